@@ -1,0 +1,2 @@
+// Keeps a library buildable before any of its sources exist.
+namespace {}
