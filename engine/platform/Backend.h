@@ -1,0 +1,105 @@
+#pragma once
+
+// The boundary between the engine and a platform backend (SDL2 or headless). The engine
+// decides what to draw and where; a backend only puts pixels on a target, reads input and plays
+// sound. Nothing here knows about game objects.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Color&) const = default;
+};
+
+// Straight (not premultiplied) RGBA, 8 bits a channel, rows top to bottom.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+using TextureId = uint32_t;  // 0 is "no texture"
+using SoundId = uint32_t;    // 0 is "no sound"
+using ChannelId = int32_t;   // -1 is "not playing"
+
+// One textured rectangle in screen pixels (origin top left, y down).
+struct DrawQuad {
+    TextureId texture = 0;  // 0 draws a plain rectangle in `tint`
+    float centerX = 0, centerY = 0;
+    float width = 0, height = 0;
+    float rotationDegrees = 0;  // clockwise on screen
+    Color tint;
+    // The part of the texture to use, in 0..1 texture coordinates; the rectangle above is the
+    // part's size on screen (used for an image's fill amount).
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+enum class InputEventType {
+    PointerDown,
+    PointerUp,
+    PointerMove,
+    KeyUp,
+    Quit,            // window closed, SIGTERM, SIGINT
+    Pause,           // sent to the background or minimised
+    Resume,          // back in the foreground
+    Resized,
+};
+
+struct InputEvent {
+    InputEventType type;
+    float x = 0, y = 0;  // pointer position in screen pixels
+    int key = 0;         // for KeyUp: the key's character in lower case ('s'), or a KEY_ value
+};
+
+inline constexpr int KEY_ESCAPE = 27;
+
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    virtual bool Available() const = 0;  // false without an audio device: everything is silent
+    virtual SoundId LoadSound(const std::string& path) = 0;  // 0 on failure
+    // Interleaved signed 16-bit samples.
+    virtual SoundId CreateSound(const std::vector<int16_t>& samples, int sampleRate,
+                                int channels) = 0;
+    virtual ChannelId Play(SoundId sound, bool loop, float volume) = 0;
+    virtual void Stop(ChannelId channel) = 0;
+    virtual bool IsPlaying(ChannelId channel) const = 0;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // The drawable size in pixels (HiDPI-aware).
+    virtual int ScreenWidth() const = 0;
+    virtual int ScreenHeight() const = 0;
+
+    virtual TextureId CreateTexture(const Image& image) = 0;
+    virtual void DestroyTexture(TextureId texture) = 0;
+    // Loads a PNG; an empty image when it cannot be read.
+    virtual Image LoadImage(const std::string& path) = 0;
+    // White glyphs whose alpha is the coverage, tinted when drawn. `pixelSize` is the font size.
+    virtual Image RenderText(const std::string& utf8, int pixelSize) = 0;
+
+    virtual void BeginFrame(Color clear) = 0;
+    virtual void Draw(const DrawQuad& quad) = 0;
+    virtual void EndFrame() = 0;  // presents the frame (or keeps it offscreen)
+    // Saves the last finished frame as PNG; false when it could not be written.
+    virtual bool SaveFrame(const std::string& path) = 0;
+
+    // Appends the events that arrived since the last call.
+    virtual void PollEvents(std::vector<InputEvent>& events) = 0;
+
+    virtual AudioDevice& Audio() = 0;
+
+    // Per-user folder for the save file; a browser for an address.
+    virtual std::string PersistentDataFolder() = 0;
+    virtual bool OpenUrl(const std::string& url) = 0;
+};
+
+}  // namespace engine
