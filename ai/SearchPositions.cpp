@@ -124,9 +124,9 @@ constexpr Recipe MIDDLE_GAMES[] = {
 
 constexpr Recipe OTHERS[] = {
     {"opening 9x17", 9, 17, 0, 3, 21, 2},     {"opening 11x19", 11, 19, 2, 5, 22, 3},
-    {"small 7x9", 7, 9, 0, 0, 23, 8},         {"small 7x11 late", 7, 11, 0, 1, 24, 22},
-    {"endgame 9x17", 9, 17, 1, 3, 25, 66},    {"endgame 11x19", 11, 19, 0, 2, 26, 96},
-    {"last cells 9x17", 9, 17, 0, 2, 27, 74},
+    {"small 7x9", 7, 9, 0, 0, 33, 7},         {"small 7x11 late", 7, 11, 0, 1, 24, 22},
+    {"endgame 9x17", 9, 17, 1, 3, 33, 70},    {"endgame 11x19", 11, 19, 0, 2, 26, 96},
+    {"last cells 9x17", 9, 17, 0, 2, 27, 80},
 };
 
 }  // namespace
