@@ -13,12 +13,22 @@ constexpr float PI = std::numbers::pi_v<float>;
 struct Vec2 {
     float x = 0, y = 0;
 };
-Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-float Length(Vec2 a) { return std::sqrt(Dot(a, a)); }
+Vec2 operator-(Vec2 a, Vec2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+Vec2 operator*(Vec2 a, float s) {
+    return {a.x * s, a.y * s};
+}
+float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+float Length(Vec2 a) {
+    return std::sqrt(Dot(a, a));
+}
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 float Smoothstep(float e0, float e1, float v) {
     const float t = Clamp01((v - e0) / (e1 - e0));
     return t * t * (3 - 2 * t);
@@ -28,9 +38,15 @@ Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
             a.a + (b.a - a.a) * t};
 }
-Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, alpha}; }
-Color Lighten(Color c, float t) { return Mix(c, {1, 1, 1, c.a}, t); }
-Color Darken(Color c, float t) { return Mix(c, {0, 0, 0, c.a}, t); }
+Color WithAlpha(Color c, float alpha) {
+    return {c.r, c.g, c.b, alpha};
+}
+Color Lighten(Color c, float t) {
+    return Mix(c, {1, 1, 1, c.a}, t);
+}
+Color Darken(Color c, float t) {
+    return Mix(c, {0, 0, 0, c.a}, t);
+}
 const Color WHITE{1, 1, 1, 1};
 const Color BLACK{0, 0, 0, 1};
 
@@ -72,7 +88,9 @@ std::array<Vec2, 6> PointyHexVertices(float radius) {
     return v;
 }
 
-float SdCircle(Vec2 p, float r) { return Length(p) - r; }
+float SdCircle(Vec2 p, float r) {
+    return Length(p) - r;
+}
 
 float SdRoundBox(Vec2 p, Vec2 half, float r) {
     const Vec2 q{std::abs(p.x) - half.x + r, std::abs(p.y) - half.y + r};
@@ -104,7 +122,7 @@ float SdHeart(Vec2 p) {
 // function from a point (in the canvas's units, origin at the centre, y down) to a straight
 // colour whose alpha already holds the shape's coverage.
 class Canvas {
-public:
+  public:
     Canvas(int width, int height, float unitsWide, float unitsHigh)
         : width_(std::max(width, 0)),
           height_(std::max(height, 0)),
@@ -156,7 +174,7 @@ public:
         return image;
     }
 
-private:
+  private:
     int width_;
     int height_;
     float unitsPerPixelX_;
@@ -165,7 +183,9 @@ private:
 };
 
 // Square pictures span -1..1 in both directions.
-Canvas SquareCanvas(int size) { return Canvas(size, size, 2, 2); }
+Canvas SquareCanvas(int size) {
+    return Canvas(size, size, 2, 2);
+}
 Canvas TileCanvas(int width, int height) {
     return Canvas(width, height, HEX_TILE_WIDTH, HEX_TILE_HEIGHT);
 }
@@ -207,7 +227,7 @@ void PaintPlate(Canvas& canvas, float outerScale, float faceScale, Color fill, C
 
 // A small deterministic generator for the splatter's shape (the engine has no game randomness).
 class ShapeNoise {
-public:
+  public:
     explicit ShapeNoise(uint32_t seed) : state_(seed * 2654435761u + 0x9e3779b9u) {}
     float Next() {  // 0..1
         state_ ^= state_ << 13;
@@ -217,7 +237,7 @@ public:
     }
     float Between(float lo, float hi) { return lo + (hi - lo) * Next(); }
 
-private:
+  private:
     uint32_t state_;
 };
 
@@ -456,7 +476,8 @@ Image Splatter(int size, Color color, uint32_t seed) {
     };
     canvas.Layer([&](Vec2 p) {
         const float d = shape(p);
-        const Color paint = Mix(Lighten(color, 0.18f), Darken(color, 0.15f), Clamp01(1 + d / 0.25f));
+        const Color paint =
+            Mix(Lighten(color, 0.18f), Darken(color, 0.15f), Clamp01(1 + d / 0.25f));
         return WithAlpha(paint, color.a * canvas.Coverage(d));
     });
     return canvas.ToImage();
@@ -483,7 +504,9 @@ Image Heart(int size, Color color) {
     Canvas canvas = SquareCanvas(size);
     // The heart's 1.1 units of height fill 1.84 of the picture's 2.
     const float scale = 0.6f;
-    const auto heart = [&](Vec2 p) { return SdHeart({p.x * scale, (0.92f - p.y) * scale}) / scale; };
+    const auto heart = [&](Vec2 p) {
+        return SdHeart({p.x * scale, (0.92f - p.y) * scale}) / scale;
+    };
     canvas.Layer([&](Vec2 p) {
         const float t = Clamp01((p.y + 1) / 2);
         const Color body = Mix(Lighten(color, 0.2f), Darken(color, 0.2f), t);
@@ -503,7 +526,8 @@ Image Heart(int size, Color color) {
 
 Image Circle(int size, Color color) {
     Canvas canvas = SquareCanvas(size);
-    canvas.Layer([&](Vec2 p) { return WithAlpha(color, color.a * canvas.Coverage(SdCircle(p, 1))); });
+    canvas.Layer(
+        [&](Vec2 p) { return WithAlpha(color, color.a * canvas.Coverage(SdCircle(p, 1))); });
     return canvas.ToImage();
 }
 
@@ -537,7 +561,8 @@ Image Honeycomb(int width, int height, Color top, Color bottom, Color seam, floa
         const float d = nearestCell(p, cx, cy);
         const Color face = Mix(top, bottom, Clamp01(p.y / spanY + 0.5f));
         // Each cell a shade lighter or darker, and a soft light along its upper inside edge.
-        const uint32_t hash = static_cast<uint32_t>(cx * 73856093) ^ static_cast<uint32_t>(cy * 19349663);
+        const uint32_t hash =
+            static_cast<uint32_t>(cx * 73856093) ^ static_cast<uint32_t>(cy * 19349663);
         const float shade = ((hash >> 7) % 100) / 100.0f * 0.08f - 0.04f;
         Color c = shade > 0 ? Lighten(face, shade) : Darken(face, -shade);
         const float rim = Smoothstep(-0.08f, 0, d);

@@ -110,8 +110,8 @@ ChannelId SdlAudioDevice::Play(SoundId sound, bool loop, float volume) {
     if (channel < 0 || channel >= MIXER_CHANNELS) {
         return -1;
     }
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) *
-                                                     MIX_MAX_VOLUME)));
+    Mix_Volume(channel,
+               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     plays_[channel] = (plays_[channel] + 1) % PLAY_COUNT_LIMIT;
     return static_cast<ChannelId>(plays_[channel] * MIXER_CHANNELS + channel);
 }

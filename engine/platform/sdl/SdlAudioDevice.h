@@ -14,7 +14,7 @@ struct Mix_Chunk;
 namespace engine {
 
 class SdlAudioDevice final : public AudioDevice {
-public:
+  public:
     // Opens the default device when `open` is true; stays silent when that fails.
     explicit SdlAudioDevice(bool open);
     ~SdlAudioDevice() override;
@@ -28,7 +28,7 @@ public:
     void Stop(ChannelId channel) override;
     bool IsPlaying(ChannelId channel) const override;
 
-private:
+  private:
     struct Sound {
         Mix_Chunk* chunk = nullptr;
         std::vector<uint8_t> samples;  // owned here for chunks made from memory

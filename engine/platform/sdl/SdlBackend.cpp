@@ -14,7 +14,9 @@ namespace {
 
 constexpr double FRAME_SECONDS = 1.0 / 60;
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 
 // Copies any surface into a straight-alpha RGBA image.
 Image ToImage(SDL_Surface* source) {
@@ -31,9 +33,10 @@ Image ToImage(SDL_Surface* source) {
     image.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&image.rgba[static_cast<size_t>(y) * rgba->w * 4],
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
+        std::memcpy(
+            &image.rgba[static_cast<size_t>(y) * rgba->w * 4],
+            static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+            static_cast<size_t>(rgba->w) * 4);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
@@ -63,9 +66,9 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowOptions& options)
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    backend->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, std::max(options.width, 1),
-                                        std::max(options.height, 1), flags);
+    backend->window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(options.width, 1), std::max(options.height, 1), flags);
     if (backend->window_ == nullptr) {
         throw SdlError(std::string("cannot open a window: ") + SDL_GetError());
     }
@@ -73,8 +76,8 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowOptions& options)
         backend->window_, -1,
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (backend->renderer_ == nullptr) {
-        backend->renderer_ = SDL_CreateRenderer(
-            backend->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        backend->renderer_ = SDL_CreateRenderer(backend->window_, -1,
+                                                SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (backend->renderer_ == nullptr) {
         throw SdlError(std::string("cannot create a renderer: ") + SDL_GetError());
@@ -91,9 +94,8 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height, b
         throw SdlError(std::string("cannot start SDL: ") + SDL_GetError());
     }
     backend->subsystems_ = SDL_INIT_EVENTS;
-    backend->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1),
-                                                       std::max(height, 1), 32,
-                                                       SDL_PIXELFORMAT_ARGB8888);
+    backend->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1),
+                                                       32, SDL_PIXELFORMAT_ARGB8888);
     if (backend->surface_ == nullptr) {
         throw SdlError(std::string("cannot create an offscreen frame: ") + SDL_GetError());
     }

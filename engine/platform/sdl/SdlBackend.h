@@ -35,7 +35,7 @@ struct WindowOptions {
 };
 
 class SdlBackend final : public Backend {
-public:
+  public:
     // The game's own names for its per-user folder.
     static constexpr const char* ORGANISATION = "Hexaflip";
     static constexpr const char* APPLICATION = "Hexaflip";
@@ -76,7 +76,7 @@ public:
     std::string PersistentDataFolder() override;
     bool OpenUrl(const std::string& url) override;
 
-private:
+  private:
     SdlBackend() = default;
     void StartRenderer();
     void UpdateDrawableSize();
@@ -94,8 +94,8 @@ private:
     SDL_Texture* white_ = nullptr;  // a white pixel for plain, rotatable rectangles
     SDL_Texture* frames_[2] = {nullptr, nullptr};
     int frameWidth_ = 0, frameHeight_ = 0;
-    int drawing_ = 0;                  // the target of the frame being drawn
-    std::optional<int> finished_;      // the last finished frame, once there is one
+    int drawing_ = 0;              // the target of the frame being drawn
+    std::optional<int> finished_;  // the last finished frame, once there is one
     bool inFrame_ = false;
     int width_ = 0, height_ = 0;
     uint64_t lastPresent_ = 0;

@@ -12,7 +12,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 class SdlFontCache {
-public:
+  public:
     SdlFontCache();
     ~SdlFontCache();
     SdlFontCache(const SdlFontCache&) = delete;
@@ -25,7 +25,7 @@ public:
 
     static const std::vector<std::string>& DefaultFontPaths();
 
-private:
+  private:
     void CloseAll();
 
     bool started_ = false;
