@@ -9,6 +9,8 @@
 #include "engine/Renderer.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine {
 
@@ -387,6 +389,11 @@ void Engine::Drag(float fromX, float fromY, float toX, float toY, int steps) {
 }
 
 Vector2 Engine::ScreenPointOf(const GameObject* object) const {
+    ui::UiFrame frame;
+    const ui::Canvas* canvas = nullptr;
+    if (ui::FrameOf(*object->transform, frame, &canvas)) {
+        return ui::ToScreen(*canvas, frame.CanvasRect()).center();
+    }
     Camera* camera = Camera::main();
     if (!camera)
         return {};
