@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/PointerRouter.h"
 #include "engine/Renderer.h"
+#include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
@@ -35,6 +36,7 @@ Engine::Engine(Backend& backend, EngineSettings settings)
 
 Engine::~Engine() {
     g_current = this;
+    Resources::ClearCache();
     // Components see a live engine while they go.
     for (GameObject* root : roots())
         DestroyNow(root);
