@@ -1,0 +1,59 @@
+// The computer opponent on the heaviest ordinary positions: middle games of the two largest
+// board sizes, many pieces of both sides and many empty cells.
+#include <benchmark/benchmark.h>
+
+#include "ai/AiPlayer.h"
+#include "ai/AiPlayerSimple.h"
+#include "ai/SearchPositions.h"
+
+namespace hexaflip {
+namespace {
+
+const std::vector<SearchPosition>& Positions() {
+    static const std::vector<SearchPosition> positions = MiddleGamePositions();
+    return positions;
+}
+
+void Minimax(benchmark::State& state, DifficultyLevel level) {
+    const SearchPosition& position = Positions()[state.range(0)];
+    state.SetLabel(position.name);
+    int64_t nodes = 0;
+    for (auto _ : state) {
+        AiPlayer player(position.side, level, position.grid, 17, position.movesSoFar);
+        benchmark::DoNotOptimize(player.FindBestMove());
+        nodes += player.SearchedNodes();
+    }
+    state.counters["nodes"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
+    state.counters["nodes_per_second"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+
+void BM_MinimaxHard(benchmark::State& state) {
+    Minimax(state, DifficultyLevel::Hard);
+}
+void BM_MinimaxEasy(benchmark::State& state) {
+    Minimax(state, DifficultyLevel::Easy);
+}
+
+void BM_SimpleNormal(benchmark::State& state) {
+    const SearchPosition& position = Positions()[state.range(0)];
+    state.SetLabel(position.name);
+    for (auto _ : state) {
+        AiPlayerSimple player(position.side, DifficultyLevel::Normal, position.grid, 17);
+        benchmark::DoNotOptimize(player.FindBestMove());
+    }
+}
+
+void AllPositions(benchmark::internal::Benchmark* bench) {
+    for (size_t i = 0; i < Positions().size(); ++i) {
+        bench->Arg(static_cast<int64_t>(i));
+    }
+}
+
+BENCHMARK(BM_MinimaxHard)->Apply(AllPositions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MinimaxEasy)->Apply(AllPositions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimpleNormal)->Apply(AllPositions)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace hexaflip

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "board/CellGrid.h"
+
+namespace hexaflip {
+
+// A level text that cannot be read. The message names the line: its number and its content.
+struct LevelTextError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// One level text read into a grid. An attribute the text does not set is left empty, so the
+// board keeps its previous value.
+struct LevelText {
+    std::optional<int> sizeX, sizeY;
+    bool isBoss = false;
+    std::optional<int> aiLevel;
+    CellGrid grid;
+};
+
+// Board sizes beyond this are refused as damaged texts rather than allocated.
+inline constexpr int MAX_LEVEL_BOARD_SIZE = 99;
+
+// Reads a plain level text. The grid has the size of the text's "Board" line, or the fallback
+// size (the previous board's) when it has none. Throws LevelTextError.
+LevelText ReadLevelText(const std::string& text, int fallbackSizeX = 9, int fallbackSizeY = 17);
+
+// Level n (counted from 1) of the decrypted level texts. Throws LevelTextError outside
+// 1 ... levels.size().
+const std::string& LevelTextByNumber(const std::vector<std::string>& levels, int level);
+
+}  // namespace hexaflip
