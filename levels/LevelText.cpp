@@ -122,7 +122,8 @@ std::string SizeText(int sizeX, int sizeY) {
     return std::to_string(sizeX) + " x " + std::to_string(sizeY);
 }
 
-void ReadHeaderLine(const Line& line, LevelText& level) {
+// Returns true for a "Board" line, whose size is checked once the last one is known.
+bool ReadHeaderLine(const Line& line, LevelText& level) {
     std::string stripped;
     for (char c : line.content) {
         if (c != '#') {
@@ -137,12 +138,9 @@ void ReadHeaderLine(const Line& line, LevelText& level) {
         }
         const int sizeX = NumberOrFail(line, words[1], "width");
         const int sizeY = NumberOrFail(line, words[2], "height");
-        if (!ValidBoardSize(sizeX, sizeY)) {
-            Fail(line, "board size " + SizeText(sizeX, sizeY) + " is not within 1 to " +
-                           std::to_string(MAX_LEVEL_BOARD_SIZE));
-        }
         level.sizeX = sizeX;
         level.sizeY = sizeY;
+        return true;
     } else if (keyword == "Boss") {
         level.isBoss = true;
     } else if (keyword == "AI") {
@@ -152,6 +150,7 @@ void ReadHeaderLine(const Line& line, LevelText& level) {
         level.aiLevel = NumberOrFail(line, words[1], "computer level");
     }
     // Any other keyword is a comment.
+    return false;
 }
 
 void ReadCellLine(const Line& line, CellGrid& grid) {
@@ -179,13 +178,18 @@ LevelText ReadLevelText(const std::string& text, int fallbackSizeX, int fallback
     const auto lines = SplitLines(text);
     LevelText level;
     // Header lines first, wherever they stand: the grid's size must be known before any cell.
+    const Line* lastBoardLine = nullptr;
     for (const auto& line : lines) {
-        if (line.content.front() == '#') {
-            ReadHeaderLine(line, level);
+        if (line.content.front() == '#' && ReadHeaderLine(line, level)) {
+            lastBoardLine = &line;
         }
     }
     const int sizeX = level.sizeX.value_or(fallbackSizeX);
     const int sizeY = level.sizeY.value_or(fallbackSizeY);
+    if (lastBoardLine && !ValidBoardSize(sizeX, sizeY)) {
+        Fail(*lastBoardLine, "board size " + SizeText(sizeX, sizeY) + " is not within 1 to " +
+                                 std::to_string(MAX_LEVEL_BOARD_SIZE));
+    }
     if (!ValidBoardSize(sizeX, sizeY)) {
         throw LevelTextError("the text has no Board line and the previous board size " +
                              SizeText(sizeX, sizeY) + " is not within 1 to " +

@@ -148,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  {},
                  {{1, 1, B}}},
+        ReadCase{
+            "OnlyTheLastBoardLineIsChecked", "#Board 0 0\n#Board 2 3\n", 2, 3, 2, 3, false, {}, {}},
         ReadCase{"BiggestAllowedBoard",
                  "#Board 99 99\n98 98 1\n",
                  99,
@@ -201,6 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"BoardTooLarge", "#Board 100000 100000\n",
                   "line 1 \"#Board 100000 100000\": board size 100000 x 100000 is not within 1 "
                   "to 99"},
+        ErrorCase{"LastBoardLineTooLarge", "#Board 9 17\n#Board 9 100\n#Title x\n",
+                  "line 2 \"#Board 9 100\": board size 9 x 100 is not within 1 to 99"},
         ErrorCase{"AiWithoutNumber", "#AI\n", "line 1 \"#AI\": AI needs a computer level"},
         ErrorCase{"AiNotANumber", "#Board 9 17\n#AI hard\n",
                   "line 2 \"#AI hard\": computer level \"hard\" is not a number"},

@@ -1,0 +1,37 @@
+#pragma once
+
+// A picture for the renderers: a texture with its size in pixels and how many pixels make one
+// world unit. Copies share the texture, which is released with the last copy.
+
+#include <memory>
+
+#include "engine/Math.h"
+#include "engine/platform/Backend.h"
+
+namespace engine {
+
+class Sprite {
+  public:
+    Sprite() = default;
+    static Sprite FromImage(const Image& image, float pixelsPerUnit = 100);
+
+    bool valid() const { return texture_ != nullptr; }
+    explicit operator bool() const { return valid(); }
+    TextureId texture() const;
+    int width() const { return width_; }
+    int height() const { return height_; }
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    // Full width and height in world units at scale 1.
+    Vector2 boundsSize() const;
+
+    bool operator==(const Sprite& other) const { return texture_ == other.texture_; }
+
+  private:
+    struct Texture;
+    std::shared_ptr<Texture> texture_;
+    int width_ = 0;
+    int height_ = 0;
+    float pixelsPerUnit_ = 100;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/SpriteRenderer.h"
+
+#include <cmath>
+
+namespace engine {
+
+Vector2 SpriteRenderer::worldSize() const {
+    Vector2 size = sprite.boundsSize();
+    Vector3 scale = transform->lossyScale();
+    return {size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
+}
+
+bool SpriteRenderer::Contains(Vector2 worldPoint) const {
+    if (!sprite.valid())
+        return false;
+    Vector3 local = transform->InverseTransformPoint({worldPoint.x, worldPoint.y, 0});
+    Vector2 half = sprite.boundsSize() * 0.5f;
+    return std::fabs(local.x) <= half.x && std::fabs(local.y) <= half.y;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+// An audio device that plays nothing and remembers what it was asked to do.
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Backend.h"
+
+namespace engine {
+
+class HeadlessAudio : public AudioDevice {
+  public:
+    struct Play {
+        SoundId sound;
+        ChannelId channel;
+        bool loop;
+        float volume;
+    };
+
+    bool available = true;
+    std::vector<Play> plays;
+    std::vector<ChannelId> stops;
+
+    bool Available() const override { return available; }
+    SoundId LoadSound(const std::string& path) override;
+    SoundId CreateSound(const std::vector<int16_t>& samples, int sampleRate, int channels) override;
+    ChannelId Play(SoundId sound, bool loop, float volume) override;
+    void Stop(ChannelId channel) override;
+    bool IsPlaying(ChannelId channel) const override;
+
+    // The sound loaded from `path`, or 0.
+    SoundId SoundFor(const std::string& path) const;
+    // Ends every playing channel that does not loop, as if the sounds had finished.
+    void FinishSounds();
+
+  private:
+    SoundId nextSound_ = 1;
+    ChannelId nextChannel_ = 0;
+    std::map<std::string, SoundId> loaded_;
+    std::map<ChannelId, bool> playing_;  // channel -> loops
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/platform/sdl/SdlAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr int MIXER_CHANNELS = 32;
+constexpr uint32_t PLAY_COUNT_LIMIT = 1u << 20;  // keeps ChannelId positive
+
+}  // namespace
+
+SdlAudioDevice::SdlAudioDevice(bool open) {
+    if (!open) {
+        return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return;
+    }
+    subsystemStarted_ = true;
+    Mix_Init(MIX_INIT_OGG);  // optional: WAV needs no decoder
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        return;
+    }
+    if (Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_) == 0) {
+        Mix_CloseAudio();
+        return;
+    }
+    Mix_AllocateChannels(MIXER_CHANNELS);
+    plays_.assign(MIXER_CHANNELS, 0);
+    open_ = true;
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (auto& [id, sound] : sounds_) {
+            Mix_FreeChunk(sound.chunk);
+        }
+        Mix_CloseAudio();
+    }
+    if (subsystemStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+SoundId SdlAudioDevice::Keep(Sound sound) {
+    const SoundId id = nextSound_++;
+    sounds_.emplace(id, std::move(sound));
+    return id;
+}
+
+SoundId SdlAudioDevice::LoadSound(const std::string& path) {
+    if (!open_) {
+        return 0;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (chunk == nullptr) {
+        return 0;
+    }
+    return Keep({chunk, {}});
+}
+
+SoundId SdlAudioDevice::CreateSound(const std::vector<int16_t>& samples, int sampleRate,
+                                    int channels) {
+    if (!open_ || samples.empty() || sampleRate <= 0 || channels < 1 || channels > 8) {
+        return 0;
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels), sampleRate,
+                          deviceFormat_, static_cast<Uint8>(deviceChannels_), deviceRate_) < 0) {
+        return 0;
+    }
+    const size_t bytes = samples.size() * sizeof(int16_t);
+    Sound sound;
+    sound.samples.resize(bytes * std::max(cvt.len_mult, 1));
+    std::memcpy(sound.samples.data(), samples.data(), bytes);
+    size_t convertedBytes = bytes;
+    if (cvt.needed) {
+        cvt.buf = sound.samples.data();
+        cvt.len = static_cast<int>(bytes);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            return 0;
+        }
+        convertedBytes = static_cast<size_t>(cvt.len_cvt);
+    }
+    sound.samples.resize(convertedBytes);
+    sound.chunk = Mix_QuickLoad_RAW(sound.samples.data(), static_cast<Uint32>(convertedBytes));
+    if (sound.chunk == nullptr) {
+        return 0;
+    }
+    // The vector's buffer does not move when the Sound is moved into the map.
+    return Keep(std::move(sound));
+}
+
+ChannelId SdlAudioDevice::Play(SoundId sound, bool loop, float volume) {
+    if (!open_) {
+        return -1;
+    }
+    const auto found = sounds_.find(sound);
+    if (found == sounds_.end()) {
+        return -1;
+    }
+    const int channel = Mix_PlayChannel(-1, found->second.chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= MIXER_CHANNELS) {
+        return -1;
+    }
+    Mix_Volume(channel,
+               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    plays_[channel] = (plays_[channel] + 1) % PLAY_COUNT_LIMIT;
+    return static_cast<ChannelId>(plays_[channel] * MIXER_CHANNELS + channel);
+}
+
+int SdlAudioDevice::MixerChannel(ChannelId channel) const {
+    if (!open_ || channel < 0) {
+        return -1;
+    }
+    const int mixer = channel % MIXER_CHANNELS;
+    const uint32_t playCount = static_cast<uint32_t>(channel / MIXER_CHANNELS);
+    return plays_[mixer] == playCount ? mixer : -1;
+}
+
+void SdlAudioDevice::Stop(ChannelId channel) {
+    const int mixer = MixerChannel(channel);
+    if (mixer >= 0) {
+        Mix_HaltChannel(mixer);
+    }
+}
+
+bool SdlAudioDevice::IsPlaying(ChannelId channel) const {
+    const int mixer = MixerChannel(channel);
+    return mixer >= 0 && Mix_Playing(mixer) != 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,531 @@
+#include "engine/platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr double FRAME_SECONDS = 1.0 / 60;
+
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+// Copies any surface into a straight-alpha RGBA image.
+Image ToImage(SDL_Surface* source) {
+    Image image;
+    if (source == nullptr) {
+        return image;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba == nullptr) {
+        return image;
+    }
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(
+            &image.rgba[static_cast<size_t>(y) * rgba->w * 4],
+            static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+            static_cast<size_t>(rgba->w) * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowOptions& options) {
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    // SDL's own SIGINT and SIGTERM handlers stay on: they turn the signals into SDL_QUIT, which
+    // reaches the game as an orderly Quit (and so a save).
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw SdlError(std::string("cannot open a window (no display?): ") + SDL_GetError());
+    }
+    backend->subsystems_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    // Real mice must not turn into fingers; fingers' synthetic mice are dropped in PollEvents.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    backend->window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(options.width, 1), std::max(options.height, 1), flags);
+    if (backend->window_ == nullptr) {
+        throw SdlError(std::string("cannot open a window: ") + SDL_GetError());
+    }
+    backend->renderer_ = SDL_CreateRenderer(
+        backend->window_, -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (backend->renderer_ == nullptr) {
+        backend->renderer_ = SDL_CreateRenderer(backend->window_, -1,
+                                                SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (backend->renderer_ == nullptr) {
+        throw SdlError(std::string("cannot create a renderer: ") + SDL_GetError());
+    }
+    backend->StartRenderer();
+    backend->audio_ = std::make_unique<SdlAudioDevice>(true);
+    return backend;
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height, bool withAudio) {
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    // Events only: the signal handlers and the event queue, no video device.
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        throw SdlError(std::string("cannot start SDL: ") + SDL_GetError());
+    }
+    backend->subsystems_ = SDL_INIT_EVENTS;
+    backend->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1),
+                                                       32, SDL_PIXELFORMAT_ARGB8888);
+    if (backend->surface_ == nullptr) {
+        throw SdlError(std::string("cannot create an offscreen frame: ") + SDL_GetError());
+    }
+    backend->renderer_ = SDL_CreateSoftwareRenderer(backend->surface_);
+    if (backend->renderer_ == nullptr) {
+        throw SdlError(std::string("cannot create a software renderer: ") + SDL_GetError());
+    }
+    backend->StartRenderer();
+    backend->audio_ = std::make_unique<SdlAudioDevice>(withAudio);
+    return backend;
+}
+
+void SdlBackend::StartRenderer() {
+    IMG_Init(IMG_INIT_PNG);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const uint32_t pixel = 0xffffffff;
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (white_ == nullptr) {
+        throw SdlError(std::string("cannot create a texture: ") + SDL_GetError());
+    }
+    SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    UpdateDrawableSize();
+    lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+SdlBackend::~SdlBackend() {
+    for (auto& [id, texture] : textures_) {
+        SDL_DestroyTexture(texture);
+    }
+    for (SDL_Texture* frame : frames_) {
+        if (frame != nullptr) {
+            SDL_DestroyTexture(frame);
+        }
+    }
+    if (white_ != nullptr) {
+        SDL_DestroyTexture(white_);
+    }
+    if (renderer_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (surface_ != nullptr) {
+        SDL_FreeSurface(surface_);
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+    audio_.reset();
+    if (subsystems_ != 0) {
+        SDL_QuitSubSystem(subsystems_);
+    }
+}
+
+std::string SdlBackend::RendererName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) {
+        return "";
+    }
+    return info.name;
+}
+
+void SdlBackend::UpdateDrawableSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
+        width_ = std::max(w, 1);
+        height_ = std::max(h, 1);
+    }
+}
+
+TextureId SdlBackend::CreateTexture(const Image& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
+        return 0;
+    }
+    // ARGB8888 is the frame's own format: blits from it take SDL's fast paths in software.
+    std::vector<uint8_t> argb(image.rgba.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                      image.width * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (texture == nullptr) {
+        return 0;
+    }
+    SDL_UpdateTexture(texture, nullptr, argb.data(), image.width * 4);
+    // A fully opaque picture (a background) is copied rather than blended.
+    bool opaque = true;
+    for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) {
+        opaque = image.rgba[i] == 255;
+    }
+    opaqueTextures_[texture] = opaque;
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const TextureId id = nextTexture_++;
+    textures_.emplace(id, texture);
+    return id;
+}
+
+void SdlBackend::DestroyTexture(TextureId texture) {
+    const auto found = textures_.find(texture);
+    if (found != textures_.end()) {
+        opaqueTextures_.erase(found->second);
+        SDL_DestroyTexture(found->second);
+        textures_.erase(found);
+    }
+}
+
+Image SdlBackend::LoadImage(const std::string& path) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    Image image = ToImage(surface);
+    if (surface != nullptr) {
+        SDL_FreeSurface(surface);
+    }
+    return image;
+}
+
+Image SdlBackend::RenderText(const std::string& utf8, int pixelSize) {
+    TTF_Font* font = fonts_.Get(pixelSize);
+    if (font == nullptr || utf8.empty()) {
+        return {};
+    }
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = utf8.find('\n') == std::string::npos
+                               ? TTF_RenderUTF8_Blended(font, utf8.c_str(), white)
+                               : TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, 0);
+    Image image = ToImage(surface);
+    if (surface != nullptr) {
+        SDL_FreeSurface(surface);
+    }
+    return image;
+}
+
+void SdlBackend::EnsureFrameTargets() {
+    UpdateDrawableSize();
+    if (frames_[0] != nullptr && frameWidth_ == width_ && frameHeight_ == height_) {
+        return;
+    }
+    for (SDL_Texture*& frame : frames_) {
+        if (frame != nullptr) {
+            SDL_DestroyTexture(frame);
+        }
+        frame = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  width_, height_);
+        if (frame != nullptr) {
+            SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+        }
+    }
+    frameWidth_ = width_;
+    frameHeight_ = height_;
+    finished_.reset();  // the old frame is gone with its size
+}
+
+void SdlBackend::BeginFrame(Color clear) {
+    EnsureFrameTargets();
+    SDL_SetRenderTarget(renderer_, frames_[drawing_]);
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
+                           ToByte(clear.a));
+    // The clear waits for the first quad: a full-screen opaque background makes it needless,
+    // which matters with the software renderer.
+    clearPending_ = true;
+    inFrame_ = true;
+}
+
+void SdlBackend::ClearUnlessCovered(const DrawQuad* first, bool opaque) {
+    if (!clearPending_) {
+        return;
+    }
+    clearPending_ = false;
+    const bool covers = first != nullptr && opaque && first->rotationDegrees == 0 &&
+                        first->tint.a >= 1 && first->centerX - first->width / 2 <= 0 &&
+                        first->centerY - first->height / 2 <= 0 &&
+                        first->centerX + first->width / 2 >= width_ &&
+                        first->centerY + first->height / 2 >= height_;
+    if (!covers) {
+        SDL_RenderClear(renderer_);
+    }
+}
+
+void SdlBackend::Draw(const DrawQuad& quad) {
+    if (!inFrame_) {
+        return;
+    }
+    SDL_Texture* texture = white_;
+    if (quad.texture != 0) {
+        const auto found = textures_.find(quad.texture);
+        if (found == textures_.end()) {
+            return;
+        }
+        texture = found->second;
+    }
+    const float width = std::abs(quad.width);
+    const float height = std::abs(quad.height);
+    if (width <= 0 || height <= 0 || quad.tint.a <= 0) {
+        return;
+    }
+    int textureWidth = 1, textureHeight = 1;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const int left = static_cast<int>(std::lround(std::min(quad.u0, quad.u1) * textureWidth));
+    const int top = static_cast<int>(std::lround(std::min(quad.v0, quad.v1) * textureHeight));
+    const int right = static_cast<int>(std::lround(std::max(quad.u0, quad.u1) * textureWidth));
+    const int bottom = static_cast<int>(std::lround(std::max(quad.v0, quad.v1) * textureHeight));
+    const SDL_Rect source{left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
+    const SDL_FRect target{quad.centerX - width / 2, quad.centerY - height / 2, width, height};
+    int flip = SDL_FLIP_NONE;
+    if ((quad.width < 0) != (quad.u1 < quad.u0)) {
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if ((quad.height < 0) != (quad.v1 < quad.v0)) {
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    SDL_SetTextureColorMod(texture, ToByte(quad.tint.r), ToByte(quad.tint.g), ToByte(quad.tint.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(quad.tint.a));
+    // An opaque picture drawn see-through, or turned (its corners uncover what is below), blends.
+    const auto opaque = opaqueTextures_.find(texture);
+    const bool opaqueTexture = opaque != opaqueTextures_.end() && opaque->second;
+    ClearUnlessCovered(
+        &quad, opaqueTexture && quad.u0 == 0 && quad.v0 == 0 && quad.u1 == 1 && quad.v1 == 1);
+    if (opaqueTexture) {
+        SDL_SetTextureBlendMode(texture, quad.tint.a < 1 || quad.rotationDegrees != 0
+                                             ? SDL_BLENDMODE_BLEND
+                                             : SDL_BLENDMODE_NONE);
+    }
+    // The plain copy is much cheaper than the turning one in the software renderer.
+    if (quad.rotationDegrees == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, texture, &source, &target);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, &source, &target, quad.rotationDegrees, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void SdlBackend::EndFrame() {
+    if (!inFrame_) {
+        return;
+    }
+    ClearUnlessCovered(nullptr, false);
+    inFrame_ = false;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (window_ != nullptr) {
+        SDL_RenderCopy(renderer_, frames_[drawing_], nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+        PaceFrame();
+    } else {
+        SDL_RenderFlush(renderer_);
+    }
+    finished_ = drawing_;
+    drawing_ = 1 - drawing_;
+}
+
+void SdlBackend::PaceFrame() {
+    // Vsync alone is not enough: some drivers (and virtual displays) ignore it.
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const uint64_t target = lastPresent_ + static_cast<uint64_t>(FRAME_SECONDS * frequency);
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (now < target) {
+        const double waitMs = (target - now) * 1000.0 / frequency;
+        if (waitMs >= 1) {
+            SDL_Delay(static_cast<Uint32>(waitMs));
+        }
+        now = SDL_GetPerformanceCounter();
+    }
+    // After a long frame start afresh rather than rushing to catch up.
+    lastPresent_ = now > target + static_cast<uint64_t>(FRAME_SECONDS * frequency) ? now : target;
+}
+
+bool SdlBackend::SaveFrame(const std::string& path) {
+    if (!finished_ || frames_[*finished_] == nullptr) {
+        return false;
+    }
+    SDL_Surface* pixels =
+        SDL_CreateRGBSurfaceWithFormat(0, frameWidth_, frameHeight_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (pixels == nullptr) {
+        return false;
+    }
+    SDL_SetRenderTarget(renderer_, frames_[*finished_]);
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                           pixels->pixels, pixels->pitch) == 0;
+    SDL_SetRenderTarget(renderer_, inFrame_ ? frames_[drawing_] : nullptr);
+    const bool saved = read && IMG_SavePNG(pixels, path.c_str()) == 0;
+    SDL_FreeSurface(pixels);
+    return saved;
+}
+
+void SdlBackend::Emit(std::vector<InputEvent>& events, InputEventType type, float x, float y,
+                      int key) {
+    InputEvent event{type};
+    event.x = x;
+    event.y = y;
+    event.key = key;
+    events.push_back(event);
+}
+
+void SdlBackend::ToPixels(int windowX, int windowY, float& x, float& y) const {
+    int pointsWide = 0, pointsHigh = 0;
+    if (window_ != nullptr) {
+        SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+    }
+    x = pointsWide > 0 ? windowX * static_cast<float>(width_) / pointsWide : windowX;
+    y = pointsHigh > 0 ? windowY * static_cast<float>(height_) / pointsHigh : windowY;
+}
+
+void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                if (!quitSent_) {
+                    quitSent_ = true;
+                    Emit(events, InputEventType::Quit);
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (!paused_) {
+                    paused_ = true;
+                    Emit(events, InputEventType::Pause);
+                }
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                if (paused_) {
+                    paused_ = false;
+                    Emit(events, InputEventType::Resume);
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE:
+                        if (!quitSent_) {
+                            quitSent_ = true;
+                            Emit(events, InputEventType::Quit);
+                        }
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:  // losing focus alone is no pause
+                        if (!paused_) {
+                            paused_ = true;
+                            Emit(events, InputEventType::Pause);
+                        }
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:  // also sent after "maximised", hence the flag
+                        if (paused_) {
+                            paused_ = false;
+                            Emit(events, InputEventType::Resume);
+                        }
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        UpdateDrawableSize();
+                        Emit(events, InputEventType::Resized);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                    float x = 0, y = 0;
+                    ToPixels(e.button.x, e.button.y, x, y);
+                    Emit(events,
+                         e.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown
+                                                       : InputEventType::PointerUp,
+                         x, y);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                    float x = 0, y = 0;
+                    ToPixels(e.motion.x, e.motion.y, x, y);
+                    Emit(events, InputEventType::PointerMove, x, y);
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) {
+                    break;
+                }
+                const float x = e.tfinger.x * width_;
+                const float y = e.tfinger.y * height_;
+                if (e.type == SDL_FINGERDOWN && !activeFinger_) {
+                    activeFinger_ = e.tfinger.fingerId;
+                    Emit(events, InputEventType::PointerDown, x, y);
+                } else if (activeFinger_ && *activeFinger_ == e.tfinger.fingerId) {
+                    if (e.type == SDL_FINGERUP) {
+                        activeFinger_.reset();
+                        Emit(events, InputEventType::PointerUp, x, y);
+                    } else if (e.type == SDL_FINGERMOTION) {
+                        Emit(events, InputEventType::PointerMove, x, y);
+                    }
+                }
+                break;
+            }
+            case SDL_KEYUP: {
+                const SDL_Keycode key = e.key.keysym.sym;
+                if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+                    Emit(events, InputEventType::KeyUp, 0, 0, KEY_ESCAPE);
+                } else if (key >= 32 && key < 127) {
+                    Emit(events, InputEventType::KeyUp, 0, 0,
+                         std::tolower(static_cast<unsigned char>(key)));
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+std::string SdlBackend::PersistentDataFolder() {
+    char* folder = SDL_GetPrefPath(ORGANISATION, APPLICATION);
+    if (folder == nullptr) {
+        return "";
+    }
+    std::string path = folder;
+    SDL_free(folder);
+    while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) {
+        path.pop_back();  // callers append "/userData"
+    }
+    return path;
+}
+
+bool SdlBackend::OpenUrl(const std::string& url) {
+    // Only web addresses: anything else (file:, custom schemes) could run or open local things.
+    if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) {
+        return false;
+    }
+    for (const char c : url) {
+        if (std::iscntrl(static_cast<unsigned char>(c)) || c == ' ') {
+            return false;
+        }
+    }
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+
+// The SDL2 backend: a resizable HiDPI window with an accelerated renderer (software when there
+// is none), or an offscreen software renderer that needs no display at all. Frames are drawn
+// into one of two target textures, so the last finished frame can always be read back for a
+// screenshot, even in the middle of the next one.
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+#include "engine/platform/Backend.h"
+#include "engine/platform/sdl/SdlAudioDevice.h"
+#include "engine/platform/sdl/SdlFontCache.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+// SDL could not give us what we asked for (no display, no renderer); the message says why.
+struct SdlError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct WindowOptions {
+    std::string title = "Hexaflip";
+    int width = 540;  // window size in screen points; the drawable may be larger on HiDPI
+    int height = 900;
+    bool fullscreen = false;
+};
+
+class SdlBackend final : public Backend {
+  public:
+    // The game's own names for its per-user folder.
+    static constexpr const char* ORGANISATION = "Hexaflip";
+    static constexpr const char* APPLICATION = "Hexaflip";
+
+    // Throws SdlError, for example when there is no display.
+    static std::unique_ptr<SdlBackend> OpenWindow(const WindowOptions& options);
+    // A frame of `width` x `height` pixels in memory; audio is opened only when asked for.
+    static std::unique_ptr<SdlBackend> CreateOffscreen(int width, int height,
+                                                       bool withAudio = false);
+
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool IsOffscreen() const { return window_ == nullptr; }
+    // The font file to use before the default list.
+    void SetFontPath(std::string path) { fonts_.SetFontPath(std::move(path)); }
+    // The renderer SDL picked ("opengl", "software", ...).
+    std::string RendererName() const;
+
+    int ScreenWidth() const override { return width_; }
+    int ScreenHeight() const override { return height_; }
+
+    TextureId CreateTexture(const Image& image) override;
+    void DestroyTexture(TextureId texture) override;
+    Image LoadImage(const std::string& path) override;
+    Image RenderText(const std::string& utf8, int pixelSize) override;
+
+    void BeginFrame(Color clear) override;
+    void Draw(const DrawQuad& quad) override;
+    void EndFrame() override;
+    bool SaveFrame(const std::string& path) override;
+
+    void PollEvents(std::vector<InputEvent>& events) override;
+
+    AudioDevice& Audio() override { return *audio_; }
+
+    std::string PersistentDataFolder() override;
+    bool OpenUrl(const std::string& url) override;
+
+  private:
+    SdlBackend() = default;
+    void StartRenderer();
+    void UpdateDrawableSize();
+    void EnsureFrameTargets();
+    void PaceFrame();
+    void ClearUnlessCovered(const DrawQuad* first, bool opaque);
+    void Emit(std::vector<InputEvent>& events, InputEventType type, float x = 0, float y = 0,
+              int key = 0);
+    // Mouse positions come in window points; the engine wants drawable pixels.
+    void ToPixels(int windowX, int windowY, float& x, float& y) const;
+
+    uint32_t subsystems_ = 0;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // offscreen only
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* white_ = nullptr;  // a white pixel for plain, rotatable rectangles
+    SDL_Texture* frames_[2] = {nullptr, nullptr};
+    int frameWidth_ = 0, frameHeight_ = 0;
+    int drawing_ = 0;              // the target of the frame being drawn
+    std::optional<int> finished_;  // the last finished frame, once there is one
+    bool inFrame_ = false;
+    bool clearPending_ = false;
+    int width_ = 0, height_ = 0;
+    uint64_t lastPresent_ = 0;
+    std::unordered_map<TextureId, SDL_Texture*> textures_;
+    std::unordered_map<SDL_Texture*, bool> opaqueTextures_;
+    TextureId nextTexture_ = 1;
+    SdlFontCache fonts_;
+    std::unique_ptr<SdlAudioDevice> audio_;
+    bool paused_ = false;
+    bool quitSent_ = false;
+    std::optional<int64_t> activeFinger_;  // one finger is the pointer; others are ignored
+};
+
+}  // namespace engine

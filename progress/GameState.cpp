@@ -1,0 +1,239 @@
+#include "progress/GameState.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <numeric>
+
+#include "progress/Crypto.h"
+#include "progress/OleDate.h"
+#include "services/GameServiceReports.h"
+#include "services/PlayServiceId.h"
+
+namespace hexaflip {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct ScoreTier {
+    int64_t total;
+    std::string_view achievement;
+};
+
+// Highest first: a new best unlocks only the highest tier its total reaches.
+constexpr ScoreTier SCORE_TIERS[] = {
+    {25000, PlayServiceId::achievement_master},       {15000, PlayServiceId::achievement_expert},
+    {10000, PlayServiceId::achievement_professional}, {5000, PlayServiceId::achievement_adept},
+    {1000, PlayServiceId::achievement_journeyman},    {500, PlayServiceId::achievement_apprentice},
+    {250, PlayServiceId::achievement_novice},
+};
+
+size_t ScoreIndex(int level) {
+    if (level < 1 || level > GameState::LEVEL_COUNT) {
+        throw std::out_of_range("level " + std::to_string(level) + " is outside 1 to " +
+                                std::to_string(GameState::LEVEL_COUNT));
+    }
+    return static_cast<size_t>(level - 1);
+}
+
+// The shortest decimal text of the float, as the double the JSON writer prints; checked to read
+// back to the same float, else the float's exact double value.
+double FloatForJson(float value) {
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof(text) - 1, value);
+    if (ec == std::errc()) {
+        *end = '\0';
+        const double shortest = std::strtod(text, nullptr);
+        if (static_cast<float>(shortest) == value) {
+            return shortest;
+        }
+    }
+    return static_cast<double>(value);
+}
+
+[[noreturn]] void WrongValue(const char* key, const char* expected) {
+    throw GameStateError(std::string("save record: \"") + key + "\" is not " + expected);
+}
+
+int32_t ReadInt32(const Json& value, const char* key) {
+    constexpr double low = std::numeric_limits<int32_t>::min();
+    constexpr double high = std::numeric_limits<int32_t>::max();
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<uint64_t>();
+        if (number <= static_cast<uint64_t>(high)) {
+            return static_cast<int32_t>(number);
+        }
+    } else if (value.is_number_integer()) {
+        const auto number = value.get<int64_t>();
+        if (number >= low && number <= high) {
+            return static_cast<int32_t>(number);
+        }
+    } else if (value.is_number_float()) {
+        const auto number = value.get<double>();
+        if (number == std::trunc(number) && number >= low && number <= high) {
+            return static_cast<int32_t>(number);
+        }
+    }
+    WrongValue(key, "a 32-bit integer");
+}
+
+double ReadDouble(const Json& value, const char* key) {
+    if (!value.is_number()) {
+        WrongValue(key, "a number");
+    }
+    return value.get<double>();
+}
+
+float ReadFloat(const Json& value, const char* key) {
+    // Numbers up to the midpoint between the largest float and 2^128 round to a finite float.
+    static const double limit = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+    const double number = ReadDouble(value, key);
+    if (!(std::fabs(number) < limit)) {
+        WrongValue(key, "a single-precision number");
+    }
+    return static_cast<float>(number);
+}
+
+bool ReadBool(const Json& value, const char* key) {
+    if (!value.is_boolean()) {
+        WrongValue(key, "true or false");
+    }
+    return value.get<bool>();
+}
+
+// A stored array of another length is cut to, or padded with zeros to, the 500 levels, so that
+// no level number reads outside it.
+std::array<int32_t, GameState::LEVEL_COUNT> ReadLevelScore(const Json& value) {
+    if (!value.is_array()) {
+        WrongValue("LevelScore", "an array");
+    }
+    std::array<int32_t, GameState::LEVEL_COUNT> scores{};
+    const size_t count = std::min(value.size(), scores.size());
+    for (size_t i = 0; i < count; ++i) {
+        scores[i] = ReadInt32(value[i], "LevelScore");
+    }
+    return scores;
+}
+
+// Overwrites the fields whose keys the object holds; the others keep their values.
+void ReadKeysPresent(const Json& json, GameState& state) {
+    const auto read = [&json](const char* key, auto& field, auto reader) {
+        if (const auto found = json.find(key); found != json.end()) {
+            field = reader(*found, key);
+        }
+    };
+    read("UnlockedLevels", state.UnlockedLevels, ReadInt32);
+    read("CurrentLevel", state.CurrentLevel, ReadInt32);
+    read("Diamonds", state.Diamonds, ReadDouble);
+    read("Music", state.Music, ReadBool);
+    read("SoundFx", state.SoundFx, ReadBool);
+    read("Notifications", state.Notifications, ReadBool);
+    read("GameStarted", state.GameStarted, ReadBool);
+    read("GameStartedTime", state.GameStartedTime, ReadDouble);
+    read("Hearts", state.Hearts, ReadInt32);
+    read("MaxHearts", state.MaxHearts, ReadInt32);
+    read("TimeToRefill", state.TimeToRefill, ReadDouble);
+    read("LevelScore", state.LevelScore,
+         [](const Json& value, const char*) { return ReadLevelScore(value); });
+    read("Version", state.Version, ReadFloat);
+}
+
+}  // namespace
+
+GameState::GameState() : GameStartedTime(OleDate::Now()), TimeToRefill(OleDate::Now()) {}
+
+void GameState::SaveScore(int level, int score) {
+    const size_t index = ScoreIndex(level);
+    if (LevelScore[index] >= score) {
+        return;
+    }
+    LevelScore[index] = score;
+    const int64_t total = GetHighScore();
+    auto& reports = GameServiceReports::Current();
+    reports.AddScoreToLeaderboard(PlayServiceId::leaderboard_high_score, total);
+    for (const auto& tier : SCORE_TIERS) {
+        if (total >= tier.total) {
+            reports.UnlockAchievement(tier.achievement);
+            break;
+        }
+    }
+}
+
+int GameState::GetScore(int level) const {
+    return LevelScore[ScoreIndex(level)];
+}
+
+int64_t GameState::GetHighScore() const {
+    return std::accumulate(LevelScore.begin(), LevelScore.end(), int64_t{0});
+}
+
+void GameState::UnlockLevel(int level) {
+    if (level > LEVEL_COUNT || level < UnlockedLevels) {
+        return;
+    }
+    UnlockedLevels = level;
+    GameServiceReports::Current().IncrementAchievement(PlayServiceId::achievement_almost_there,
+                                                       level);
+}
+
+void GameState::SetNextLevel() {
+    // In 64 bits: a stored CurrentLevel may be the largest int32.
+    CurrentLevel =
+        static_cast<int32_t>(std::min<int64_t>(UnlockedLevels, int64_t{CurrentLevel} + 1));
+}
+
+bool GameState::IsNextLevelUnlocked() const {
+    return int64_t{UnlockedLevels} >= int64_t{CurrentLevel} + 1;
+}
+
+std::string GameState::ToJsonString(bool encrypt) const {
+    Json json;
+    json["UnlockedLevels"] = UnlockedLevels;
+    json["CurrentLevel"] = CurrentLevel;
+    json["Diamonds"] = Diamonds;
+    json["Music"] = Music;
+    json["SoundFx"] = SoundFx;
+    json["Notifications"] = Notifications;
+    json["GameStarted"] = GameStarted;
+    json["GameStartedTime"] = GameStartedTime;
+    json["Hearts"] = Hearts;
+    json["MaxHearts"] = MaxHearts;
+    json["TimeToRefill"] = TimeToRefill;
+    json["LevelScore"] = LevelScore;
+    json["Version"] = FloatForJson(Version);
+    const std::string text = json.dump();
+    return encrypt ? Crypto::EncryptString(text) : text;
+}
+
+void GameState::FromJsonFile(const std::string& file) {
+    const std::string text = file.starts_with("{") ? file : Crypto::DecryptString(file);
+    const Json json = Json::parse(text);
+    if (!json.is_object()) {
+        throw GameStateError("save record: the JSON text is not an object");
+    }
+    GameState stored;
+    ReadKeysPresent(json, stored);
+    if (stored.Version == Version) {
+        ReadKeysPresent(json, *this);
+        return;
+    }
+    // A record of another layout: carried over field by field.
+    UnlockedLevels = stored.UnlockedLevels;
+    CurrentLevel = stored.CurrentLevel;
+    Diamonds = stored.Diamonds;
+    Music = stored.Music;
+    SoundFx = stored.SoundFx;
+    Hearts = stored.Hearts;
+    GameStarted = stored.GameStarted;
+    GameStartedTime = stored.GameStartedTime;
+    MaxHearts = stored.MaxHearts;
+    Notifications = stored.Notifications;
+    TimeToRefill = stored.TimeToRefill;
+    LevelScore = stored.LevelScore;
+    Version = stored.Version;
+}
+
+}  // namespace hexaflip

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "EngineTestFixture.h"
+#include "engine/SpriteRenderer.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::SpriteRenderer;
+using enginetest::EngineTest;
+
+class PressCounter : public engine::Component {
+  public:
+    int presses = 0;
+    void OnPointerDown() override { ++presses; }
+};
+
+class SceneRenderTest : public EngineTest {
+  protected:
+    SceneRenderTest() { AddCamera(5); }  // 1920 px tall: 192 px per unit
+
+    SpriteRenderer* MakeSprite(const char* name, engine::Vector3 position, float alpha,
+                               engine::Transform* parent = nullptr) {
+        auto* object = GameObject::Create(name, parent);
+        object->transform->localPosition = position;
+        auto* sr = object->AddComponent<SpriteRenderer>();
+        sr->sprite = Square(100);
+        sr->color = {1, 1, 1, alpha};
+        return sr;
+    }
+
+    std::vector<float> DrawnAlphas() const {
+        std::vector<float> alphas;
+        for (const auto& quad : backend.lastFrame())
+            alphas.push_back(quad.tint.a);
+        return alphas;
+    }
+};
+
+TEST_F(SceneRenderTest, SpriteMapsThroughTheOrthographicCamera) {
+    auto* sr = MakeSprite("Tile", {1, 2, 0}, 1);
+    sr->transform->localScale = {2, 0.5f, 1};
+    sr->transform->localRotation = 30;
+    RunFrames(1);
+    ASSERT_EQ(backend.lastFrame().size(), 1u);
+    const engine::DrawQuad& quad = backend.lastFrame()[0];
+    EXPECT_FLOAT_EQ(quad.centerX, 540 + 192);
+    EXPECT_FLOAT_EQ(quad.centerY, 960 - 2 * 192);
+    EXPECT_FLOAT_EQ(quad.width, 2 * 192);
+    EXPECT_FLOAT_EQ(quad.height, 0.5f * 192);
+    EXPECT_FLOAT_EQ(quad.rotationDegrees, -30) << "counter-clockwise in the world";
+}
+
+TEST_F(SceneRenderTest, FurtherAlongZDrawsBehindAndEqualZKeepsCreationOrder) {
+    MakeSprite("Near", {0, 0, -0.1f}, 0.1f);
+    MakeSprite("Far", {0, 0, 1}, 0.2f);
+    MakeSprite("FirstEqual", {0, 0, 0}, 0.3f);
+    MakeSprite("SecondEqual", {0, 0, 0}, 0.4f);
+    MakeSprite("Hidden", {0, 0, 0}, 0.5f)->SetShown(false);
+    MakeSprite("Inactive", {0, 0, 0}, 0.6f)->gameObject->SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(DrawnAlphas(), (std::vector<float>{0.2f, 0.3f, 0.4f, 0.1f}));
+}
+
+TEST_F(SceneRenderTest, PressReachesTheFrontmostSpriteAndBubblesToItsParents) {
+    auto* cell = GameObject::Create("Cell");
+    auto* counter = cell->AddComponent<PressCounter>();
+    MakeSprite("Tile", {0, 0, 0}, 1, cell->transform);
+    auto* cover = MakeSprite("Cover", {0.2f, 0, -1}, 1);
+    auto* coverCounter = cover->gameObject->AddComponent<PressCounter>();
+
+    EXPECT_EQ(engine.PressScreen(540, 960), cover->gameObject);
+    EXPECT_EQ(coverCounter->presses, 1);
+    EXPECT_EQ(counter->presses, 0);
+
+    cover->SetShown(false);
+    EXPECT_TRUE(engine.Press(cell));
+    EXPECT_EQ(counter->presses, 1);
+
+    cell->SetActive(false);
+    EXPECT_FALSE(engine.Press(cell));
+    EXPECT_EQ(engine.PressScreen(540, 960), nullptr);
+    EXPECT_EQ(counter->presses, 1);
+}
+
+TEST_F(SceneRenderTest, PressOutsideEverySpriteFindsNothing) {
+    MakeSprite("Tile", {0, 0, 0}, 1);
+    EXPECT_EQ(engine.PressScreen(540 + 97, 960), nullptr);  // half a unit is 96 px
+    EXPECT_NE(engine.PressScreen(540 + 95, 960), nullptr);
+}
+
+TEST_F(SceneRenderTest, QueuedPointerEventsArePressesOfTheFrame) {
+    auto* sr = MakeSprite("Tile", {0, 0, 0}, 1);
+    auto* counter = sr->gameObject->AddComponent<PressCounter>();
+    backend.QueueEvent({engine::InputEventType::PointerDown, 540, 960});
+    backend.QueueEvent({engine::InputEventType::PointerUp, 540, 960});
+    RunFrames(1);
+    EXPECT_EQ(counter->presses, 1);
+}
+
+}  // namespace
