@@ -17,7 +17,10 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
-}
+// Ids are unique for the whole process, across engines, so tables keyed by them never mix up
+// an object with an earlier one.
+uint64_t g_nextObjectId = 1;
+}  // namespace
 
 Engine* Engine::current() {
     return g_current;
@@ -75,7 +78,7 @@ void Engine::LoadSceneNow(const std::string& name) {
 GameObject* Engine::CreateObject(std::string name, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* object = owned.get();
-    object->id_ = nextId_++;
+    object->id_ = g_nextObjectId++;
     objects_.push_back(std::move(owned));
     byId_[object->id_] = object;
     if (parent)

@@ -102,7 +102,6 @@ class Engine {
     std::vector<Component*> components_;  // creation order; destroyed ones are dropped at frame end
     std::vector<Component*> pendingAwake_;
     int buildDepth_ = 0;
-    uint64_t nextId_ = 1;
     uint64_t nextSerial_ = 1;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::map<std::string, std::function<void()>> scenes_;
