@@ -397,6 +397,10 @@ void SdlBackend::ToPixels(int windowX, int windowY, float& x, float& y) const {
 }
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
+    if (quitRequested_ && !quitSent_) {
+        quitSent_ = true;
+        Emit(events, InputEventType::Quit);
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         switch (e.type) {

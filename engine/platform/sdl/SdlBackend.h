@@ -53,6 +53,9 @@ class SdlBackend final : public Backend {
     bool IsOffscreen() const { return window_ == nullptr; }
     // The font file to use before the default list.
     void SetFontPath(std::string path) { fonts_.SetFontPath(std::move(path)); }
+    // Makes the next PollEvents report Quit, as closing the window would: the game gets its
+    // orderly quit (and its save) when the program decides to end by itself.
+    void RequestQuit() { quitRequested_ = true; }
     // The renderer SDL picked ("opengl", "software", ...).
     std::string RendererName() const;
 
@@ -108,6 +111,7 @@ class SdlBackend final : public Backend {
     std::unique_ptr<SdlAudioDevice> audio_;
     bool paused_ = false;
     bool quitSent_ = false;
+    bool quitRequested_ = false;
     std::optional<int64_t> activeFinger_;  // one finger is the pointer; others are ignored
 };
 
