@@ -117,8 +117,10 @@ void StereoBuffer::FadeOutEnd(double seconds) {
 
 std::vector<int16_t> StereoBuffer::ToPcm(float peak) const {
     float loudest = 0.0f;
-    for (int frame = 0; frame < Frames(); ++frame) {
-        loudest = std::max({loudest, std::fabs(left_[frame]), std::fabs(right_[frame])});
+    for (const auto* channel : {&left_, &right_}) {
+        for (float sample : *channel) {
+            loudest = std::max(loudest, std::fabs(sample));
+        }
     }
     const float scale = loudest > 0.0f ? peak * 32767.0f / loudest : 0.0f;
     std::vector<int16_t> pcm(static_cast<size_t>(Frames()) * CHANNELS);
