@@ -7,8 +7,11 @@
 #include "engine/Input.h"
 #include "engine/PointerRouter.h"
 #include "engine/Renderer.h"
+#include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine {
 
@@ -33,6 +36,7 @@ Engine::Engine(Backend& backend, EngineSettings settings)
 
 Engine::~Engine() {
     g_current = this;
+    Resources::ClearCache();
     // Components see a live engine while they go.
     for (GameObject* root : roots())
         DestroyNow(root);
@@ -387,6 +391,11 @@ void Engine::Drag(float fromX, float fromY, float toX, float toY, int steps) {
 }
 
 Vector2 Engine::ScreenPointOf(const GameObject* object) const {
+    ui::UiFrame frame;
+    const ui::Canvas* canvas = nullptr;
+    if (ui::FrameOf(*object->transform, frame, &canvas)) {
+        return ui::ToScreen(*canvas, frame.CanvasRect()).center();
+    }
     Camera* camera = Camera::main();
     if (!camera)
         return {};

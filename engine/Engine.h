@@ -14,18 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/platform/Backend.h"
 
 namespace engine {
-
-struct EngineSettings {
-    std::string dataDir;         // replaces the backend's persistent data folder when set
-    std::string assetsDir;       // replaces the search next to the executable when set
-    std::string executablePath;  // where the asset search starts
-    bool developmentBuild = false;
-};
 
 class Renderer;
 class PointerRouter;

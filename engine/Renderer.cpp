@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace engine {
 
@@ -53,6 +54,7 @@ void Renderer::Render() {
     Camera* camera = Camera::main();
     backend.BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
     DrawSprites();
+    ui::Draw(engine_);
     backend.EndFrame();
 }
 

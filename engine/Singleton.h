@@ -34,6 +34,10 @@ class Singleton : public Component {
     }
 
     void Awake() override { ClaimInstance(); }
+
+  private:
+    // Compared in the destructor, where the derived part is already gone.
+    static inline const Singleton* owner_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/Animator.h"
+
+namespace engine {
+
+void Animator::Play(int stateId) {
+    StopAllSequences();
+    auto it = states.find(stateId);
+    if (it == states.end() || !it->second) {
+        current_ = -1;
+        return;
+    }
+    current_ = stateId;
+    StartSequence(it->second(*this));
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+// Places the active children of a UI object in a grid of equal cells, row by row from the
+// start corner. The block of cells is aligned inside the object's rectangle by childAlignment
+// (0, 1 is the upper left). Children keep their own scale, so a child scaled to 0 keeps its cell.
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine::ui {
+
+class GridLayout : public Component {
+  public:
+    enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
+
+    int columnCount = 1;
+    Vector2 cellSize{100, 100};
+    Vector2 spacing{0, 0};
+    Corner startCorner = Corner::UpperLeft;
+    Vector2 childAlignment{0, 1};
+
+    // Runs before every frame is drawn and whenever a child's rectangle is asked for.
+    void ApplyLayout();
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,37 @@
+#include "engine/ui/Label.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiRenderer.h"
+
+namespace engine::ui {
+
+void Label::Draw(const UiNode& node, Color tint) {
+    if (text.empty())
+        return;
+    float pixels = fontSize * node.canvas->scaleFactor() * std::fabs(node.frame.scale.y);
+    int pixelSize = static_cast<int>(std::lround(pixels));
+    if (pixelSize <= 0)
+        return;
+    if (!texture_.valid() || text != renderedText_ || pixelSize != renderedPixelSize_) {
+        engine::Image image = Engine::current()->backend().RenderText(text, pixelSize);
+        texture_ = Sprite::FromImage(image);
+        renderedText_ = text;
+        renderedPixelSize_ = pixelSize;
+        ++renders_;
+    }
+    if (!texture_.valid())
+        return;
+    Rect box = ui::ToScreen(*node.canvas, node.frame.CanvasRect());
+    float w = static_cast<float>(texture_.width()), h = static_cast<float>(texture_.height());
+    int a = static_cast<int>(alignment);
+    int column = a % 3, row = a / 3;  // screen rows go down
+    float x = column == 0 ? box.min.x : column == 1 ? box.center().x - w / 2 : box.max.x - w;
+    float y = row == 0 ? box.min.y : row == 1 ? box.center().y - h / 2 : box.max.y - h;
+    ui::DrawClipped({{x, y}, {x + w, y + h}}, node.clip, {texture_.texture()}, tint);
+}
+
+}  // namespace engine::ui

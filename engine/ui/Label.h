@@ -1,0 +1,43 @@
+#pragma once
+
+// A line of text drawn through the backend's text renderer, aligned in its rectangle. The text
+// is rendered at the screen's pixel size and kept as a texture until the text or size changes.
+
+#include <string>
+
+#include "engine/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+
+enum class TextAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+class Label : public Graphic {
+  public:
+    Label() { raycastTarget = false; }
+
+    std::string text;
+    float fontSize = 48;  // canvas units
+    TextAlignment alignment = TextAlignment::MiddleCenter;
+
+    void Draw(const UiNode& node, Color tint) override;
+    int renderCount() const { return renders_; }  // how often the text was rendered
+
+  private:
+    Sprite texture_;
+    std::string renderedText_;
+    int renderedPixelSize_ = 0;
+    int renders_ = 0;
+};
+
+}  // namespace engine::ui

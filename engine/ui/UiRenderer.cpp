@@ -1,0 +1,93 @@
+#include "engine/ui/UiRenderer.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiLayout.h"
+
+namespace engine::ui {
+
+namespace {
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+}  // namespace
+
+void DrawClipped(const Rect& r, const Rect& clip, QuadSource source, Color tint) {
+    if (r.width() <= 0 || r.height() <= 0 || tint.a <= 0)
+        return;
+    float x0 = std::max(r.min.x, clip.min.x), x1 = std::min(r.max.x, clip.max.x);
+    float y0 = std::max(r.min.y, clip.min.y), y1 = std::min(r.max.y, clip.max.y);
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    // The texture rectangle shrinks with the clipped part.
+    auto u = [&](float x) {
+        return source.u0 + (source.u1 - source.u0) * (x - r.min.x) / r.width();
+    };
+    auto v = [&](float y) {
+        return source.v0 + (source.v1 - source.v0) * (y - r.min.y) / r.height();
+    };
+    DrawQuad quad;
+    quad.texture = source.texture;
+    quad.centerX = (x0 + x1) / 2;
+    quad.centerY = (y0 + y1) / 2;
+    quad.width = x1 - x0;
+    quad.height = y1 - y0;
+    quad.tint = tint;
+    quad.u0 = u(x0);
+    quad.u1 = u(x1);
+    quad.v0 = v(y0);
+    quad.v1 = v(y1);
+    Engine::current()->backend().Draw(quad);
+}
+
+void Draw(Engine&) {
+    Walk([](const UiNode& node) {
+        Color look;
+        if (auto* button = node.object->GetComponent<Button>(); button && button->enabled) {
+            look = button->Tint();
+        }
+        for (const auto& c : node.object->components()) {
+            auto* graphic = dynamic_cast<Graphic*>(c.get());
+            if (!graphic || graphic->IsDestroyed() || !graphic->enabled)
+                continue;
+            Color tint = Multiply(graphic->color, look);
+            tint.a *= node.alpha;
+            graphic->Draw(node, tint);
+        }
+    });
+}
+
+std::vector<UiTarget> Targets() {
+    std::vector<UiTarget> targets;
+    Walk([&](const UiNode& node) {
+        if (!node.blocksRaycasts)
+            return;
+        bool catches = false;
+        for (const auto& c : node.object->components()) {
+            if (c->IsDestroyed() || !c->enabled)
+                continue;
+            if (auto* graphic = dynamic_cast<Graphic*>(c.get()))
+                catches |= graphic->raycastTarget;
+            if (dynamic_cast<Button*>(c.get()) || dynamic_cast<ScrollView*>(c.get())) {
+                catches = true;
+            }
+        }
+        if (!catches)
+            return;
+        Rect screen = ToScreen(*node.canvas, node.frame.CanvasRect());
+        Rect clipped{
+            {std::max(screen.min.x, node.clip.min.x), std::max(screen.min.y, node.clip.min.y)},
+            {std::min(screen.max.x, node.clip.max.x), std::min(screen.max.y, node.clip.max.y)}};
+        if (clipped.width() <= 0 || clipped.height() <= 0)
+            return;
+        targets.push_back({node.object, clipped, node.interactable});
+    });
+    return targets;
+}
+
+}  // namespace engine::ui

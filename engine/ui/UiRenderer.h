@@ -1,0 +1,33 @@
+#pragma once
+
+// Draws the canvases and finds what the pointer is over.
+
+#include <vector>
+
+#include "engine/platform/Backend.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace engine::ui {
+
+struct UiTarget {
+    GameObject* object;
+    Rect screenRect;  // already clipped
+    bool interactable;
+};
+
+void Draw(Engine& engine);
+// Elements that catch the pointer, in draw order (topmost last).
+std::vector<UiTarget> Targets();
+// Draws one quad of a UI rectangle, clipped, with a texture rectangle.
+struct QuadSource {
+    TextureId texture;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+void DrawClipped(const Rect& screenRect, const Rect& clip, QuadSource source, Color tint);
+
+}  // namespace engine::ui
