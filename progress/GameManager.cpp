@@ -1,12 +1,13 @@
 #include "progress/GameManager.h"
 
 #include <exception>
+#include <stdexcept>
 
-#include "engine/Engine.h"
+#include "engine/Application.h"
 #include "engine/Input.h"
-#include "engine/Label.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Label.h"
 #include "progress/HeartSystem.h"
 #include "progress/LevelResource.h"
 #include "progress/OleDate.h"
@@ -20,7 +21,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    saveFile.emplace(PersistentDataFolder());
+    saveFile.emplace(engine::Application::persistentDataPath());
     gameFilePath = saveFile->FolderPath();
     gameFileName = SaveFile::FILE_NAME_PATTERN;
     instance->Load();
@@ -35,10 +36,8 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
-    if (engine::Input::GetKeyUp('s')) {
-        if (engine::Engine* engine = engine::Engine::current())
-            engine->RequestScreenshot(ScreenshotPath());
-    }
+    if (engine::Input::GetKeyUp('s'))
+        engine::ScreenCapture::CaptureScreenshot(ScreenshotPath());
 }
 
 void GameManager::OnApplicationPause(bool paused) {
@@ -51,7 +50,8 @@ void GameManager::OnApplicationQuit() {
 }
 
 std::string GameManager::ScreenshotPath() const {
-    return PersistentDataFolder() + "/" + SCREENSHOT_FILE;
+    // A fixed folder such as c:\temp means nothing on every system; the data folder is ours.
+    return engine::Application::persistentDataPath() + "/" + SCREENSHOT_FILE;
 }
 
 void GameManager::LoadMainScene() {
@@ -77,24 +77,18 @@ void GameManager::SaveDataFile(const std::string& fileName, const std::string& d
 }
 
 void GameManager::LoadAllLevels() {
-    Levels = ReadLevelResource(engine::Resources::LoadText(LEVEL_RESOURCE));
+    const std::optional<std::string> resource = engine::Resources::LoadText(LEVEL_RESOURCE);
+    if (!resource)
+        throw std::runtime_error(std::string("missing resource ") + LEVEL_RESOURCE);
+    Levels = ReadLevelResource(*resource);
 }
 
 void GameManager::ShowDamagedData() {
     levelDataDamaged_ = true;
     if (DamagedDataLabel == nullptr)
         return;
-    DamagedDataLabel->SetText(DAMAGED_DATA_MESSAGE);
+    DamagedDataLabel->text = DAMAGED_DATA_MESSAGE;
     DamagedDataLabel->gameObject->SetActive(true);
-}
-
-std::string GameManager::PersistentDataFolder() {
-    engine::Engine* engine = engine::Engine::current();
-    if (engine == nullptr)
-        return {};
-    if (!engine->settings().dataDir.empty())
-        return engine->settings().dataDir;
-    return engine->backend().PersistentDataFolder();
 }
 
 void GameManager::HeartsAdd(int amount) {

@@ -13,7 +13,7 @@
 #include "progress/GameState.h"
 #include "progress/SaveFile.h"
 
-namespace engine {
+namespace engine::ui {
 class Label;
 }
 
@@ -35,7 +35,7 @@ class GameManager : public engine::Singleton<GameManager> {
     std::vector<std::string> Levels;
     // Set by the start-up scene's layout: shown with DAMAGED_DATA_MESSAGE when the level
     // resource cannot be read, since the game scene then cannot open.
-    engine::Label* DamagedDataLabel = nullptr;
+    engine::ui::Label* DamagedDataLabel = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -59,7 +59,6 @@ class GameManager : public engine::Singleton<GameManager> {
     void SaveDataFile(const std::string& fileName, const std::string& dataFile);
     void LoadAllLevels();
     void ShowDamagedData();
-    static std::string PersistentDataFolder();
 
     std::string gameFilePath;
     std::string gameFileName;

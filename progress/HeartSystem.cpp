@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <limits>
 
-#include "engine/Image.h"
-#include "engine/Label.h"
 #include "engine/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "progress/GameManager.h"
 #include "progress/OleDate.h"
 
@@ -59,7 +59,7 @@ void HeartSystem::LateUpdate() {
         return;
     }
     if (TimeToRefill != nullptr)
-        TimeToRefill->SetText(FormatCountdown(secs));
+        TimeToRefill->text = FormatCountdown(secs);
 }
 
 void HeartSystem::UpdateHeartAmount() {
@@ -67,11 +67,11 @@ void HeartSystem::UpdateHeartAmount() {
     if (state == nullptr)
         return;
     if (NoOfHearts != nullptr)
-        NoOfHearts->SetText(std::to_string(state->Hearts));
+        NoOfHearts->text = std::to_string(state->Hearts);
     if (HeartFill != nullptr)
         HeartFill->fillAmount = (100.0f / state->MaxHearts) * state->Hearts / 100;
     if (TimeToRefill != nullptr)
-        TimeToRefill->SetText("");
+        TimeToRefill->text = "";
 }
 
 void HeartSystem::CheckTime() {

@@ -9,20 +9,20 @@
 
 #include "engine/Singleton.h"
 
-namespace engine {
+namespace engine::ui {
 class Label;
 class Image;
-}  // namespace engine
+}  // namespace engine::ui
 
 namespace hexaflip {
 
 class HeartSystem : public engine::Singleton<HeartSystem> {
   public:
     // Minutes and seconds to the next heart, "mm:ss"; empty while the hearts are full.
-    engine::Label* TimeToRefill = nullptr;
-    engine::Label* NoOfHearts = nullptr;
+    engine::ui::Label* TimeToRefill = nullptr;
+    engine::ui::Label* NoOfHearts = nullptr;
     // Filled to Hearts / MaxHearts.
-    engine::Image* HeartFill = nullptr;
+    engine::ui::Image* HeartFill = nullptr;
 
     // Runs after every other per-frame work, so that the frame's changes to the record count.
     void LateUpdate() override;

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "engine/Label.h"
+#include "engine/ui/Label.h"
 #include "tests/game/GameManagerTestFixture.h"
 
 namespace gametest {
@@ -172,10 +172,10 @@ class GameManagerDamagedLevelsTest : public GameManagerTest,
 
 TEST_P(GameManagerDamagedLevelsTest, KeepsTheGameSceneClosedAndSaysTheDataIsDamaged) {
     GetParam().damage(*this);
-    engine::Label* label = nullptr;
+    engine::ui::Label* label = nullptr;
     extraStartupObjects = [&label, this] {
         auto* object = engine::GameObject::Create("Damaged Data");
-        label = object->AddComponent<engine::Label>();
+        label = object->AddComponent<engine::ui::Label>();
         object->SetActive(false);
         engine->FindObject("GameManager")->GetComponent<hexaflip::GameManager>()->DamagedDataLabel =
             label;
@@ -186,7 +186,7 @@ TEST_P(GameManagerDamagedLevelsTest, KeepsTheGameSceneClosedAndSaysTheDataIsDama
     EXPECT_EQ(engine->activeScene(), "Startup");
     EXPECT_TRUE(Manager().levelDataDamaged());
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), hexaflip::GameManager::DAMAGED_DATA_MESSAGE);
+    EXPECT_EQ(label->text, hexaflip::GameManager::DAMAGED_DATA_MESSAGE);
     EXPECT_TRUE(label->gameObject->activeInHierarchy());
     // The record was loaded before the levels, so a pause still saves it.
     ASSERT_TRUE(Manager().GameState.has_value());
@@ -201,9 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedResourceCase{"Missing", [](GameManagerTest& t) { t.RemoveLevelResource(); }},
         DamagedResourceCase{"LineNotCipherText",
                             [](GameManagerTest& t) {
-                                t.WriteLevelResource(hexaflip::BuildLevelResource(
-                                                         GameManagerTest::LEVEL_TEXTS) +
-                                                     "not a cipher line\n");
+                                t.WriteLevelResource(
+                                    hexaflip::BuildLevelResource(GameManagerTest::LEVEL_TEXTS) +
+                                    "not a cipher line\n");
                             }},
         DamagedResourceCase{"CutShort",
                             [](GameManagerTest& t) {
