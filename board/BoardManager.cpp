@@ -45,8 +45,9 @@ void Unlock(std::string_view achievement) {
 
 GameState* BoardManager::CurrentGameState() {
 #ifdef HEXAFLIP_HAS_GAME_MANAGER
-    if (GameManager::instance)
-        return &GameManager::instance->GameState;
+    // The record exists once the start-up scene has loaded it.
+    if (GameManager::instance && GameManager::instance->GameState)
+        return &*GameManager::instance->GameState;
 #endif
     return nullptr;
 }
@@ -407,7 +408,7 @@ bool BoardManager::CountScoreAndCheckGameOver(float pause) {
 engine::Sequence BoardManager::ShowWinner(WinType winner) {
     GamePlayManager* game = GamePlayManager::instance;
     if (game && game->BossAnim)
-        game->BossAnim(0);
+        game->BossAnim->Play(0);
     co_await engine::Seconds{WINNER_PAUSE_SECONDS};
     if (GamePlayManager::instance)
         GamePlayManager::instance->ShowWinner(winner);

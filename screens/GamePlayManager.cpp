@@ -3,12 +3,9 @@
 #include <numeric>
 
 #include "board/BoardManager.h"
+#include "engine/ui/Label.h"
 #include "progress/GameState.h"
 
-#if __has_include("engine/ui/Label.h")
-#include "engine/ui/Label.h"
-#define HEXAFLIP_HAS_LABEL 1
-#endif
 #if __has_include("progress/GameManager.h")
 #include "progress/GameManager.h"
 #define HEXAFLIP_HAS_GAME_MANAGER 1
@@ -19,8 +16,9 @@ namespace hexaflip {
 namespace {
 GameState* CurrentGameState() {
 #ifdef HEXAFLIP_HAS_GAME_MANAGER
-    if (GameManager::instance)
-        return &GameManager::instance->GameState;
+    // The record exists once the start-up scene has loaded it.
+    if (GameManager::instance && GameManager::instance->GameState)
+        return &*GameManager::instance->GameState;
 #endif
     return nullptr;
 }
@@ -38,23 +36,12 @@ int64_t TotalScore(const GameState& state) {
 }  // namespace
 
 std::string GamePlayManager::LabelText(const engine::ui::Label* label) {
-#ifdef HEXAFLIP_HAS_LABEL
-    if (label)
-        return label->text;
-#else
-    (void)label;
-#endif
-    return {};
+    return label ? label->text : std::string();
 }
 
 void GamePlayManager::SetLabelText(engine::ui::Label* label, const std::string& text) {
-#ifdef HEXAFLIP_HAS_LABEL
     if (label)
         label->text = text;
-#else
-    (void)label;
-    (void)text;
-#endif
 }
 
 void GamePlayManager::Awake() {

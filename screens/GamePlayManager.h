@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "board/Vocabulary.h"
+#include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Sequence.h"
@@ -24,9 +24,6 @@ class GamePlayManager : public engine::Singleton<GamePlayManager> {
     static constexpr float CAMERA_SIZE_PER_CELL = 0.7f;
     static constexpr float BOARD_OFFSET_PER_COLUMN = 0.36f;
 
-    // Tells an animator to play the state with this identifier.
-    using AnimatorPlay = std::function<void(int stateId)>;
-
     PlayerTurn CurrentTurn = PlayerTurn::GameOver;
     hexaflip::GameType GameType = hexaflip::GameType::Classic;  // scene setting
     hexaflip::DifficultyLevel DifficultyLevel = hexaflip::DifficultyLevel::Hard;
@@ -41,7 +38,7 @@ class GamePlayManager : public engine::Singleton<GamePlayManager> {
     engine::GameObject* BossLevelObject = nullptr;
     engine::GameObject* FlashTextObject = nullptr;  // plays its flash each time it is activated
     engine::GameObject* LevelScoreAndHearts = nullptr;
-    AnimatorPlay BossAnim;
+    engine::Animator* BossAnim = nullptr;
     engine::GameObject* StartPanel = nullptr;
     engine::GameObject* LevelPanel = nullptr;
     engine::GameObject* HelpPanel = nullptr;
