@@ -51,6 +51,29 @@ float ParseSeconds(const std::string& value) {
     return seconds;
 }
 
+constexpr int MAX_LEVEL = 500;
+constexpr int MAX_MINUTES_PER_HEART = 7 * 24 * 60;
+
+int ParseWhole(const char* flag, const std::string& text, int low, int high) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || ptr != end || value < low || value > high) {
+        throw CommandLineError(std::string(flag) + " wants a whole number from " +
+                               std::to_string(low) + " to " + std::to_string(high) + ", not '" +
+                               text + "'");
+    }
+    return value;
+}
+
+GameType ParseGameType(const std::string& value) {
+    if (value == "classic")
+        return GameType::Classic;
+    if (value == "random")
+        return GameType::Random;
+    throw CommandLineError("--game-type wants classic or random, not '" + value + "'");
+}
+
 const std::vector<Flag>& Flags() {
     static const std::vector<Flag> flags = {
         {"--help", nullptr, "show this help and exit",
@@ -70,6 +93,24 @@ const std::vector<Flag>& Flags() {
          [](CommandLineOptions& o, const std::string& v) { o.screenshotPath = v; }},
         {"--after", "SECONDS", "game time before the screenshot (default 0)",
          [](CommandLineOptions& o, const std::string& v) { o.screenshotAfter = ParseSeconds(v); }},
+        {"--level", "N", "start single-player level N",
+         [](CommandLineOptions& o, const std::string& v) {
+             o.level = ParseWhole("--level", v, 1, MAX_LEVEL);
+         }},
+        {"--two-player", nullptr, "start a two-player game",
+         [](CommandLineOptions& o, const std::string&) { o.twoPlayers = true; }},
+        {"--game-type", "TYPE", "single-player boards: classic (the campaign's) or random",
+         [](CommandLineOptions& o, const std::string& v) { o.gameType = ParseGameType(v); }},
+        {"--auto-play", nullptr, "the computer plays both sides after the first move",
+         [](CommandLineOptions& o, const std::string&) { o.autoPlay = true; }},
+        {"--edit-mode", nullptr, "presses on the board edit its cells",
+         [](CommandLineOptions& o, const std::string&) { o.editMode = true; }},
+        {"--minutes-per-heart", "N", "minutes from one heart to the next (default 30)",
+         [](CommandLineOptions& o, const std::string& v) {
+             o.minutesPerHeart = ParseWhole("--minutes-per-heart", v, 1, MAX_MINUTES_PER_HEART);
+         }},
+        {"--quit-on-game-over", nullptr, "print the result and exit when the game is over",
+         [](CommandLineOptions& o, const std::string&) { o.quitOnGameOver = true; }},
     };
     return flags;
 }
@@ -128,6 +169,13 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (options.fullscreen && options.headless) {
         throw CommandLineError("--fullscreen and --headless exclude each other");
+    }
+    if (options.level && options.twoPlayers) {
+        throw CommandLineError("--level and --two-player exclude each other");
+    }
+    if (options.headless && options.quitOnGameOver && !options.autoPlay) {
+        // Nobody is at the screen to play the moves the computer does not make.
+        throw CommandLineError("--headless --quit-on-game-over needs --auto-play");
     }
     return options;
 }

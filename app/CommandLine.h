@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "board/Vocabulary.h"
+
 namespace hexaflip {
 
 // A wrong command line; the program prints the message and exits with status 2.
@@ -26,6 +28,18 @@ struct CommandLineOptions {
     bool headless = false;  // render offscreen: no display, no sound
     std::string screenshotPath;
     float screenshotAfter = 0;  // seconds of game time before the screenshot
+
+    // The game the game scene opens with: a campaign level, a two-player game, or (neither)
+    // the saved current level.
+    std::optional<int> level;
+    bool twoPlayers = false;
+    // Scene settings.
+    GameType gameType = GameType::Classic;
+    bool autoPlay = false;
+    bool editMode = false;
+    std::optional<int> minutesPerHeart;  // empty: the game manager's own value
+    // Print the result line and exit at the game-over moment.
+    bool quitOnGameOver = false;
 };
 
 // `arguments` without the program's name. Throws CommandLineError.

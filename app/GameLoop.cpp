@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/HeadlessPlay.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/platform/sdl/SdlBackend.h"
@@ -28,6 +29,8 @@ int RunGameLoop(engine::Engine& engine, engine::SdlBackend& backend,
     uint64_t last = SDL_GetPerformanceCounter();
     bool screenshotTaken = false;
     int status = 0;
+    GameOverWatch gameOver;
+    bool resultPrinted = false;
     while (!engine.quitRequested()) {
         float seconds = FRAME_SECONDS;
         if (!steadyClock) {
@@ -47,6 +50,13 @@ int RunGameLoop(engine::Engine& engine, engine::SdlBackend& backend,
                 status = 1;
             }
             backend.RequestQuit();
+        }
+        if (options.quitOnGameOver && !resultPrinted) {
+            if (const auto report = gameOver.Check()) {
+                resultPrinted = true;
+                std::cout << FormatGameOver(*report) << std::endl;
+                backend.RequestQuit();
+            }
         }
     }
     return status;

@@ -1,17 +1,26 @@
 #include "app/HeadlessPlay.h"
 
 #include <charconv>
+#include <ostream>
 
 #include "board/BoardGeometry.h"
 #include "board/BoardManager.h"
 #include "board/CellController.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "progress/GameManager.h"
 #include "screens/GamePlayManager.h"
 
 namespace hexaflip {
 
 namespace {
+
+constexpr float FRAME_SECONDS = 1.0f / 60;
+// The start-up scene opens the game scene after 2 s; its board follows in its first frame.
+constexpr int64_t START_FRAMES = 10 * 60;
+// Far beyond any real game, even one played at the normal speed of time.
+constexpr int64_t GAME_FRAMES = 2'000'000;
+constexpr int64_t STUCK_CHECK_FRAMES = 60;
 
 int ParseCount(const std::string& text) {
     int value = 0;
@@ -29,6 +38,38 @@ const char* WinnerName(WinType winner) {
             break;
     }
     return "Draw";
+}
+
+// The end of the game as the board finds it; the game-over moment follows the winner pause.
+bool BoardFull() {
+    const GamePlayManager* play = GamePlayManager::instance;
+    return play != nullptr && play->CurrentTurn == PlayerTurn::GameOver;
+}
+
+// Empty cells remain that no piece can reach: the game neither ends nor goes on.
+bool Stuck() {
+    const BoardManager* board = BoardManager::instance;
+    return board != nullptr && !BoardFull() && board->GetBoard().SizeX() > 0 &&
+           !board->PlayerCanMakeMove(CellType::Player1) &&
+           !board->PlayerCanMakeMove(CellType::Player2);
+}
+
+bool BoardReady() {
+    const GamePlayManager* play = GamePlayManager::instance;
+    const BoardManager* board = BoardManager::instance;
+    return play != nullptr && board != nullptr && board->GetBoard().SizeX() > 0 &&
+           play->CurrentTurn == PlayerTurn::Player1Turn;
+}
+
+std::string WhyNoGame() {
+    if (GameManager::instance != nullptr && GameManager::instance->levelDataDamaged())
+        return "the level resource cannot be read";
+    const GamePlayManager* play = GamePlayManager::instance;
+    if (play == nullptr)
+        return "the game scene did not open";
+    if (play->DialogOutOfLives != nullptr && play->DialogOutOfLives->activeInHierarchy())
+        return "no hearts are left to start a single-player game";
+    return "the board of the requested level could not be built";
 }
 
 }  // namespace
@@ -64,16 +105,6 @@ bool GameOverShown() {
            play->DialogGameOver->activeInHierarchy();
 }
 
-namespace {
-
-// The end of the game as the board finds it; the game-over moment follows the winner pause.
-bool BoardFull() {
-    const GamePlayManager* play = GamePlayManager::instance;
-    return play != nullptr && play->CurrentTurn == PlayerTurn::GameOver;
-}
-
-}  // namespace
-
 GameOverReport ReadGameOver() {
     GameOverReport report;
     if (const GamePlayManager* play = GamePlayManager::instance) {
@@ -89,22 +120,30 @@ GameOverReport ReadGameOver() {
     return report;
 }
 
+std::optional<GameOverReport> GameOverWatch::Check() {
+    if (GameOverShown())
+        return ReadGameOver();
+    // While no dialog opens, the end counts once the winner sequence's pause has passed since
+    // the board was found full.
+    if (!BoardFull()) {
+        fullSince_.reset();
+    } else if (!fullSince_) {
+        fullSince_ = engine::Time::time;
+    } else if (engine::Time::time - *fullSince_ >= BoardManager::WINNER_PAUSE_SECONDS) {
+        return ReadGameOver();
+    }
+    return std::nullopt;
+}
+
 std::optional<GameOverReport> RunUntilGameOver(engine::Engine& engine, float frameSeconds,
                                                int64_t maxFrames) {
-    // The dialog is the sign that ShowWinner ran; while no dialog is laid out, the end counts
-    // once the winner sequence's pause has passed since the board was found full.
-    std::optional<double> fullSince;
+    GameOverWatch watch;
     for (int64_t frame = 0; frame < maxFrames && !engine.quitRequested(); ++frame) {
         engine.Frame(frameSeconds);
-        if (GameOverShown())
-            return ReadGameOver();
-        if (!BoardFull()) {
-            fullSince.reset();
-        } else if (!fullSince) {
-            fullSince = engine::Time::time;
-        } else if (engine::Time::time - *fullSince >= BoardManager::WINNER_PAUSE_SECONDS) {
-            return ReadGameOver();
-        }
+        if (auto report = watch.Check())
+            return report;
+        if (frame % STUCK_CHECK_FRAMES == 0 && Stuck())
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -113,6 +152,27 @@ std::string FormatGameOver(const GameOverReport& report) {
     return "game over: player1 " + std::to_string(report.Player1) + " player2 " +
            std::to_string(report.Player2) + " winner " + WinnerName(report.Winner) + " moves " +
            std::to_string(report.Moves);
+}
+
+int PlayHeadlessGame(engine::Engine& engine, std::ostream& out, std::ostream& err) {
+    for (int64_t frame = 0; frame < START_FRAMES && !BoardReady(); ++frame)
+        engine.Frame(FRAME_SECONDS);
+    if (!BoardReady()) {
+        err << "hexaflip: " << WhyNoGame() << "\n";
+        return 1;
+    }
+    if (!PressFirstMove(engine)) {
+        err << "hexaflip: player 1 has no first move on this board\n";
+        return 1;
+    }
+    const std::optional<GameOverReport> report =
+        RunUntilGameOver(engine, FRAME_SECONDS, GAME_FRAMES);
+    if (!report) {
+        err << "hexaflip: the game did not end: neither side can move\n";
+        return 1;
+    }
+    out << FormatGameOver(*report) << "\n" << std::flush;
+    return 0;
 }
 
 }  // namespace hexaflip

@@ -4,6 +4,7 @@
 // would, then frames as fast as the machine allows while the computer plays both sides.
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,18 @@ bool GameOverShown();
 // the moves made on the board.
 GameOverReport ReadGameOver();
 
+// Notices the game-over moment, checked once after each frame: the game-over dialog opening (the
+// sign that the board's winner sequence called ShowWinner), or, while the layout has no dialog
+// that opens, the winner sequence's pause passing after the board was found full.
+class GameOverWatch {
+  public:
+    // The result at the game-over moment; nothing before it.
+    std::optional<GameOverReport> Check();
+
+  private:
+    std::optional<double> fullSince_;
+};
+
 // Runs frames of `frameSeconds` until the game-over dialog opens; nothing when `maxFrames` pass
 // first (a board on which neither side can move never ends).
 std::optional<GameOverReport> RunUntilGameOver(engine::Engine& engine, float frameSeconds,
@@ -41,5 +54,10 @@ std::optional<GameOverReport> RunUntilGameOver(engine::Engine& engine, float fra
 
 // "game over: player1 P1 player2 P2 winner Draw|Player1|Player2 moves M"
 std::string FormatGameOver(const GameOverReport& report);
+
+// The whole headless game: waits for the game scene's board, presses the first move, plays to
+// the end and writes the result line to `out`. Returns 0, or 1 with one line on `err` when the
+// game cannot be played to its end.
+int PlayHeadlessGame(engine::Engine& engine, std::ostream& out, std::ostream& err);
 
 }  // namespace hexaflip

@@ -7,9 +7,12 @@
 
 #include "app/CommandLine.h"
 #include "app/GameLoop.h"
+#include "app/HeadlessPlay.h"
 #include "engine/Engine.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "progress/BuildSettings.h"
+#include "progress/GameManager.h"
+#include "scenes/GameScene.h"
 #include "scenes/StartupScene.h"
 
 namespace {
@@ -18,6 +21,20 @@ std::string ExecutablePath(const char* argv0) {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::string(argv0) : self.string();
+}
+
+hexaflip::GameSceneSettings GameSettings(const hexaflip::CommandLineOptions& options) {
+    hexaflip::GameSceneSettings settings;
+    settings.GameType = options.gameType;
+    settings.TestAutoPlay = options.autoPlay;
+    settings.EditMode = options.editMode;
+    if (options.level) {
+        settings.Opening = hexaflip::Opening::Level;
+        settings.Level = *options.level;
+    } else if (options.twoPlayers) {
+        settings.Opening = hexaflip::Opening::TwoPlayers;
+    }
+    return settings;
 }
 
 }  // namespace
@@ -72,6 +89,16 @@ int main(int argc, char** argv) {
     settings.developmentBuild = IsDevelopmentBuild();
     engine::Engine engine(*backend, settings);
     RegisterStartupScene(engine);
+    RegisterGameScene(engine, GameSettings(options));
     engine.LoadSceneNow(STARTUP_SCENE);
+    if (options.minutesPerHeart && GameManager::instance != nullptr)
+        GameManager::instance->MinutesToGetNewHeart = *options.minutesPerHeart;
+    if (options.headless && options.quitOnGameOver) {
+        const int status = PlayHeadlessGame(engine, std::cout, std::cerr);
+        // The orderly quit, which saves the record as closing the window would.
+        backend->RequestQuit();
+        engine.Frame(0);
+        return status;
+    }
     return RunGameLoop(engine, *backend, options);
 }

@@ -8,6 +8,7 @@
 #include "engine/Screen.h"
 #include "engine/ShapeArt.h"
 #include "engine/SpriteRenderer.h"
+#include "progress/GameManager.h"
 
 namespace hexaflip {
 namespace {
@@ -63,6 +64,9 @@ SpriteRenderer* AddSprite(const char* name, const Image& image, float pixelsPerU
 }  // namespace
 
 void BuildStartupScene() {
+    // Loads the record and the levels, then opens the game scene; it lives for the whole run.
+    GameObject::Create("GameManager")->AddComponent<GameManager>();
+
     GameObject* cameraObject = GameObject::Create("Main Camera");
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->orthographicSize = CAMERA_SIZE;
