@@ -29,9 +29,11 @@ engine::SpriteRenderer* Picture(engine::GameObject* cell, const char* name,
 }
 
 // Splatters take their shapes in turn, so neighbouring captures do not look stamped.
-engine::Prefab SplatterTemplate(const char* name, std::array<engine::Sprite, 3> shapes) {
+engine::Prefab SplatterTemplate(const char* name, std::shared_ptr<BoardArt> art, bool player1) {
     auto next = std::make_shared<size_t>(0);
-    return [name, shapes, next] {
+    return [name, art, player1, next] {
+        const BoardSprites& sprites = art->Current();
+        const auto& shapes = player1 ? sprites.player1Splatters : sprites.player2Splatters;
         auto* object = engine::GameObject::Create(name);
         object->transform->localPosition = {0, 0, SPLATTER_Z};
         object->transform->localRotation = static_cast<float>(*next * 137 % 360);
@@ -45,10 +47,12 @@ engine::Prefab SplatterTemplate(const char* name, std::array<engine::Sprite, 3> 
 
 }  // namespace
 
-engine::Prefab MakeTileTemplate(const BoardSprites& sprites) {
-    engine::Prefab player1Splatter = SplatterTemplate("Player1Splatter", sprites.player1Splatters);
-    engine::Prefab player2Splatter = SplatterTemplate("Player2Splatter", sprites.player2Splatters);
-    return [sprites, player1Splatter, player2Splatter] {
+engine::Prefab MakeTileTemplate(std::shared_ptr<BoardArt> art) {
+    engine::Prefab player1Splatter = SplatterTemplate("Player1Splatter", art, true);
+    engine::Prefab player2Splatter = SplatterTemplate("Player2Splatter", art, false);
+    return [art, player1Splatter, player2Splatter] {
+        // Made after the board has fitted the camera, so the pictures match the view.
+        const BoardSprites& sprites = art->Current();
         auto* tile = engine::GameObject::Create("Tile");
         auto* cell = tile->AddComponent<CellController>();
         cell->DefaultArea = Picture(tile, "DefaultArea", sprites.tile, TILE_Z);

@@ -1,7 +1,10 @@
 #include "scenes/GameArt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 
+#include "engine/Camera.h"
 #include "engine/ShapeArt.h"
 #include "scenes/StartupScene.h"
 
@@ -25,41 +28,77 @@ constexpr Color CLONE_COLOR{0.30f, 0.85f, 0.35f, 0.75f};
 constexpr Color JUMP_COLOR{0.75f, 0.35f, 0.95f, 1};
 constexpr Color BOSS_COLOR{0.85f, 0.10f, 0.20f, 1};
 
-int Pixels(float worldUnits) {
-    return static_cast<int>(std::lround(worldUnits * BoardSprites::PIXELS_PER_UNIT));
-}
+constexpr float FALLBACK_PIXELS_PER_UNIT = 100;
+// Densities whose pixels are kept: the board widths of a run rarely give more.
+constexpr size_t KEPT_DENSITIES = 4;
 
 struct BoardImages {
+    float pixelsPerUnit = 0;
     Image tile, blocker, player1, player2, player1Burst, player2Burst, selected, cloneArea,
-        jumpArea, background;
+        jumpArea;
     std::array<Image, 3> player1Splatters, player2Splatters;
 };
 
-const BoardImages& DrawnBoardImages() {
-    static const BoardImages images = [] {
-        const int tileW = Pixels(art::HEX_TILE_WIDTH);
-        const int tileH = Pixels(art::HEX_TILE_HEIGHT);
-        const int piece = Pixels(0.62f);
-        BoardImages drawn;
-        drawn.tile = art::HexTile(tileW, tileH, TILE_FILL, TILE_RIM);
-        drawn.blocker = art::BlockerTile(tileW, tileH, BLOCKER_FILL, BLOCKER_RIM);
-        drawn.player1 = art::GlossyGem(piece, PLAYER1_COLOR);
-        drawn.player2 = art::FacetedGem(piece, PLAYER2_COLOR);
-        drawn.player1Burst = art::Burst(Pixels(0.5f), PLAYER1_COLOR);
-        drawn.player2Burst = art::Burst(Pixels(0.5f), PLAYER2_COLOR);
-        drawn.selected = art::SelectionRing(Pixels(0.84f), SELECTED_COLOR);
-        drawn.cloneArea = art::CloneMarker(tileW, tileH, CLONE_COLOR);
-        drawn.jumpArea = art::JumpMarker(tileW, tileH, JUMP_COLOR);
-        for (uint32_t i = 0; i < drawn.player1Splatters.size(); ++i) {
-            drawn.player1Splatters[i] = art::Splatter(Pixels(0.9f), PLAYER1_COLOR, i + 1);
-            drawn.player2Splatters[i] = art::Splatter(Pixels(0.9f), PLAYER2_COLOR, i + 11);
+BoardImages DrawBoardImages(float pixelsPerUnit) {
+    auto pixels = [pixelsPerUnit](float worldUnits) {
+        return std::max(1, static_cast<int>(std::lround(worldUnits * pixelsPerUnit)));
+    };
+    const int tileW = pixels(art::HEX_TILE_WIDTH);
+    const int tileH = pixels(art::HEX_TILE_HEIGHT);
+    const int piece = pixels(0.62f);
+    BoardImages drawn;
+    drawn.pixelsPerUnit = pixelsPerUnit;
+    drawn.tile = art::HexTile(tileW, tileH, TILE_FILL, TILE_RIM);
+    drawn.blocker = art::BlockerTile(tileW, tileH, BLOCKER_FILL, BLOCKER_RIM);
+    drawn.player1 = art::GlossyGem(piece, PLAYER1_COLOR);
+    drawn.player2 = art::FacetedGem(piece, PLAYER2_COLOR);
+    drawn.player1Burst = art::Burst(pixels(0.5f), PLAYER1_COLOR);
+    drawn.player2Burst = art::Burst(pixels(0.5f), PLAYER2_COLOR);
+    drawn.selected = art::SelectionRing(pixels(0.84f), SELECTED_COLOR);
+    drawn.cloneArea = art::CloneMarker(tileW, tileH, CLONE_COLOR);
+    drawn.jumpArea = art::JumpMarker(tileW, tileH, JUMP_COLOR);
+    for (uint32_t i = 0; i < drawn.player1Splatters.size(); ++i) {
+        drawn.player1Splatters[i] = art::Splatter(pixels(0.9f), PLAYER1_COLOR, i + 1);
+        drawn.player2Splatters[i] = art::Splatter(pixels(0.9f), PLAYER2_COLOR, i + 11);
+    }
+    return drawn;
+}
+
+const BoardImages& DrawnBoardImages(float pixelsPerUnit) {
+    static std::deque<BoardImages> kept;  // most recent first
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->pixelsPerUnit == pixelsPerUnit) {
+            std::rotate(kept.begin(), it, it + 1);
+            return kept.front();
         }
-        // A portrait patch of honeycomb; the scaler stretches it over the camera's view.
-        drawn.background =
-            art::Honeycomb(540, 960, HONEYCOMB_TOP, HONEYCOMB_BOTTOM, HONEYCOMB_SEAM, 540 / 7.0f);
-        return drawn;
-    }();
-    return images;
+    }
+    kept.push_front(DrawBoardImages(pixelsPerUnit));
+    if (kept.size() > KEPT_DENSITIES)
+        kept.pop_back();
+    return kept.front();
+}
+
+BoardSprites MakeBoardSprites(float pixelsPerUnit) {
+    const BoardImages& images = DrawnBoardImages(pixelsPerUnit);
+    auto sprite = [pixelsPerUnit](const Image& image) {
+        return engine::Sprite::FromImage(image, pixelsPerUnit);
+    };
+    BoardSprites sprites;
+    sprites.pixelsPerUnit = pixelsPerUnit;
+    sprites.tile = sprite(images.tile);
+    sprites.blocker = sprite(images.blocker);
+    sprites.player1 = sprite(images.player1);
+    sprites.player2 = sprite(images.player2);
+    sprites.player1Burst = sprite(images.player1Burst);
+    sprites.player2Burst = sprite(images.player2Burst);
+    sprites.selected = sprite(images.selected);
+    sprites.cloneArea = sprite(images.cloneArea);
+    sprites.jumpArea = sprite(images.jumpArea);
+    for (size_t i = 0; i < images.player1Splatters.size(); ++i) {
+        sprites.player1Splatters[i] = sprite(images.player1Splatters[i]);
+        sprites.player2Splatters[i] = sprite(images.player2Splatters[i]);
+    }
+    return sprites;
 }
 
 struct UiImages {
@@ -87,27 +126,20 @@ const UiImages& DrawnUiImages() {
 
 }  // namespace
 
-BoardSprites MakeBoardSprites() {
-    const BoardImages& images = DrawnBoardImages();
-    auto sprite = [](const Image& image) {
-        return engine::Sprite::FromImage(image, BoardSprites::PIXELS_PER_UNIT);
-    };
-    BoardSprites sprites;
-    sprites.tile = sprite(images.tile);
-    sprites.blocker = sprite(images.blocker);
-    sprites.player1 = sprite(images.player1);
-    sprites.player2 = sprite(images.player2);
-    sprites.player1Burst = sprite(images.player1Burst);
-    sprites.player2Burst = sprite(images.player2Burst);
-    sprites.selected = sprite(images.selected);
-    sprites.cloneArea = sprite(images.cloneArea);
-    sprites.jumpArea = sprite(images.jumpArea);
-    for (size_t i = 0; i < images.player1Splatters.size(); ++i) {
-        sprites.player1Splatters[i] = sprite(images.player1Splatters[i]);
-        sprites.player2Splatters[i] = sprite(images.player2Splatters[i]);
-    }
-    sprites.background = engine::Sprite::FromImage(images.background, 100);
-    return sprites;
+const BoardSprites& BoardArt::Current() {
+    const engine::Camera* camera = engine::Camera::main();
+    float density = camera != nullptr ? camera->pixelsPerUnit() : FALLBACK_PIXELS_PER_UNIT;
+    if (!(density > 0) || !std::isfinite(density))
+        density = FALLBACK_PIXELS_PER_UNIT;
+    if (!sprites_ || sprites_->pixelsPerUnit != density)
+        sprites_ = std::make_unique<BoardSprites>(MakeBoardSprites(density));
+    return *sprites_;
+}
+
+engine::Sprite MakeBackgroundSprite() {
+    static const Image background =
+        art::Honeycomb(540, 960, HONEYCOMB_TOP, HONEYCOMB_BOTTOM, HONEYCOMB_SEAM, 540 / 7.0f);
+    return engine::Sprite::FromImage(background, 100);
 }
 
 UiSprites MakeUiSprites() {

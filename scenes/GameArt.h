@@ -1,18 +1,19 @@
 #pragma once
 
-// The pictures of the game scene, drawn by code. The pixels are drawn once per run and kept;
-// each scene load only turns them into textures of the running engine.
+// The pictures of the game scene, drawn by code. Pixels are drawn once per run (per drawing
+// density, for the board) and kept; each scene load only turns them into textures of the
+// running engine.
 
 #include <array>
+#include <memory>
 
 #include "engine/Sprite.h"
 
 namespace hexaflip {
 
-// The board's world pictures, at PIXELS_PER_UNIT.
+// The board's world pictures at one drawing density.
 struct BoardSprites {
-    static constexpr float PIXELS_PER_UNIT = 200;
-
+    float pixelsPerUnit = 0;
     engine::Sprite tile;
     engine::Sprite blocker;
     engine::Sprite player1;  // an orange, round, glossy stone with an engraved ring
@@ -24,7 +25,19 @@ struct BoardSprites {
     engine::Sprite jumpArea;
     std::array<engine::Sprite, 3> player1Splatters;
     std::array<engine::Sprite, 3> player2Splatters;
-    engine::Sprite background;
+};
+
+// The board's pictures, drawn at the density the camera shows them with: a picture whose
+// texture has its size on screen is sharp and is drawn by a plain copy, which the software
+// renderer does several times faster than a scaled one. The camera's density changes with the
+// board's width, so the cell template asks for the pictures each time it makes a cell.
+class BoardArt {
+  public:
+    // The pictures for the main camera's density now.
+    const BoardSprites& Current();
+
+  private:
+    std::unique_ptr<BoardSprites> sprites_;
 };
 
 // UI pictures, at canvas pixels.
@@ -37,7 +50,9 @@ struct UiSprites {
     engine::Sprite soundOn, soundOff;
 };
 
-BoardSprites MakeBoardSprites();
 UiSprites MakeUiSprites();
+
+// A portrait patch of honeycomb, to be stretched over the camera's view.
+engine::Sprite MakeBackgroundSprite();
 
 }  // namespace hexaflip

@@ -89,11 +89,11 @@ engine::Camera* BuildCamera() {
     return camera;
 }
 
-void BuildBackground(engine::Camera* camera, const BoardSprites& sprites) {
+void BuildBackground(engine::Camera* camera) {
     auto* object = GameObject::Create("Background");
     object->transform->localPosition = {0, 0, 10};
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = sprites.background;
+    renderer->sprite = MakeBackgroundSprite();
     renderer->sortingOrder = -100;
     object->AddComponent<BackgroundScaler>()->backgroundCamera = camera;
 }
@@ -239,13 +239,12 @@ void BuildGameScene(const GameSceneSettings& settings) {
     BuildSoundManager();
 
     engine::Camera* camera = BuildCamera();
-    const BoardSprites boardSprites = MakeBoardSprites();
-    BuildBackground(camera, boardSprites);
+    BuildBackground(camera);
 
     auto* board = GameObject::Create("Board");
     auto* boardManager = GameObject::Create("BoardManager")->AddComponent<BoardManager>();
     boardManager->Board = board->transform;
-    boardManager->TileTemplate = MakeTileTemplate(boardSprites);
+    boardManager->TileTemplate = MakeTileTemplate(std::make_shared<BoardArt>());
 
     const UiSprites uiSprites = MakeUiSprites();
     auto* canvasObject = GameObject::Create("Canvas");

@@ -116,6 +116,10 @@ struct OpeningCase {
     const char* music;
 };
 
+void PrintTo(const OpeningCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class GameSceneOpeningTest : public GameSceneTest,
                              public ::testing::WithParamInterface<OpeningCase> {};
 

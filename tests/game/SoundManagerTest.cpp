@@ -17,6 +17,10 @@ struct EffectCase {
     const char* heard;  // empty: nothing plays
 };
 
+void PrintTo(const EffectCase& c, std::ostream* out) {
+    *out << '"' << c.requested << '"';
+}
+
 class SoundManagerEffectTest : public SoundManagerTest,
                                public ::testing::WithParamInterface<EffectCase> {};
 
