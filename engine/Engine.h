@@ -96,11 +96,6 @@ class Engine {
     void DestroyNow(GameObject* object);
     void Broadcast(const std::function<void(Component&)>& call);
 
-    struct DelayedDestroy {
-        uint64_t id;
-        double dueTime;
-    };
-
     Backend& backend_;
     EngineSettings settings_;
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -109,7 +104,7 @@ class Engine {
     std::vector<Component*> pendingAwake_;
     int buildDepth_ = 0;
     uint64_t nextSerial_ = 1;
-    std::vector<DelayedDestroy> delayedDestroys_;
+    std::map<uint64_t, double> delayedDestroys_;  // object id -> earliest due game time
     std::map<std::string, std::function<void()>> scenes_;
     std::string requestedScene_;
     std::string activeScene_;
