@@ -14,6 +14,9 @@ namespace {
 
 using Sha1 = std::array<uint8_t, SHA_DIGEST_LENGTH>;
 
+// libcrypto counts in int; texts here are saves and level lines, far below this.
+constexpr size_t kMaxTextSize = size_t{1} << 30;
+
 Sha1 Sha1Of(const uint8_t* data, size_t size) {
     Sha1 digest{};
     SHA1(data, size, digest.data());
@@ -40,6 +43,9 @@ bool IsBase64Character(char c) {
 
 // Strict RFC 4648: whole quartets, the alphabet only, at most two "=" at the very end.
 std::vector<uint8_t> FromBase64(std::string_view text) {
+    if (text.size() > kMaxTextSize) {
+        throw CryptoError("cipher text too long");
+    }
     if (text.size() % 4 != 0) {
         throw CryptoError("cipher text is not Base64: its length is not a multiple of 4");
     }
@@ -75,6 +81,9 @@ std::string_view TrimWhiteSpace(std::string_view text) {
 
 std::vector<uint8_t> RunCipher(bool encrypt, const CipherKey& key, const uint8_t* input,
                                size_t size) {
+    if (size > kMaxTextSize) {
+        throw CryptoError("text too long for the cipher");
+    }
     CipherContext context(EVP_CIPHER_CTX_new());
     if (!context) {
         throw CryptoError("cannot create a cipher context");

@@ -1,5 +1,6 @@
 #include "progress/GameState.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>

@@ -71,8 +71,11 @@ if compgen -G "$source_levels/*.txt" >/dev/null; then
     [ -f "$built" ] || fail "the build did not make $built"
     count=$(find "$source_levels" -maxdepth 1 -name '*.txt' -type f | wc -l)
     [ "$(wc -l <"$built")" -eq "$count" ] || fail "$built: expected $count levels"
-    first=$(find "$source_levels" -maxdepth 1 -name '*.txt' -type f | LC_ALL=C sort | head -n 1)
-    "$tool" levels show "$built" 1 | cmp -s - "$first" || fail "$built: level 1 is not $first"
+    n=0
+    while IFS= read -r file; do
+        n=$((n + 1))
+        "$tool" levels show "$built" "$n" | cmp -s - "$file" || fail "$built: level $n is not $file"
+    done < <(find "$source_levels" -maxdepth 1 -name '*.txt' -type f | LC_ALL=C sort)
 else
     echo "levels_resource: no campaign levels in $source_levels yet; the built resource is not checked"
 fi

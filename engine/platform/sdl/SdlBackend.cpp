@@ -170,13 +170,23 @@ TextureId SdlBackend::CreateTexture(const Image& image) {
         image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
         return 0;
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+    // ARGB8888 is the frame's own format: blits from it take SDL's fast paths in software.
+    std::vector<uint8_t> argb(image.rgba.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                      image.width * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (texture == nullptr) {
         return 0;
     }
-    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_UpdateTexture(texture, nullptr, argb.data(), image.width * 4);
+    // A fully opaque picture (a background) is copied rather than blended.
+    bool opaque = true;
+    for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) {
+        opaque = image.rgba[i] == 255;
+    }
+    opaqueTextures_[texture] = opaque;
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     const TextureId id = nextTexture_++;
     textures_.emplace(id, texture);
@@ -186,6 +196,7 @@ TextureId SdlBackend::CreateTexture(const Image& image) {
 void SdlBackend::DestroyTexture(TextureId texture) {
     const auto found = textures_.find(texture);
     if (found != textures_.end()) {
+        opaqueTextures_.erase(found->second);
         SDL_DestroyTexture(found->second);
         textures_.erase(found);
     }
@@ -241,8 +252,25 @@ void SdlBackend::BeginFrame(Color clear) {
     SDL_SetRenderTarget(renderer_, frames_[drawing_]);
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
                            ToByte(clear.a));
-    SDL_RenderClear(renderer_);
+    // The clear waits for the first quad: a full-screen opaque background makes it needless,
+    // which matters with the software renderer.
+    clearPending_ = true;
     inFrame_ = true;
+}
+
+void SdlBackend::ClearUnlessCovered(const DrawQuad* first, bool opaque) {
+    if (!clearPending_) {
+        return;
+    }
+    clearPending_ = false;
+    const bool covers = first != nullptr && opaque && first->rotationDegrees == 0 &&
+                        first->tint.a >= 1 && first->centerX - first->width / 2 <= 0 &&
+                        first->centerY - first->height / 2 <= 0 &&
+                        first->centerX + first->width / 2 >= width_ &&
+                        first->centerY + first->height / 2 >= height_;
+    if (!covers) {
+        SDL_RenderClear(renderer_);
+    }
 }
 
 void SdlBackend::Draw(const DrawQuad& quad) {
@@ -279,14 +307,30 @@ void SdlBackend::Draw(const DrawQuad& quad) {
     }
     SDL_SetTextureColorMod(texture, ToByte(quad.tint.r), ToByte(quad.tint.g), ToByte(quad.tint.b));
     SDL_SetTextureAlphaMod(texture, ToByte(quad.tint.a));
-    SDL_RenderCopyExF(renderer_, texture, &source, &target, quad.rotationDegrees, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    // An opaque picture drawn see-through, or turned (its corners uncover what is below), blends.
+    const auto opaque = opaqueTextures_.find(texture);
+    const bool opaqueTexture = opaque != opaqueTextures_.end() && opaque->second;
+    ClearUnlessCovered(
+        &quad, opaqueTexture && quad.u0 == 0 && quad.v0 == 0 && quad.u1 == 1 && quad.v1 == 1);
+    if (opaqueTexture) {
+        SDL_SetTextureBlendMode(texture, quad.tint.a < 1 || quad.rotationDegrees != 0
+                                             ? SDL_BLENDMODE_BLEND
+                                             : SDL_BLENDMODE_NONE);
+    }
+    // The plain copy is much cheaper than the turning one in the software renderer.
+    if (quad.rotationDegrees == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, texture, &source, &target);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, &source, &target, quad.rotationDegrees, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
 }
 
 void SdlBackend::EndFrame() {
     if (!inFrame_) {
         return;
     }
+    ClearUnlessCovered(nullptr, false);
     inFrame_ = false;
     SDL_SetRenderTarget(renderer_, nullptr);
     if (window_ != nullptr) {
@@ -353,6 +397,10 @@ void SdlBackend::ToPixels(int windowX, int windowY, float& x, float& y) const {
 }
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
+    if (quitRequested_ && !quitSent_) {
+        quitSent_ = true;
+        Emit(events, InputEventType::Quit);
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         switch (e.type) {

@@ -53,6 +53,9 @@ class SdlBackend final : public Backend {
     bool IsOffscreen() const { return window_ == nullptr; }
     // The font file to use before the default list.
     void SetFontPath(std::string path) { fonts_.SetFontPath(std::move(path)); }
+    // Makes the next PollEvents report Quit, as closing the window would: the game gets its
+    // orderly quit (and its save) when the program decides to end by itself.
+    void RequestQuit() { quitRequested_ = true; }
     // The renderer SDL picked ("opengl", "software", ...).
     std::string RendererName() const;
 
@@ -82,6 +85,7 @@ class SdlBackend final : public Backend {
     void UpdateDrawableSize();
     void EnsureFrameTargets();
     void PaceFrame();
+    void ClearUnlessCovered(const DrawQuad* first, bool opaque);
     void Emit(std::vector<InputEvent>& events, InputEventType type, float x = 0, float y = 0,
               int key = 0);
     // Mouse positions come in window points; the engine wants drawable pixels.
@@ -97,14 +101,17 @@ class SdlBackend final : public Backend {
     int drawing_ = 0;              // the target of the frame being drawn
     std::optional<int> finished_;  // the last finished frame, once there is one
     bool inFrame_ = false;
+    bool clearPending_ = false;
     int width_ = 0, height_ = 0;
     uint64_t lastPresent_ = 0;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
+    std::unordered_map<SDL_Texture*, bool> opaqueTextures_;
     TextureId nextTexture_ = 1;
     SdlFontCache fonts_;
     std::unique_ptr<SdlAudioDevice> audio_;
     bool paused_ = false;
     bool quitSent_ = false;
+    bool quitRequested_ = false;
     std::optional<int64_t> activeFinger_;  // one finger is the pointer; others are ignored
 };
 

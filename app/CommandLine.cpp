@@ -1,0 +1,151 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <set>
+#include <sstream>
+
+namespace hexaflip {
+namespace {
+
+constexpr int MAX_WINDOW_SIDE = 16384;
+
+struct Flag {
+    const char* name;
+    const char* value;  // nullptr for a switch
+    const char* help;
+    std::function<void(CommandLineOptions&, const std::string&)> apply;
+};
+
+int ParseSide(const std::string& text, const std::string& whole) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || ptr != end || value < 1 ||
+        value > MAX_WINDOW_SIDE) {
+        throw CommandLineError("--window wants WIDTHxHEIGHT in pixels (1 to " +
+                               std::to_string(MAX_WINDOW_SIDE) + "), not '" + whole + "'");
+    }
+    return value;
+}
+
+void ParseWindow(CommandLineOptions& options, const std::string& value) {
+    const size_t x = value.find_first_of("xX");
+    if (x == std::string::npos) {
+        throw CommandLineError("--window wants WIDTHxHEIGHT, for example 540x900, not '" + value +
+                               "'");
+    }
+    options.windowWidth = ParseSide(value.substr(0, x), value);
+    options.windowHeight = ParseSide(value.substr(x + 1), value);
+}
+
+float ParseSeconds(const std::string& value) {
+    float seconds = 0;
+    const char* end = value.data() + value.size();
+    const auto [ptr, error] = std::from_chars(value.data(), end, seconds);
+    if (value.empty() || error != std::errc() || ptr != end || !std::isfinite(seconds) ||
+        seconds < 0) {
+        throw CommandLineError("--after wants a number of seconds, not '" + value + "'");
+    }
+    return seconds;
+}
+
+const std::vector<Flag>& Flags() {
+    static const std::vector<Flag> flags = {
+        {"--help", nullptr, "show this help and exit",
+         [](CommandLineOptions& o, const std::string&) { o.help = true; }},
+        {"--version", nullptr, "show the version and exit",
+         [](CommandLineOptions& o, const std::string&) { o.version = true; }},
+        {"--data-dir", "DIR", "keep the save file in DIR instead of the per-user folder",
+         [](CommandLineOptions& o, const std::string& v) { o.dataDir = v; }},
+        {"--assets", "DIR", "read the game's resources from DIR",
+         [](CommandLineOptions& o, const std::string& v) { o.assetsDir = v; }},
+        {"--window", "WxH", "window size in pixels (default 540x900)", ParseWindow},
+        {"--fullscreen", nullptr, "fill the screen",
+         [](CommandLineOptions& o, const std::string&) { o.fullscreen = true; }},
+        {"--headless", nullptr, "draw offscreen, without a window or sound",
+         [](CommandLineOptions& o, const std::string&) { o.headless = true; }},
+        {"--screenshot", "FILE", "save the screen as a PNG file, then quit",
+         [](CommandLineOptions& o, const std::string& v) { o.screenshotPath = v; }},
+        {"--after", "SECONDS", "game time before the screenshot (default 0)",
+         [](CommandLineOptions& o, const std::string& v) { o.screenshotAfter = ParseSeconds(v); }},
+    };
+    return flags;
+}
+
+const Flag* FindFlag(const std::string& name) {
+    for (const Flag& flag : Flags()) {
+        if (name == flag.name) {
+            return &flag;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CommandLineOptions ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLineOptions options;
+    std::set<std::string> seen;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string name = arguments[i];
+        std::optional<std::string> value;
+        // "--flag=value" as well as "--flag value".
+        if (const size_t equals = name.find('='); name.starts_with("--") && equals != name.npos) {
+            value = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        const Flag* flag = FindFlag(name);
+        if (flag == nullptr) {
+            throw CommandLineError(name.starts_with("-") ? "unknown option '" + name + "'"
+                                                         : "unexpected argument '" + name + "'");
+        }
+        if (!seen.insert(name).second) {
+            throw CommandLineError(name + " is given twice");
+        }
+        if (flag->value == nullptr) {
+            if (value) {
+                throw CommandLineError(name + " takes no value");
+            }
+            flag->apply(options, "");
+            continue;
+        }
+        if (!value) {
+            // "--data-dir --headless" forgot the folder; it did not name one called "--headless".
+            if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--")) {
+                throw CommandLineError(name + " needs a value: " + name + " " + flag->value);
+            }
+            value = arguments[++i];
+        }
+        if (value->empty()) {
+            throw CommandLineError(name + " needs a value: " + name + " " + flag->value);
+        }
+        flag->apply(options, *value);
+    }
+    if (seen.contains("--after") && options.screenshotPath.empty()) {
+        throw CommandLineError("--after goes with --screenshot FILE");
+    }
+    if (options.fullscreen && options.headless) {
+        throw CommandLineError("--fullscreen and --headless exclude each other");
+    }
+    return options;
+}
+
+std::string CommandLineUsage() {
+    std::ostringstream out;
+    out << "Usage: hexaflip [OPTION]...\n"
+        << "A strategy board game on a honeycomb: clone or jump your pieces and flip your\n"
+        << "opponent's.\n\nOptions:\n";
+    for (const Flag& flag : Flags()) {
+        std::string left = std::string("  ") + flag.name;
+        if (flag.value != nullptr) {
+            left += std::string(" ") + flag.value;
+        }
+        left.resize(std::max<size_t>(left.size() + 2, 26), ' ');
+        out << left << flag.help << "\n";
+    }
+    return out.str();
+}
+
+}  // namespace hexaflip

@@ -1,0 +1,37 @@
+#pragma once
+
+// The command line of `hexaflip`. Every flag is one row of a table (CommandLine.cpp): its name,
+// its value, its help line and what it sets, so a new flag is a new row.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace hexaflip {
+
+// A wrong command line; the program prints the message and exits with status 2.
+struct CommandLineError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct CommandLineOptions {
+    bool help = false;
+    bool version = false;
+    std::string dataDir;    // empty: the platform's per-user folder
+    std::string assetsDir;  // empty: found next to the program
+    int windowWidth = 540;
+    int windowHeight = 900;
+    bool fullscreen = false;
+    bool headless = false;  // render offscreen: no display, no sound
+    std::string screenshotPath;
+    float screenshotAfter = 0;  // seconds of game time before the screenshot
+};
+
+// `arguments` without the program's name. Throws CommandLineError.
+CommandLineOptions ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The text of --help.
+std::string CommandLineUsage();
+
+}  // namespace hexaflip

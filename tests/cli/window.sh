@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The game in a real window under a virtual X display, and the same offscreen: both
+# screenshots must show the title on the honeycomb. Then the ways the program ends: a SIGTERM
+# ends it cleanly, and a window without a display is a clean error.
+set -euo pipefail
+: "${HEXAFLIP_BIN:?}" "${HEXAFLIP_BINARY_DIR:?}"
+png_check="$HEXAFLIP_BINARY_DIR/tests/png-check"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+# The colours of scenes/StartupScene.h: TITLE_COLOR on the glyphs, and the honeycomb's faces
+# (between HONEYCOMB_TOP and HONEYCOMB_BOTTOM).
+checks=(--size 480x800 --min-colours 50 --colour FFCC4D:6:0.3 --colour 1D1639:30:10)
+
+fail() {
+    echo "window.sh: $*" >&2
+    exit 1
+}
+
+command -v xvfb-run >/dev/null || fail "xvfb-run is missing (package xvfb)"
+
+# 1. A real window.
+env -u SDL_VIDEODRIVER timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$HEXAFLIP_BIN" --data-dir "$(mktemp -d -p "$work")" --window 480x800 \
+    --screenshot window.png --after 1 || fail "the windowed run failed"
+"$png_check" window.png "${checks[@]}" || fail "window.png is not the start-up screen"
+
+# 2. Offscreen, with no display at all.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 \
+    "$HEXAFLIP_BIN" --headless --data-dir "$(mktemp -d -p "$work")" --window 480x800 \
+    --screenshot offscreen.png --after 1 || fail "the offscreen run failed"
+"$png_check" offscreen.png "${checks[@]}" || fail "offscreen.png is not the start-up screen"
+
+# 3. SIGTERM while the window is open: an orderly quit with status 0.
+data=$(mktemp -d -p "$work")
+env -u SDL_VIDEODRIVER HEXAFLIP_BIN="$HEXAFLIP_BIN" DATA="$data" timeout 120 \
+    xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+        "$HEXAFLIP_BIN" --data-dir "$DATA" --window 480x800 &
+        pid=$!
+        sleep 2
+        kill -0 "$pid" || { echo "hexaflip ended by itself" >&2; exit 3; }
+        kill -TERM "$pid"
+        wait "$pid"' || fail "hexaflip did not end cleanly on SIGTERM (status $?)"
+
+# 4. A window without a display: a message and status 1, no crash.
+set +e
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 timeout 30 \
+    "$HEXAFLIP_BIN" --data-dir "$(mktemp -d -p "$work")" 2>&1)
+status=$?
+set -e
+[ "$status" -eq 1 ] || fail "without a display the status was $status, not 1"
+[[ "$message" == "hexaflip: cannot open a window"* ]] || fail "unexpected message: $message"
+
+# 5. A wrong command line: status 2 and a message naming the option.
+set +e
+message=$("$HEXAFLIP_BIN" --window 12 2>&1)
+status=$?
+set -e
+[ "$status" -eq 2 ] || fail "a wrong --window gave status $status, not 2"
+[[ "$message" == *"--window"* ]] || fail "unexpected message: $message"
+echo "window.sh: all checks passed"

@@ -1,0 +1,83 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace hexaflip {
+namespace {
+
+TEST(CommandLine, NoArgumentsGiveTheDefaults) {
+    const CommandLineOptions options = ParseCommandLine({});
+    EXPECT_FALSE(options.help);
+    EXPECT_FALSE(options.headless);
+    EXPECT_TRUE(options.dataDir.empty());
+    EXPECT_TRUE(options.screenshotPath.empty());
+    EXPECT_EQ(options.windowWidth, 540);
+    EXPECT_EQ(options.windowHeight, 900);
+}
+
+TEST(CommandLine, EveryFlagSetsItsOption) {
+    const CommandLineOptions options =
+        ParseCommandLine({"--data-dir", "/tmp/save", "--assets=/opt/assets", "--window", "720x1280",
+                          "--headless", "--screenshot", "out.png", "--after", "1.5"});
+    EXPECT_EQ(options.dataDir, "/tmp/save");
+    EXPECT_EQ(options.assetsDir, "/opt/assets");
+    EXPECT_EQ(options.windowWidth, 720);
+    EXPECT_EQ(options.windowHeight, 1280);
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.screenshotPath, "out.png");
+    EXPECT_FLOAT_EQ(options.screenshotAfter, 1.5f);
+
+    EXPECT_TRUE(ParseCommandLine({"--help"}).help);
+    EXPECT_TRUE(ParseCommandLine({"--version"}).version);
+    EXPECT_TRUE(ParseCommandLine({"--fullscreen"}).fullscreen);
+    EXPECT_EQ(ParseCommandLine({"--screenshot", "a.png"}).screenshotAfter, 0);
+}
+
+struct BadCase {
+    std::vector<std::string> arguments;
+    const char* messagePart;  // the message must name what was wrong
+};
+
+class CommandLineRejects : public testing::TestWithParam<BadCase> {};
+
+TEST_P(CommandLineRejects, WithAMessageNamingTheProblem) {
+    try {
+        ParseCommandLine(GetParam().arguments);
+        FAIL() << "accepted";
+    } catch (const CommandLineError& error) {
+        EXPECT_NE(std::string(error.what()).find(GetParam().messagePart), std::string::npos)
+            << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineRejects,
+    testing::Values(BadCase{{"--frobnicate"}, "unknown option '--frobnicate'"},
+                    BadCase{{"level3"}, "unexpected argument 'level3'"},
+                    BadCase{{"--data-dir"}, "--data-dir needs a value"},
+                    BadCase{{"--data-dir", "--headless"}, "--data-dir needs a value"},
+                    BadCase{{"--data-dir="}, "--data-dir needs a value"},
+                    BadCase{{"--window", "720"}, "WIDTHxHEIGHT"},
+                    BadCase{{"--window", "0x600"}, "'0x600'"},
+                    BadCase{{"--window", "720x-5"}, "'720x-5'"},
+                    BadCase{{"--window", "99999x600"}, "'99999x600'"},
+                    BadCase{{"--window", "72ax600"}, "'72ax600'"},
+                    BadCase{{"--screenshot", "a.png", "--after", "soon"}, "'soon'"},
+                    BadCase{{"--screenshot", "a.png", "--after", "-1"}, "'-1'"},
+                    BadCase{{"--screenshot", "a.png", "--after", "inf"}, "'inf'"},
+                    BadCase{{"--after", "2"}, "--after goes with --screenshot"},
+                    BadCase{{"--headless", "--headless"}, "--headless is given twice"},
+                    BadCase{{"--help=yes"}, "--help takes no value"},
+                    BadCase{{"--fullscreen", "--headless"}, "exclude each other"}));
+
+TEST(CommandLine, UsageListsEveryFlag) {
+    const std::string usage = CommandLineUsage();
+    for (const char* flag :
+         {"--help", "--version", "--data-dir DIR", "--assets DIR", "--window WxH", "--fullscreen",
+          "--headless", "--screenshot FILE", "--after SECONDS"}) {
+        EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+    }
+}
+
+}  // namespace
+}  // namespace hexaflip
