@@ -54,8 +54,11 @@ void Engine::RegisterScene(const std::string& name, std::function<void()> build)
     scenes_[name] = std::move(build);
 }
 
-void Engine::LoadScene(const std::string& name) {
+bool Engine::LoadScene(const std::string& name) {
+    if (scenes_.count(name) == 0)
+        return false;
     requestedScene_ = name;
+    return true;
 }
 
 void Engine::LoadSceneNow(const std::string& name) {

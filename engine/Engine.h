@@ -37,9 +37,10 @@ class Engine {
     const EngineSettings& settings() const { return settings_; }
 
     // Scenes: a builder makes the objects of a scene. LoadScene takes effect at the end of the
-    // frame; LoadSceneNow builds at once (for the first scene, before any frame).
+    // frame; a name that is not registered changes nothing and gives false. LoadSceneNow builds
+    // at once (for the first scene, before any frame) and throws for an unknown name.
     void RegisterScene(const std::string& name, std::function<void()> build);
-    void LoadScene(const std::string& name);
+    bool LoadScene(const std::string& name);
     void LoadSceneNow(const std::string& name);
     const std::string& activeScene() const { return activeScene_; }
 
