@@ -126,3 +126,32 @@ TEST_F(SceneRenderTest, QueuedPointerEventsArePressesOfTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+class SeesPress : public engine::Component {
+  public:
+    int pressesSeenInUpdate = -1;
+    PressCounter* counter = nullptr;
+    void Update() override { pressesSeenInUpdate = counter->presses; }
+};
+
+TEST_F(SceneRenderTest, FrameRunsInputBeforeUpdateAndDrawsASceneLoadedAtItsEnd) {
+    auto* sr = MakeSprite("Tile", {0, 0, 0}, 1);
+    auto* watcher = GameObject::Create("Watcher")->AddComponent<SeesPress>();
+    watcher->counter = sr->gameObject->AddComponent<PressCounter>();
+    backend.QueueEvent({engine::InputEventType::PointerDown, 540, 960});
+    RunFrames(1);
+    EXPECT_EQ(watcher->pressesSeenInUpdate, 1) << "the frame's presses come before Update";
+
+    engine.RegisterScene("Next", [this] {
+        AddCamera(5);
+        auto* picture = MakeSprite("New", {0, 0, 0}, 0.25f);
+        picture->sortingOrder = 1;
+    });
+    engine.LoadScene("Next");
+    RunFrames(1);
+    EXPECT_EQ(DrawnAlphas(), (std::vector<float>{0.25f})) << "the old scene is gone";
+}
+
+}  // namespace
