@@ -65,4 +65,10 @@ status=$?
 set -e
 [ "$status" -eq 2 ] || fail "a wrong --window gave status $status, not 2"
 [[ "$message" == *"--window"* ]] || fail "unexpected message: $message"
+set +e
+message=$("$HEXAFLIP_BIN" --headless --assets "$work/no-such-folder" 2>&1)
+status=$?
+set -e
+[ "$status" -eq 2 ] || fail "a missing --assets folder gave status $status, not 2"
+[[ "$message" == *"no-such-folder"* ]] || fail "unexpected message: $message"
 echo "window.sh: all checks passed"
