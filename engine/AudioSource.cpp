@@ -14,6 +14,16 @@ AudioDevice* Device() {
 }
 }  // namespace
 
+SoundId AudioSource::CreateClip(const std::vector<int16_t>& samples, int sampleRate, int channels) {
+    AudioDevice* device = Device();
+    return device ? device->CreateSound(samples, sampleRate, channels) : 0;
+}
+
+SoundId AudioSource::LoadClip(const std::string& path) {
+    AudioDevice* device = Device();
+    return device ? device->LoadSound(path) : 0;
+}
+
 void AudioSource::Play() {
     AudioDevice* device = Device();
     if (!device || clip == 0)

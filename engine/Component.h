@@ -44,7 +44,8 @@ class Component {
     virtual void OnApplicationQuit() {}
 
     // Runs the sequence's first step now; the engine resumes it at frame boundaries until it
-    // ends or this component is destroyed.
+    // ends or this component is destroyed. Sequences and delayed calls go on while the object
+    // is inactive.
     void StartSequence(Sequence sequence);
     void StopAllSequences();
     int runningSequences() const;

@@ -1,7 +1,9 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -17,7 +19,10 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
-}
+// Ids are unique for the whole process, across engines, so tables keyed by them never mix up
+// an object with an earlier one.
+uint64_t g_nextObjectId = 1;
+}  // namespace
 
 Engine* Engine::current() {
     return g_current;
@@ -75,7 +80,7 @@ void Engine::LoadSceneNow(const std::string& name) {
 GameObject* Engine::CreateObject(std::string name, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* object = owned.get();
-    object->id_ = nextId_++;
+    object->id_ = g_nextObjectId++;
     objects_.push_back(std::move(owned));
     byId_[object->id_] = object;
     if (parent)
@@ -343,6 +348,22 @@ void Engine::Frame(float realSeconds) {
         backend_.SaveFrame(path);
     screenshots_.clear();
     g_current = outer ? outer : this;
+}
+
+void Engine::Run(int maxFrames) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (int frame = 0; !quitRequested_ && (maxFrames <= 0 || frame < maxFrames); ++frame) {
+        auto now = Clock::now();
+        float elapsed = std::chrono::duration<float>(now - last).count();
+        if (elapsed < MIN_FRAME_TIME) {
+            std::this_thread::sleep_for(std::chrono::duration<float>(MIN_FRAME_TIME - elapsed));
+            now = Clock::now();
+            elapsed = std::chrono::duration<float>(now - last).count();
+        }
+        last = now;
+        Frame(std::min(elapsed, MAX_FRAME_TIME));
+    }
 }
 
 GameObject* Engine::PressScreen(float x, float y) {

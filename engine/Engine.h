@@ -44,6 +44,12 @@ class Engine {
     const std::string& activeScene() const { return activeScene_; }
 
     void Frame(float realSeconds);
+    // The main loop: frames with the measured frame time until a quit is requested (or
+    // maxFrames have run, when it is positive). A frame time is capped at MAX_FRAME_TIME, so
+    // that a stall does not skip whole animations; frames are spaced at least MIN_FRAME_TIME.
+    static constexpr float MAX_FRAME_TIME = 1.0f / 3;
+    static constexpr float MIN_FRAME_TIME = 1.0f / 120;
+    void Run(int maxFrames = 0);
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -102,7 +108,6 @@ class Engine {
     std::vector<Component*> components_;  // creation order; destroyed ones are dropped at frame end
     std::vector<Component*> pendingAwake_;
     int buildDepth_ = 0;
-    uint64_t nextId_ = 1;
     uint64_t nextSerial_ = 1;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::map<std::string, std::function<void()>> scenes_;

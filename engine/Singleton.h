@@ -18,16 +18,19 @@ class Singleton : public Component {
     static inline T* instance = nullptr;
 
     ~Singleton() override {
-        if (instance == static_cast<T*>(this))
+        if (owner_ == this) {
+            owner_ = nullptr;
             instance = nullptr;
+        }
     }
 
     // True when this copy is (now) the instance; otherwise its object is destroyed.
     bool ClaimInstance() {
-        T* self = static_cast<T*>(this);
-        if (instance == nullptr || instance->IsDestroyed())
-            instance = self;
-        if (instance == self)
+        if (instance == nullptr || instance->IsDestroyed()) {
+            instance = static_cast<T*>(this);
+            owner_ = this;
+        }
+        if (owner_ == this)
             return true;
         Destroy(gameObject);
         return false;

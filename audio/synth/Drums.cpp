@@ -22,6 +22,7 @@ float Onset(int frame) {
 
 void Kick(StereoBuffer& out, int startFrame, float gain) {
     const int length = SecondsToFrames(0.32);
+    const float inverseLength = 1.0f / static_cast<float>(length);
     const float pitchFactor = DecayFactor(0.035f);
     const float ampFactor = DecayFactor(0.11f);
     float sweep = 1.0f;
@@ -29,7 +30,7 @@ void Kick(StereoBuffer& out, int startFrame, float gain) {
     float phase = 0.0f;
     for (int frame = 0; frame < length; ++frame) {
         const float hz = 48.0f + 120.0f * sweep;
-        const float tail = static_cast<float>(length - frame) / static_cast<float>(length);
+        const float tail = static_cast<float>(length - frame) * inverseLength;
         const float sample = Sine(phase) * amplitude * Onset(frame) * tail;
         out.Add(startFrame + frame, sample, sample);
         phase += hz / SAMPLE_RATE;
@@ -41,6 +42,7 @@ void Kick(StereoBuffer& out, int startFrame, float gain) {
 
 void Snare(StereoBuffer& out, int startFrame, float gain, uint32_t seed) {
     const int length = SecondsToFrames(0.22);
+    const float inverseLength = 1.0f / static_cast<float>(length);
     Noise noise(seed);
     StateVariableFilter body(2200.0f, 0.2f);
     const float noiseFactor = DecayFactor(0.055f);
@@ -53,7 +55,7 @@ void Snare(StereoBuffer& out, int startFrame, float gain, uint32_t seed) {
     PanGains(-0.1f, left, right);
     for (int frame = 0; frame < length; ++frame) {
         body.Process(noise.Next());
-        const float tail = static_cast<float>(length - frame) / static_cast<float>(length);
+        const float tail = static_cast<float>(length - frame) * inverseLength;
         const float sample =
             (body.Band() * 1.4f * noiseLevel + Sine(phase) * toneLevel) * Onset(frame) * tail;
         out.Add(startFrame + frame, sample * left, sample * right);
@@ -66,6 +68,7 @@ void Snare(StereoBuffer& out, int startFrame, float gain, uint32_t seed) {
 
 void HiHat(StereoBuffer& out, int startFrame, float gain, uint32_t seed, bool open, float pan) {
     const int length = SecondsToFrames(open ? 0.2 : 0.06);
+    const float inverseLength = 1.0f / static_cast<float>(length);
     Noise noise(seed);
     StateVariableFilter filter(7000.0f, 0.3f);
     const float factor = DecayFactor(open ? 0.07f : 0.015f);
@@ -75,7 +78,7 @@ void HiHat(StereoBuffer& out, int startFrame, float gain, uint32_t seed, bool op
     PanGains(pan, left, right);
     for (int frame = 0; frame < length; ++frame) {
         filter.Process(noise.Next());
-        const float tail = static_cast<float>(length - frame) / static_cast<float>(length);
+        const float tail = static_cast<float>(length - frame) * inverseLength;
         const float sample = filter.High() * level * Onset(frame) * tail;
         out.Add(startFrame + frame, sample * left, sample * right);
         level *= factor;

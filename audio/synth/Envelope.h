@@ -25,10 +25,12 @@ class Envelope {
                 level_ = sustain_ + (level_ - sustain_) * decayFactor_;
             }
             if (frame_ + 1 == gateFrames_) {
-                releaseStep_ = level_ / static_cast<float>(releaseFrames_);
+                releaseFrom_ = level_;
             }
         } else {
-            level_ = level_ > releaseStep_ ? level_ - releaseStep_ : 0.0f;
+            // Worked out from the frames left rather than stepped down, so the last frame is 0.
+            const int left = LengthFrames() - frame_ - 1;
+            level_ = releaseFrom_ * static_cast<float>(left) / static_cast<float>(releaseFrames_);
         }
         ++frame_;
         return level_;
@@ -41,7 +43,7 @@ class Envelope {
     float sustain_;
     float decayFactor_;
     float level_ = 0.0f;
-    float releaseStep_ = 0.0f;
+    float releaseFrom_ = 0.0f;
     int frame_ = 0;
 };
 

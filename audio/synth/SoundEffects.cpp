@@ -90,7 +90,10 @@ StereoBuffer Finish(StereoBuffer buffer, double echoDelay, float feedback, float
 // Picking a piece, or pressing a button: a soft bell pluck over a warm octave below.
 StereoBuffer Select() {
     StereoBuffer out(SecondsToFrames(0.45), false);
-    PlayNote(out, Bell(), At(0.0, 0.18, 83.0f, 0.8f));
+    Instrument pluck = Bell();
+    pluck.fmIndex = 1.5f;
+    pluck.fmDecaySeconds = 0.05f;
+    PlayNote(out, pluck, At(0.0, 0.18, 83.0f, 0.8f));
     Instrument body = Bell();
     body.fmRatio = 2.0f;
     body.fmIndex = 0.8f;
@@ -127,7 +130,7 @@ StereoBuffer Hit() {
     knock.pitchSweepCents = 1200.0f;
     knock.pitchSweepSeconds = 0.02f;
     PlayNote(out, knock, At(0.0, 0.04, 62.0f, 0.8f));
-    const float sparkle[] = {88.0f, 92.0f, 95.0f, 100.0f};
+    const float sparkle[] = {84.0f, 88.0f, 91.0f, 96.0f};  // C6 E6 G6 C7
     for (int i = 0; i < 4; ++i) {
         PlayNote(out, Bell(), At(0.03 + 0.045 * i, 0.08, sparkle[i], 0.45f, -0.4f + 0.27f * i));
     }
@@ -152,7 +155,7 @@ StereoBuffer Win() {
     PlayNote(out, bass, At(0.0, 0.6, 48.0f, 0.8f));    // C3
     PlayNote(out, bass, At(0.78, 0.85, 36.0f, 0.9f));  // C2
     Kick(out, SecondsToFrames(0.78), 0.9f);
-    const float sparkle[] = {96.0f, 100.0f, 103.0f, 108.0f};
+    const float sparkle[] = {84.0f, 88.0f, 91.0f, 96.0f};
     for (int i = 0; i < 4; ++i) {
         PlayNote(out, Bell(), At(0.8 + 0.07 * i, 0.1, sparkle[i], 0.3f, -0.5f + 0.33f * i));
     }

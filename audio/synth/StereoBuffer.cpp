@@ -56,19 +56,21 @@ void StereoBuffer::AddEcho(double delaySeconds, float feedback, float mix, float
     // A loop runs the delay line round twice, so the echoes of the end reach the start and the
     // result is the steady state of the tune playing forever.
     const int passes = loops_ ? 2 : 1;
-    for (int step = 0; step < passes * frames; ++step) {
-        const int frame = step % frames;
-        int source = frame - delay;
-        if (source < 0) {
-            if (!loops_) {
-                continue;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int frame = 0; frame < frames; ++frame) {
+            int source = frame - delay;
+            if (source < 0) {
+                if (!loops_) {
+                    continue;
+                }
+                source += frames;
             }
-            source += frames;
+            const float input =
+                0.5f * (left_[source] + right_[source]) + feedback * wetRight[source];
+            smoothed += damping * (input - smoothed);
+            wetLeft[frame] = smoothed;
+            wetRight[frame] = wetLeft[source];
         }
-        const float input = 0.5f * (left_[source] + right_[source]) + feedback * wetRight[source];
-        smoothed += damping * (input - smoothed);
-        wetLeft[frame] = smoothed;
-        wetRight[frame] = wetLeft[source];
     }
     for (int frame = 0; frame < frames; ++frame) {
         left_[frame] += mix * wetLeft[frame];
@@ -115,8 +117,10 @@ void StereoBuffer::FadeOutEnd(double seconds) {
 
 std::vector<int16_t> StereoBuffer::ToPcm(float peak) const {
     float loudest = 0.0f;
-    for (int frame = 0; frame < Frames(); ++frame) {
-        loudest = std::max({loudest, std::fabs(left_[frame]), std::fabs(right_[frame])});
+    for (const auto* channel : {&left_, &right_}) {
+        for (float sample : *channel) {
+            loudest = std::max(loudest, std::fabs(sample));
+        }
     }
     const float scale = loudest > 0.0f ? peak * 32767.0f / loudest : 0.0f;
     std::vector<int16_t> pcm(static_cast<size_t>(Frames()) * CHANNELS);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 
 #include "ReferenceAi.h"
@@ -45,6 +46,24 @@ CellGrid RandomBoard(Random& random, Size size, bool parity) {
             grid.Set(x, y, type);
         }
     }
+    // Every fourth board is close to its end, where the moves refresh the flags.
+    if (random.Range(4) == 0) {
+        int empty = 0;
+        for (int x = 0; x < size.x; ++x) {
+            for (int y = 0; y < size.y; ++y) {
+                empty += grid.At(x, y) == CellType::Empty;
+            }
+        }
+        const int keep = random.Range(1, 6);
+        for (int x = 0; x < size.x && empty > keep; ++x) {
+            for (int y = 0; y < size.y && empty > keep; ++y) {
+                if (grid.At(x, y) == CellType::Empty) {
+                    grid.Set(x, y, random.Range(2) == 0 ? CellType::Player1 : CellType::Player2);
+                    --empty;
+                }
+            }
+        }
+    }
     return grid;
 }
 
@@ -64,13 +83,18 @@ struct MinimaxCase {
     bool parity;
     std::vector<DifficultyLevel> levels;
     int count;
+    int seed;
 };
+
+void PrintTo(const MinimaxCase& param, std::ostream* out) {
+    *out << param.name;
+}
 
 class MinimaxAgreesWithReference : public testing::TestWithParam<MinimaxCase> {};
 
 TEST_P(MinimaxAgreesWithReference, SameMoveAndNodeCount) {
     const MinimaxCase& param = GetParam();
-    Random random(static_cast<int>(std::hash<std::string>{}(param.name) & 0x7fffffff) | 1);
+    Random random(param.seed);
     int searched = 0;
     int endgames = 0;
     for (int i = 0; i < param.count; ++i) {
@@ -103,18 +127,27 @@ const std::vector<Size> LARGE = {{9, 17}, {11, 19}};
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, MinimaxAgreesWithReference,
-    testing::Values(
-        MinimaxCase{
-            "SmallEasyNormal", SMALL, true, {DifficultyLevel::Easy, DifficultyLevel::Normal}, 400},
-        MinimaxCase{"SmallHard", SMALL, true, {DifficultyLevel::Hard}, 200},
-        MinimaxCase{
-            "LargeEasyNormal", LARGE, true, {DifficultyLevel::Easy, DifficultyLevel::Normal}, 100},
-        MinimaxCase{"LargeHard", LARGE, true, {DifficultyLevel::Hard}, 20},
-        MinimaxCase{"NoParityRule",
-                    SMALL,
-                    false,
-                    {DifficultyLevel::Easy, DifficultyLevel::Normal, DifficultyLevel::Hard},
-                    150}),
+    testing::Values(MinimaxCase{"SmallEasyNormal",
+                                SMALL,
+                                true,
+                                {DifficultyLevel::Easy, DifficultyLevel::Normal},
+                                400,
+                                101},
+                    MinimaxCase{"SmallHard", SMALL, true, {DifficultyLevel::Hard}, 200, 102},
+                    MinimaxCase{"LargeEasyNormal",
+                                LARGE,
+                                true,
+                                {DifficultyLevel::Easy, DifficultyLevel::Normal},
+                                100,
+                                103},
+                    MinimaxCase{"LargeHard", LARGE, true, {DifficultyLevel::Hard}, 20, 104},
+                    MinimaxCase{
+                        "NoParityRule",
+                        SMALL,
+                        false,
+                        {DifficultyLevel::Easy, DifficultyLevel::Normal, DifficultyLevel::Hard},
+                        150,
+                        105}),
     [](const testing::TestParamInfo<MinimaxCase>& info) { return std::string(info.param.name); });
 
 // A clock that moves on by a fixed step at every reading, so the think-time limit falls in the

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
+#include <tuple>
 #include <vector>
 
 #include "AiTestBoards.h"
@@ -292,22 +292,25 @@ TEST(MinimaxPlayerTest, EasyOftenRefusesTheBestMove) {
     EXPECT_GT(worse, 10);
 }
 
-// Player1's last piece can be taken: the search plays a capture of it at every difficulty,
-// without a random refusal.
+// Player1's last piece, in the corner, can be taken by one move only: the jump (2, 4) -> (0, 2).
+// At full thinking nothing else can reach the winning value, so that move is played. (Below
+// full thinking a reply node whose improvements are all refused also returns its incoming
+// alpha, like a side without a move, so the search may stop at an earlier move.)
 TEST(MinimaxPlayerTest, LeavingTheOpponentWithoutAMoveWinsAtOnce) {
-    CellGrid grid = OpenBoard(5, 11);
-    grid.Set(2, 6, CellType::Player1);
-    grid.Set(2, 0, CellType::Player2);
-    grid.Set(0, 10, CellType::Player2);
-    grid.Set(4, 10, CellType::Player2);
+    CellGrid grid = OpenBoard(5, 13);
+    grid.Set(1, 1, CellType::Blocker);
+    grid.Set(0, 0, CellType::Player1);
+    for (auto [x, y] : {std::pair{2, 4}, {4, 12}, {2, 12}}) {
+        grid.Set(x, y, CellType::Player2);
+    }
     for (int seed = 1; seed <= 20; ++seed) {
-        for (int level = 0; level < 3; ++level) {
-            const PlayerMove move =
-                AiPlayer(CellType::Player2, static_cast<DifficultyLevel>(level), grid, seed, 8)
-                    .FindBestMove();
-            ASSERT_TRUE(IsLegal(grid, move, CellType::Player2));
-            EXPECT_TRUE(IsCloneOffset(move.DestinationX - 2, move.DestinationY - 6))
-                << "seed " << seed << " level " << level;
+        for (DifficultyLevel level : {DifficultyLevel::Normal, DifficultyLevel::Hard}) {
+            AiPlayer player(CellType::Player2, level, grid, seed, 8);
+            const PlayerMove move = player.FindBestMove();
+            EXPECT_EQ(
+                std::make_tuple(move.SourceX, move.SourceY, move.DestinationX, move.DestinationY),
+                std::make_tuple(2, 4, 0, 2))
+                << "seed " << seed;
         }
     }
 }

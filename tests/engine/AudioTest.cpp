@@ -14,7 +14,7 @@ class AudioTest : public EngineTest {
   protected:
     AudioSource* MakeSource(const char* name) {
         auto* source = GameObject::Create(name)->AddComponent<AudioSource>();
-        source->clip = backend.audio.CreateSound(std::vector<int16_t>(100, 0), 44100, 1);
+        source->clip = AudioSource::CreateClip(std::vector<int16_t>(100, 0), 44100, 1);
         return source;
     }
 };

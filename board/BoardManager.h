@@ -1,0 +1,123 @@
+#pragma once
+
+#include <vector>
+
+#include "board/CellGrid.h"
+#include "board/Vocabulary.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Sequence.h"
+#include "engine/Singleton.h"
+#include "engine/Transform.h"
+
+namespace hexaflip {
+
+class CellController;
+class GameState;
+
+// The cells of the current board, indexed [x, y].
+class CellControllerGrid {
+  public:
+    CellControllerGrid() = default;
+    CellControllerGrid(int sizeX, int sizeY)
+        : sizeX_(sizeX), sizeY_(sizeY), cells_(static_cast<size_t>(sizeX) * sizeY, nullptr) {}
+
+    int SizeX() const { return sizeX_; }
+    int SizeY() const { return sizeY_; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < sizeX_ && y < sizeY_; }
+    CellController* At(int x, int y) const { return cells_[Index(x, y)]; }
+    void Set(int x, int y, CellController* cell) { cells_[Index(x, y)] = cell; }
+
+  private:
+    size_t Index(int x, int y) const { return static_cast<size_t>(x) * sizeY_ + y; }
+
+    int sizeX_ = 0;
+    int sizeY_ = 0;
+    std::vector<CellController*> cells_;
+};
+
+// The board of the current game and its rules: it builds the board, turns presses into
+// selections and moves, carries out clones and jumps with their captures, passes the turn or
+// starts the automatic fill, notices the end of the game, records the score and achievements,
+// and runs the winner sequence. The computer's turns are the timed sequence AiProcess.
+class BoardManager : public engine::Singleton<BoardManager> {
+  public:
+    static constexpr float CELL_Z = -0.005f;
+    static constexpr float COMPUTER_PAUSE_SECONDS = 1.5f;
+    static constexpr float FILL_PAUSE_SECONDS = 0.05f;
+    static constexpr float FILL_ANNOUNCE_SECONDS = 2.0f;
+    static constexpr float SCORE_PAUSE_SECONDS = 1.5f;
+    static constexpr float WINNER_PAUSE_SECONDS = 2.5f;
+    static constexpr float AUTO_PLAY_TIME_SCALE = 10.0f;
+    static constexpr int INITIAL_AI_LEVEL = 10;
+
+    // Set by the scene layout: the parent of every cell, and the cell template (its root carries
+    // a CellController).
+    engine::Transform* Board = nullptr;
+    engine::Prefab TileTemplate;
+
+    const CellControllerGrid& GetBoard() const { return cellGrid; }
+    // The live cell types, as the computer players and the export take them.
+    CellGrid CellTypes() const;
+
+    // Builds a new board: a generated one for Random, the campaign level otherwise. A level text
+    // that cannot be read builds nothing and leaves the old board as it was.
+    void CreateBoard(GameType gameType, int level);
+    // A press on cell (x, y) for side `cellType`.
+    void Click(int x, int y, CellType cellType);
+
+    // The rules, called by the board's own flow.
+    void MakeMove(int sourceX, int sourceY, int destX, int destY, CellType player);
+    void ChangeTurn(CellType cellType);
+    bool PlayerCanMakeMove(CellType player) const;
+    bool CountScoreAndCheckGameOver(float pause);
+    bool CanJumpHere(int sourceX, int sourceY, int destX, int destY) const;
+    bool CanCloneHere(int sourceX, int sourceY, int destX, int destY) const;
+    void SelectTiles(int x, int y);
+    void ResetCells();
+    void SelectMoveArea(int x, int y, bool clone);
+
+    // The level's grid; sets the size, the boss flag and the computer level. Throws
+    // LevelTextError.
+    CellGrid BoardReader(int level);
+    // A generated grid; sets the size.
+    CellGrid CreateRandomBoard(int seed);
+
+    // The computer turn driver: one computer move, or one move of the automatic fill.
+    engine::Sequence AiProcess(float pause, CellType player, bool noMoreMove);
+    // Sets the difficulty for a computer level; true when the minimax player plays it.
+    bool SetDifficulty(int level);
+
+    int BoardSizeX() const { return boardSizeX; }
+    int BoardSizeY() const { return boardSizeY; }
+    int NumberOfMoves() const { return numberOfMoves; }
+    int HumanNumberOfMoves() const { return humanNumberOfMoves; }
+    bool IsBossLevel() const { return isBossLevel; }
+    bool EndGame() const { return endGame; }
+    int AiLevel() const { return aiLevel; }
+    CellController* SelectedCell() const { return selectedCell; }
+
+  private:
+    void ClearAllCells();
+    engine::Sequence ShowWinner(WinType winner);
+    CellController* CellAt(int x, int y) const;
+    engine::Vector2 BoardPosition(int x, int y) const;
+    void BuildCells(const CellGrid& types);
+    bool OnePlayerGame() const;
+    // The managers the board talks to; each may be missing (in tests), and then is skipped.
+    static GameState* CurrentGameState();
+    static void PlaySound(const char* name);
+    static void ChangeMusic(const char* name);
+
+    CellControllerGrid cellGrid;
+    CellController* selectedCell = nullptr;
+    int boardSizeX = 9;
+    int boardSizeY = 17;
+    bool endGame = false;
+    int numberOfMoves = 0;
+    int humanNumberOfMoves = 0;
+    bool isBossLevel = false;
+    int aiLevel = INITIAL_AI_LEVEL;
+};
+
+}  // namespace hexaflip

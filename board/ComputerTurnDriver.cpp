@@ -1,0 +1,69 @@
+// The computer turn driver of the board: one computer move, or one move of the automatic fill.
+
+#include "ai/AiPlayer.h"
+#include "ai/AiPlayerSimple.h"
+#include "board/BoardManager.h"
+#include "board/CellController.h"
+#include "engine/Time.h"
+#include "levels/ComputerLevel.h"
+#include "progress/GameState.h"
+#include "screens/GamePlayManager.h"
+
+namespace hexaflip {
+
+bool BoardManager::SetDifficulty(int level) {
+    const ComputerOpponent opponent = OpponentForAiLevel(level);
+    if (GamePlayManager::instance)
+        GamePlayManager::instance->DifficultyLevel = opponent.difficulty;
+    return opponent.useMinimax;
+}
+
+engine::Sequence BoardManager::AiProcess(float pause, CellType player, bool noMoreMove) {
+    // A fresh record's level when there is no saved progress (tests without a game manager).
+    const GameState* state = CurrentGameState();
+    const int seed = (state ? state->CurrentLevel : GameState().CurrentLevel) + numberOfMoves;
+    bool playAdvanced = SetDifficulty(aiLevel);
+    PlayerMove move;
+
+    if (endGame != noMoreMove) {
+        endGame = noMoreMove;
+        if (endGame) {
+            co_await engine::Seconds{FILL_ANNOUNCE_SECONDS};
+            if (GamePlayManager::instance)
+                GamePlayManager::instance->ShowNoMoreMoves();
+            co_await engine::Seconds{FILL_ANNOUNCE_SECONDS};
+        }
+    }
+
+    GamePlayManager* game = GamePlayManager::instance;
+    if (!game)
+        co_return;
+    if (endGame) {
+        // The fill always plays the simple player at Normal, whatever the level says.
+        playAdvanced = false;
+        game->DifficultyLevel = DifficultyLevel::Normal;
+    }
+
+    const CellGrid board = CellTypes();
+    if (!game->TestAutoPlay || endGame) {
+        if (playAdvanced)
+            move =
+                AiPlayer(player, game->DifficultyLevel, board, seed, numberOfMoves).FindBestMove();
+        else
+            move = AiPlayerSimple(player, game->DifficultyLevel, board, seed).FindBestMove();
+    } else {
+        engine::Time::timeScale = AUTO_PLAY_TIME_SCALE;
+        move = AiPlayer(player, DifficultyLevel::Hard, board, seed, numberOfMoves).FindBestMove();
+    }
+
+    co_await engine::Seconds{pause};
+    selectedCell = CellAt(move.SourceX, move.SourceY);
+    if (pause >= 0.5f && !game->TestAutoPlay) {
+        PlaySound("Select");
+        SelectTiles(move.SourceX, move.SourceY);
+        co_await engine::Seconds{pause};
+    }
+    MakeMove(move.SourceX, move.SourceY, move.DestinationX, move.DestinationY, player);
+}
+
+}  // namespace hexaflip

@@ -1,0 +1,123 @@
+#include "progress/GameManager.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Label.h"
+#include "progress/HeartSystem.h"
+#include "progress/LevelResource.h"
+#include "progress/OleDate.h"
+
+namespace hexaflip {
+
+void GameManager::Awake() {
+    if (!ClaimInstance())
+        return;
+    engine::DontDestroyOnLoad(gameObject);
+}
+
+void GameManager::Start() {
+    saveFile.emplace(engine::Application::persistentDataPath());
+    gameFilePath = saveFile->FolderPath();
+    gameFileName = SaveFile::FILE_NAME_PATTERN;
+    instance->Load();
+    try {
+        LoadAllLevels();
+    } catch (const std::exception&) {
+        // Without levels no board can be built, so the game scene stays closed.
+        ShowDamagedData();
+        return;
+    }
+    Invoke([this] { LoadMainScene(); }, MAIN_SCENE_DELAY_SECONDS);
+}
+
+void GameManager::Update() {
+    if (engine::Input::GetKeyUp('s'))
+        engine::ScreenCapture::CaptureScreenshot(ScreenshotPath());
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (GameState && paused)
+        instance->Save();
+}
+
+void GameManager::OnApplicationQuit() {
+    instance->Save();
+}
+
+std::string GameManager::ScreenshotPath() const {
+    // A fixed folder such as c:\temp means nothing on every system; the data folder is ours.
+    return engine::Application::persistentDataPath() + "/" + SCREENSHOT_FILE;
+}
+
+void GameManager::LoadMainScene() {
+    engine::SceneManager::LoadScene(MAIN_SCENE);
+}
+
+void GameManager::Load() {
+    GameState = saveFile->Load();
+}
+
+void GameManager::Save() {
+    if (!GameState || !saveFile)
+        return;
+    try {
+        saveFile->Save(*GameState);
+    } catch (const std::exception&) {
+        // The previous save stays whole; the next pause or quit tries again.
+    }
+}
+
+void GameManager::SaveDataFile(const std::string& fileName, const std::string& dataFile) {
+    saveFile->SaveDataFile(fileName, dataFile);
+}
+
+void GameManager::LoadAllLevels() {
+    const std::optional<std::string> resource = engine::Resources::LoadText(LEVEL_RESOURCE);
+    if (!resource)
+        throw std::runtime_error(std::string("missing resource ") + LEVEL_RESOURCE);
+    Levels = ReadLevelResource(*resource);
+}
+
+void GameManager::ShowDamagedData() {
+    levelDataDamaged_ = true;
+    if (DamagedDataLabel == nullptr)
+        return;
+    DamagedDataLabel->text = DAMAGED_DATA_MESSAGE;
+    DamagedDataLabel->gameObject->SetActive(true);
+}
+
+void GameManager::HeartsAdd(int amount) {
+    if (!GameState)
+        return;
+    GameState->Hearts += amount;
+    if (GameState->Hearts >= GameState->MaxHearts)
+        GameState->Hearts = GameState->MaxHearts;
+    HeartSystem::UpdateDisplay();
+}
+
+void GameManager::HeartsRemove() {
+    if (!GameState)
+        return;
+    if (GameState->Hearts >= 1) {
+        --GameState->Hearts;
+        const double now = OleDate::Now();
+        // A due time still ahead is kept, so a heart on its way is not delayed.
+        if (GameState->TimeToRefill <= now)
+            GameState->TimeToRefill = OleDate::AddMinutes(now, MinutesToGetNewHeart);
+    }
+    HeartSystem::UpdateDisplay();
+}
+
+void GameManager::HeartsRefill() {
+    if (!GameState)
+        return;
+    GameState->Hearts = GameState->MaxHearts;
+    HeartSystem::UpdateDisplay();
+}
+
+}  // namespace hexaflip

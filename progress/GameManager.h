@@ -1,0 +1,69 @@
+#pragma once
+
+// The manager that lives from the start-up scene to the end of the run: it owns the saved record
+// and the level texts, loads both at start-up, opens the game scene, and writes the save file
+// when the application is paused or quits.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Singleton.h"
+#include "progress/GameState.h"
+#include "progress/SaveFile.h"
+
+namespace engine::ui {
+class Label;
+}
+
+namespace hexaflip {
+
+class GameManager : public engine::Singleton<GameManager> {
+  public:
+    static constexpr const char* MAIN_SCENE = "Game";
+    static constexpr const char* LEVEL_RESOURCE = "Boards/Levels";
+    static constexpr float MAIN_SCENE_DELAY_SECONDS = 2;
+    static constexpr const char* SCREENSHOT_FILE = "Capture.png";
+    static constexpr const char* DAMAGED_DATA_MESSAGE =
+        "The game data is damaged. Please reinstall the game.";
+
+    // Empty until the start-up sequence has loaded the save file.
+    std::optional<hexaflip::GameState> GameState;
+    int32_t MinutesToGetNewHeart = 30;
+    // The plain level texts; level n at index n - 1.
+    std::vector<std::string> Levels;
+    // Set by the start-up scene's layout: shown with DAMAGED_DATA_MESSAGE when the level
+    // resource cannot be read, since the game scene then cannot open.
+    engine::ui::Label* DamagedDataLabel = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    void HeartsAdd(int amount);
+    void HeartsRemove();
+    void HeartsRefill();
+
+    // True once the level resource failed to load; the game scene then never opens.
+    bool levelDataDamaged() const { return levelDataDamaged_; }
+    // Where releasing S saves the screen.
+    std::string ScreenshotPath() const;
+
+  private:
+    void LoadMainScene();
+    void Load();
+    void Save();
+    void SaveDataFile(const std::string& fileName, const std::string& dataFile);
+    void LoadAllLevels();
+    void ShowDamagedData();
+
+    std::string gameFilePath;
+    std::string gameFileName;
+    std::optional<SaveFile> saveFile;
+    bool levelDataDamaged_ = false;
+};
+
+}  // namespace hexaflip

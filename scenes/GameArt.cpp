@@ -1,0 +1,128 @@
+#include "scenes/GameArt.h"
+
+#include <cmath>
+
+#include "engine/ShapeArt.h"
+#include "scenes/StartupScene.h"
+
+namespace hexaflip {
+
+namespace {
+
+using engine::Color;
+using engine::Image;
+namespace art = engine::ShapeArt;
+
+constexpr Color TILE_FILL{0.80f, 0.84f, 0.90f, 1};
+constexpr Color TILE_RIM{0.45f, 0.50f, 0.60f, 1};
+constexpr Color BLOCKER_FILL{0.30f, 0.32f, 0.38f, 1};
+constexpr Color BLOCKER_RIM{0.16f, 0.17f, 0.21f, 1};
+// The sides' colours and shapes are those of the start-up screen.
+constexpr Color PLAYER1_COLOR{0.95f, 0.42f, 0.16f, 1};
+constexpr Color PLAYER2_COLOR{0.2f, 0.55f, 0.95f, 1};
+constexpr Color SELECTED_COLOR{1.00f, 0.90f, 0.20f, 1};
+constexpr Color CLONE_COLOR{0.30f, 0.85f, 0.35f, 0.75f};
+constexpr Color JUMP_COLOR{0.75f, 0.35f, 0.95f, 1};
+constexpr Color BOSS_COLOR{0.85f, 0.10f, 0.20f, 1};
+
+int Pixels(float worldUnits) {
+    return static_cast<int>(std::lround(worldUnits * BoardSprites::PIXELS_PER_UNIT));
+}
+
+struct BoardImages {
+    Image tile, blocker, player1, player2, player1Burst, player2Burst, selected, cloneArea,
+        jumpArea, background;
+    std::array<Image, 3> player1Splatters, player2Splatters;
+};
+
+const BoardImages& DrawnBoardImages() {
+    static const BoardImages images = [] {
+        const int tileW = Pixels(art::HEX_TILE_WIDTH);
+        const int tileH = Pixels(art::HEX_TILE_HEIGHT);
+        const int piece = Pixels(0.62f);
+        BoardImages drawn;
+        drawn.tile = art::HexTile(tileW, tileH, TILE_FILL, TILE_RIM);
+        drawn.blocker = art::BlockerTile(tileW, tileH, BLOCKER_FILL, BLOCKER_RIM);
+        drawn.player1 = art::GlossyGem(piece, PLAYER1_COLOR);
+        drawn.player2 = art::FacetedGem(piece, PLAYER2_COLOR);
+        drawn.player1Burst = art::Burst(Pixels(0.5f), PLAYER1_COLOR);
+        drawn.player2Burst = art::Burst(Pixels(0.5f), PLAYER2_COLOR);
+        drawn.selected = art::SelectionRing(Pixels(0.84f), SELECTED_COLOR);
+        drawn.cloneArea = art::CloneMarker(tileW, tileH, CLONE_COLOR);
+        drawn.jumpArea = art::JumpMarker(tileW, tileH, JUMP_COLOR);
+        for (uint32_t i = 0; i < drawn.player1Splatters.size(); ++i) {
+            drawn.player1Splatters[i] = art::Splatter(Pixels(0.9f), PLAYER1_COLOR, i + 1);
+            drawn.player2Splatters[i] = art::Splatter(Pixels(0.9f), PLAYER2_COLOR, i + 11);
+        }
+        // A portrait patch of honeycomb; the scaler stretches it over the camera's view.
+        drawn.background =
+            art::Honeycomb(540, 960, HONEYCOMB_TOP, HONEYCOMB_BOTTOM, HONEYCOMB_SEAM, 540 / 7.0f);
+        return drawn;
+    }();
+    return images;
+}
+
+struct UiImages {
+    Image heart, bossEmblem, panel, button, musicOn, musicOff, soundOn, soundOff;
+};
+
+const UiImages& DrawnUiImages() {
+    static const UiImages images = [] {
+        const Color on{0.25f, 0.70f, 0.35f, 1};
+        const Color off{0.40f, 0.40f, 0.45f, 1};
+        const Color border{1, 1, 1, 0.8f};
+        UiImages drawn;
+        drawn.heart = art::Heart(128, {0.90f, 0.15f, 0.25f, 1});
+        drawn.bossEmblem = art::FacetedGem(256, BOSS_COLOR);
+        drawn.panel = art::RoundedRect(256, 256, 32, {0.10f, 0.12f, 0.20f, 0.92f}, border, 4);
+        drawn.button = art::RoundedRect(256, 96, 24, {0.25f, 0.45f, 0.85f, 1}, border, 3);
+        drawn.musicOn = art::RoundedRect(128, 128, 28, on, border, 4);
+        drawn.musicOff = art::RoundedRect(128, 128, 28, off, border, 4);
+        drawn.soundOn = art::Circle(128, on);
+        drawn.soundOff = art::Circle(128, off);
+        return drawn;
+    }();
+    return images;
+}
+
+}  // namespace
+
+BoardSprites MakeBoardSprites() {
+    const BoardImages& images = DrawnBoardImages();
+    auto sprite = [](const Image& image) {
+        return engine::Sprite::FromImage(image, BoardSprites::PIXELS_PER_UNIT);
+    };
+    BoardSprites sprites;
+    sprites.tile = sprite(images.tile);
+    sprites.blocker = sprite(images.blocker);
+    sprites.player1 = sprite(images.player1);
+    sprites.player2 = sprite(images.player2);
+    sprites.player1Burst = sprite(images.player1Burst);
+    sprites.player2Burst = sprite(images.player2Burst);
+    sprites.selected = sprite(images.selected);
+    sprites.cloneArea = sprite(images.cloneArea);
+    sprites.jumpArea = sprite(images.jumpArea);
+    for (size_t i = 0; i < images.player1Splatters.size(); ++i) {
+        sprites.player1Splatters[i] = sprite(images.player1Splatters[i]);
+        sprites.player2Splatters[i] = sprite(images.player2Splatters[i]);
+    }
+    sprites.background = engine::Sprite::FromImage(images.background, 100);
+    return sprites;
+}
+
+UiSprites MakeUiSprites() {
+    const UiImages& images = DrawnUiImages();
+    auto sprite = [](const Image& image) { return engine::Sprite::FromImage(image, 100); };
+    UiSprites sprites;
+    sprites.heart = sprite(images.heart);
+    sprites.bossEmblem = sprite(images.bossEmblem);
+    sprites.panel = sprite(images.panel);
+    sprites.button = sprite(images.button);
+    sprites.musicOn = sprite(images.musicOn);
+    sprites.musicOff = sprite(images.musicOff);
+    sprites.soundOn = sprite(images.soundOn);
+    sprites.soundOff = sprite(images.soundOff);
+    return sprites;
+}
+
+}  // namespace hexaflip

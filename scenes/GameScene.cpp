@@ -1,0 +1,306 @@
+#include "scenes/GameScene.h"
+
+#include <string>
+
+#include "audio/MusicButton.h"
+#include "audio/SoundButton.h"
+#include "audio/SoundManager.h"
+#include "board/BoardManager.h"
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "progress/HeartSystem.h"
+#include "scenes/CellTemplate.h"
+#include "scenes/FlashText.h"
+#include "scenes/GameArt.h"
+#include "scenes/GameSounds.h"
+#include "scenes/StartupScene.h"
+#include "screens/BackgroundScaler.h"
+#include "screens/GamePlayManager.h"
+
+namespace hexaflip {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+constexpr Color TEXT_COLOR{1, 1, 1, 1};
+constexpr Color PLAYER1_TEXT{1.0f, 0.62f, 0.38f, 1};
+constexpr Color PLAYER2_TEXT{0.48f, 0.74f, 1.0f, 1};
+constexpr Color FLASH_COLOR{1.0f, 0.86f, 0.3f, 1};
+constexpr float MUSIC_VOLUME = 0.5f;
+
+// Anchors and pivots by the corner or edge they hold on to.
+constexpr Vector2 TOP_LEFT{0, 1};
+constexpr Vector2 TOP_CENTER{0.5f, 1};
+constexpr Vector2 TOP_RIGHT{1, 1};
+constexpr Vector2 CENTER{0.5f, 0.5f};
+constexpr Vector2 BOTTOM_LEFT{0, 0};
+constexpr Vector2 BOTTOM_CENTER{0.5f, 0};
+constexpr Vector2 BOTTOM_RIGHT{1, 0};
+
+ui::RectTransform* UiObject(const char* name, Transform* parent, Vector2 anchor, Vector2 position,
+                            Vector2 size) {
+    auto* object = GameObject::Create(name, parent);
+    auto* rect = object->AddComponent<ui::RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
+    rect->sizeDelta = size;
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+ui::Label* AddLabel(const char* name, Transform* parent, Vector2 anchor, Vector2 position,
+                    Vector2 size, const std::string& text, float fontSize, Color color = TEXT_COLOR,
+                    ui::TextAlignment alignment = ui::TextAlignment::MiddleCenter) {
+    auto* label =
+        UiObject(name, parent, anchor, position, size)->gameObject->AddComponent<ui::Label>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = color;
+    label->alignment = alignment;
+    return label;
+}
+
+ui::Image* AddImage(const char* name, Transform* parent, Vector2 anchor, Vector2 position,
+                    Vector2 size, const engine::Sprite& sprite) {
+    auto* image =
+        UiObject(name, parent, anchor, position, size)->gameObject->AddComponent<ui::Image>();
+    image->sprite = sprite;
+    return image;
+}
+
+engine::Camera* BuildCamera() {
+    auto* object = GameObject::Create("Main Camera");
+    object->transform->localPosition = {0, 0, -10};
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->backgroundColor = HONEYCOMB_BOTTOM;
+    return camera;
+}
+
+void BuildBackground(engine::Camera* camera, const BoardSprites& sprites) {
+    auto* object = GameObject::Create("Background");
+    object->transform->localPosition = {0, 0, 10};
+    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = sprites.background;
+    renderer->sortingOrder = -100;
+    object->AddComponent<BackgroundScaler>()->backgroundCamera = camera;
+}
+
+engine::AudioSource* AddSource(GameObject* manager, const char* name, bool music, bool silent) {
+    auto* object = GameObject::Create(name, manager->transform);
+    auto* source = object->AddComponent<engine::AudioSource>();
+    source->loop = music;
+    source->volume = music ? MUSIC_VOLUME : 1;
+    if (!silent)
+        source->clip = music ? MakeGameMusic(name) : MakeGameSound(name);
+    return source;
+}
+
+// Every load of the scene brings a manager; only the first one of the run stays, so the copies
+// get no sounds of their own.
+void BuildSoundManager() {
+    const bool copy = SoundManager::instance != nullptr && !SoundManager::instance->IsDestroyed();
+    auto* object = GameObject::Create("SoundManager");
+    auto* manager = object->AddComponent<SoundManager>();
+    manager->MenuMusic = AddSource(object, "Menu", true, copy);
+    manager->EnemyMusic = AddSource(object, "Enemy", true, copy);
+    manager->BossMusic = AddSource(object, "Boss", true, copy);
+    manager->SelectSound = AddSource(object, "Select", false, copy);
+    manager->MoveSound = AddSource(object, "Move", false, copy);
+    manager->JumpSound = AddSource(object, "Jump", false, copy);
+    manager->HitSound = AddSource(object, "Hit", false, copy);
+    manager->WinSound = AddSource(object, "Win", false, copy);
+    manager->LoseSound = AddSource(object, "Lose", false, copy);
+    manager->DrawSound = AddSource(object, "Draw", false, copy);
+    manager->MusicSource = manager->MenuMusic;
+}
+
+// The boss grows and shrinks twice when a boss level ends.
+engine::Sequence BossPulse(engine::Animator& animator) {
+    constexpr float PULSE_SECONDS = 0.6f;
+    for (int pulse = 0; pulse < 2; ++pulse) {
+        for (float t = 0; t < PULSE_SECONDS;) {
+            co_await engine::NextFrame{};
+            t += engine::Time::deltaTime;
+            const float phase = std::min(t / PULSE_SECONDS, 1.0f);
+            const float scale = 1 + 0.35f * (phase < 0.5f ? phase * 2 : (1 - phase) * 2);
+            animator.transform->localScale = {scale, scale, 1};
+        }
+    }
+    animator.transform->localScale = {1, 1, 1};
+}
+
+struct PlayUi {
+    ui::Label* player1Name;
+    ui::Label* player2Name;
+    ui::Label* player1Score;
+    ui::Label* player2Score;
+    GameObject* levelScoreAndHearts;
+    ui::Label* levelNumber;
+    ui::Label* scoreNumber;
+    ui::Label* noOfHearts;
+    ui::Label* timeToRefill;
+    ui::Image* heartFill;
+    GameObject* flashText;
+    GameObject* bossLevelObject;
+    engine::Animator* bossAnim;
+    ui::Label* editModeLevelNumber;
+};
+
+PlayUi BuildPlayUi(Transform* canvas, const UiSprites& sprites, const GameSceneSettings& settings) {
+    PlayUi play{};
+    play.player1Name = AddLabel("Player1Name", canvas, TOP_LEFT, {40, -40}, {340, 70}, "You", 52,
+                                PLAYER1_TEXT, ui::TextAlignment::MiddleLeft);
+    play.player1Score = AddLabel("Player1Score", canvas, TOP_LEFT, {40, -110}, {340, 120}, "0", 104,
+                                 PLAYER1_TEXT, ui::TextAlignment::MiddleLeft);
+    play.player2Name = AddLabel("Player2Name", canvas, TOP_RIGHT, {-40, -40}, {340, 70}, "Enemy",
+                                52, PLAYER2_TEXT, ui::TextAlignment::MiddleRight);
+    play.player2Score = AddLabel("Player2Score", canvas, TOP_RIGHT, {-40, -110}, {340, 120}, "0",
+                                 104, PLAYER2_TEXT, ui::TextAlignment::MiddleRight);
+
+    Transform* group =
+        UiObject("LevelScoreAndHearts", canvas, TOP_CENTER, {0, -30}, {340, 250})->transform;
+    play.levelScoreAndHearts = group->gameObject;
+    AddLabel("LevelCaption", group, TOP_LEFT, {0, 0}, {170, 50}, "Level", 36);
+    play.levelNumber = AddLabel("LevelNumber", group, TOP_LEFT, {0, -50}, {170, 70}, "1", 60);
+    AddLabel("ScoreCaption", group, TOP_RIGHT, {0, 0}, {170, 50}, "Score", 36);
+    play.scoreNumber = AddLabel("ScoreNumber", group, TOP_RIGHT, {0, -50}, {170, 70}, "0", 60);
+    play.heartFill =
+        AddImage("HeartFill", group, BOTTOM_CENTER, {-50, 20}, {100, 100}, sprites.heart);
+    play.noOfHearts =
+        AddLabel("NoOfHearts", play.heartFill->transform, CENTER, {0, 0}, {100, 100}, "3", 48);
+    play.timeToRefill = AddLabel("TimeToRefill", group, BOTTOM_CENTER, {70, 20}, {140, 100}, "", 40,
+                                 TEXT_COLOR, ui::TextAlignment::MiddleLeft);
+
+    auto* flash = UiObject("FlashTextObject", canvas, {0.5f, 0.6f}, {0, 0}, {1000, 160});
+    auto* flashGroup = flash->gameObject->AddComponent<ui::CanvasGroup>();
+    flashGroup->blocksRaycasts = false;
+    AddLabel("Message", flash->transform, CENTER, {0, 0}, {1000, 160}, "No more moves!", 96,
+             FLASH_COLOR);
+    flash->gameObject->AddComponent<FlashText>()->Group = flashGroup;
+    play.flashText = flash->gameObject;
+
+    auto* boss =
+        AddImage("BossLevelObject", canvas, TOP_CENTER, {0, -300}, {150, 150}, sprites.bossEmblem);
+    boss->raycastTarget = false;
+    AddLabel("BossCaption", boss->transform, BOTTOM_CENTER, {0, -50}, {300, 60}, "Boss level", 40,
+             FLASH_COLOR);
+    play.bossLevelObject = boss->gameObject;
+    play.bossAnim = boss->gameObject->AddComponent<engine::Animator>();
+    play.bossAnim->states[0] = BossPulse;
+
+    play.editModeLevelNumber = AddLabel("EditModeLevelNumber", canvas, BOTTOM_CENTER, {0, 40},
+                                        {300, 80}, std::to_string(settings.Level), 48);
+    play.editModeLevelNumber->gameObject->SetActive(settings.EditMode);
+    return play;
+}
+
+template <class Switch>
+void BuildSwitch(const char* name, Transform* canvas, Vector2 corner, Vector2 position,
+                 const engine::Sprite& on, const engine::Sprite& off, const char* caption) {
+    ui::Image* image = AddImage(name, canvas, corner, position, {130, 130}, on);
+    AddLabel("Caption", image->transform, CENTER, {0, 0}, {130, 130}, caption, 34);
+    auto* control = image->gameObject->template AddComponent<Switch>();
+    control->ButtonSprite = {on, off};
+    auto* button = image->gameObject->template AddComponent<ui::Button>();
+    if constexpr (std::is_same_v<Switch, MusicButton>) {
+        control->MusicImage = image;
+        button->AddListener([control] { control->ToggleMusic(); });
+    } else {
+        control->SoundImage = image;
+        button->AddListener([control] { control->ToggleSound(); });
+    }
+}
+
+// A panel of the screen; its controls come with the screens that use it.
+GameObject* BuildPanel(const char* name, Transform* canvas, const UiSprites& sprites,
+                       const std::string& title) {
+    auto* panel = AddImage(name, canvas, CENTER, {0, 0}, {900, 900}, sprites.panel);
+    AddLabel("Title", panel->transform, TOP_CENTER, {0, -60}, {800, 120}, title, 80);
+    panel->gameObject->SetActive(false);
+    return panel->gameObject;
+}
+
+}  // namespace
+
+void BuildGameScene(const GameSceneSettings& settings) {
+    BuildSoundManager();
+
+    engine::Camera* camera = BuildCamera();
+    const BoardSprites boardSprites = MakeBoardSprites();
+    BuildBackground(camera, boardSprites);
+
+    auto* board = GameObject::Create("Board");
+    auto* boardManager = GameObject::Create("BoardManager")->AddComponent<BoardManager>();
+    boardManager->Board = board->transform;
+    boardManager->TileTemplate = MakeTileTemplate(boardSprites);
+
+    const UiSprites uiSprites = MakeUiSprites();
+    auto* canvasObject = GameObject::Create("Canvas");
+    canvasObject->AddComponent<ui::Canvas>();
+    Transform* canvas = canvasObject->transform;
+    const PlayUi play = BuildPlayUi(canvas, uiSprites, settings);
+    BuildSwitch<MusicButton>("MusicButton", canvas, BOTTOM_LEFT, {30, 30}, uiSprites.musicOn,
+                             uiSprites.musicOff, "Music");
+    BuildSwitch<SoundButton>("SoundButton", canvas, BOTTOM_RIGHT, {-30, 30}, uiSprites.soundOn,
+                             uiSprites.soundOff, "Sound");
+
+    auto* hearts = GameObject::Create("HeartSystem")->AddComponent<HeartSystem>();
+    hearts->NoOfHearts = play.noOfHearts;
+    hearts->TimeToRefill = play.timeToRefill;
+    hearts->HeartFill = play.heartFill;
+
+    auto* manager = GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
+    manager->GameType = settings.GameType;
+    manager->TestAutoPlay = settings.TestAutoPlay;
+    manager->EditMode = settings.EditMode;
+    manager->Player1Score = play.player1Score;
+    manager->Player2Score = play.player2Score;
+    manager->Player1Name = play.player1Name;
+    manager->Player2Name = play.player2Name;
+    manager->GameBoard = board->transform;
+    manager->GameCamera = camera;
+    manager->BossLevelObject = play.bossLevelObject;
+    manager->FlashTextObject = play.flashText;
+    manager->LevelScoreAndHearts = play.levelScoreAndHearts;
+    manager->BossAnim = play.bossAnim;
+    manager->StartPanel = BuildPanel("StartPanel", canvas, uiSprites, "Hexaflip");
+    manager->LevelPanel = BuildPanel("LevelPanel", canvas, uiSprites, "Levels");
+    manager->HelpPanel = BuildPanel("HelpPanel", canvas, uiSprites, "How to play");
+    manager->DialogOutOfLives = BuildPanel("DialogOutOfLives", canvas, uiSprites, "Out of lives");
+    manager->DialogRestart = BuildPanel("DialogRestart", canvas, uiSprites, "Restart?");
+    manager->DialogGiveUp = BuildPanel("DialogGiveUp", canvas, uiSprites, "Give up?");
+    manager->DialogGameOver = BuildPanel("DialogGameOver", canvas, uiSprites, "Game over");
+    manager->DialogPause = BuildPanel("DialogPause", canvas, uiSprites, "Paused");
+    manager->EditModeLevelNumber = play.editModeLevelNumber;
+    manager->LevelNumber = play.levelNumber;
+    manager->ScoreNumber = play.scoreNumber;
+
+    // Last, so that it starts after every component it relies on.
+    auto* opening = GameObject::Create("GameOpening")->AddComponent<GameOpening>();
+    opening->Opening = settings.Opening;
+    opening->Level = settings.Level;
+}
+
+void RegisterGameScene(engine::Engine& engine, const GameSceneSettings& settings) {
+    engine.RegisterScene(GAME_SCENE, [settings]() mutable {
+        BuildGameScene(settings);
+        settings.Opening = Opening::SavedLevel;
+    });
+}
+
+}  // namespace hexaflip

@@ -1,0 +1,34 @@
+#pragma once
+
+// The game scene "Game": the board, its cells and camera, the labels and hearts of play, the
+// no-more-moves flash, the boss decoration, the panels of the screen, the sound manager, and
+// the game it opens with.
+
+#include "board/Vocabulary.h"
+#include "scenes/GameOpening.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace hexaflip {
+
+inline constexpr const char* GAME_SCENE = "Game";
+
+// The scene settings of the layout, and the game it opens with.
+struct GameSceneSettings {
+    hexaflip::GameType GameType = hexaflip::GameType::Classic;
+    bool TestAutoPlay = false;
+    bool EditMode = false;
+    hexaflip::Opening Opening = hexaflip::Opening::SavedLevel;
+    int Level = 1;  // for Opening::Level
+};
+
+// Builds the scene's objects in the current engine.
+void BuildGameScene(const GameSceneSettings& settings);
+
+// Registers "Game". The requested opening plays on the first load only; a later load (the
+// return to the main menu) plays the saved current level.
+void RegisterGameScene(engine::Engine& engine, const GameSceneSettings& settings);
+
+}  // namespace hexaflip

@@ -1,0 +1,205 @@
+#include "screens/GamePlayManager.h"
+
+#include <numeric>
+
+#include "board/BoardManager.h"
+#include "engine/ui/Label.h"
+#include "progress/GameState.h"
+
+#if __has_include("progress/GameManager.h")
+#include "progress/GameManager.h"
+#define HEXAFLIP_HAS_GAME_MANAGER 1
+#endif
+
+namespace hexaflip {
+
+namespace {
+GameState* CurrentGameState() {
+#ifdef HEXAFLIP_HAS_GAME_MANAGER
+    // The record exists once the start-up scene has loaded it.
+    if (GameManager::instance && GameManager::instance->GameState)
+        return &*GameManager::instance->GameState;
+#endif
+    return nullptr;
+}
+
+void RemoveHeart() {
+#ifdef HEXAFLIP_HAS_GAME_MANAGER
+    if (GameManager::instance)
+        GameManager::instance->HeartsRemove();
+#endif
+}
+
+int64_t TotalScore(const GameState& state) {
+    return std::accumulate(state.LevelScore.begin(), state.LevelScore.end(), int64_t{0});
+}
+}  // namespace
+
+std::string GamePlayManager::LabelText(const engine::ui::Label* label) {
+    return label ? label->text : std::string();
+}
+
+void GamePlayManager::SetLabelText(engine::ui::Label* label, const std::string& text) {
+    if (label)
+        label->text = text;
+}
+
+void GamePlayManager::Awake() {
+    if (!ClaimInstance())
+        return;
+    if (FlashTextObject)
+        FlashTextObject->SetActive(false);
+    if (BossLevelObject)
+        BossLevelObject->SetActive(false);
+    ShowBoard();
+    ShowStartPanel();
+}
+
+// Panels are switched on and off here until the modal dialogs take them over.
+void GamePlayManager::ShowPanel(engine::GameObject* panel) {
+    if (panel)
+        panel->SetActive(true);
+}
+
+void GamePlayManager::HidePanel(engine::GameObject* panel) {
+    if (panel)
+        panel->SetActive(false);
+}
+
+void GamePlayManager::ShowBoard() {
+    HideStartPanel();
+    HideNoMoreLivesDialog();
+    HideGameOverDialog();
+    HideLevelSelect();
+    HideDialogRestart();
+}
+
+void GamePlayManager::ShowStartPanel() {
+    DisableBoardClicks = true;
+    ShowPanel(StartPanel);
+}
+
+void GamePlayManager::HideStartPanel() {
+    HidePanel(StartPanel);
+}
+
+void GamePlayManager::HideLevelSelect() {
+    HidePanel(LevelPanel);
+}
+
+void GamePlayManager::ShowDialogOutOfLives() {
+    DisableBoardClicks = true;
+    ShowPanel(DialogOutOfLives);
+}
+
+void GamePlayManager::HideNoMoreLivesDialog() {
+    DisableBoardClicks = false;
+    HidePanel(DialogOutOfLives);
+}
+
+void GamePlayManager::HideGameOverDialog() {
+    DisableBoardClicks = false;
+    HidePanel(DialogGameOver);
+}
+
+void GamePlayManager::HideDialogRestart() {
+    DisableBoardClicks = false;
+    HidePanel(DialogRestart);
+}
+
+void GamePlayManager::LoadLevel(int level) {
+    if (GameState* state = CurrentGameState())
+        state->CurrentLevel = level;
+    StartGame();
+    HideLevelSelect();
+}
+
+void GamePlayManager::ShowTotalScore() {
+    if (const GameState* state = CurrentGameState())
+        SetLabelText(ScoreNumber, std::to_string(TotalScore(*state)));
+}
+
+void GamePlayManager::StartGame() {
+    ShowBoard();
+    if (TwoPlayers) {
+        StartTwoPlayerGame();
+        return;
+    }
+    if (LevelScoreAndHearts)
+        LevelScoreAndHearts->SetActive(true);
+    SetLabelText(Player1Name, "You");
+    SetLabelText(Player2Name, "Enemy");
+
+    const GameState* state = CurrentGameState();
+    if (state && state->Hearts <= 0) {
+        ShowDialogOutOfLives();
+        return;
+    }
+    const int level = state ? state->CurrentLevel : GameState().CurrentLevel;
+    SetLabelText(LevelNumber, std::to_string(level));
+    ShowTotalScore();
+
+    DisableBoardClicks = false;
+    TwoPlayers = false;
+    if (BoardManager::instance)
+        BoardManager::instance->CreateBoard(GameType, level);
+    CurrentTurn = PlayerTurn::Player1Turn;
+}
+
+void GamePlayManager::StartTwoPlayerGame() {
+    SetLabelText(Player1Name, "Player 1");
+    SetLabelText(Player2Name, "Player 2");
+    if (LevelScoreAndHearts)
+        LevelScoreAndHearts->SetActive(false);
+    ShowBoard();
+    DisableBoardClicks = false;
+    TwoPlayers = true;
+    if (BoardManager::instance)
+        BoardManager::instance->CreateBoard(GameType::Random, 0);
+    CurrentTurn = PlayerTurn::Player1Turn;
+}
+
+engine::Sequence GamePlayManager::UpdateScore(int player1Score, int player2Score, float pause) {
+    co_await engine::Seconds{pause};
+    SetLabelText(Player1Score, std::to_string(player1Score));
+    SetLabelText(Player2Score, std::to_string(player2Score));
+}
+
+void GamePlayManager::ShowWinner(WinType winner) {
+    GameState* state = CurrentGameState();
+    if (state)
+        state->GameStarted = false;
+    if (winner == WinType::Player2 && state && state->CurrentLevel >= 2 && !TwoPlayers)
+        RemoveHeart();
+    OpenGameOverDialog(winner, LabelText(Player1Score), LabelText(Player2Score));
+    ShowTotalScore();
+}
+
+void GamePlayManager::OpenGameOverDialog(WinType winner, const std::string& player1Score,
+                                         const std::string& player2Score) {
+    // TODO(game-over dialog): Init the GameOverDialog of DialogGameOver with the result and both
+    // scores, then show DialogGameOver.
+    (void)winner;
+    (void)player1Score;
+    (void)player2Score;
+}
+
+void GamePlayManager::ShowNoMoreMoves() {
+    if (!FlashTextObject)
+        return;
+    FlashTextObject->SetActive(false);
+    FlashTextObject->SetActive(true);
+}
+
+void GamePlayManager::UpdateCamera(int x, int y) {
+    const float offsetX = static_cast<float>(1 - x) * BOARD_OFFSET_PER_COLUMN;
+    if (GameBoard)
+        GameBoard->localPosition = {offsetX, 2 * offsetX, 0};
+    int smaller = y > x ? x : y;
+    if (smaller <= 0)
+        smaller = 0;
+    if (GameCamera)
+        GameCamera->orthographicSize = static_cast<float>(smaller) * CAMERA_SIZE_PER_CELL;
+}
+
+}  // namespace hexaflip

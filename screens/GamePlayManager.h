@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+
+#include "board/Vocabulary.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Sequence.h"
+#include "engine/Singleton.h"
+#include "engine/Transform.h"
+
+namespace engine::ui {
+class Label;
+}
+
+namespace hexaflip {
+
+// The course of play on the game screen: it starts single-player and two-player games, keeps
+// the name, level and score labels, fits the board into the camera and hands the end of a game
+// on. It holds the flags the board and the computer turn driver read before they act.
+class GamePlayManager : public engine::Singleton<GamePlayManager> {
+  public:
+    static constexpr float CAMERA_SIZE_PER_CELL = 0.7f;
+    static constexpr float BOARD_OFFSET_PER_COLUMN = 0.36f;
+
+    PlayerTurn CurrentTurn = PlayerTurn::GameOver;
+    hexaflip::GameType GameType = hexaflip::GameType::Classic;  // scene setting
+    hexaflip::DifficultyLevel DifficultyLevel = hexaflip::DifficultyLevel::Hard;
+    bool TwoPlayers = false;
+    bool TestAutoPlay = false;  // scene setting: the computer plays both sides
+    engine::ui::Label* Player1Score = nullptr;
+    engine::ui::Label* Player2Score = nullptr;
+    engine::ui::Label* Player1Name = nullptr;
+    engine::ui::Label* Player2Name = nullptr;
+    engine::Transform* GameBoard = nullptr;
+    engine::Camera* GameCamera = nullptr;
+    engine::GameObject* BossLevelObject = nullptr;
+    engine::GameObject* FlashTextObject = nullptr;  // plays its flash each time it is activated
+    engine::GameObject* LevelScoreAndHearts = nullptr;
+    engine::Animator* BossAnim = nullptr;
+    engine::GameObject* StartPanel = nullptr;
+    engine::GameObject* LevelPanel = nullptr;
+    engine::GameObject* HelpPanel = nullptr;
+    engine::GameObject* DialogOutOfLives = nullptr;
+    engine::GameObject* DialogRestart = nullptr;
+    engine::GameObject* DialogGiveUp = nullptr;
+    engine::GameObject* DialogGameOver = nullptr;
+    engine::GameObject* DialogPause = nullptr;
+    bool EditMode = false;  // scene setting: presses edit cells
+    engine::ui::Label* EditModeLevelNumber = nullptr;
+    bool DisableBoardClicks = true;
+    engine::ui::Label* LevelNumber = nullptr;
+    engine::ui::Label* ScoreNumber = nullptr;
+
+    void Awake() override;
+
+    void ShowStartPanel();
+    void HideStartPanel();
+    void HideLevelSelect();
+    void ShowDialogOutOfLives();
+    void HideNoMoreLivesDialog();
+    void HideGameOverDialog();
+    void HideDialogRestart();
+
+    void LoadLevel(int level);
+    void StartGame();
+    void StartTwoPlayerGame();
+    // Writes both counts into the score labels after `pause` seconds.
+    engine::Sequence UpdateScore(int player1Score, int player2Score, float pause);
+    void ShowWinner(WinType winner);
+    void ShowNoMoreMoves();
+    // Centres the board of x columns and y rows and fits the camera to it.
+    void UpdateCamera(int x, int y);
+
+    // The text a label shows ("" for a missing label).
+    static std::string LabelText(const engine::ui::Label* label);
+    static void SetLabelText(engine::ui::Label* label, const std::string& text);
+
+    // Where the game-over dialog opens once a game has ended, with the texts of both score
+    // labels. The dialog is not built yet: this is the place it will be initialised and shown.
+    void OpenGameOverDialog(WinType winner, const std::string& player1Score,
+                            const std::string& player2Score);
+
+  private:
+    void ShowBoard();
+    void ShowPanel(engine::GameObject* panel);
+    void HidePanel(engine::GameObject* panel);
+    void ShowTotalScore();
+};
+
+}  // namespace hexaflip

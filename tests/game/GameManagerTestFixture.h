@@ -1,0 +1,125 @@
+#pragma once
+
+// A headless engine with a temporary data folder and asset folder, a start-up scene that holds
+// the game manager and an empty "Game" scene, on a pinned OLE clock.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "progress/GameManager.h"
+#include "progress/LevelResource.h"
+#include "progress/OleDate.h"
+#include "progress/SaveFile.h"
+
+namespace gametest {
+
+namespace fs = std::filesystem;
+
+// A folder of its own, removed with everything in it at the end of the test.
+class TemporaryFolder {
+  public:
+    TemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "hexaflip-game-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot create a temporary folder");
+        path_ = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+class GameManagerTest : public ::testing::Test {
+  public:
+    static constexpr float FRAME = 1.0f / 60;
+    static inline const std::vector<std::string> LEVEL_TEXTS = {
+        "#Board 9 17\n#AI 0\n4 4 1\n4 12 2\n",
+        "#Board 9 17\n#AI 4\n2 2 1\n6 14 2\n",
+    };
+
+    TemporaryFolder folder;
+    const fs::path dataDir = folder.path() / "data";
+    const fs::path assetsDir = folder.path() / "assets";
+    const fs::path saveFilePath = dataDir / "userData" / "data0.dat";
+    hexaflip::ScopedOleClock clock{hexaflip::OleDate::FromLocal(2026, 3, 14, 12, 0, 0)};
+    engine::HeadlessBackend backend{1080, 1920};
+    std::optional<engine::Engine> engine;
+    // What the start-up scene builds beside its manager; tests may add to it.
+    std::function<void()> extraStartupObjects;
+    std::function<void()> gameSceneObjects;
+
+    GameManagerTest() {
+        fs::create_directories(dataDir);
+        WriteLevelResource(hexaflip::BuildLevelResource(LEVEL_TEXTS));
+    }
+
+    void WriteLevelResource(const std::string& text) {
+        fs::create_directories(assetsDir / "Boards");
+        std::ofstream(assetsDir / "Boards" / "Levels.txt", std::ios::binary) << text;
+    }
+
+    void RemoveLevelResource() { fs::remove(assetsDir / "Boards" / "Levels.txt"); }
+
+    void MakeEngine() {
+        engine::EngineSettings settings;
+        settings.dataDir = dataDir.string();
+        settings.assetsDir = assetsDir.string();
+        engine.emplace(backend, settings);
+        engine->RegisterScene("Startup", [this] {
+            engine::GameObject::Create("GameManager")->AddComponent<hexaflip::GameManager>();
+            if (extraStartupObjects)
+                extraStartupObjects();
+        });
+        engine->RegisterScene("Game", [this] {
+            engine::GameObject::Create("Game Marker");
+            if (gameSceneObjects)
+                gameSceneObjects();
+        });
+    }
+
+    // Opens the start-up scene; its manager starts in the first frame.
+    void StartApplication() {
+        MakeEngine();
+        engine->LoadSceneNow("Startup");
+    }
+
+    void RunFrames(int count, float dt = FRAME) {
+        for (int i = 0; i < count; ++i)
+            engine->Frame(dt);
+    }
+
+    void RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds / FRAME + 0.5)); }
+
+    void Send(engine::InputEventType type, int key = 0) {
+        engine::InputEvent event{type};
+        event.key = key;
+        backend.QueueEvent(event);
+    }
+
+    static hexaflip::GameManager& Manager() { return *hexaflip::GameManager::instance; }
+
+    hexaflip::GameState StoredRecord() const {
+        return hexaflip::SaveFile::LoadFile(saveFilePath.string(),
+                                            hexaflip::SaveFile::LoadMode::ReadOnly)
+            .state;
+    }
+};
+
+}  // namespace gametest
