@@ -22,6 +22,7 @@
 #include "progress/HeartSystem.h"
 #include "scenes/CellTemplate.h"
 #include "scenes/FlashText.h"
+#include "scenes/FollowCameraView.h"
 #include "scenes/GameArt.h"
 #include "scenes/GameSounds.h"
 #include "scenes/StartupScene.h"
@@ -89,13 +90,22 @@ engine::Camera* BuildCamera() {
     return camera;
 }
 
+// The honeycomb covers the view at any board size: it is fitted to a fixed reference view and
+// follows the board camera's size from there.
 void BuildBackground(engine::Camera* camera) {
-    auto* object = GameObject::Create("Background");
-    object->transform->localPosition = {0, 0, 10};
+    auto* view = GameObject::Create("BackgroundView");
+    view->transform->localPosition = {0, 0, 10};
+    auto* reference = view->AddComponent<engine::Camera>();
+    reference->enabled = false;  // draws nothing: only its size counts
+    auto* follower = view->AddComponent<FollowCameraView>();
+    follower->viewCamera = camera;
+    follower->referenceCamera = reference;
+
+    auto* object = GameObject::Create("Background", view->transform);
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
     renderer->sprite = MakeBackgroundSprite();
     renderer->sortingOrder = -100;
-    object->AddComponent<BackgroundScaler>()->backgroundCamera = camera;
+    object->AddComponent<BackgroundScaler>()->backgroundCamera = reference;
 }
 
 engine::AudioSource* AddSource(GameObject* manager, const char* name, bool music, bool silent) {

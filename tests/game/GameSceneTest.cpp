@@ -257,3 +257,24 @@ TEST_F(GameSceneTest, EditModeShowsTheExportLevelNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameSceneTest, TheHoneycombCoversTheViewWhateverTheBoardsWidth) {
+    OpenScene(OpenLevel(1));
+    engine::GameObject* background = engine.FindObject("Background");
+    ASSERT_NE(background, nullptr);
+    auto* picture = background->GetComponent<engine::SpriteRenderer>();
+    for (int level : {1, 7, 2}) {
+        Play().LoadLevel(level);
+        RunFrames(1);
+        const float viewHeight = 2 * Play().GameCamera->orthographicSize;
+        const float viewWidth = viewHeight * 1080 / 1920;
+        EXPECT_NEAR(picture->worldSize().y, viewHeight, 1e-3f) << "level " << level;
+        EXPECT_NEAR(picture->worldSize().x, viewWidth, 1e-3f) << "level " << level;
+        EXPECT_NEAR(background->transform->position().x, 0, 1e-4f);
+        EXPECT_NEAR(background->transform->position().y, 0, 1e-4f);
+    }
+}
+
+}  // namespace
