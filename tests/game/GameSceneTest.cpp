@@ -7,6 +7,7 @@
 #include "app/HeadlessPlay.h"
 #include "audio/SoundManager.h"
 #include "board/DestroySplatter.h"
+#include "engine/AudioSource.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -256,10 +257,6 @@ TEST_F(GameSceneTest, EditModeShowsTheExportLevelNumber) {
     EXPECT_EQ(Text(Play().EditModeLevelNumber), "2");
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(GameSceneTest, TheHoneycombCoversTheViewWhateverTheBoardsWidth) {
     OpenScene(OpenLevel(1));
     engine::GameObject* background = engine.FindObject("Background");
@@ -275,6 +272,32 @@ TEST_F(GameSceneTest, TheHoneycombCoversTheViewWhateverTheBoardsWidth) {
         EXPECT_NEAR(background->transform->position().x, 0, 1e-4f);
         EXPECT_NEAR(background->transform->position().y, 0, 1e-4f);
     }
+}
+
+TEST_F(GameSceneTest, TheSoundManagerHasANamedSourceForEveryTuneAndEffect) {
+    OpenScene(OpenLevel(1));
+    hexaflip::SoundManager* sound = hexaflip::SoundManager::instance;
+    ASSERT_NE(sound, nullptr);
+    struct Expected {
+        engine::AudioSource* source;
+        const char* name;
+        bool music;
+    };
+    const Expected sources[] = {
+        {sound->MenuMusic, "Menu", true},  {sound->EnemyMusic, "Enemy", true},
+        {sound->BossMusic, "Boss", true},  {sound->SelectSound, "Select", false},
+        {sound->MoveSound, "Move", false}, {sound->JumpSound, "Jump", false},
+        {sound->HitSound, "Hit", false},   {sound->WinSound, "Win", false},
+        {sound->LoseSound, "Lose", false}, {sound->DrawSound, "Draw", false}};
+    std::set<engine::SoundId> clips;
+    for (const Expected& expected : sources) {
+        ASSERT_NE(expected.source, nullptr) << expected.name;
+        EXPECT_EQ(expected.source->soundName(), expected.name);
+        EXPECT_EQ(expected.source->loop, expected.music) << expected.name;
+        EXPECT_NE(expected.source->clip, 0u) << expected.name << " has no synthesised sound";
+        clips.insert(expected.source->clip);
+    }
+    EXPECT_EQ(clips.size(), std::size(sources));
 }
 
 }  // namespace
