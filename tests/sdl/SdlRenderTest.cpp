@@ -124,6 +124,46 @@ TEST_F(SdlRender, AlphaTintBlendsWithWhatIsBelow) {
     EXPECT_TRUE(Near(pixel, {128, 128, 128, 255}, 3)) << pixel.r;
 }
 
+// Opaque pictures are copied rather than blended, and a full-screen one stands in for the clear;
+// neither shortcut may leave stale pixels from an earlier frame.
+TEST_F(SdlRender, OpaquePicturesCoverOnlyWhatTheyDraw) {
+    Image opaque;
+    opaque.width = 8;
+    opaque.height = 8;
+    for (int i = 0; i < 64; ++i) {
+        opaque.rgba.insert(opaque.rgba.end(), {255, 255, 0, 255});
+    }
+    const TextureId texture = backend_->CreateTexture(opaque);
+    DrawQuad quad;
+    quad.texture = texture;
+    quad.centerX = WIDTH / 2.0f;
+    quad.centerY = HEIGHT / 2.0f;
+    quad.width = WIDTH;
+    quad.height = HEIGHT;
+    backend_->BeginFrame(BACKGROUND);
+    backend_->Draw(quad);
+    backend_->EndFrame();
+    backend_->BeginFrame(BACKGROUND);  // the other frame buffer
+    backend_->Draw(quad);
+    backend_->EndFrame();
+    EXPECT_TRUE(Near(PixelAt(SavedFrame(), 5, 5), {255, 255, 0, 255}));
+
+    // Half the screen, then turned: the clear shows around it, the picture's middle is solid.
+    for (const float degrees : {0.0f, 30.0f}) {
+        quad.centerX = WIDTH / 4.0f;
+        quad.width = WIDTH / 2.0f;
+        quad.height = HEIGHT / 2.0f;
+        quad.rotationDegrees = degrees;
+        backend_->BeginFrame(BACKGROUND);
+        backend_->Draw(quad);
+        backend_->EndFrame();
+        const Image frame = SavedFrame();
+        EXPECT_TRUE(Near(PixelAt(frame, WIDTH * 3 / 4, HEIGHT / 2), BACKGROUND_PIXEL)) << degrees;
+        EXPECT_TRUE(Near(PixelAt(frame, WIDTH / 4, HEIGHT / 2), {255, 255, 0, 255})) << degrees;
+        EXPECT_TRUE(Near(PixelAt(frame, 1, 1), BACKGROUND_PIXEL)) << degrees;
+    }
+}
+
 TEST_F(SdlRender, TextIsWhiteCoverageAndLandsOnTheFrame) {
     const Image text = backend_->RenderText("Hexaflip", 32);
     ASSERT_GT(text.width, 60);
