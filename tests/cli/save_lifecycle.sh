@@ -21,12 +21,19 @@ expect_in() {
     grep -qF -- "$1" "$work/out" || fail "$2: expected $1 in: $(head -c 300 "$work/out")"
 }
 
+# A quit before the game's first frame has nothing to save, so the run must get that far: about
+# a second normally, several in the sanitizer build.
+startup_wait=3
+if grep -q '^HEXAFLIP_SANITIZE:BOOL=ON' "${HEXAFLIP_BINARY_DIR:-.}/CMakeCache.txt" 2>/dev/null; then
+    startup_wait=20
+fi
+
 # Runs the game for a few seconds (past the scene change at 2 s) and ends it with a signal.
 run_and_stop() {
     local data=$1 signal=$2
     timeout 60 "$game" --headless --data-dir "$data" >"$work/game.out" 2>"$work/game.err" &
     pid=$!
-    sleep 3
+    sleep "$startup_wait"
     kill -0 "$pid" 2>/dev/null || fail "the game ended by itself: $(cat "$work/game.err")"
     kill "-$signal" "$pid"
     local status=0
