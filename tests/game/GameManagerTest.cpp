@@ -137,6 +137,23 @@ TEST_F(GameManagerTest, ASaveThatCannotBeWrittenLeavesTheGameRunning) {
     EXPECT_TRUE(fs::is_regular_file(dataDir / "userData"));
 }
 
+TEST_F(GameManagerTest, WithoutADataFolderTheRecordStaysInMemory) {
+    backend.persistentDataFolder.clear();
+    engine::EngineSettings settings;
+    settings.assetsDir = assetsDir.string();
+    engine.emplace(backend, settings);
+    engine::GameObject::Create("GameManager")->AddComponent<hexaflip::GameManager>();
+    RunFrames(1);
+    ASSERT_TRUE(Manager().GameState.has_value());
+    EXPECT_EQ(Manager().GameState->Hearts, 3);
+
+    Send(InputEventType::KeyUp, 's');
+    Send(InputEventType::Pause);
+    RunFrames(1);
+    EXPECT_TRUE(backend.savedFrames.empty());
+    EXPECT_FALSE(fs::exists("/userData/data0.dat"));
+}
+
 TEST_F(GameManagerTest, ReleasingSRequestsTheScreenshot) {
     StartApplication();
     RunFrames(1);
