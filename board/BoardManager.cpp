@@ -3,24 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/SoundManager.h"
 #include "board/BoardGeometry.h"
 #include "board/CellController.h"
 #include "levels/LevelText.h"
 #include "levels/RandomBoard.h"
+#include "progress/GameManager.h"
 #include "progress/GameState.h"
 #include "progress/OleDate.h"
 #include "screens/GamePlayManager.h"
 #include "services/GameServiceReports.h"
 #include "services/PlayServiceId.h"
-
-#if __has_include("progress/GameManager.h")
-#include "progress/GameManager.h"
-#define HEXAFLIP_HAS_GAME_MANAGER 1
-#endif
-#if __has_include("audio/SoundManager.h")
-#include "audio/SoundManager.h"
-#define HEXAFLIP_HAS_SOUND_MANAGER 1
-#endif
 
 namespace hexaflip {
 
@@ -44,30 +37,20 @@ void Unlock(std::string_view achievement) {
 }  // namespace
 
 GameState* BoardManager::CurrentGameState() {
-#ifdef HEXAFLIP_HAS_GAME_MANAGER
     // The record exists once the start-up scene has loaded it.
     if (GameManager::instance && GameManager::instance->GameState)
         return &*GameManager::instance->GameState;
-#endif
     return nullptr;
 }
 
 void BoardManager::PlaySound(const char* name) {
-#ifdef HEXAFLIP_HAS_SOUND_MANAGER
     if (SoundManager::instance)
         SoundManager::instance->Playsound(name);
-#else
-    (void)name;
-#endif
 }
 
 void BoardManager::ChangeMusic(const char* name) {
-#ifdef HEXAFLIP_HAS_SOUND_MANAGER
     if (SoundManager::instance)
         SoundManager::instance->ChangeMusic(name);
-#else
-    (void)name;
-#endif
 }
 
 CellGrid BoardManager::CellTypes() const {
@@ -95,10 +78,8 @@ bool BoardManager::OnePlayerGame() const {
 CellGrid BoardManager::BoardReader(int level) {
     static const std::vector<std::string> noLevels;
     const std::vector<std::string>* levels = &noLevels;
-#ifdef HEXAFLIP_HAS_GAME_MANAGER
     if (GameManager::instance)
         levels = &GameManager::instance->Levels;
-#endif
     LevelText text = ReadLevelText(LevelTextByNumber(*levels, level), boardSizeX, boardSizeY);
     boardSizeX = text.grid.SizeX();
     boardSizeY = text.grid.SizeY();

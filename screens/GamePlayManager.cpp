@@ -4,30 +4,24 @@
 
 #include "board/BoardManager.h"
 #include "engine/ui/Label.h"
-#include "progress/GameState.h"
-
-#if __has_include("progress/GameManager.h")
+#include "engine/ui/RectTransform.h"
 #include "progress/GameManager.h"
-#define HEXAFLIP_HAS_GAME_MANAGER 1
-#endif
+#include "progress/GameState.h"
+#include "screens/ModalDialog.h"
 
 namespace hexaflip {
 
 namespace {
 GameState* CurrentGameState() {
-#ifdef HEXAFLIP_HAS_GAME_MANAGER
     // The record exists once the start-up scene has loaded it.
     if (GameManager::instance && GameManager::instance->GameState)
         return &*GameManager::instance->GameState;
-#endif
     return nullptr;
 }
 
 void RemoveHeart() {
-#ifdef HEXAFLIP_HAS_GAME_MANAGER
     if (GameManager::instance)
         GameManager::instance->HeartsRemove();
-#endif
 }
 
 int64_t TotalScore(const GameState& state) {
@@ -55,15 +49,14 @@ void GamePlayManager::Awake() {
     ShowStartPanel();
 }
 
-// Panels are switched on and off here until the modal dialogs take them over.
 void GamePlayManager::ShowPanel(engine::GameObject* panel) {
     if (panel)
-        panel->SetActive(true);
+        ModalDialog::Show(panel->GetComponent<engine::ui::Panel>());
 }
 
 void GamePlayManager::HidePanel(engine::GameObject* panel) {
     if (panel)
-        panel->SetActive(false);
+        ModalDialog::Hide(panel->GetComponent<engine::ui::Panel>());
 }
 
 void GamePlayManager::ShowBoard() {

@@ -1,0 +1,131 @@
+// The computer turn driver: the choice of player, the seed, and the rhythm of its turns.
+
+#include "BoardTestFixture.h"
+#include "ai/AiPlayer.h"
+#include "ai/AiPlayerSimple.h"
+#include "levels/ComputerLevel.h"
+
+namespace gametest {
+namespace {
+
+using hexaflip::DifficultyLevel;
+using hexaflip::PlayerTurn;
+
+TEST_F(BoardTest, SetDifficultyFollowsTheComputerLevelTable) {
+    struct Case {
+        int aiLevel;
+        DifficultyLevel difficulty;
+        bool minimax;
+    };
+    const Case cases[] = {
+        {0, DifficultyLevel::Easy, false},  {1, DifficultyLevel::Normal, false},
+        {2, DifficultyLevel::Easy, true},   {3, DifficultyLevel::Hard, false},
+        {4, DifficultyLevel::Normal, true}, {5, DifficultyLevel::Hard, true},
+        {7, DifficultyLevel::Hard, true},   {-1, DifficultyLevel::Hard, true},
+        {10, DifficultyLevel::Hard, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.aiLevel);
+        game->DifficultyLevel =
+            c.difficulty == DifficultyLevel::Easy ? DifficultyLevel::Hard : DifficultyLevel::Easy;
+        EXPECT_EQ(board->SetDifficulty(c.aiLevel), c.minimax);
+        EXPECT_EQ(game->DifficultyLevel, c.difficulty);
+    }
+}
+
+hexaflip::CellGrid OpenGrid() {
+    return MakeGrid(5, 11,
+                    {{2, 2, CellType::Player1},
+                     {0, 4, CellType::Player1},
+                     {2, 8, CellType::Player2},
+                     {4, 10, CellType::Player2},
+                     {3, 7, CellType::Player2}});
+}
+
+class ComputerMoveTest : public BoardTest, public ::testing::WithParamInterface<int> {};
+
+// The computer plays the move of the player the level names, seeded with the current level plus
+// the moves made so far.
+TEST_P(ComputerMoveTest, MoveIsTheChosenPlayersMoveForTheSeed) {
+    const int aiLevel = GetParam();
+    const int level = 4;
+    State().UnlockedLevels = level;
+    PlayLevel(OpenGrid(), aiLevel, false, level);
+    board->Click(2, 2, CellType::Player1);
+    board->Click(2, 4, CellType::Player1);
+    const hexaflip::CellGrid afterHuman = board->CellTypes();
+
+    const hexaflip::ComputerOpponent opponent = hexaflip::OpponentForAiLevel(aiLevel);
+    const int seed = level + 1;
+    const hexaflip::PlayerMove expected =
+        opponent.useMinimax
+            ? hexaflip::AiPlayer(CellType::Player2, opponent.difficulty, afterHuman, seed, 1)
+                  .FindBestMove()
+            : hexaflip::AiPlayerSimple(CellType::Player2, opponent.difficulty, afterHuman, seed)
+                  .FindBestMove();
+    ASSERT_TRUE(expected.ValidMove);
+
+    RunFrames(180);
+    EXPECT_EQ(board->NumberOfMoves(), 2);
+    EXPECT_EQ(At(expected.DestinationX, expected.DestinationY), CellType::Player2);
+    EXPECT_EQ(At(expected.SourceX, expected.SourceY),
+              expected.IsJump ? CellType::Empty : CellType::Player2);
+    EXPECT_EQ(game->DifficultyLevel, opponent.difficulty);
+    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
+}
+
+INSTANTIATE_TEST_SUITE_P(ComputerLevels, ComputerMoveTest, ::testing::Values(0, 1, 2, 3, 4, 10));
+
+TEST_F(BoardTest, NormalComputerTurnLightsItsMoveAtOneAndAHalfAndMakesItAtThree) {
+    PlayLevel(OpenGrid());
+    board->Click(2, 2, CellType::Player1);
+    board->Click(2, 4, CellType::Player1);
+    const hexaflip::CellGrid afterHuman = board->CellTypes();
+    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player2Turn);
+
+    RunFrames(89);
+    EXPECT_EQ(board->SelectedCell(), nullptr);
+    RunFrames(1);  // 1.5 s
+    hexaflip::CellController* source = board->SelectedCell();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->CellType, CellType::Player2);
+    EXPECT_TRUE(source->SelectedArea->shown());
+
+    RunFrames(89);
+    EXPECT_EQ(board->CellTypes(), afterHuman);
+    EXPECT_EQ(board->NumberOfMoves(), 1);
+    RunFrames(1);  // 3.0 s
+    EXPECT_EQ(board->NumberOfMoves(), 2);
+    EXPECT_NE(board->CellTypes(), afterHuman);
+    EXPECT_FALSE(source->SelectedArea->shown());
+    EXPECT_EQ(board->SelectedCell(), nullptr);
+}
+
+TEST_F(BoardTest, FillAnnouncesItselfOnceThenMovesEveryTwentiethOfASecond) {
+    PlayLevel(MakeGrid(5, 9, {{2, 4, CellType::Player1}, {2, 6, CellType::Player2}}));
+    board->Click(2, 4, CellType::Player1);
+    board->Click(3, 5, CellType::Player1);  // takes the last Player2 piece
+    ASSERT_FALSE(game->FlashTextObject->activeSelf());
+
+    RunFrames(119);
+    EXPECT_FALSE(game->FlashTextObject->activeSelf());
+    RunFrames(1);  // 2 s: the no-more-moves flash
+    EXPECT_TRUE(game->FlashTextObject->activeSelf());
+    RunFrames(122);  // 4.033 s
+    EXPECT_EQ(board->NumberOfMoves(), 1);
+    RunFrames(1);  // 4.05 s
+    EXPECT_EQ(board->NumberOfMoves(), 2);
+    game->FlashTextObject->SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(board->NumberOfMoves(), 2);
+    RunFrames(1);
+    EXPECT_EQ(board->NumberOfMoves(), 3);
+    EXPECT_FALSE(game->FlashTextObject->activeSelf());  // announced once only
+    for (int x = 0; x < 5; ++x) {
+        for (int y = 0; y < 9; ++y)
+            EXPECT_FALSE(Cell(x, y)->SelectedArea->shown());  // the fill lights nothing
+    }
+}
+
+}  // namespace
+}  // namespace gametest
