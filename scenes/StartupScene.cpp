@@ -53,7 +53,7 @@ ui::Label* AddDamagedDataLabel(ui::Canvas* canvas) {
     rect->anchorMax = {1, 0.25f};
     rect->sizeDelta = {-80, 90};
     auto* label = object->AddComponent<ui::Label>();
-    label->fontSize = 40;
+    label->fontSize = 30;  // the whole sentence fits the narrowest canvas
     label->color = TITLE_COLOR;
     object->SetActive(false);
     return label;
