@@ -47,10 +47,11 @@ TEST_F(GameManagerTest, ResumeWritesNothingAndQuitWritesAgain) {
     EXPECT_EQ(StoredRecord().UnlockedLevels, 5);
 }
 
-TEST_F(GameManagerTest, PauseBeforeTheRecordIsLoadedWritesNothing) {
+TEST_F(GameManagerTest, PauseOrQuitBeforeTheRecordIsLoadedWritesNothing) {
     StartApplication();
     // Events are handled before the frame's Start calls, so the manager has no record yet.
     Send(InputEventType::Pause);
+    Send(InputEventType::Quit);
     RunFrames(1);
     EXPECT_TRUE(Manager().GameState.has_value());
     EXPECT_FALSE(fs::exists(saveFilePath));
