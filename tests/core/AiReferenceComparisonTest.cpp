@@ -108,8 +108,11 @@ TEST_P(MinimaxAgreesWithReference, SameMoveAndNodeCount) {
         SCOPED_TRACE("case " + std::to_string(i) + " seed " + std::to_string(seed) + " moves " +
                      std::to_string(moves));
 
-        AiPlayer fast(side, level, grid, seed, moves);
-        reference::ReferenceMinimax literal(side, level, grid, seed, moves);
+        // A clock that stands still: a slow build must not reach the think-time limit in one
+        // player and not in the other.
+        const auto frozen = [] { return std::chrono::steady_clock::time_point{}; };
+        AiPlayer fast(side, level, grid, seed, moves, frozen);
+        reference::ReferenceMinimax literal(side, level, grid, seed, moves, frozen);
         EXPECT_EQ(fast.ThinkingPercentage(), literal.ThinkingPercentage());
         ExpectSameMove(fast.FindBestMove(), literal.FindBestMove());
         EXPECT_EQ(fast.SearchedNodes(), literal.Nodes());
