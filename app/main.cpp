@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "progress/BuildSettings.h"
+#include "scenes/GameScene.h"
 #include "scenes/StartupScene.h"
 
 namespace {
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     settings.developmentBuild = IsDevelopmentBuild();
     engine::Engine engine(*backend, settings);
     RegisterStartupScene(engine);
+    RegisterGameScene(engine, GameSceneSettings{});  // after the start-up scene's placeholder
     engine.LoadSceneNow(STARTUP_SCENE);
     return RunGameLoop(engine, *backend, options);
 }
