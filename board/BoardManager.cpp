@@ -97,8 +97,15 @@ CellGrid BoardManager::CreateRandomBoard(int seed) {
 }
 
 void BoardManager::ClearAllCells() {
-    if (!Board)
+    if (!Board) {
+        // Without a board object the cells are roots of their own.
+        for (int x = 0; x < cellGrid.SizeX(); ++x) {
+            for (int y = 0; y < cellGrid.SizeY(); ++y)
+                engine::Destroy(cellGrid.At(x, y)->gameObject);
+        }
         return;
+    }
+    // The children are collected first: destroying one changes the list.
     const std::vector<engine::Transform*> children = Board->children();
     for (engine::Transform* child : children)
         engine::Destroy(child->gameObject);
