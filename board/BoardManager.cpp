@@ -111,7 +111,7 @@ void BoardManager::ClearAllCells() {
         engine::Destroy(child->gameObject);
 }
 
-void BoardManager::CreateBoard(GameType gameType, int level) {
+bool BoardManager::CreateBoard(GameType gameType, int level) {
     // The grid is read first: a level that cannot be read leaves the old board in play.
     const bool wasBoss = isBossLevel;
     isBossLevel = false;
@@ -120,7 +120,7 @@ void BoardManager::CreateBoard(GameType gameType, int level) {
         types = gameType == GameType::Random ? CreateRandomBoard(0) : BoardReader(level);
     } catch (const LevelTextError&) {
         isBossLevel = wasBoss;
-        return;
+        return false;
     }
 
     // Nothing of the old game may reach the new one: a pending computer move, score update or
@@ -141,6 +141,7 @@ void BoardManager::CreateBoard(GameType gameType, int level) {
 
     BuildCells(types);
     CountScoreAndCheckGameOver(0);
+    return true;
 }
 
 void BoardManager::BuildCells(const CellGrid& types) {
