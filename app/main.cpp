@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
         std::cout << "hexaflip " << GameVersion() << "\n";
         return 0;
     }
+    if (!options.assetsDir.empty() && !std::filesystem::is_directory(options.assetsDir)) {
+        std::cerr << "hexaflip: --assets: no folder '" << options.assetsDir << "'\n";
+        return 2;
+    }
     if (!options.dataDir.empty()) {
         std::error_code error;
         std::filesystem::create_directories(options.dataDir, error);

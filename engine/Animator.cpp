@@ -2,6 +2,11 @@
 
 namespace engine {
 
+void Animator::OnEnable() {
+    if (playOnEnable >= 0)
+        Play(playOnEnable);
+}
+
 void Animator::Play(int stateId) {
     StopAllSequences();
     auto it = states.find(stateId);

@@ -14,6 +14,9 @@ class Animator : public Component {
   public:
     using State = std::function<Sequence(Animator&)>;
     std::map<int, State> states;
+    int playOnEnable = -1;  // a state to play each time the object becomes active, or -1
+
+    void OnEnable() override;
 
     void Play(int stateId);  // an unknown state stops the animation
     int currentState() const { return current_; }

@@ -54,8 +54,11 @@ void Engine::RegisterScene(const std::string& name, std::function<void()> build)
     scenes_[name] = std::move(build);
 }
 
-void Engine::LoadScene(const std::string& name) {
+bool Engine::LoadScene(const std::string& name) {
+    if (scenes_.count(name) == 0)
+        return false;
     requestedScene_ = name;
+    return true;
 }
 
 void Engine::LoadSceneNow(const std::string& name) {
@@ -155,7 +158,11 @@ void Engine::Destroy(GameObject* object, float delay) {
     if (!object || object->destroyed_)
         return;
     if (delay > 0) {
-        delayedDestroys_.push_back({object->id_, Time::time + delay});
+        // Asked again every frame by some objects: only the earliest request counts.
+        double due = Time::time + delay;
+        auto [entry, added] = delayedDestroys_.emplace(object->id_, due);
+        if (!added)
+            entry->second = std::min(entry->second, due);
         return;
     }
     DestroyNow(object);
@@ -187,6 +194,7 @@ void Engine::DestroyNow(GameObject* object) {
     object->destroyed_ = true;
     object->transform->Detach();
     byId_.erase(object->id_);
+    delayedDestroys_.erase(object->id_);
 }
 
 void Engine::KeepOnLoad(GameObject* object) {
@@ -305,14 +313,14 @@ void Engine::RunSequences() {
 
 void Engine::RunDelayedDestroys() {
     std::vector<uint64_t> due;
-    auto keep = std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
-                               [&](const DelayedDestroy& d) {
-                                   if (d.dueTime > Time::time + 1e-6)
-                                       return false;
-                                   due.push_back(d.id);
-                                   return true;
-                               });
-    delayedDestroys_.erase(keep, delayedDestroys_.end());
+    for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
+        if (it->second <= Time::time + 1e-6) {
+            due.push_back(it->first);
+            it = delayedDestroys_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (uint64_t id : due) {
         if (GameObject* object = FindById(id))
             DestroyNow(object);
@@ -378,11 +386,25 @@ bool Engine::Press(GameObject* object) {
     if (!object || !object->activeInHierarchy())
         return false;
     Vector2 p = ScreenPointOf(object);
-    GameObject* hit = PressScreen(p.x, p.y);
-    if (!hit)
+    ui::UiFrame frame;
+    if (ui::FrameOf(*object->transform, frame) || pointer_->UiObjectAt(p)) {
+        // UI, or a scene object under UI: the press takes the pointer's real way.
+        GameObject* hit = PressScreen(p.x, p.y);
+        return hit && hit->transform->IsChildOf(object->transform);
+    }
+    // A scene object is pressed directly, even where a neighbour's picture overlaps it, as
+    // long as it (or a child) shows a picture that catches presses.
+    bool pressable = false;
+    for (SpriteRenderer* sr : object->GetComponentsInChildren<SpriteRenderer>()) {
+        pressable |= sr->isActiveAndEnabled() && sr->sprite.valid() &&
+                     sr->hitArea != SpriteRenderer::HitArea::None;
+    }
+    if (!pressable)
         return false;
-    // Reached when the object is the one hit or one the press bubbled through.
-    return hit->transform->IsChildOf(object->transform);
+    Input::PointerAt(p, true);
+    PointerRouter::DeliverPress(object);
+    Input::PointerAt(p, false);
+    return true;
 }
 
 void Engine::PointerDown(float x, float y) {

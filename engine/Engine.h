@@ -37,9 +37,10 @@ class Engine {
     const EngineSettings& settings() const { return settings_; }
 
     // Scenes: a builder makes the objects of a scene. LoadScene takes effect at the end of the
-    // frame; LoadSceneNow builds at once (for the first scene, before any frame).
+    // frame; a name that is not registered changes nothing and gives false. LoadSceneNow builds
+    // at once (for the first scene, before any frame) and throws for an unknown name.
     void RegisterScene(const std::string& name, std::function<void()> build);
-    void LoadScene(const std::string& name);
+    bool LoadScene(const std::string& name);
     void LoadSceneNow(const std::string& name);
     const std::string& activeScene() const { return activeScene_; }
 
@@ -96,11 +97,6 @@ class Engine {
     void DestroyNow(GameObject* object);
     void Broadcast(const std::function<void(Component&)>& call);
 
-    struct DelayedDestroy {
-        uint64_t id;
-        double dueTime;
-    };
-
     Backend& backend_;
     EngineSettings settings_;
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -109,7 +105,7 @@ class Engine {
     std::vector<Component*> pendingAwake_;
     int buildDepth_ = 0;
     uint64_t nextSerial_ = 1;
-    std::vector<DelayedDestroy> delayedDestroys_;
+    std::map<uint64_t, double> delayedDestroys_;  // object id -> earliest due game time
     std::map<std::string, std::function<void()>> scenes_;
     std::string requestedScene_;
     std::string activeScene_;

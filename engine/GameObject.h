@@ -65,6 +65,13 @@ class GameObject {
 
     // Depth first, this object included; inactive objects too.
     template <class T>
+    T* GetComponentInChildren() const {
+        auto found = GetComponentsInChildren<T>();
+        return found.empty() ? nullptr : found.front();
+    }
+
+    // Depth first, this object included; inactive objects too.
+    template <class T>
     std::vector<T*> GetComponentsInChildren() const {
         std::vector<T*> found;
         CollectInChildren<T>(found);

@@ -83,11 +83,15 @@ GameObject* PointerRouter::Down(Vector2 screen) {
     }
 
     GameObject* hit = SceneObjectAt(screen);
-    if (!hit)
-        return nullptr;
+    if (hit)
+        DeliverPress(hit);
+    return hit;
+}
+
+void PointerRouter::DeliverPress(GameObject* object) {
     // The press bubbles up, so that a picture inside an object reaches the object's behaviour.
     std::vector<Component*> receivers;
-    for (Transform* t = hit->transform; t; t = t->parent()) {
+    for (Transform* t = object->transform; t; t = t->parent()) {
         for (const auto& c : t->gameObject->components())
             receivers.push_back(c.get());
     }
@@ -95,7 +99,6 @@ GameObject* PointerRouter::Down(Vector2 screen) {
         if (!c->IsDestroyed() && c->isActiveAndEnabled())
             c->OnPointerDown();
     }
-    return hit;
 }
 
 void PointerRouter::Move(Vector2 screen) {

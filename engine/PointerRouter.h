@@ -24,6 +24,9 @@ class PointerRouter {
     void Move(Vector2 screen);
     void Up(Vector2 screen);
 
+    // OnPointerDown to the components of the object and of its parents.
+    static void DeliverPress(GameObject* object);
+
     GameObject* UiObjectAt(Vector2 screen) const;
     GameObject* SceneObjectAt(Vector2 screen) const;
 

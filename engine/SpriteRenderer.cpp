@@ -11,10 +11,16 @@ Vector2 SpriteRenderer::worldSize() const {
 }
 
 bool SpriteRenderer::Contains(Vector2 worldPoint) const {
-    if (!sprite.valid())
+    if (!sprite.valid() || hitArea == HitArea::None)
         return false;
     Vector3 local = transform->InverseTransformPoint({worldPoint.x, worldPoint.y, 0});
     Vector2 half = sprite.boundsSize() * 0.5f;
+    if (half.x <= 0 || half.y <= 0)
+        return false;
+    if (hitArea == HitArea::Ellipse) {
+        float nx = local.x / half.x, ny = local.y / half.y;
+        return nx * nx + ny * ny <= 1;
+    }
     return std::fabs(local.x) <= half.x && std::fabs(local.y) <= half.y;
 }
 

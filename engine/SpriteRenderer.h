@@ -13,6 +13,10 @@ class SpriteRenderer : public Component {
     Sprite sprite;
     Color color;
     int sortingOrder = 0;
+    // The part that catches presses: the sprite's rectangle, the ellipse inside it (close to
+    // a hexagon, so neighbouring tiles do not steal each other's presses), or nothing.
+    enum class HitArea { Bounds, Ellipse, None };
+    HitArea hitArea = HitArea::Bounds;
 
     // Shown or hidden; a hidden sprite is neither drawn nor pressed.
     void SetShown(bool shown) { enabled = shown; }
@@ -20,7 +24,7 @@ class SpriteRenderer : public Component {
 
     // Size of the sprite in world units at the object's world scale.
     Vector2 worldSize() const;
-    bool Contains(Vector2 worldPoint) const;
+    bool Contains(Vector2 worldPoint) const;  // within the hit area
 };
 
 }  // namespace engine

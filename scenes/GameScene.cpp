@@ -49,9 +49,7 @@ constexpr Vector2 TOP_LEFT{0, 1};
 constexpr Vector2 TOP_CENTER{0.5f, 1};
 constexpr Vector2 TOP_RIGHT{1, 1};
 constexpr Vector2 CENTER{0.5f, 0.5f};
-constexpr Vector2 BOTTOM_LEFT{0, 0};
 constexpr Vector2 BOTTOM_CENTER{0.5f, 0};
-constexpr Vector2 BOTTOM_RIGHT{1, 0};
 
 ui::RectTransform* UiObject(const char* name, Transform* parent, Vector2 anchor, Vector2 position,
                             Vector2 size) {
@@ -212,8 +210,8 @@ PlayUi BuildPlayUi(Transform* canvas, const UiSprites& sprites, const GameSceneS
 template <class Switch>
 void BuildSwitch(const char* name, Transform* canvas, Vector2 corner, Vector2 position,
                  const engine::Sprite& on, const engine::Sprite& off, const char* caption) {
-    ui::Image* image = AddImage(name, canvas, corner, position, {130, 130}, on);
-    AddLabel("Caption", image->transform, CENTER, {0, 0}, {130, 130}, caption, 34);
+    ui::Image* image = AddImage(name, canvas, corner, position, {120, 120}, on);
+    AddLabel("Caption", image->transform, CENTER, {0, 0}, {120, 120}, caption, 30);
     auto* control = image->gameObject->template AddComponent<Switch>();
     control->ButtonSprite = {on, off};
     auto* button = image->gameObject->template AddComponent<ui::Button>();
@@ -254,9 +252,10 @@ void BuildGameScene(const GameSceneSettings& settings) {
     canvasObject->AddComponent<ui::Canvas>();
     Transform* canvas = canvasObject->transform;
     const PlayUi play = BuildPlayUi(canvas, uiSprites, settings);
-    BuildSwitch<MusicButton>("MusicButton", canvas, BOTTOM_LEFT, {30, 30}, uiSprites.musicOn,
+    // Under the scores, clear of the board, which reaches down to the bottom edge.
+    BuildSwitch<MusicButton>("MusicButton", canvas, TOP_LEFT, {40, -250}, uiSprites.musicOn,
                              uiSprites.musicOff, "Music");
-    BuildSwitch<SoundButton>("SoundButton", canvas, BOTTOM_RIGHT, {-30, 30}, uiSprites.soundOn,
+    BuildSwitch<SoundButton>("SoundButton", canvas, TOP_RIGHT, {-40, -250}, uiSprites.soundOn,
                              uiSprites.soundOff, "Sound");
 
     auto* hearts = GameObject::Create("HeartSystem")->AddComponent<HeartSystem>();
@@ -297,7 +296,7 @@ void BuildGameScene(const GameSceneSettings& settings) {
 }
 
 void RegisterGameScene(engine::Engine& engine, const GameSceneSettings& settings) {
-    engine.RegisterScene(GAME_SCENE, [settings]() mutable {
+    engine.RegisterScene(GAME_SCENE, [settings = GameSceneSettings(settings)]() mutable {
         BuildGameScene(settings);
         settings.Opening = Opening::SavedLevel;
     });

@@ -8,6 +8,10 @@
 #include "engine/Screen.h"
 #include "engine/ShapeArt.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/BackgroundScaler.h"
 
 namespace hexaflip {
 namespace {
@@ -16,40 +20,9 @@ using namespace engine;
 
 constexpr float CAMERA_SIZE = 5;
 constexpr int MAX_BACKGROUND_SIDE = 1280;  // larger screens stretch it: it is soft anyway
-constexpr float TITLE_HEIGHT = 0.09f;      // of the screen's height
+constexpr float TITLE_FONT_SIZE = 170;     // canvas units, of the canvas's 1920 in height
+constexpr float TITLE_Y = 230;             // canvas units above the middle
 constexpr float CELLS_ACROSS = 7;
-
-// Covers the camera's view with the background and keeps it so when the screen changes size.
-// It stands in for screens/BackgroundScaler until that lands; the fitting is the same.
-class StartupBackgroundFit : public Component {
-  public:
-    Camera* backgroundCamera = nullptr;
-
-    void Start() override { Fit(); }
-    void Update() override {
-        if (width_ != Screen::width() || height_ != Screen::height()) {
-            Fit();
-        }
-    }
-
-  private:
-    void Fit() {
-        width_ = Screen::width();
-        height_ = Screen::height();
-        auto* renderer = GetComponent<SpriteRenderer>();
-        if (renderer == nullptr || backgroundCamera == nullptr || height_ <= 0) {
-            return;
-        }
-        transform->localScale = Vector3::One();
-        const Vector2 size = renderer->sprite.boundsSize();
-        const float viewHeight = 2 * backgroundCamera->orthographicSize;
-        const float viewWidth = viewHeight / height_ * width_;
-        transform->localScale = {viewWidth / size.x, viewHeight / size.y, 1};
-    }
-
-    int width_ = 0;
-    int height_ = 0;
-};
 
 SpriteRenderer* AddSprite(const char* name, const Image& image, float pixelsPerUnit,
                           Vector3 position) {
@@ -58,6 +31,17 @@ SpriteRenderer* AddSprite(const char* name, const Image& image, float pixelsPerU
     auto* renderer = object->AddComponent<SpriteRenderer>();
     renderer->sprite = Sprite::FromImage(image, pixelsPerUnit);
     return renderer;
+}
+
+void AddTitle(ui::Canvas* canvas, const char* name, Vector2 position, Color color) {
+    GameObject* object = GameObject::Create(name, canvas->transform);
+    auto* rect = object->AddComponent<ui::RectTransform>();
+    rect->sizeDelta = {1000, 260};
+    rect->SetAnchoredPosition(position);
+    auto* label = object->AddComponent<ui::Label>();
+    label->text = "Hexaflip";
+    label->fontSize = TITLE_FONT_SIZE;
+    label->color = color;
 }
 
 }  // namespace
@@ -82,16 +66,12 @@ void BuildStartupScene() {
                             HONEYCOMB_SEAM, backgroundWidth / CELLS_ACROSS),
         pixelsPerUnit * shrink, {0, 0, 10});
     background->sortingOrder = -100;
-    background->gameObject->AddComponent<StartupBackgroundFit>()->backgroundCamera = camera;
+    background->gameObject->AddComponent<BackgroundScaler>()->backgroundCamera = camera;
 
-    Backend& backend = Engine::current()->backend();
-    const Image title =
-        backend.RenderText("Hexaflip", std::max(8, static_cast<int>(screenHeight * TITLE_HEIGHT)));
-    const float shadowOffset = 0.05f;
-    SpriteRenderer* shadow =
-        AddSprite("Title Shadow", title, pixelsPerUnit, {shadowOffset, 1.2f - shadowOffset, 1});
-    shadow->color = {0, 0, 0, 0.45f};
-    AddSprite("Title", title, pixelsPerUnit, {0, 1.2f, 0})->color = TITLE_COLOR;
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<ui::Canvas>();
+    const float shadowOffset = 8;
+    AddTitle(canvas, "Title Shadow", {shadowOffset, TITLE_Y - shadowOffset}, {0, 0, 0, 0.45f});
+    AddTitle(canvas, "Title", {0, TITLE_Y}, TITLE_COLOR);
 
     // The two sides, below the title.
     const int gemPixels = std::max(8, static_cast<int>(pixelsPerUnit * 1.1f));

@@ -20,8 +20,13 @@ fail() {
 
 command -v xvfb-run >/dev/null || fail "xvfb-run is missing (package xvfb)"
 
+# SDL loads the X11 client libraries at run time and unloads them when the window closes; in a
+# sanitizer build their few leftovers belong to no module that LeakSanitizer can name or
+# suppress. Leaks stay checked in the offscreen run, which goes through all of our own code.
+windowed_asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 # 1. A real window.
-env -u SDL_VIDEODRIVER timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
+env -u SDL_VIDEODRIVER ASAN_OPTIONS="$windowed_asan" timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$HEXAFLIP_BIN" --data-dir "$(mktemp -d -p "$work")" --window 480x800 \
     --screenshot window.png --after 1 || fail "the windowed run failed"
 "$png_check" window.png "${checks[@]}" || fail "window.png is not the start-up screen"
@@ -34,7 +39,8 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 \
 
 # 3. SIGTERM while the window is open: an orderly quit with status 0.
 data=$(mktemp -d -p "$work")
-env -u SDL_VIDEODRIVER HEXAFLIP_BIN="$HEXAFLIP_BIN" DATA="$data" timeout 120 \
+env -u SDL_VIDEODRIVER ASAN_OPTIONS="$windowed_asan" HEXAFLIP_BIN="$HEXAFLIP_BIN" DATA="$data" \
+    timeout 120 \
     xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         "$HEXAFLIP_BIN" --data-dir "$DATA" --window 480x800 &
         pid=$!
@@ -59,4 +65,10 @@ status=$?
 set -e
 [ "$status" -eq 2 ] || fail "a wrong --window gave status $status, not 2"
 [[ "$message" == *"--window"* ]] || fail "unexpected message: $message"
+set +e
+message=$("$HEXAFLIP_BIN" --headless --assets "$work/no-such-folder" 2>&1)
+status=$?
+set -e
+[ "$status" -eq 2 ] || fail "a missing --assets folder gave status $status, not 2"
+[[ "$message" == *"no-such-folder"* ]] || fail "unexpected message: $message"
 echo "window.sh: all checks passed"

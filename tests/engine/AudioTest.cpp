@@ -87,4 +87,19 @@ TEST_F(EngineTest, AnimatorPlaysAStateAndAnotherStateReplacesIt) {
     EXPECT_EQ(animator->currentState(), -1);
 }
 
+TEST_F(EngineTest, AnimatorReplaysItsStateEachTimeTheObjectIsActivated) {
+    auto* object = GameObject::Create("Flash");
+    object->SetActive(false);
+    auto* animator = object->AddComponent<engine::Animator>();
+    animator->states[1] = Grow;
+    animator->playOnEnable = 1;
+    object->SetActive(true);
+    RunFrames(5);
+    EXPECT_FLOAT_EQ(animator->transform->localScale.x, 4);
+    object->SetActive(false);
+    object->SetActive(true);
+    RunFrames(5);
+    EXPECT_FLOAT_EQ(animator->transform->localScale.x, 7);
+}
+
 }  // namespace

@@ -225,8 +225,15 @@ TEST_F(SceneTest, ObjectMarkedToSurviveKeepsItsComponentsAcrossLoads) {
     EXPECT_EQ(engine.roots().size(), 3u);  // Board, Manager and Music; the keeper lost again
 }
 
-TEST_F(SceneTest, UnknownSceneIsAnError) {
+TEST_F(SceneTest, UnknownSceneChangesNothing) {
     EXPECT_THROW(engine.LoadSceneNow("Nowhere"), std::invalid_argument);
+    engine.LoadSceneNow("Game");
+    uint64_t boardId = engine.FindObject("Board")->id();
+    EXPECT_FALSE(engine.LoadScene("Nowhere"));
+    RunFrames(1);
+    EXPECT_NE(engine.FindById(boardId), nullptr);
+    EXPECT_EQ(engine.activeScene(), "Game");
+    EXPECT_EQ(builds, 1);
 }
 
 }  // namespace

@@ -83,6 +83,33 @@ TEST_F(SceneRenderTest, PressReachesTheFrontmostSpriteAndBubblesToItsParents) {
     EXPECT_EQ(counter->presses, 1);
 }
 
+TEST_F(SceneRenderTest, EllipseHitAreaLeavesTheCornersToNeighbours) {
+    auto* left = MakeSprite("Left", {0, 0, 0}, 1);
+    auto* right = MakeSprite("Right", {0.9f, 0, 0}, 1);  // drawn later: on top where they meet
+    left->hitArea = right->hitArea = SpriteRenderer::HitArea::Ellipse;
+    // 0.42 units right of Left's centre and 0.25 above: inside both rectangles, inside Left's
+    // ellipse only.
+    float x = 540 + 0.42f * 192, y = 960 - 0.25f * 192;
+    EXPECT_EQ(engine.PressScreen(x, y), left->gameObject);
+    left->hitArea = right->hitArea = SpriteRenderer::HitArea::Bounds;
+    EXPECT_EQ(engine.PressScreen(x, y), right->gameObject);
+    right->hitArea = SpriteRenderer::HitArea::None;
+    EXPECT_EQ(engine.PressScreen(x, y), left->gameObject);
+}
+
+TEST_F(SceneRenderTest, PressOfAnObjectReachesItUnderAnOverlappingNeighbour) {
+    auto* cell = GameObject::Create("Cell");
+    auto* counter = cell->AddComponent<PressCounter>();
+    MakeSprite("Tile", {0, 0, 0}, 1, cell->transform);
+    MakeSprite("Neighbour", {0.3f, 0, -1}, 1);
+    EXPECT_TRUE(engine.Press(cell));
+    EXPECT_EQ(counter->presses, 1);
+
+    auto* empty = GameObject::Create("Nothing to press");
+    empty->AddComponent<PressCounter>();
+    EXPECT_FALSE(engine.Press(empty));
+}
+
 TEST_F(SceneRenderTest, PressOutsideEverySpriteFindsNothing) {
     MakeSprite("Tile", {0, 0, 0}, 1);
     EXPECT_EQ(engine.PressScreen(540 + 97, 960), nullptr);  // half a unit is 96 px
@@ -96,6 +123,35 @@ TEST_F(SceneRenderTest, QueuedPointerEventsArePressesOfTheFrame) {
     backend.QueueEvent({engine::InputEventType::PointerUp, 540, 960});
     RunFrames(1);
     EXPECT_EQ(counter->presses, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class SeesPress : public engine::Component {
+  public:
+    int pressesSeenInUpdate = -1;
+    PressCounter* counter = nullptr;
+    void Update() override { pressesSeenInUpdate = counter->presses; }
+};
+
+TEST_F(SceneRenderTest, FrameRunsInputBeforeUpdateAndDrawsASceneLoadedAtItsEnd) {
+    auto* sr = MakeSprite("Tile", {0, 0, 0}, 1);
+    auto* watcher = GameObject::Create("Watcher")->AddComponent<SeesPress>();
+    watcher->counter = sr->gameObject->AddComponent<PressCounter>();
+    backend.QueueEvent({engine::InputEventType::PointerDown, 540, 960});
+    RunFrames(1);
+    EXPECT_EQ(watcher->pressesSeenInUpdate, 1) << "the frame's presses come before Update";
+
+    engine.RegisterScene("Next", [this] {
+        AddCamera(5);
+        auto* picture = MakeSprite("New", {0, 0, 0}, 0.25f);
+        picture->sortingOrder = 1;
+    });
+    engine.LoadScene("Next");
+    RunFrames(1);
+    EXPECT_EQ(DrawnAlphas(), (std::vector<float>{0.25f})) << "the old scene is gone";
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "tests/sdl/SdlTestSupport.h"
 
 namespace engine {
@@ -60,6 +62,33 @@ TEST(SdlWindow, OpensOnAVirtualDriverAndDrawsItsDrawableSize) {
     std::filesystem::remove(path);
     ASSERT_EQ(frame.width, 320);
     EXPECT_TRUE(testing_support::Near(testing_support::PixelAt(frame, 5, 5), {0, 255, 0, 255}));
+}
+
+TEST(SdlWindow, AResizedWindowDrawsAtItsNewSize) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    WindowOptions options;
+    options.width = 320;
+    options.height = 240;
+    const auto backend = SdlBackend::OpenWindow(options);
+    backend->BeginFrame({0, 0, 0, 1});
+    backend->EndFrame();
+    SDL_SetWindowSize(backend->Window(), 200, 300);
+    std::vector<InputEvent> events;
+    backend->PollEvents(events);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().type, InputEventType::Resized);
+    EXPECT_EQ(backend->ScreenWidth(), 200);
+    EXPECT_EQ(backend->ScreenHeight(), 300);
+    backend->BeginFrame({0, 0, 1, 1});
+    backend->EndFrame();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("hexaflip-resized-" + std::to_string(getpid()) + ".png"))
+                                 .string();
+    ASSERT_TRUE(backend->SaveFrame(path));
+    const Image frame = backend->LoadImage(path);
+    std::filesystem::remove(path);
+    EXPECT_EQ(frame.width, 200);
+    EXPECT_EQ(frame.height, 300);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ class SdlBackend final : public Backend {
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     bool IsOffscreen() const { return window_ == nullptr; }
+    // The window, for what the engine has no words for (an icon, a size); null offscreen.
+    SDL_Window* Window() const { return window_; }
     // The font file to use before the default list.
     void SetFontPath(std::string path) { fonts_.SetFontPath(std::move(path)); }
     // Makes the next PollEvents report Quit, as closing the window would: the game gets its

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "GameSceneTestFixture.h"
+#include "app/HeadlessPlay.h"
+#include "audio/SoundManager.h"
+#include "board/DestroySplatter.h"
+#include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "scenes/FlashText.h"
+
+namespace {
+
+using gametest::GameSceneTest;
+using hexaflip::CellController;
+using hexaflip::CellType;
+using hexaflip::GameSceneSettings;
+using hexaflip::Opening;
+
+GameSceneSettings OpenLevel(int level) {
+    GameSceneSettings settings;
+    settings.Opening = Opening::Level;
+    settings.Level = level;
+    return settings;
+}
+
+std::string Text(const engine::ui::Label* label) {
+    return label == nullptr ? "<none>" : label->text;
+}
+
+TEST_F(GameSceneTest, EveryFieldTheLayoutOwesTheManagersIsSet) {
+    OpenScene(OpenLevel(1));
+    hexaflip::GamePlayManager& play = Play();
+    for (const void* field : {static_cast<const void*>(play.Player1Score),
+                              static_cast<const void*>(play.Player2Score),
+                              static_cast<const void*>(play.Player1Name),
+                              static_cast<const void*>(play.Player2Name),
+                              static_cast<const void*>(play.GameBoard),
+                              static_cast<const void*>(play.GameCamera),
+                              static_cast<const void*>(play.BossLevelObject),
+                              static_cast<const void*>(play.FlashTextObject),
+                              static_cast<const void*>(play.LevelScoreAndHearts),
+                              static_cast<const void*>(play.BossAnim),
+                              static_cast<const void*>(play.StartPanel),
+                              static_cast<const void*>(play.LevelPanel),
+                              static_cast<const void*>(play.HelpPanel),
+                              static_cast<const void*>(play.DialogOutOfLives),
+                              static_cast<const void*>(play.DialogRestart),
+                              static_cast<const void*>(play.DialogGiveUp),
+                              static_cast<const void*>(play.DialogGameOver),
+                              static_cast<const void*>(play.DialogPause),
+                              static_cast<const void*>(play.EditModeLevelNumber),
+                              static_cast<const void*>(play.LevelNumber),
+                              static_cast<const void*>(play.ScoreNumber)})
+        EXPECT_NE(field, nullptr);
+    EXPECT_EQ(Board().Board, play.GameBoard);
+    EXPECT_TRUE(static_cast<bool>(Board().TileTemplate));
+    EXPECT_EQ(play.GameCamera, engine::Camera::main());
+
+    // The panels wait hidden; the no-more-moves flash and the boss wait for their moment.
+    for (engine::GameObject* panel :
+         {play.StartPanel, play.LevelPanel, play.HelpPanel, play.DialogOutOfLives,
+          play.DialogRestart, play.DialogGiveUp, play.DialogGameOver, play.DialogPause})
+        EXPECT_FALSE(panel->activeSelf()) << panel->name;
+    EXPECT_FALSE(play.FlashTextObject->activeSelf());
+    EXPECT_FALSE(play.BossLevelObject->activeSelf());
+    EXPECT_FALSE(play.EditModeLevelNumber->gameObject->activeSelf());
+}
+
+TEST_F(GameSceneTest, TheCellTemplateCarriesEveryPictureOnAChildOfItsOwn) {
+    OpenScene(OpenLevel(1));
+    engine::GameObject* tile = engine::Instantiate(Board().TileTemplate);
+    auto* cell = tile->GetComponent<CellController>();
+    ASSERT_NE(cell, nullptr);
+    const std::pair<const char*, engine::SpriteRenderer*> pictures[] = {
+        {"DefaultArea", cell->DefaultArea},   {"Player1", cell->Player1},
+        {"Player2", cell->Player2},           {"Player1Burst", cell->Player1Burst},
+        {"Player2Burst", cell->Player2Burst}, {"Blocker", cell->Blocker},
+        {"JumpArea", cell->JumpArea},         {"CloneArea", cell->CloneArea},
+        {"SelectedArea", cell->SelectedArea}};
+    std::set<engine::GameObject*> objects;
+    for (const auto& [name, picture] : pictures) {
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_EQ(picture->gameObject->name, name);
+        EXPECT_EQ(picture->transform->parent(), tile->transform) << name;
+        EXPECT_TRUE(picture->sprite.valid()) << name;
+        objects.insert(picture->gameObject);
+    }
+    EXPECT_EQ(objects.size(), std::size(pictures));
+    // The sides and the three highlights must never be mistaken for one another.
+    EXPECT_FALSE(cell->Player1->sprite == cell->Player2->sprite);
+    EXPECT_FALSE(cell->JumpArea->sprite == cell->CloneArea->sprite);
+    EXPECT_FALSE(cell->CloneArea->sprite == cell->SelectedArea->sprite);
+    EXPECT_FALSE(cell->JumpArea->sprite == cell->SelectedArea->sprite);
+
+    for (const engine::Prefab* splatter : {&cell->Player1Splatter, &cell->Player2Splatter}) {
+        ASSERT_TRUE(static_cast<bool>(*splatter));
+        engine::GameObject* copy = engine::Instantiate(*splatter, tile->transform);
+        EXPECT_NE(copy->GetComponent<hexaflip::DestroySplatter>(), nullptr);
+        EXPECT_NE(copy->GetComponent<engine::SpriteRenderer>(), nullptr);
+    }
+}
+
+struct OpeningCase {
+    const char* name;
+    GameSceneSettings settings;
+    int sizeX, sizeY;  // 0: a generated board, 9 or 11 by 17 or 19
+    const char* player1Name;
+    const char* player2Name;
+    bool levelGroupShown;
+    bool boss;
+    const char* music;
+};
+
+class GameSceneOpeningTest : public GameSceneTest,
+                             public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(GameSceneOpeningTest, TheSceneOpensTheRequestedGame) {
+    const OpeningCase& c = GetParam();
+    OpenScene(c.settings);
+    hexaflip::GamePlayManager& play = Play();
+    const auto& cells = Board().GetBoard();
+    if (c.sizeX > 0) {
+        EXPECT_EQ(cells.SizeX(), c.sizeX);
+        EXPECT_EQ(cells.SizeY(), c.sizeY);
+        EXPECT_EQ(Text(play.LevelNumber), std::to_string(c.settings.Level));
+    } else {
+        EXPECT_TRUE(cells.SizeX() == 9 || cells.SizeX() == 11) << cells.SizeX();
+        EXPECT_TRUE(cells.SizeY() == 17 || cells.SizeY() == 19) << cells.SizeY();
+    }
+    EXPECT_EQ(play.TwoPlayers, c.settings.Opening == Opening::TwoPlayers);
+    EXPECT_EQ(play.CurrentTurn, hexaflip::PlayerTurn::Player1Turn);
+    EXPECT_FALSE(play.DisableBoardClicks);
+    EXPECT_FALSE(play.StartPanel->activeSelf());
+    EXPECT_EQ(Text(play.Player1Name), c.player1Name);
+    EXPECT_EQ(Text(play.Player2Name), c.player2Name);
+    EXPECT_EQ(play.LevelScoreAndHearts->activeSelf(), c.levelGroupShown);
+    EXPECT_EQ(play.BossLevelObject->activeSelf(), c.boss);
+    EXPECT_FLOAT_EQ(play.GameCamera->orthographicSize,
+                    std::min(cells.SizeX(), cells.SizeY()) * 0.7f);
+    // The cells sit under the board root, one per grid position, named by their place.
+    EXPECT_EQ(play.GameBoard->childCount(), cells.SizeX() * cells.SizeY());
+    EXPECT_EQ(cells.At(3, 10)->gameObject->name, "Tile_3x10");
+
+    hexaflip::SoundManager* sound = hexaflip::SoundManager::instance;
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->MusicSource->soundName(), c.music);
+}
+
+GameSceneSettings TwoPlayers() {
+    GameSceneSettings settings;
+    settings.Opening = Opening::TwoPlayers;
+    return settings;
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, GameSceneOpeningTest,
+                         ::testing::Values(OpeningCase{"FirstLevel", OpenLevel(1), 9, 17, "You",
+                                                       "Enemy", true, false, "Enemy"},
+                                           OpeningCase{"BossLevel", OpenLevel(5), 9, 19, "You",
+                                                       "Enemy", true, true, "Boss"},
+                                           OpeningCase{"WideLevel", OpenLevel(7), 11, 19, "You",
+                                                       "Enemy", true, false, "Enemy"},
+                                           OpeningCase{"TwoPlayers", TwoPlayers(), 0, 0, "Player 1",
+                                                       "Player 2", false, false, "Enemy"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameSceneTest, TheSavedLevelOpensWhenNothingElseIsAsked) {
+    Record().UnlockedLevels = 4;
+    Record().CurrentLevel = 4;
+    OpenScene(GameSceneSettings{});
+    EXPECT_EQ(Board().GetBoard().SizeX(), 11);
+    EXPECT_EQ(Text(Play().LevelNumber), "4");
+}
+
+TEST_F(GameSceneTest, WithoutHeartsTheOutOfLivesDialogOpensInsteadOfABoard) {
+    Record().Hearts = 0;
+    OpenScene(OpenLevel(2));
+    EXPECT_TRUE(Play().DialogOutOfLives->activeSelf());
+    EXPECT_EQ(Board().GetBoard().SizeX(), 0);
+}
+
+TEST_F(GameSceneTest, AReloadKeepsTheFirstSoundManagerAndOpensTheSavedLevel) {
+    OpenScene(OpenLevel(3));
+    hexaflip::SoundManager* first = hexaflip::SoundManager::instance;
+    const auto* firstPlay = &Play();
+    ASSERT_TRUE(first->EnemyMusic->isPlaying());
+
+    Record().CurrentLevel = 1;  // the main menu would return to the saved level
+    first->ChangeMusic("Menu");
+    engine::SceneManager::LoadScene(hexaflip::GAME_SCENE);
+    RunFrames(2);
+    EXPECT_EQ(hexaflip::SoundManager::instance, first);
+    EXPECT_FALSE(first->IsDestroyed());
+    EXPECT_NE(&Play(), firstPlay);
+    EXPECT_EQ(Text(Play().LevelNumber), "1");
+    EXPECT_EQ(first->MusicSource, first->EnemyMusic);
+    EXPECT_TRUE(first->EnemyMusic->isPlaying());
+    int managers = 0;
+    for (engine::GameObject* root : engine.roots())
+        managers += root->GetComponent<hexaflip::SoundManager>() != nullptr;
+    EXPECT_EQ(managers, 1);
+}
+
+TEST_F(GameSceneTest, APressOnAPieceSelectsItAndAPressOnAMarkedCellMovesIt) {
+    OpenScene(OpenLevel(1));
+    ASSERT_TRUE(hexaflip::PressFirstMove(engine));
+    EXPECT_EQ(Board().NumberOfMoves(), 1);
+    EXPECT_EQ(Board().HumanNumberOfMoves(), 1);
+    EXPECT_EQ(Play().CurrentTurn, hexaflip::PlayerTurn::Player2Turn);
+}
+
+TEST_F(GameSceneTest, TheNoMoreMovesMessageFlashesEachTimeItIsShown) {
+    OpenScene(OpenLevel(1));
+    engine::GameObject* flash = Play().FlashTextObject;
+    auto* group = flash->GetComponent<engine::ui::CanvasGroup>();
+    for (int shown = 0; shown < 2; ++shown) {
+        Play().ShowNoMoreMoves();
+        EXPECT_TRUE(flash->activeSelf());
+        EXPECT_FLOAT_EQ(group->alpha, 1);
+        RunSeconds(hexaflip::FlashText::SHOWN_SECONDS + 0.05f);
+        EXPECT_FLOAT_EQ(group->alpha, 0) << "between two flashes";
+        RunSeconds(hexaflip::FlashText::HIDDEN_SECONDS);
+        EXPECT_FLOAT_EQ(group->alpha, 1);
+        RunSeconds(5);
+        EXPECT_FLOAT_EQ(group->alpha, 0) << "faded out at the end";
+    }
+}
+
+TEST_F(GameSceneTest, TheBossPulsesWhenABossLevelEnds) {
+    OpenScene(OpenLevel(5));
+    engine::GameObject* boss = Play().BossLevelObject;
+    Play().BossAnim->Play(0);
+    float largest = 1;
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames(1);
+        largest = std::max(largest, boss->transform->localScale.x);
+    }
+    EXPECT_GT(largest, 1.2f);
+    EXPECT_FLOAT_EQ(boss->transform->localScale.x, 1);
+}
+
+TEST_F(GameSceneTest, EditModeShowsTheExportLevelNumber) {
+    GameSceneSettings settings = OpenLevel(2);
+    settings.EditMode = true;
+    OpenScene(settings);
+    EXPECT_TRUE(Play().EditMode);
+    EXPECT_TRUE(Play().EditModeLevelNumber->gameObject->activeInHierarchy());
+    EXPECT_EQ(Text(Play().EditModeLevelNumber), "2");
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+// The game scene on the headless engine, with a game manager that holds a fresh record and the
+// campaign's plain level texts, as the start-up scene would have left them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "board/BoardManager.h"
+#include "board/CellController.h"
+#include "engine/Engine.h"
+#include "engine/Time.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "progress/GameManager.h"
+#include "scenes/GameScene.h"
+#include "screens/GamePlayManager.h"
+
+namespace gametest {
+
+class GameSceneTest : public ::testing::Test {
+  protected:
+    static constexpr float FRAME = 1.0f / 60;
+
+    engine::HeadlessBackend backend{1080, 1920};
+    engine::Engine engine{backend};
+    hexaflip::GameManager* gameManager = MakeGameManager();
+
+    GameSceneTest() { engine::Time::Reset(); }
+    ~GameSceneTest() override { engine::Time::Reset(); }
+
+    hexaflip::GameState& Record() { return *gameManager->GameState; }
+
+    // Registers the scene with these settings, loads it and runs its first frame.
+    void OpenScene(hexaflip::GameSceneSettings settings) {
+        hexaflip::RegisterGameScene(engine, settings);
+        engine.LoadSceneNow(hexaflip::GAME_SCENE);
+        RunFrames(1);
+    }
+
+    void RunFrames(int count) {
+        for (int i = 0; i < count; ++i)
+            engine.Frame(FRAME);
+    }
+
+    void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / FRAME + 0.5f)); }
+
+    static hexaflip::GamePlayManager& Play() { return *hexaflip::GamePlayManager::instance; }
+    static hexaflip::BoardManager& Board() { return *hexaflip::BoardManager::instance; }
+
+  private:
+    // Disabled, so that it never runs its start-up sequence: the record and levels are set here.
+    static hexaflip::GameManager* MakeGameManager() {
+        auto* object = engine::GameObject::Create("GameManager");
+        auto* manager = object->AddComponent<hexaflip::GameManager>();
+        manager->enabled = false;
+        manager->GameState.emplace();
+        for (int level = 1; level <= 10; ++level) {
+            char name[32];
+            std::snprintf(name, sizeof name, "level%02d.txt", level);
+            std::ifstream file(std::filesystem::path(HEXAFLIP_SOURCE_DIR) / "assets" / "levels" /
+                               name);
+            std::stringstream text;
+            text << file.rdbuf();
+            manager->Levels.push_back(text.str());
+        }
+        return manager;
+    }
+};
+
+}  // namespace gametest
