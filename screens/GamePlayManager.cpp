@@ -7,7 +7,6 @@
 #include "engine/ui/RectTransform.h"
 #include "progress/GameManager.h"
 #include "progress/GameState.h"
-#include "progress/HeartSystem.h"
 #include "screens/ModalDialog.h"
 
 namespace hexaflip {
@@ -48,11 +47,6 @@ void GamePlayManager::Awake() {
         BossLevelObject->SetActive(false);
     ShowBoard();
     ShowStartPanel();
-}
-
-void GamePlayManager::Start() {
-    if (HeartSystem::instance)
-        HeartSystem::instance->CheckTime();
 }
 
 void GamePlayManager::ShowPanel(engine::GameObject* panel) {

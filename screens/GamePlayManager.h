@@ -54,9 +54,6 @@ class GamePlayManager : public engine::Singleton<GamePlayManager> {
     engine::ui::Label* ScoreNumber = nullptr;
 
     void Awake() override;
-    // Credits the hearts earned while the scene was closed, and takes the heart of a game that
-    // was left unfinished.
-    void Start() override;
 
     void ShowStartPanel();
     void HideStartPanel();
