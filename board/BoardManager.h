@@ -86,7 +86,7 @@ class BoardManager : public engine::Singleton<BoardManager> {
     // The computer turn driver: one computer move, or one move of the automatic fill.
     engine::Sequence AiProcess(float pause, CellType player, bool noMoreMove);
     // Sets the difficulty for a computer level; true when the minimax player plays it.
-    bool SetDifficulty(int level);
+    bool SetDifficulty(int computerLevel);
 
     int BoardSizeX() const { return boardSizeX; }
     int BoardSizeY() const { return boardSizeY; }
