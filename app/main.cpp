@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     settings.developmentBuild = IsDevelopmentBuild();
     engine::Engine engine(*backend, settings);
     RegisterStartupScene(engine);
-    RegisterGameScene(engine, GameSettings(options));
+    RegisterGameScene(engine, GameSettings(options));  // after the start-up scene's placeholder
     engine.LoadSceneNow(STARTUP_SCENE);
     if (options.minutesPerHeart && GameManager::instance != nullptr)
         GameManager::instance->MinutesToGetNewHeart = *options.minutesPerHeart;

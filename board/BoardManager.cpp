@@ -97,14 +97,21 @@ CellGrid BoardManager::CreateRandomBoard(int seed) {
 }
 
 void BoardManager::ClearAllCells() {
-    if (!Board)
+    if (!Board) {
+        // Without a board object the cells are roots of their own.
+        for (int x = 0; x < cellGrid.SizeX(); ++x) {
+            for (int y = 0; y < cellGrid.SizeY(); ++y)
+                engine::Destroy(cellGrid.At(x, y)->gameObject);
+        }
         return;
+    }
+    // The children are collected first: destroying one changes the list.
     const std::vector<engine::Transform*> children = Board->children();
     for (engine::Transform* child : children)
         engine::Destroy(child->gameObject);
 }
 
-void BoardManager::CreateBoard(GameType gameType, int level) {
+bool BoardManager::CreateBoard(GameType gameType, int level) {
     // The grid is read first: a level that cannot be read leaves the old board in play.
     const bool wasBoss = isBossLevel;
     isBossLevel = false;
@@ -113,7 +120,7 @@ void BoardManager::CreateBoard(GameType gameType, int level) {
         types = gameType == GameType::Random ? CreateRandomBoard(0) : BoardReader(level);
     } catch (const LevelTextError&) {
         isBossLevel = wasBoss;
-        return;
+        return false;
     }
 
     // Nothing of the old game may reach the new one: a pending computer move, score update or
@@ -134,6 +141,7 @@ void BoardManager::CreateBoard(GameType gameType, int level) {
 
     BuildCells(types);
     CountScoreAndCheckGameOver(0);
+    return true;
 }
 
 void BoardManager::BuildCells(const CellGrid& types) {

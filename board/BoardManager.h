@@ -61,8 +61,8 @@ class BoardManager : public engine::Singleton<BoardManager> {
     CellGrid CellTypes() const;
 
     // Builds a new board: a generated one for Random, the campaign level otherwise. A level text
-    // that cannot be read builds nothing and leaves the old board as it was.
-    void CreateBoard(GameType gameType, int level);
+    // that cannot be read builds nothing and leaves the old game as it was: false then.
+    bool CreateBoard(GameType gameType, int level);
     // A press on cell (x, y) for side `cellType`.
     void Click(int x, int y, CellType cellType);
 
@@ -86,7 +86,7 @@ class BoardManager : public engine::Singleton<BoardManager> {
     // The computer turn driver: one computer move, or one move of the automatic fill.
     engine::Sequence AiProcess(float pause, CellType player, bool noMoreMove);
     // Sets the difficulty for a computer level; true when the minimax player plays it.
-    bool SetDifficulty(int level);
+    bool SetDifficulty(int computerLevel);
 
     int BoardSizeX() const { return boardSizeX; }
     int BoardSizeY() const { return boardSizeY; }

@@ -11,8 +11,8 @@
 
 namespace hexaflip {
 
-bool BoardManager::SetDifficulty(int level) {
-    const ComputerOpponent opponent = OpponentForAiLevel(level);
+bool BoardManager::SetDifficulty(int computerLevel) {
+    const ComputerOpponent opponent = OpponentForAiLevel(computerLevel);
     if (GamePlayManager::instance)
         GamePlayManager::instance->DifficultyLevel = opponent.difficulty;
     return opponent.useMinimax;

@@ -279,7 +279,7 @@ Image GlossyGem(int size, Color base) {
     PaintShadow(canvas, {0.04f, 0.09f}, 0.86f, 0.35f);
     canvas.Layer([&](Vec2 p) {
         const float t = Clamp01(Length(p - Vec2{-0.3f, -0.35f}) / 1.45f);
-        const Color body = Mix(Lighten(base, 0.35f), Darken(base, 0.4f), t);
+        const Color body = Mix(Lighten(base, 0.4f), Darken(base, 0.28f), t);
         return WithAlpha(body, base.a * canvas.Coverage(SdCircle(p, radius)));
     });
     canvas.Layer([&](Vec2 p) {

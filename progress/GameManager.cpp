@@ -21,8 +21,12 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    saveFile.emplace(engine::Application::persistentDataPath());
-    gameFilePath = saveFile->FolderPath();
+    // Without a data folder the run keeps its record in memory: "/userData" would be the root's.
+    const std::string dataFolder = engine::Application::persistentDataPath();
+    if (!dataFolder.empty()) {
+        saveFile.emplace(dataFolder);
+        gameFilePath = saveFile->FolderPath();
+    }
     gameFileName = SaveFile::FILE_NAME_PATTERN;
     instance->Load();
     try {
@@ -36,7 +40,7 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
-    if (engine::Input::GetKeyUp('s'))
+    if (engine::Input::GetKeyUp('s') && !engine::Application::persistentDataPath().empty())
         engine::ScreenCapture::CaptureScreenshot(ScreenshotPath());
 }
 
@@ -59,7 +63,7 @@ void GameManager::LoadMainScene() {
 }
 
 void GameManager::Load() {
-    GameState = saveFile->Load();
+    GameState = saveFile ? saveFile->Load() : hexaflip::GameState();
 }
 
 void GameManager::Save() {
@@ -73,7 +77,8 @@ void GameManager::Save() {
 }
 
 void GameManager::SaveDataFile(const std::string& fileName, const std::string& dataFile) {
-    saveFile->SaveDataFile(fileName, dataFile);
+    if (saveFile)
+        saveFile->SaveDataFile(fileName, dataFile);
 }
 
 void GameManager::LoadAllLevels() {

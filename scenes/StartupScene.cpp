@@ -45,12 +45,23 @@ void AddTitle(ui::Canvas* canvas, const char* name, Vector2 position, Color colo
     label->color = color;
 }
 
+// The line that says the levels could not be read; hidden until the game manager shows it.
+ui::Label* AddDamagedDataLabel(ui::Canvas* canvas) {
+    GameObject* object = GameObject::Create("DamagedData", canvas->transform);
+    auto* rect = object->AddComponent<ui::RectTransform>();
+    rect->anchorMin = {0, 0.25f};
+    rect->anchorMax = {1, 0.25f};
+    rect->sizeDelta = {-80, 90};
+    auto* label = object->AddComponent<ui::Label>();
+    label->fontSize = 30;  // the whole sentence fits the narrowest canvas
+    label->color = TITLE_COLOR;
+    object->SetActive(false);
+    return label;
+}
+
 }  // namespace
 
 void BuildStartupScene() {
-    // Loads the record and the levels, then opens the game scene; it lives for the whole run.
-    GameObject::Create("GameManager")->AddComponent<GameManager>();
-
     GameObject* cameraObject = GameObject::Create("Main Camera");
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->orthographicSize = CAMERA_SIZE;
@@ -83,10 +94,21 @@ void BuildStartupScene() {
               {-0.75f, -0.4f, 0});
     AddSprite("Player2", ShapeArt::FacetedGem(gemPixels, {0.2f, 0.55f, 0.95f, 1}), pixelsPerUnit,
               {0.75f, -0.4f, 0});
+
+    // Loads the record and the levels, then opens "Game"; it lives for the whole run.
+    auto* gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    gameManager->DamagedDataLabel = AddDamagedDataLabel(canvas);
 }
 
 void RegisterStartupScene(Engine& engine) {
     engine.RegisterScene(STARTUP_SCENE, BuildStartupScene);
+    // The game manager opens "Game" 2 seconds after start-up. Until the game scene is built in
+    // (RegisterGameScene, called after this, replaces it), that is an empty scene, so the
+    // scene change cannot fail.
+    engine.RegisterScene(GameManager::MAIN_SCENE, [] {
+        GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor =
+            HONEYCOMB_BOTTOM;
+    });
 }
 
 }  // namespace hexaflip

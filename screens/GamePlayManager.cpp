@@ -134,9 +134,9 @@ void GamePlayManager::StartGame() {
 
     DisableBoardClicks = false;
     TwoPlayers = false;
-    if (BoardManager::instance)
-        BoardManager::instance->CreateBoard(GameType, level);
-    CurrentTurn = PlayerTurn::Player1Turn;
+    // A level that cannot be read leaves the old game, and whose turn it is, as they were.
+    if (!BoardManager::instance || BoardManager::instance->CreateBoard(GameType, level))
+        CurrentTurn = PlayerTurn::Player1Turn;
 }
 
 void GamePlayManager::StartTwoPlayerGame() {

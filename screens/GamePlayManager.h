@@ -26,7 +26,7 @@ class GamePlayManager : public engine::Singleton<GamePlayManager> {
 
     PlayerTurn CurrentTurn = PlayerTurn::GameOver;
     hexaflip::GameType GameType = hexaflip::GameType::Classic;  // scene setting
-    hexaflip::DifficultyLevel DifficultyLevel = hexaflip::DifficultyLevel::Hard;
+    hexaflip::DifficultyLevel DifficultyLevel = hexaflip::DifficultyLevel::Easy;
     bool TwoPlayers = false;
     bool TestAutoPlay = false;  // scene setting: the computer plays both sides
     engine::ui::Label* Player1Score = nullptr;

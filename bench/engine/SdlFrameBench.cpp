@@ -135,4 +135,17 @@ BENCHMARK(BM_SoftwareFrameSpritesOnly)
     ->Repetitions(7)
     ->ReportAggregatesOnly();
 
+// The floor: a cleared frame and nothing else, to read the others as ratios on a busy machine.
+void BM_SoftwareFrameClearOnly(benchmark::State& state) {
+    auto backend = SdlBackend::CreateOffscreen(WIDTH, HEIGHT);
+    for (auto _ : state) {
+        backend->BeginFrame({0, 0, 0, 1});
+        backend->EndFrame();
+    }
+}
+BENCHMARK(BM_SoftwareFrameClearOnly)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
+
 }  // namespace

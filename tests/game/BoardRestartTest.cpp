@@ -30,6 +30,19 @@ TEST_F(BoardTest, ANewBoardStopsThePendingComputerMoveAndScoreUpdate) {
     EXPECT_EQ(Score2(), "1");
 }
 
+TEST_F(BoardTest, AnUnreadableLevelLeavesTheRunningGameAlone) {
+    PlayLevel(SmallGame());
+    board->Click(2, 2, CellType::Player1);
+    board->Click(2, 4, CellType::Player1);
+    ASSERT_EQ(game->CurrentTurn, PlayerTurn::Player2Turn);
+    gameManager->Levels[0] = "#Board 5\n";
+    game->StartGame();
+    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player2Turn);  // the human still waits
+    RunFrames(180);
+    EXPECT_EQ(board->NumberOfMoves(), 2);  // the computer's move still lands
+    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
+}
+
 TEST_F(BoardTest, ANewBoardStopsThePendingWinnerSequence) {
     PlayLevel(hexaflip::CellGrid(3, 3, CellType::Blocker));  // over at once
     State().Hearts = 3;

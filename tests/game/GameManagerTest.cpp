@@ -47,10 +47,11 @@ TEST_F(GameManagerTest, ResumeWritesNothingAndQuitWritesAgain) {
     EXPECT_EQ(StoredRecord().UnlockedLevels, 5);
 }
 
-TEST_F(GameManagerTest, PauseBeforeTheRecordIsLoadedWritesNothing) {
+TEST_F(GameManagerTest, PauseOrQuitBeforeTheRecordIsLoadedWritesNothing) {
     StartApplication();
     // Events are handled before the frame's Start calls, so the manager has no record yet.
     Send(InputEventType::Pause);
+    Send(InputEventType::Quit);
     RunFrames(1);
     EXPECT_TRUE(Manager().GameState.has_value());
     EXPECT_FALSE(fs::exists(saveFilePath));
@@ -135,6 +136,23 @@ TEST_F(GameManagerTest, ASaveThatCannotBeWrittenLeavesTheGameRunning) {
     Send(InputEventType::Quit);
     EXPECT_NO_THROW(RunFrames(1));
     EXPECT_TRUE(fs::is_regular_file(dataDir / "userData"));
+}
+
+TEST_F(GameManagerTest, WithoutADataFolderTheRecordStaysInMemory) {
+    backend.persistentDataFolder.clear();
+    engine::EngineSettings settings;
+    settings.assetsDir = assetsDir.string();
+    engine.emplace(backend, settings);
+    engine::GameObject::Create("GameManager")->AddComponent<hexaflip::GameManager>();
+    RunFrames(1);
+    ASSERT_TRUE(Manager().GameState.has_value());
+    EXPECT_EQ(Manager().GameState->Hearts, 3);
+
+    Send(InputEventType::KeyUp, 's');
+    Send(InputEventType::Pause);
+    RunFrames(1);
+    EXPECT_TRUE(backend.savedFrames.empty());
+    EXPECT_FALSE(fs::exists("/userData/data0.dat"));
 }
 
 TEST_F(GameManagerTest, ReleasingSRequestsTheScreenshot) {

@@ -110,6 +110,41 @@ INSTANTIATE_TEST_SUITE_P(Halves, SdlUv,
                          testing::Values(UvCase{0, 0.5f, {255, 0, 0, 255}},
                                          UvCase{0.5f, 1, {0, 0, 255, 255}}));
 
+// Sizes from world units come with rounding errors (0.72 * 128 is not exact in floats); a picture
+// drawn at its own size must still come out pixel for pixel, not resampled.
+TEST_F(SdlRender, NativeSizeDrawsAreNotResampled) {
+    Image checker;
+    checker.width = 6;
+    checker.height = 6;
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            const uint8_t v = (x + y) % 2 == 0 ? 255 : 0;
+            checker.rgba.insert(checker.rgba.end(), {v, v, v, 255});
+        }
+    }
+    const TextureId texture = backend_->CreateTexture(checker);
+    backend_->BeginFrame(BACKGROUND);
+    DrawQuad quad;
+    quad.texture = texture;
+    quad.centerX = 50.37f;
+    quad.centerY = 40.61f;
+    quad.width = 5.9999f;
+    quad.height = 6.0001f;
+    backend_->Draw(quad);
+    backend_->EndFrame();
+    const Image frame = SavedFrame();
+    int white = 0, black = 0;
+    for (int y = 35; y < 47; ++y) {
+        for (int x = 45; x < 57; ++x) {
+            const Rgba p = PixelAt(frame, x, y);
+            white += Near(p, {255, 255, 255, 255}, 0);
+            black += Near(p, {0, 0, 0, 255}, 0);
+        }
+    }
+    EXPECT_EQ(white, 18);
+    EXPECT_EQ(black, 18);
+}
+
 TEST_F(SdlRender, AlphaTintBlendsWithWhatIsBelow) {
     backend_->BeginFrame({0, 0, 0, 1});
     DrawQuad quad;
@@ -122,6 +157,46 @@ TEST_F(SdlRender, AlphaTintBlendsWithWhatIsBelow) {
     backend_->EndFrame();
     const Rgba pixel = PixelAt(SavedFrame(), 100, 75);
     EXPECT_TRUE(Near(pixel, {128, 128, 128, 255}, 3)) << pixel.r;
+}
+
+// Opaque pictures are copied rather than blended, and a full-screen one stands in for the clear;
+// neither shortcut may leave stale pixels from an earlier frame.
+TEST_F(SdlRender, OpaquePicturesCoverOnlyWhatTheyDraw) {
+    Image opaque;
+    opaque.width = 8;
+    opaque.height = 8;
+    for (int i = 0; i < 64; ++i) {
+        opaque.rgba.insert(opaque.rgba.end(), {255, 255, 0, 255});
+    }
+    const TextureId texture = backend_->CreateTexture(opaque);
+    DrawQuad quad;
+    quad.texture = texture;
+    quad.centerX = WIDTH / 2.0f;
+    quad.centerY = HEIGHT / 2.0f;
+    quad.width = WIDTH;
+    quad.height = HEIGHT;
+    backend_->BeginFrame(BACKGROUND);
+    backend_->Draw(quad);
+    backend_->EndFrame();
+    backend_->BeginFrame(BACKGROUND);  // the other frame buffer
+    backend_->Draw(quad);
+    backend_->EndFrame();
+    EXPECT_TRUE(Near(PixelAt(SavedFrame(), 5, 5), {255, 255, 0, 255}));
+
+    // Half the screen, then turned: the clear shows around it, the picture's middle is solid.
+    for (const float degrees : {0.0f, 30.0f}) {
+        quad.centerX = WIDTH / 4.0f;
+        quad.width = WIDTH / 2.0f;
+        quad.height = HEIGHT / 2.0f;
+        quad.rotationDegrees = degrees;
+        backend_->BeginFrame(BACKGROUND);
+        backend_->Draw(quad);
+        backend_->EndFrame();
+        const Image frame = SavedFrame();
+        EXPECT_TRUE(Near(PixelAt(frame, WIDTH * 3 / 4, HEIGHT / 2), BACKGROUND_PIXEL)) << degrees;
+        EXPECT_TRUE(Near(PixelAt(frame, WIDTH / 4, HEIGHT / 2), {255, 255, 0, 255})) << degrees;
+        EXPECT_TRUE(Near(PixelAt(frame, 1, 1), BACKGROUND_PIXEL)) << degrees;
+    }
 }
 
 TEST_F(SdlRender, TextIsWhiteCoverageAndLandsOnTheFrame) {

@@ -66,12 +66,20 @@ Image HeadlessBackend::LoadImage(const std::string& path) {
 }
 
 Image HeadlessBackend::RenderText(const std::string& utf8, int pixelSize) {
-    int characters = CountCodePoints(utf8);
-    if (characters == 0 || pixelSize <= 0)
+    // Lines break at '\n', as the real text renderer breaks them.
+    int longest = 0, lines = 0;
+    for (size_t start = 0; start <= utf8.size(); ++lines) {
+        size_t end = utf8.find('\n', start);
+        if (end == std::string::npos)
+            end = utf8.size();
+        longest = std::max(longest, CountCodePoints(utf8.substr(start, end - start)));
+        start = end + 1;
+    }
+    if (longest == 0 || pixelSize <= 0)
         return {};
     Image image;
-    image.width = std::max(1, static_cast<int>(std::lround(0.55 * pixelSize * characters)));
-    image.height = std::max(1, static_cast<int>(std::lround(1.2 * pixelSize)));
+    image.width = std::max(1, static_cast<int>(std::lround(0.55 * pixelSize * longest)));
+    image.height = std::max(1, static_cast<int>(std::lround(1.2 * pixelSize * lines)));
     image.rgba.assign(size_t(image.width) * image.height * 4, 255);
     lastText_ = utf8;  // names the texture made from this image next
     return image;

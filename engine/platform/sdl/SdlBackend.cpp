@@ -297,7 +297,16 @@ void SdlBackend::Draw(const DrawQuad& quad) {
     const int right = static_cast<int>(std::lround(std::max(quad.u0, quad.u1) * textureWidth));
     const int bottom = static_cast<int>(std::lround(std::max(quad.v0, quad.v1) * textureHeight));
     const SDL_Rect source{left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
-    const SDL_FRect target{quad.centerX - width / 2, quad.centerY - height / 2, width, height};
+    SDL_FRect target{quad.centerX - width / 2, quad.centerY - height / 2, width, height};
+    // A picture drawn at its own size (give or take rounding in the caller's sums) lands on
+    // whole pixels: no blur from filtering, and the software renderer's fast unscaled copy.
+    if (std::abs(width - source.w) < 0.01f && std::abs(height - source.h) < 0.01f &&
+        quad.rotationDegrees == 0) {
+        target.w = static_cast<float>(source.w);
+        target.h = static_cast<float>(source.h);
+        target.x = std::round(target.x);
+        target.y = std::round(target.y);
+    }
     int flip = SDL_FLIP_NONE;
     if ((quad.width < 0) != (quad.u1 < quad.u0)) {
         flip |= SDL_FLIP_HORIZONTAL;

@@ -1,0 +1,54 @@
+// The real start-up scene with its game manager: the scene change, and the line it shows when
+// the level resource is damaged.
+
+#include "engine/ui/Label.h"
+#include "scenes/StartupScene.h"
+#include "tests/game/GameManagerTestFixture.h"
+
+namespace gametest {
+namespace {
+
+class GameManagerStartupSceneTest : public GameManagerTest {
+  public:
+    void OpenStartupScene() {
+        engine::EngineSettings settings;
+        settings.dataDir = dataDir.string();
+        settings.assetsDir = assetsDir.string();
+        engine.emplace(backend, settings);
+        hexaflip::RegisterStartupScene(*engine);
+        engine->LoadSceneNow(hexaflip::STARTUP_SCENE);
+    }
+};
+
+TEST_F(GameManagerStartupSceneTest, OpensGameTwoSecondsLaterWithTheManagerKept) {
+    OpenStartupScene();
+    RunSeconds(1.9);
+    EXPECT_EQ(engine->activeScene(), hexaflip::STARTUP_SCENE);
+    ASSERT_NE(engine->FindObject("DamagedData"), nullptr);
+    EXPECT_FALSE(engine->FindObject("DamagedData")->activeSelf());
+
+    RunSeconds(0.2);
+    EXPECT_EQ(engine->activeScene(), "Game");
+    EXPECT_NE(engine->FindObject("GameManager"), nullptr);
+    EXPECT_EQ(engine->FindObject("DamagedData"), nullptr);
+    EXPECT_EQ(Manager().Levels, LEVEL_TEXTS);
+    // Quitting from the game scene saves through the kept manager.
+    Send(engine::InputEventType::Quit);
+    RunFrames(1);
+    EXPECT_TRUE(fs::exists(saveFilePath));
+}
+
+TEST_F(GameManagerStartupSceneTest, ShowsTheDamagedDataLineWhenTheLevelsCannotBeRead) {
+    WriteLevelResource("garbage\n");
+    OpenStartupScene();
+    RunSeconds(5);
+    EXPECT_EQ(engine->activeScene(), hexaflip::STARTUP_SCENE);
+    engine::GameObject* line = engine->FindObject("DamagedData");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->activeInHierarchy());
+    EXPECT_EQ(line->GetComponent<engine::ui::Label>()->text,
+              "The game data is damaged. Please reinstall the game.");
+}
+
+}  // namespace
+}  // namespace gametest
