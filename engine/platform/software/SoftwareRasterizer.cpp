@@ -126,10 +126,15 @@ void SoftwareRasterizer::MapAxis(std::vector<int>& table, int first, int last, f
     table.resize(static_cast<size_t>(std::max(last - first, 0)));
     const int size = end - begin;
     const double step = static_cast<double>(size) / count;
-    for (int i = first; i < last; ++i) {
-        const int offset =
-            std::clamp(static_cast<int>(std::floor((i + 0.5 - start) * step)), 0, size - 1);
-        table[i - first] = flip ? end - 1 - offset : begin + offset;
+    // 16.16 fixed point from the first pixel's centre on: one addition a pixel.
+    constexpr double ONE = 65536;
+    int64_t position = static_cast<int64_t>(std::floor((first + 0.5 - start) * step * ONE));
+    const auto increment = static_cast<int64_t>(std::llround(step * ONE));
+    const int64_t highest = static_cast<int64_t>(size - 1) << 16;
+    for (int& entry : table) {
+        const int offset = static_cast<int>(std::clamp<int64_t>(position, 0, highest) >> 16);
+        entry = flip ? end - 1 - offset : begin + offset;
+        position += increment;
     }
 }
 
@@ -257,6 +262,7 @@ void SoftwareRasterizer::DrawRotated(const DrawQuad& quad, const SoftwareTexture
     const int sourceWidth = source.right - source.left;
     const int sourceHeight = source.bottom - source.top;
     const uint32_t plain = tint.a << 24 | tint.r << 16 | tint.g << 8 | tint.b;
+    const bool white = tint.IsWhite();
 
     // The interval of dx where offset + dx * slope lies within [-limit, limit].
     const auto inside = [](double offset, double slope, double limit, double& low, double& high) {
@@ -286,24 +292,33 @@ void SoftwareRasterizer::DrawRotated(const DrawQuad& quad, const SoftwareTexture
         const int x0 = std::max(FirstPixel(static_cast<float>(quad.centerX + low)), 0);
         const int x1 = std::min(FirstPixel(static_cast<float>(quad.centerX + high)), width_);
         uint32_t* target = pixels_ + static_cast<size_t>(y) * width_;
-        // Texture coordinates 0..1 across the quad, stepped along the row.
+        // Texel coordinates in 16.16 fixed point, stepped along the row; the span above keeps
+        // them inside the source rectangle but for rounding, which the clamps take.
+        constexpr double ONE = 65536;
         const double startX = x0 + 0.5 - quad.centerX;
-        const double du = cosine / (2 * halfWidth), dv = -sine / (2 * halfHeight);
-        double u = (startX * cosine + dy * sine + halfWidth) / (2 * halfWidth);
-        double v = (-startX * sine + dy * cosine + halfHeight) / (2 * halfHeight);
+        const double scaleU = sourceWidth / (2 * halfWidth) * ONE;
+        const double scaleV = sourceHeight / (2 * halfHeight) * ONE;
+        auto u = static_cast<int64_t>((startX * cosine + dy * sine + halfWidth) * scaleU);
+        auto v = static_cast<int64_t>((-startX * sine + dy * cosine + halfHeight) * scaleV);
+        const auto du = static_cast<int64_t>(cosine * scaleU);
+        const auto dv = static_cast<int64_t>(-sine * scaleV);
+        const int64_t lastU = static_cast<int64_t>(sourceWidth - 1) << 16;
+        const int64_t lastV = static_cast<int64_t>(sourceHeight - 1) << 16;
         for (int x = x0; x < x1; ++x, u += du, v += dv) {
             uint32_t texel = plain;
             if (texture != nullptr) {
-                const int s = std::clamp(static_cast<int>(u * sourceWidth), 0, sourceWidth - 1);
-                const int t = std::clamp(static_cast<int>(v * sourceHeight), 0, sourceHeight - 1);
-                texel = texture->Row(flipY ? source.bottom - 1 - t
-                                           : source.top +
-                                                 t)[flipX ? source.right - 1 - s : source.left + s];
-                texel = Tinted(texel, tint);
+                const int s = static_cast<int>(std::clamp<int64_t>(u, 0, lastU) >> 16);
+                const int t = static_cast<int>(std::clamp<int64_t>(v, 0, lastV) >> 16);
+                texel = texture->Row(flipY ? source.bottom - 1 - t : source.top + t)
+                            [flipX ? source.right - 1 - s : source.left + s];
+                if ((texel >> 24) == 0) {
+                    continue;
+                }
+                if (!white) {
+                    texel = Tinted(texel, tint);
+                }
             }
-            if ((texel >> 24) != 0) {
-                target[x] = Over(texel, target[x]);
-            }
+            target[x] = Over(texel, target[x]);
         }
     }
 }
