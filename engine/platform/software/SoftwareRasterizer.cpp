@@ -34,12 +34,22 @@ inline uint32_t Tinted(uint32_t pixel, const SoftwareRasterizer::Tint& tint) {
 }
 
 // The row kernels: plain loops over contiguous pixels, without branches, for the vectoriser.
+// On x86-64 they are built twice, and AVX2 (eight pixels a multiply) is picked where the
+// processor has it; the baseline SSE2 has no 32-bit lane multiply.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define ROW_KERNEL __attribute__((target_clones("avx2", "default")))
+#else
+#define ROW_KERNEL
+#endif
+
+ROW_KERNEL
 void BlendRow(uint32_t* __restrict target, const uint32_t* __restrict source, int count) {
     for (int i = 0; i < count; ++i) {
         target[i] = Over(source[i], target[i]);
     }
 }
 
+ROW_KERNEL
 void TintCopyRow(uint32_t* __restrict target, const uint32_t* __restrict source, int count,
                  SoftwareRasterizer::Tint tint) {
     for (int i = 0; i < count; ++i) {
@@ -47,6 +57,7 @@ void TintCopyRow(uint32_t* __restrict target, const uint32_t* __restrict source,
     }
 }
 
+ROW_KERNEL
 void TintBlendRow(uint32_t* __restrict target, const uint32_t* __restrict source, int count,
                   SoftwareRasterizer::Tint tint) {
     for (int i = 0; i < count; ++i) {
@@ -54,6 +65,7 @@ void TintBlendRow(uint32_t* __restrict target, const uint32_t* __restrict source
     }
 }
 
+ROW_KERNEL
 void BlendColorRow(uint32_t* __restrict target, uint32_t color, int count) {
     const uint32_t keep = 255 - (color >> 24);
     for (int i = 0; i < count; ++i) {
