@@ -75,7 +75,8 @@ TEST(SoftwareRasterizerFrame, ClearIsSkippedOnlyUnderAFullOpaquePicture) {
         renderer.BeginFrame({1, 0, 0, 1});
         renderer.Draw(Covering(c.texture, c.x, 0, c.width, 6));
         renderer.EndFrame();
-        const uint8_t* left = PixelOf(*renderer.FinishedFrame(), 0, 3);
+        const Image finished = *renderer.FinishedFrame();
+        const uint8_t* left = PixelOf(finished, 0, 3);
         if (c.clearShows) {
             EXPECT_EQ(std::vector<int>(left, left + 3), (std::vector<int>{255, 0, 0})) << c.name;
         } else {

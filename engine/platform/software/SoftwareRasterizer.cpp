@@ -321,8 +321,9 @@ void SoftwareRasterizer::DrawRotated(const DrawQuad& quad, const SoftwareTexture
             if (texture != nullptr) {
                 const int s = static_cast<int>(std::clamp<int64_t>(u, 0, lastU) >> 16);
                 const int t = static_cast<int>(std::clamp<int64_t>(v, 0, lastV) >> 16);
-                texel = texture->Row(flipY ? source.bottom - 1 - t : source.top + t)
-                            [flipX ? source.right - 1 - s : source.left + s];
+                texel = texture->Row(flipY ? source.bottom - 1 - t
+                                           : source.top +
+                                                 t)[flipX ? source.right - 1 - s : source.left + s];
                 if ((texel >> 24) == 0) {
                     continue;
                 }

@@ -26,8 +26,8 @@ class SoftwareTexture {
     bool Opaque() const { return opaque_; }
     const uint32_t* Row(int y) const { return &texels_[static_cast<size_t>(y) * width_]; }
     // The row's runs, left to right; transparent stretches are the gaps between them.
-    const TexelRun* RunsBegin(int y) const { return &runs_[rowStart_[y]]; }
-    const TexelRun* RunsEnd(int y) const { return &runs_[rowStart_[y + 1]]; }
+    const TexelRun* RunsBegin(int y) const { return runs_.data() + rowStart_[y]; }
+    const TexelRun* RunsEnd(int y) const { return runs_.data() + rowStart_[y + 1]; }
 
   private:
     void BuildRuns();
