@@ -94,16 +94,12 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height, b
         throw SdlError(std::string("cannot start SDL: ") + SDL_GetError());
     }
     backend->subsystems_ = SDL_INIT_EVENTS;
-    backend->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1),
-                                                       32, SDL_PIXELFORMAT_ARGB8888);
-    if (backend->surface_ == nullptr) {
-        throw SdlError(std::string("cannot create an offscreen frame: ") + SDL_GetError());
-    }
-    backend->renderer_ = SDL_CreateSoftwareRenderer(backend->surface_);
-    if (backend->renderer_ == nullptr) {
-        throw SdlError(std::string("cannot create a software renderer: ") + SDL_GetError());
-    }
-    backend->StartRenderer();
+    // Our own rasterizer rather than SDL's software renderer: its generic blitters made a busy
+    // frame several times slower.
+    backend->offscreen_ = std::make_unique<SoftwareRenderer>(width, height);
+    backend->width_ = backend->offscreen_->Width();
+    backend->height_ = backend->offscreen_->Height();
+    IMG_Init(IMG_INIT_PNG);
     backend->audio_ = std::make_unique<SdlAudioDevice>(withAudio);
     return backend;
 }
@@ -137,9 +133,6 @@ SdlBackend::~SdlBackend() {
     if (renderer_ != nullptr) {
         SDL_DestroyRenderer(renderer_);
     }
-    if (surface_ != nullptr) {
-        SDL_FreeSurface(surface_);
-    }
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
     }
@@ -150,6 +143,9 @@ SdlBackend::~SdlBackend() {
 }
 
 std::string SdlBackend::RendererName() const {
+    if (offscreen_) {
+        return "software";
+    }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) != 0) {
         return "";
@@ -158,6 +154,9 @@ std::string SdlBackend::RendererName() const {
 }
 
 void SdlBackend::UpdateDrawableSize() {
+    if (offscreen_) {
+        return;  // fixed at creation
+    }
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
         width_ = std::max(w, 1);
@@ -169,6 +168,9 @@ TextureId SdlBackend::CreateTexture(const Image& image) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
         return 0;
+    }
+    if (offscreen_) {
+        return offscreen_->CreateTexture(image);
     }
     // ARGB8888 is the frame's own format: blits from it take SDL's fast paths in software.
     std::vector<uint8_t> argb(image.rgba.size());
@@ -194,6 +196,10 @@ TextureId SdlBackend::CreateTexture(const Image& image) {
 }
 
 void SdlBackend::DestroyTexture(TextureId texture) {
+    if (offscreen_) {
+        offscreen_->DestroyTexture(texture);
+        return;
+    }
     const auto found = textures_.find(texture);
     if (found != textures_.end()) {
         opaqueTextures_.erase(found->second);
@@ -248,12 +254,16 @@ void SdlBackend::EnsureFrameTargets() {
 }
 
 void SdlBackend::BeginFrame(Color clear) {
+    if (offscreen_) {
+        offscreen_->BeginFrame(clear);
+        return;
+    }
     EnsureFrameTargets();
     SDL_SetRenderTarget(renderer_, frames_[drawing_]);
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
                            ToByte(clear.a));
     // The clear waits for the first quad: a full-screen opaque background makes it needless,
-    // which matters with the software renderer.
+    // which matters with SDL's software renderer.
     clearPending_ = true;
     inFrame_ = true;
 }
@@ -274,6 +284,10 @@ void SdlBackend::ClearUnlessCovered(const DrawQuad* first, bool opaque) {
 }
 
 void SdlBackend::Draw(const DrawQuad& quad) {
+    if (offscreen_) {
+        offscreen_->Draw(quad);
+        return;
+    }
     if (!inFrame_) {
         return;
     }
@@ -336,19 +350,19 @@ void SdlBackend::Draw(const DrawQuad& quad) {
 }
 
 void SdlBackend::EndFrame() {
+    if (offscreen_) {
+        offscreen_->EndFrame();
+        return;
+    }
     if (!inFrame_) {
         return;
     }
     ClearUnlessCovered(nullptr, false);
     inFrame_ = false;
     SDL_SetRenderTarget(renderer_, nullptr);
-    if (window_ != nullptr) {
-        SDL_RenderCopy(renderer_, frames_[drawing_], nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
-        PaceFrame();
-    } else {
-        SDL_RenderFlush(renderer_);
-    }
+    SDL_RenderCopy(renderer_, frames_[drawing_], nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    PaceFrame();
     finished_ = drawing_;
     drawing_ = 1 - drawing_;
 }
@@ -370,6 +384,18 @@ void SdlBackend::PaceFrame() {
 }
 
 bool SdlBackend::SaveFrame(const std::string& path) {
+    if (offscreen_) {
+        std::optional<Image> frame = offscreen_->FinishedFrame();
+        if (!frame) {
+            return false;
+        }
+        SDL_Surface* pixels =
+            SDL_CreateRGBSurfaceWithFormatFrom(frame->rgba.data(), frame->width, frame->height, 32,
+                                               frame->width * 4, SDL_PIXELFORMAT_RGBA32);
+        const bool saved = pixels != nullptr && IMG_SavePNG(pixels, path.c_str()) == 0;
+        SDL_FreeSurface(pixels);
+        return saved;
+    }
     if (!finished_ || frames_[*finished_] == nullptr) {
         return false;
     }

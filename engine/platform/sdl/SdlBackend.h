@@ -1,9 +1,9 @@
 #pragma once
 
 // The SDL2 backend: a resizable HiDPI window with an accelerated renderer (software when there
-// is none), or an offscreen software renderer that needs no display at all. Frames are drawn
-// into one of two target textures, so the last finished frame can always be read back for a
-// screenshot, even in the middle of the next one.
+// is none), or an offscreen frame in memory, drawn by our own rasterizer, that needs no display
+// at all. Frames are drawn into one of two targets, so the last finished frame can always be
+// read back for a screenshot, even in the middle of the next one.
 
 #include <memory>
 #include <optional>
@@ -14,10 +14,10 @@
 #include "engine/platform/Backend.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlFontCache.h"
+#include "engine/platform/software/SoftwareRenderer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -50,7 +50,7 @@ class SdlBackend final : public Backend {
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    bool IsOffscreen() const { return window_ == nullptr; }
+    bool IsOffscreen() const { return offscreen_ != nullptr; }
     // The window, for what the engine has no words for (an icon, a size); null offscreen.
     SDL_Window* Window() const { return window_; }
     // The font file to use before the default list.
@@ -58,7 +58,7 @@ class SdlBackend final : public Backend {
     // Makes the next PollEvents report Quit, as closing the window would: the game gets its
     // orderly quit (and its save) when the program decides to end by itself.
     void RequestQuit() { quitRequested_ = true; }
-    // The renderer SDL picked ("opengl", "software", ...).
+    // The renderer SDL picked ("opengl", "software", ...); "software" offscreen.
     std::string RendererName() const;
 
     int ScreenWidth() const override { return width_; }
@@ -95,8 +95,8 @@ class SdlBackend final : public Backend {
 
     uint32_t subsystems_ = 0;
     SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // offscreen only
-    SDL_Renderer* renderer_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;  // window only
+    std::unique_ptr<SoftwareRenderer> offscreen_;
     SDL_Texture* white_ = nullptr;  // a white pixel for plain, rotatable rectangles
     SDL_Texture* frames_[2] = {nullptr, nullptr};
     int frameWidth_ = 0, frameHeight_ = 0;

@@ -1,0 +1,72 @@
+#include "engine/platform/software/SoftwareTexture.h"
+
+namespace engine {
+namespace {
+
+// Below these lengths a stretch costs more as its own run than blended with its neighbours
+// (blending an opaque texel gives the texel, a transparent one leaves the target as it was).
+constexpr int SHORT_OPAQUE = 8;
+constexpr int SHORT_GAP = 4;
+
+uint32_t Premultiply(const uint8_t* rgba) {
+    const uint32_t a = rgba[3];
+    const auto scale = [a](uint32_t c) { return (c * a + 127) / 255; };
+    return a << 24 | scale(rgba[0]) << 16 | scale(rgba[1]) << 8 | scale(rgba[2]);
+}
+
+}  // namespace
+
+SoftwareTexture::SoftwareTexture(const Image& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
+        return;
+    }
+    width_ = image.width;
+    height_ = image.height;
+    texels_.resize(static_cast<size_t>(width_) * height_);
+    opaque_ = true;
+    for (size_t i = 0; i < texels_.size(); ++i) {
+        texels_[i] = Premultiply(&image.rgba[i * 4]);
+        opaque_ = opaque_ && image.rgba[i * 4 + 3] == 255;
+    }
+    BuildRuns();
+}
+
+void SoftwareTexture::BuildRuns() {
+    rowStart_.reserve(height_ + 1);
+    for (int y = 0; y < height_; ++y) {
+        rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
+        const size_t first = runs_.size();
+        const uint32_t* row = Row(y);
+        int x = 0;
+        while (x < width_) {
+            const uint32_t alpha = row[x] >> 24;
+            if (alpha == 0) {
+                ++x;
+                continue;
+            }
+            const bool opaque = alpha == 255;
+            int end = x + 1;
+            while (end < width_ && (row[end] >> 24) != 0 && ((row[end] >> 24) == 255) == opaque) {
+                ++end;
+            }
+            const TexelRun run{x, end, opaque};
+            // Long opaque runs stay apart to be copied; the rest join their near neighbours.
+            const auto longOpaque = [](const TexelRun& r) {
+                return r.opaque && r.end - r.begin >= SHORT_OPAQUE;
+            };
+            if (runs_.size() > first && run.begin - runs_.back().end < SHORT_GAP &&
+                !longOpaque(run) && !longOpaque(runs_.back())) {
+                runs_.back().end = run.end;
+                runs_.back().opaque = false;
+                x = end;
+                continue;
+            }
+            runs_.push_back(run);
+            x = end;
+        }
+    }
+    rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
+}
+
+}  // namespace engine

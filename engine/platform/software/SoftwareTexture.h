@@ -1,0 +1,42 @@
+#pragma once
+
+// A picture ready for the software rasterizer: premultiplied 0xAARRGGBB texels, and for every
+// row the runs of texels that are not fully transparent, each marked opaque or blended. Drawing
+// then skips the empty parts of a sprite at no cost and copies its solid middle.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/platform/Backend.h"
+
+namespace engine {
+
+struct TexelRun {
+    int begin = 0, end = 0;  // columns [begin, end)
+    bool opaque = false;     // every texel has alpha 255: copied rather than blended
+};
+
+class SoftwareTexture {
+  public:
+    // An image of the wrong size gives an empty texture (Width() == 0).
+    explicit SoftwareTexture(const Image& image);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Opaque() const { return opaque_; }
+    const uint32_t* Row(int y) const { return &texels_[static_cast<size_t>(y) * width_]; }
+    // The row's runs, left to right; transparent stretches are the gaps between them.
+    const TexelRun* RunsBegin(int y) const { return runs_.data() + rowStart_[y]; }
+    const TexelRun* RunsEnd(int y) const { return runs_.data() + rowStart_[y + 1]; }
+
+  private:
+    void BuildRuns();
+
+    int width_ = 0, height_ = 0;
+    bool opaque_ = false;
+    std::vector<uint32_t> texels_;
+    std::vector<TexelRun> runs_;
+    std::vector<uint32_t> rowStart_;  // runs of row y are [rowStart_[y], rowStart_[y + 1])
+};
+
+}  // namespace engine

@@ -1,0 +1,316 @@
+#include <algorithm>
+#include <string>
+
+#include "tests/engine/SoftwareRasterizerFixture.h"
+
+namespace engine {
+namespace {
+
+using testing_support::Near;
+using testing_support::Pixel;
+using testing_support::PlacedImage;
+using testing_support::PlacedTexel;
+using testing_support::RasterizerTest;
+
+using SoftwareRasterizerDraw = RasterizerTest;
+
+TEST_F(SoftwareRasterizerDraw, OpaquePictureAtItsOwnSizeIsCopiedTexelForPixel) {
+    const SoftwareTexture texture(PlacedImage(5, 3));
+    // Off by rounding errors from the caller's sums: still texel for pixel.
+    rasterizer_.Draw(Quad(4.02f, 6.0f, 4.999f, 3.001f), &texture);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            EXPECT_EQ(At(4 + x, 6 + y), PlacedTexel(x, y)) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(Covered(), 15);
+}
+
+struct BlendCase {
+    const char* name;
+    Pixel texel;  // straight RGBA
+    Color tint;
+    Pixel expected;  // over the fixture's background (10, 20, 30)
+    friend void PrintTo(const BlendCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SoftwareRasterizerBlend : public RasterizerTest,
+                                public testing::WithParamInterface<BlendCase> {};
+
+TEST_P(SoftwareRasterizerBlend, PartialAlphaAndTintBlendOverWhatIsBelow) {
+    const BlendCase& c = GetParam();
+    Image image;
+    image.width = image.height = 12;  // long enough for the copying and the blending paths
+    for (int i = 0; i < 144; ++i) {
+        image.rgba.insert(image.rgba.end(), {uint8_t(c.texel.r), uint8_t(c.texel.g),
+                                             uint8_t(c.texel.b), uint8_t(c.texel.a)});
+    }
+    const SoftwareTexture texture(image);
+    for (const float width : {12.0f, 20.0f}) {  // at its own size, and stretched
+        Reset();
+        DrawQuad quad = Quad(2, 2, width, 12);
+        quad.tint = c.tint;
+        rasterizer_.Draw(quad, &texture);
+        EXPECT_TRUE(Near(At(8, 8), c.expected, 1)) << At(8, 8) << " width " << width;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoftwareRasterizerBlend,
+    testing::Values(
+        BlendCase{"Opaque", {200, 100, 50, 255}, {1, 1, 1, 1}, {200, 100, 50, 255}},
+        BlendCase{"Transparent", {200, 100, 50, 0}, {1, 1, 1, 1}, {10, 20, 30, 255}},
+        // 255 * 0.5 + 10 * 0.5 and so on, alpha 128 / 255.
+        BlendCase{"HalfAlpha", {255, 255, 255, 128}, {1, 1, 1, 1}, {133, 138, 143, 255}},
+        BlendCase{"ColourTint", {255, 255, 255, 255}, {1, 0.5f, 0, 1}, {255, 128, 0, 255}},
+        BlendCase{"AlphaTintOnOpaque", {200, 100, 50, 255}, {1, 1, 1, 0.5f}, {105, 60, 40, 255}},
+        // Alpha 0.4 * 0.5 = 0.2: red 255 * 0.2 + 10 * 0.8, blue 30 * 0.8.
+        BlendCase{"TintOnPartial", {255, 255, 255, 102}, {1, 0, 0, 0.5f}, {59, 16, 24, 255}}),
+    [](const testing::TestParamInfo<BlendCase>& info) { return std::string(info.param.name); });
+
+struct ClipCase {
+    const char* name;
+    int left, top;  // of a 6 x 4 picture on the 24 x 16 frame
+    friend void PrintTo(const ClipCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SoftwareRasterizerClip : public RasterizerTest,
+                               public testing::WithParamInterface<ClipCase> {};
+
+TEST_P(SoftwareRasterizerClip, OnlyThePartOnTheFrameIsDrawnWithTheRightTexels) {
+    const ClipCase& c = GetParam();
+    const SoftwareTexture texture(PlacedImage(6, 4));
+    rasterizer_.Draw(Quad(float(c.left), float(c.top), 6, 4), &texture);
+    int expected = 0;
+    for (int y = c.top; y < c.top + 4; ++y) {
+        for (int x = c.left; x < c.left + 6; ++x) {
+            if (x >= 0 && x < WIDTH && y >= 0 && y < HEIGHT) {
+                ++expected;
+                EXPECT_EQ(At(x, y), PlacedTexel(x - c.left, y - c.top)) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(Covered(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SoftwareRasterizerClip,
+    testing::Values(ClipCase{"Inside", 9, 6}, ClipCase{"Left", -4, 6}, ClipCase{"Right", 21, 6},
+                    ClipCase{"Top", 9, -3}, ClipCase{"Bottom", 9, 14}, ClipCase{"Corner", -2, -1},
+                    ClipCase{"OppositeCorner", 20, 13}, ClipCase{"OutsideLeft", -6, 6},
+                    ClipCase{"OutsideRight", 24, 6}, ClipCase{"OutsideTop", 9, -4},
+                    ClipCase{"OutsideBottom", 9, 16}, ClipCase{"FarAway", -5000, 9000}),
+    [](const testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
+
+// A picture with every kind of row: solid, empty, alternating, long solid runs with soft
+// edges, and a mix. '#' opaque, '.' transparent, a digit d alpha d * 25.
+Image MixedImage() {
+    const char* rows[] = {"################", "................", "1.3.5.7.9.1.3.5.",
+                          "##########555...", "..5############5", "#.#9##..2#######"};
+    Image image;
+    image.width = 16;
+    image.height = 6;
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const char c = rows[y][x];
+            const int alpha = c == '#' ? 255 : c == '.' ? 0 : (c - '0') * 25;
+            image.rgba.insert(image.rgba.end(),
+                              {uint8_t(40 + x * 12), uint8_t(200 - y * 30), 120, uint8_t(alpha)});
+        }
+    }
+    return image;
+}
+
+struct ReferenceCase {
+    const char* name;
+    float left, top, width, height;  // negative sizes mirror
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    Color tint = {1, 1, 1, 1};
+    friend void PrintTo(const ReferenceCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SoftwareRasterizerReference : public RasterizerTest,
+                                    public testing::WithParamInterface<ReferenceCase> {};
+
+// Every pixel against a plain per-pixel model: nearest texel under the pixel's centre, blended
+// in floating point.
+TEST_P(SoftwareRasterizerReference, MatchesNearestTexelBlending) {
+    const ReferenceCase& c = GetParam();
+    const Image image = MixedImage();
+    const SoftwareTexture texture(image);
+    DrawQuad quad = Quad(c.left, c.top, std::abs(c.width), std::abs(c.height));
+    quad.width = c.width;
+    quad.height = c.height;
+    quad.u0 = c.u0, quad.v0 = c.v0, quad.u1 = c.u1, quad.v1 = c.v1;
+    quad.tint = c.tint;
+    rasterizer_.Draw(quad, &texture);
+
+    const int sourceLeft = int(std::lround(std::min(c.u0, c.u1) * 16));
+    const int sourceRight = int(std::lround(std::max(c.u0, c.u1) * 16));
+    const int sourceTop = int(std::lround(std::min(c.v0, c.v1) * 6));
+    const int sourceBottom = int(std::lround(std::max(c.v0, c.v1) * 6));
+    const bool flipX = (c.width < 0) != (c.u1 < c.u0);
+    const bool flipY = (c.height < 0) != (c.v1 < c.v0);
+    const float width = std::abs(c.width), height = std::abs(c.height);
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            const double fx = (x + 0.5 - c.left) / width, fy = (y + 0.5 - c.top) / height;
+            Pixel expected = BACKGROUND;
+            if (fx >= 0 && fx < 1 && fy >= 0 && fy < 1) {
+                int s =
+                    std::min(int(fx * (sourceRight - sourceLeft)), sourceRight - sourceLeft - 1);
+                int t =
+                    std::min(int(fy * (sourceBottom - sourceTop)), sourceBottom - sourceTop - 1);
+                s = flipX ? sourceRight - 1 - s : sourceLeft + s;
+                t = flipY ? sourceBottom - 1 - t : sourceTop + t;
+                const uint8_t* texel = &image.rgba[(t * 16 + s) * 4];
+                const double alpha = texel[3] / 255.0 * c.tint.a;
+                const auto mix = [&](int channel, float tint, int below) {
+                    return int(std::lround(texel[channel] * tint * alpha + below * (1 - alpha)));
+                };
+                expected = {mix(0, c.tint.r, BACKGROUND.r), mix(1, c.tint.g, BACKGROUND.g),
+                            mix(2, c.tint.b, BACKGROUND.b), 255};
+            }
+            ASSERT_TRUE(Near(At(x, y), expected, 2))
+                << x << "," << y << " " << At(x, y) << " expected " << expected;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoftwareRasterizerReference,
+    testing::Values(
+        ReferenceCase{"OwnSize", 3, 5, 16, 6}, ReferenceCase{"OwnSizeClippedLeft", -5, 2, 16, 6},
+        ReferenceCase{"Tinted", 3, 5, 16, 6, 0, 0, 1, 1, {0.8f, 0.4f, 1, 0.7f}},
+        ReferenceCase{"Stretched", 0.3f, 1.6f, 23.1f, 13.7f},
+        ReferenceCase{"Shrunk", 2.5f, 3.25f, 10.5f, 4.4f},
+        ReferenceCase{"MirroredBySize", 4, 4, -16, 6},
+        ReferenceCase{"MirroredByUv", 4, 4, 16, -6, 1, 0, 0, 1},
+        ReferenceCase{"UvPart", 6, 3, 8, 3, 0.25f, 0.5f, 0.75f, 1},
+        ReferenceCase{
+            "UvPartStretchedAndTinted", 1, 1, 19.5f, 12.2f, 0.5f, 0, 1, 0.5f, {1, 1, 0.2f, 0.9f}}),
+    [](const testing::TestParamInfo<ReferenceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SoftwareRasterizerDraw, UvHalvesDrawOnlyTheirTexels) {
+    const SoftwareTexture texture(PlacedImage(4, 4));
+    DrawQuad quad = Quad(10, 6, 2, 2);
+    quad.u0 = 0.5f;
+    quad.v0 = 0.5f;
+    rasterizer_.Draw(quad, &texture);
+    EXPECT_EQ(At(10, 6), PlacedTexel(2, 2));
+    EXPECT_EQ(At(11, 7), PlacedTexel(3, 3));
+    EXPECT_EQ(Covered(), 4);
+}
+
+TEST_F(SoftwareRasterizerDraw, PlainRectanglesFillOrBlend) {
+    DrawQuad quad = Quad(2, 3, 5, 4);
+    quad.tint = {1, 0, 0, 1};
+    rasterizer_.Draw(quad, nullptr);
+    quad = Quad(4, 5, 6, 6);
+    quad.tint = {0, 0, 1, 0.5f};
+    rasterizer_.Draw(quad, nullptr);
+    EXPECT_EQ(At(2, 3), (Pixel{255, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(5, 6), {127, 0, 128, 255}, 1)) << At(5, 6);   // blue over red
+    EXPECT_TRUE(Near(At(9, 10), {5, 10, 143, 255}, 1)) << At(9, 10);  // blue over background
+    EXPECT_EQ(At(10, 11), BACKGROUND);
+    EXPECT_EQ(Covered(), 20 + 36 - 6);  // they overlap on 3 x 2
+}
+
+TEST_F(SoftwareRasterizerDraw, EmptyOrInvisibleQuadsDrawNothing) {
+    const SoftwareTexture texture(PlacedImage(4, 4));
+    const SoftwareTexture broken(Image{});
+    DrawQuad quad = Quad(2, 2, 8, 8);
+    quad.tint.a = 0;
+    rasterizer_.Draw(quad, &texture);
+    quad = Quad(2, 2, 0, 8);
+    rasterizer_.Draw(quad, &texture);
+    quad = Quad(2, 2, 8, 8);
+    rasterizer_.Draw(quad, &broken);
+    quad.rotationDegrees = 30;
+    quad.height = 0;
+    rasterizer_.Draw(quad, nullptr);
+    EXPECT_EQ(Covered(), 0);
+}
+
+struct TurnCase {
+    float degrees;
+    // Where the pixel at offset (dx, dy) from the centre comes from in the unturned picture.
+    int (*fromX)(int dx, int dy);
+    int (*fromY)(int dx, int dy);
+    friend void PrintTo(const TurnCase& c, std::ostream* out) { *out << c.degrees; }
+};
+
+class SoftwareRasterizerTurn : public RasterizerTest,
+                               public testing::WithParamInterface<TurnCase> {};
+
+// Quarter turns clockwise on screen are the unturned picture turned, pixel for pixel.
+TEST_P(SoftwareRasterizerTurn, QuarterTurnIsThePictureTurned) {
+    const TurnCase& c = GetParam();
+    const SoftwareTexture texture(PlacedImage(6, 4));
+    constexpr float CX = 12, CY = 8;  // on a pixel corner, so turned pixels land on pixels
+    DrawQuad quad = Quad(CX - 3, CY - 2, 6, 4);
+    rasterizer_.Draw(quad, &texture);
+    const std::vector<uint32_t> unturned = frame_;
+    Reset();
+    quad.rotationDegrees = c.degrees;
+    rasterizer_.Draw(quad, &texture);
+    int covered = 0;
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            // Offsets of pixel centres from the centre, doubled to stay whole.
+            const int dx = 2 * x + 1 - 2 * int(CX), dy = 2 * y + 1 - 2 * int(CY);
+            const int sx = (c.fromX(dx, dy) + 2 * int(CX) - 1) / 2;
+            const int sy = (c.fromY(dx, dy) + 2 * int(CY) - 1) / 2;
+            const uint32_t expected = sx >= 0 && sx < WIDTH && sy >= 0 && sy < HEIGHT
+                                          ? unturned[sy * WIDTH + sx]
+                                          : unturned[0];
+            EXPECT_EQ(frame_[y * WIDTH + x], expected) << x << "," << y;
+            covered += !(At(x, y) == BACKGROUND);
+        }
+    }
+    EXPECT_EQ(covered, 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Angles, SoftwareRasterizerTurn,
+    testing::Values(TurnCase{90, [](int, int dy) { return dy; }, [](int dx, int) { return -dx; }},
+                    TurnCase{180, [](int dx, int) { return -dx; }, [](int, int dy) { return -dy; }},
+                    TurnCase{-90, [](int, int dy) { return -dy; },
+                             [](int dx, int) { return dx; }}));
+
+TEST_F(SoftwareRasterizerDraw, FortyFiveDegreesCoversADiamond) {
+    const SoftwareTexture texture(PlacedImage(10, 10));
+    DrawQuad quad = Quad(7, 3, 10, 10);
+    quad.rotationDegrees = 45;
+    rasterizer_.Draw(quad, &texture);
+    // The diamond's half diagonal is 7.07 pixels: |dx| + |dy| decides for each pixel centre.
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            const double reach = std::abs(x + 0.5 - 12) + std::abs(y + 0.5 - 8);
+            if (reach < 6.5) {
+                EXPECT_FALSE(At(x, y) == BACKGROUND) << x << "," << y;
+            } else if (reach > 7.5) {
+                EXPECT_EQ(At(x, y), BACKGROUND) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_NEAR(Covered(), 100, 12);
+    // Clockwise: the texture's top left corner (red 0, green 0) is now at the top.
+    EXPECT_TRUE(Near(At(12, 1), PlacedTexel(0, 0), 16)) << At(12, 1);
+    EXPECT_TRUE(Near(At(12, 14), PlacedTexel(9, 9), 16)) << At(12, 14);
+}
+
+TEST_F(SoftwareRasterizerDraw, TurnedQuadsClipAtTheFrame) {
+    DrawQuad quad = Quad(-20, -20, 60, 60);
+    quad.rotationDegrees = 30;
+    quad.tint = {0, 1, 0, 1};
+    rasterizer_.Draw(quad, nullptr);
+    EXPECT_EQ(At(0, 0), (Pixel{0, 255, 0, 255}));
+    quad = Quad(100, 100, 10, 10);
+    quad.rotationDegrees = 10;
+    rasterizer_.Draw(quad, nullptr);  // entirely outside: nothing, and no stray writes
+    EXPECT_EQ(At(WIDTH - 1, HEIGHT - 1), (Pixel{0, 255, 0, 255}));
+}
+
+}  // namespace
+}  // namespace engine
