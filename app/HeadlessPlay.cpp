@@ -135,17 +135,24 @@ std::optional<GameOverReport> GameOverWatch::Check() {
     return std::nullopt;
 }
 
-std::optional<GameOverReport> RunUntilGameOver(engine::Engine& engine, float frameSeconds,
-                                               int64_t maxFrames) {
+PlayOutcome RunUntilGameOver(engine::Engine& engine, float frameSeconds, int64_t maxFrames) {
     GameOverWatch watch;
-    for (int64_t frame = 0; frame < maxFrames && !engine.quitRequested(); ++frame) {
+    for (int64_t frame = 0; frame < maxFrames; ++frame) {
         engine.Frame(frameSeconds);
         if (auto report = watch.Check())
-            return report;
-        if (frame % STUCK_CHECK_FRAMES == 0 && Stuck())
-            return std::nullopt;
+            return {report, ""};
+        if (engine.quitRequested())
+            return {std::nullopt, "stopped before the game was over"};
+        if (frame % STUCK_CHECK_FRAMES != 0)
+            continue;
+        if (Stuck())
+            return {std::nullopt, "the game cannot go on: neither side can move"};
+        if (BoardManager::instance != nullptr &&
+            BoardManager::instance->NumberOfMoves() > MAX_HEADLESS_MOVES)
+            return {std::nullopt,
+                    "the game did not end within " + std::to_string(MAX_HEADLESS_MOVES) + " moves"};
     }
-    return std::nullopt;
+    return {std::nullopt, "the game did not end within " + std::to_string(maxFrames) + " frames"};
 }
 
 std::string FormatGameOver(const GameOverReport& report) {
@@ -165,13 +172,12 @@ int PlayHeadlessGame(engine::Engine& engine, std::ostream& out, std::ostream& er
         err << "hexaflip: player 1 has no first move on this board\n";
         return 1;
     }
-    const std::optional<GameOverReport> report =
-        RunUntilGameOver(engine, FRAME_SECONDS, GAME_FRAMES);
-    if (!report) {
-        err << "hexaflip: the game did not end: neither side can move\n";
+    const PlayOutcome outcome = RunUntilGameOver(engine, FRAME_SECONDS, GAME_FRAMES);
+    if (!outcome.report) {
+        err << "hexaflip: " << outcome.failure << "\n";
         return 1;
     }
-    out << FormatGameOver(*report) << "\n" << std::flush;
+    out << FormatGameOver(*outcome.report) << "\n" << std::flush;
     return 0;
 }
 

@@ -47,10 +47,18 @@ class GameOverWatch {
     std::optional<double> fullSince_;
 };
 
-// Runs frames of `frameSeconds` until the game-over dialog opens; nothing when `maxFrames` pass
-// first (a board on which neither side can move never ends).
-std::optional<GameOverReport> RunUntilGameOver(engine::Engine& engine, float frameSeconds,
-                                               int64_t maxFrames);
+// Far beyond a real game (a few hundred moves): pieces that only ever jump and capture each
+// other back can go on forever, since a jump adds no piece and the board never fills.
+inline constexpr int MAX_HEADLESS_MOVES = 1000;
+
+struct PlayOutcome {
+    std::optional<GameOverReport> report;  // set at the game-over moment
+    std::string failure;                   // otherwise, why the game did not get there
+};
+
+// Runs frames of `frameSeconds` until the game-over moment, or until the game stalls (no side
+// can move), runs past MAX_HEADLESS_MOVES or `maxFrames`, or the program is told to quit.
+PlayOutcome RunUntilGameOver(engine::Engine& engine, float frameSeconds, int64_t maxFrames);
 
 // "game over: player1 P1 player2 P2 winner Draw|Player1|Player2 moves M"
 std::string FormatGameOver(const GameOverReport& report);

@@ -24,12 +24,12 @@ void BM_SelfPlayGame(benchmark::State& state) {
             state.SkipWithError("no first move");
             break;
         }
-        const auto report = hexaflip::RunUntilGameOver(engine, 1.0f / 60, 2'000'000);
-        if (!report) {
-            state.SkipWithError("the game did not end");
+        const auto outcome = hexaflip::RunUntilGameOver(engine, 1.0f / 60, 2'000'000);
+        if (!outcome.report) {
+            state.SkipWithError(outcome.failure.c_str());
             break;
         }
-        moves += report->Moves;
+        moves += outcome.report->Moves;
     }
     state.counters["games_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

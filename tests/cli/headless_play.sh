@@ -25,16 +25,30 @@ starting_pieces() {
         END { print n + 0 }'
 }
 
-# play NAME ARGS...: runs one game; sets $line to its only line of output and $data to its
-# data folder.
-play() {
+# run_game NAME ARGS...: one headless game into $work/NAME.out and .err; returns its status.
+run_game() {
     local name="$1"
     shift
     data="$work/$name"
     mkdir -p "$data"
     timeout 300 "$HEXAFLIP_BIN" --headless --auto-play --quit-on-game-over --data-dir "$data" \
         "$@" >"$work/$name.out" 2>"$work/$name.err"
-    local status=$?
+}
+
+# play NAME ARGS...: runs one game; sets $line to its only line of output and $data to its
+# data folder. A generated board (seeded from the clock) can, rarely, leave a few pieces that
+# only jump and capture each other back forever; the program then gives up after its move
+# limit, and another board is tried.
+play() {
+    local name="$1"
+    shift
+    local attempt
+    for attempt in 1 2 3; do
+        run_game "$name" "$@"
+        local status=$?
+        [ "$status" -eq 1 ] && grep -q "did not end within" "$work/$name.err" && continue
+        break
+    done
     line=""
     [ "$status" -eq 0 ] || { fail "$name exited $status: $(cat "$work/$name.err")"; return 1; }
     [ "$(wc -l <"$work/$name.out")" -eq 1 ] || { fail "$name printed $(wc -l <"$work/$name.out") lines"; return 1; }
