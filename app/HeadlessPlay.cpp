@@ -7,7 +7,6 @@
 #include "board/BoardManager.h"
 #include "board/CellController.h"
 #include "engine/Engine.h"
-#include "engine/Time.h"
 #include "progress/GameManager.h"
 #include "screens/GamePlayManager.h"
 
@@ -40,7 +39,7 @@ const char* WinnerName(WinType winner) {
     return "Draw";
 }
 
-// The end of the game as the board finds it; the game-over moment follows the winner pause.
+// The end of the game as the board finds it; the game-over moment follows the winner sequence.
 bool BoardFull() {
     const GamePlayManager* play = GamePlayManager::instance;
     return play != nullptr && play->CurrentTurn == PlayerTurn::GameOver;
@@ -99,40 +98,32 @@ bool PressFirstMove(engine::Engine& engine) {
     return false;
 }
 
-bool GameOverShown() {
-    const GamePlayManager* play = GamePlayManager::instance;
-    return play != nullptr && play->DialogGameOver != nullptr &&
-           play->DialogGameOver->activeInHierarchy();
-}
-
-GameOverReport ReadGameOver() {
+GameOverReport ReadGameOver(WinType winner) {
     GameOverReport report;
+    report.Winner = winner;
     if (const GamePlayManager* play = GamePlayManager::instance) {
         report.Player1 = ParseCount(GamePlayManager::LabelText(play->Player1Score));
         report.Player2 = ParseCount(GamePlayManager::LabelText(play->Player2Score));
     }
-    if (report.Player1 > report.Player2)
-        report.Winner = WinType::Player1;
-    else if (report.Player2 > report.Player1)
-        report.Winner = WinType::Player2;
     if (const BoardManager* board = BoardManager::instance)
         report.Moves = board->NumberOfMoves();
     return report;
 }
 
+GameOverWatch::~GameOverWatch() {
+    if (GamePlayManager::instance)
+        GamePlayManager::instance->GameOverListener = nullptr;
+}
+
 std::optional<GameOverReport> GameOverWatch::Check() {
-    if (GameOverShown())
-        return ReadGameOver();
-    // While no dialog opens, the end counts once the winner sequence's pause has passed since
-    // the board was found full.
-    if (!BoardFull()) {
-        fullSince_.reset();
-    } else if (!fullSince_) {
-        fullSince_ = engine::Time::time;
-    } else if (engine::Time::time - *fullSince_ >= BoardManager::WINNER_PAUSE_SECONDS) {
-        return ReadGameOver();
-    }
-    return std::nullopt;
+    // A reloaded game scene brings a new game play manager without a listener.
+    if (GamePlayManager* play = GamePlayManager::instance; play && !play->GameOverListener)
+        play->GameOverListener = [this](WinType winner) { winner_ = winner; };
+    if (!winner_)
+        return std::nullopt;
+    const GameOverReport report = ReadGameOver(*winner_);
+    winner_.reset();
+    return report;
 }
 
 PlayOutcome RunUntilGameOver(engine::Engine& engine, float frameSeconds, int64_t maxFrames) {

@@ -27,24 +27,25 @@ struct GameOverReport {
 // board has no such move or a press did not reach its cell.
 bool PressFirstMove(engine::Engine& engine);
 
-// True once the game-over dialog has opened: the board's winner sequence has handed the end of
-// the game to the game play manager.
-bool GameOverShown();
+// The result as the screen shows it: the counts in the score labels, the given winner, and the
+// moves made on the board.
+GameOverReport ReadGameOver(WinType winner);
 
-// The result as the screen shows it: the counts in the score labels, the winner they make, and
-// the moves made on the board.
-GameOverReport ReadGameOver();
-
-// Notices the game-over moment, checked once after each frame: the game-over dialog opening (the
-// sign that the board's winner sequence called ShowWinner), or, while the layout has no dialog
-// that opens, the winner sequence's pause passing after the board was found full.
+// Notices the game-over moment: the board's winner sequence handing the result to the game play
+// manager (ShowWinner). Checked once after each frame; it follows the game play manager of
+// whichever game scene is loaded.
 class GameOverWatch {
   public:
+    GameOverWatch() = default;
+    GameOverWatch(const GameOverWatch&) = delete;
+    GameOverWatch& operator=(const GameOverWatch&) = delete;
+    ~GameOverWatch();
+
     // The result at the game-over moment; nothing before it.
     std::optional<GameOverReport> Check();
 
   private:
-    std::optional<double> fullSince_;
+    std::optional<WinType> winner_;
 };
 
 // Far beyond a real game (a few hundred moves): pieces that only ever jump and capture each

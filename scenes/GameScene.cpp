@@ -28,6 +28,7 @@
 #include "scenes/StartupScene.h"
 #include "screens/BackgroundScaler.h"
 #include "screens/GamePlayManager.h"
+#include "services/SocialServiceManager.h"
 
 namespace hexaflip {
 
@@ -266,6 +267,10 @@ void BuildGameScene(const GameSceneSettings& settings) {
                              uiSprites.musicOff, "Music");
     BuildSwitch<SoundButton>("SoundButton", canvas, TOP_RIGHT, {-40, -250}, uiSprites.soundOn,
                              uiSprites.soundOff, "Sound");
+
+    // Reports of scores and achievements reach the game service through it; it is made anew with
+    // each load of the game scene.
+    GameObject::Create("SocialServiceManager")->AddComponent<SocialServiceManager>();
 
     auto* hearts = GameObject::Create("HeartSystem")->AddComponent<HeartSystem>();
     hearts->NoOfHearts = play.noOfHearts;

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "progress/GameManager.h"
 #include "progress/GameState.h"
+#include "progress/HeartSystem.h"
 #include "screens/ModalDialog.h"
 
 namespace hexaflip {
@@ -47,6 +48,11 @@ void GamePlayManager::Awake() {
         BossLevelObject->SetActive(false);
     ShowBoard();
     ShowStartPanel();
+}
+
+void GamePlayManager::Start() {
+    if (HeartSystem::instance)
+        HeartSystem::instance->CheckTime();
 }
 
 void GamePlayManager::ShowPanel(engine::GameObject* panel) {
@@ -166,6 +172,8 @@ void GamePlayManager::ShowWinner(WinType winner) {
         RemoveHeart();
     OpenGameOverDialog(winner, LabelText(Player1Score), LabelText(Player2Score));
     ShowTotalScore();
+    if (GameOverListener)
+        GameOverListener(winner);
 }
 
 void GamePlayManager::OpenGameOverDialog(WinType winner, const std::string& player1Score,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "board/Vocabulary.h"
@@ -54,6 +55,9 @@ class GamePlayManager : public engine::Singleton<GamePlayManager> {
     engine::ui::Label* ScoreNumber = nullptr;
 
     void Awake() override;
+    // Credits the hearts earned while the scene was closed, and takes the heart of a game left
+    // unfinished.
+    void Start() override;
 
     void ShowStartPanel();
     void HideStartPanel();
@@ -76,6 +80,10 @@ class GamePlayManager : public engine::Singleton<GamePlayManager> {
     // The text a label shows ("" for a missing label).
     static std::string LabelText(const engine::ui::Label* label);
     static void SetLabelText(engine::ui::Label* label, const std::string& text);
+
+    // Told the result at the game-over moment, after the dialog has been asked to open: for
+    // tools that watch a game to its end (headless play).
+    std::function<void(WinType)> GameOverListener;
 
     // Where the game-over dialog opens once a game has ended, with the texts of both score
     // labels. The dialog is not built yet: this is the place it will be initialised and shown.

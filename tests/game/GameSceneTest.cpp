@@ -12,6 +12,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "progress/OleDate.h"
 #include "scenes/FlashText.h"
 
 namespace {
@@ -183,9 +184,19 @@ TEST_F(GameSceneTest, TheSavedLevelOpensWhenNothingElseIsAsked) {
 
 TEST_F(GameSceneTest, WithoutHeartsTheOutOfLivesDialogOpensInsteadOfABoard) {
     Record().Hearts = 0;
+    // Not yet due: the hearts check at scene start gives nothing back.
+    Record().TimeToRefill = hexaflip::OleDate::AddMinutes(hexaflip::OleDate::Now(), 10);
     OpenScene(OpenLevel(2));
     EXPECT_TRUE(Play().DialogOutOfLives->activeSelf());
     EXPECT_EQ(Board().GetBoard().SizeX(), 0);
+}
+
+TEST_F(GameSceneTest, OpeningTheSceneCreditsTheHeartsEarnedWhileItWasClosed) {
+    Record().Hearts = 1;
+    Record().TimeToRefill = hexaflip::OleDate::AddMinutes(hexaflip::OleDate::Now(), -10);
+    OpenScene(OpenLevel(2));
+    EXPECT_EQ(Record().Hearts, 2);
+    EXPECT_FALSE(Play().DialogOutOfLives->activeSelf());
 }
 
 TEST_F(GameSceneTest, AReloadKeepsTheFirstSoundManagerAndOpensTheSavedLevel) {
