@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "EngineTestFixture.h"
 #include "engine/Application.h"
@@ -12,11 +15,13 @@ namespace {
 namespace fs = std::filesystem;
 using enginetest::EngineTest;
 
-// A fresh folder under the build tree, removed afterwards.
+// A fresh folder under the build tree, removed afterwards. The process id keeps tests that run
+// side by side out of each other's folders.
 class TempFolder {
   public:
     explicit TempFolder(const std::string& name)
-        : path_(fs::path(HEXAFLIP_BINARY_DIR) / "test-tmp" / name) {
+        : path_(fs::path(HEXAFLIP_BINARY_DIR) / "test-tmp" /
+                (name + "-" + std::to_string(::getpid()))) {
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
