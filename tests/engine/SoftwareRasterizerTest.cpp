@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "tests/engine/SoftwareRasterizerFixture.h"
@@ -337,6 +338,69 @@ TEST_F(SoftwareRasterizerDraw, TurnedQuadsClipAtTheFrame) {
     quad.rotationDegrees = 10;
     rasterizer_.Draw(quad, nullptr);  // entirely outside: nothing, and no stray writes
     EXPECT_EQ(At(WIDTH - 1, HEIGHT - 1), (Pixel{0, 255, 0, 255}));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+using testing_support::Near;
+using testing_support::Pixel;
+using testing_support::RasterizerTest;
+
+using SoftwareRasterizerKept = RasterizerTest;
+
+// From its second frame a scaled quad drawn the same way comes from a kept picture; it must
+// look as the directly filtered first frame did, clipped or not.
+TEST_F(SoftwareRasterizerKept, KeptScaledPicturesLookAsTheDirectDraw) {
+    const SoftwareTexture texture(MixedImage());
+    for (const float left : {2.3f, -3.6f, 15.2f}) {
+        DrawQuad quad = Quad(left, 3.7f, 11.5f, 9.3f);
+        quad.tint = {1, 0.6f, 0.3f, 0.8f};
+        std::vector<uint32_t> first;
+        for (int frame = 0; frame < 3; ++frame) {
+            Reset();
+            rasterizer_.Draw(quad, &texture);
+            rasterizer_.EndFrame();
+            if (frame == 0) {
+                first = frame_;
+                continue;
+            }
+            for (int i = 0; i < WIDTH * HEIGHT; ++i) {
+                const auto pixel = [](uint32_t p) {
+                    return Pixel{int(p >> 16 & 0xff), int(p >> 8 & 0xff), int(p & 0xff),
+                                 int(p >> 24)};
+                };
+                ASSERT_TRUE(Near(pixel(frame_[i]), pixel(first[i]), 1))
+                    << "left " << left << " frame " << frame << " pixel " << i;
+            }
+        }
+    }
+}
+
+// A texture that goes and another made in its place must not be drawn from the old one's
+// kept pictures.
+TEST_F(SoftwareRasterizerKept, ForgottenTexturesLeaveNoKeptPictures) {
+    const auto filled = [](uint8_t red) {
+        Image image;
+        image.width = image.height = 4;
+        for (int i = 0; i < 16; ++i) {
+            image.rgba.insert(image.rgba.end(), {red, 0, 0, 255});
+        }
+        return image;
+    };
+    std::optional<SoftwareTexture> texture(std::in_place, filled(200));
+    const DrawQuad quad = Quad(4, 4, 9, 9);
+    for (int frame = 0; frame < 2; ++frame) {
+        rasterizer_.Draw(quad, &*texture);
+        rasterizer_.EndFrame();
+    }
+    rasterizer_.Forget(&*texture);
+    texture.emplace(filled(50));  // the same address
+    rasterizer_.Draw(quad, &*texture);
+    EXPECT_EQ(At(8, 8), (Pixel{50, 0, 0, 255}));
 }
 
 }  // namespace

@@ -112,8 +112,50 @@ void SoftwareRasterizer::Draw(const DrawQuad& quad, const SoftwareTexture* textu
     if (ownSize && !at.flipX) {
         DrawTexelForPixel(at, *texture, source, tint);
     } else {
-        DrawFiltered(at, *texture, source, tint);
+        DrawScaled(at, *texture, source, tint);
     }
+}
+
+void SoftwareRasterizer::DrawScaled(const Placement& at, const SoftwareTexture& texture,
+                                    const SourceRect& source, const PixelTint& tint) {
+    // The whole quad, unclipped: the kept picture covers exactly these pixels.
+    const int left = FirstPixel(at.left), right = FirstPixel(at.left + at.width);
+    const int top = FirstPixel(at.top), bottom = FirstPixel(at.top + at.height);
+    const int64_t area = static_cast<int64_t>(right - left) * (bottom - top);
+    constexpr int64_t LARGEST_KEPT = 4 << 20;
+    if (area <= 0 || area > LARGEST_KEPT) {
+        DrawFiltered(at, texture, source, tint);
+        return;
+    }
+    const ScaledPictureCache::Key key{&texture,      source.left, source.top, source.right,
+                                      source.bottom, at.width,    at.height,  at.left - left,
+                                      at.top - top,  at.flipX,    at.flipY};
+    const SoftwareTexture* picture = scaled_.Find(key, [&] {
+        std::vector<uint32_t> pixels(static_cast<size_t>(area), 0);
+        uint32_t* const target = pixels_;
+        const int width = width_, height = height_;
+        SetTarget(pixels.data(), right - left, bottom - top);
+        Placement inside = at;
+        inside.left -= left;
+        inside.top -= top;
+        inside.x0 = inside.y0 = 0;
+        inside.x1 = right - left;
+        inside.y1 = bottom - top;
+        DrawFiltered(inside, texture, source, PixelTint{});
+        SetTarget(target, width, height);
+        return SoftwareTexture(right - left, bottom - top, std::move(pixels));
+    });
+    if (picture == nullptr || picture->Width() == 0) {
+        DrawFiltered(at, texture, source, tint);
+        return;
+    }
+    Placement whole = at;
+    whole.left = static_cast<float>(left);
+    whole.top = static_cast<float>(top);
+    whole.width = static_cast<float>(picture->Width());
+    whole.height = static_cast<float>(picture->Height());
+    whole.flipX = whole.flipY = false;
+    DrawTexelForPixel(whole, *picture, {0, 0, picture->Width(), picture->Height()}, tint);
 }
 
 void SoftwareRasterizer::NearestTaps(std::vector<int>& taps, int first, int last, float start,

@@ -13,6 +13,7 @@
 
 #include "engine/platform/Backend.h"
 #include "engine/platform/software/PixelRows.h"
+#include "engine/platform/software/ScaledPictureCache.h"
 #include "engine/platform/software/SoftwareTexture.h"
 
 namespace engine {
@@ -24,6 +25,10 @@ class SoftwareRasterizer {
     void Clear(Color color);
     // A null texture draws a plain rectangle in the quad's tint.
     void Draw(const DrawQuad& quad, const SoftwareTexture* texture);
+    // Scaled pictures are kept between frames while they are drawn the same way.
+    void EndFrame() { scaled_.EndFrame(); }
+    // Before a texture goes: its kept scaled pictures go with it.
+    void Forget(const SoftwareTexture* texture) { scaled_.Forget(texture); }
 
     // 0xAARRGGBB premultiplied, rounded as the rasterizer rounds.
     static uint32_t PremultipliedPixel(Color color);
@@ -47,6 +52,9 @@ class SoftwareRasterizer {
 
     void DrawTexelForPixel(const Placement& at, const SoftwareTexture& texture,
                            const SourceRect& source, const PixelTint& tint);
+    // A scaled quad: through a kept picture at the target's size when there is one.
+    void DrawScaled(const Placement& at, const SoftwareTexture& texture, const SourceRect& source,
+                    const PixelTint& tint);
     void DrawFiltered(const Placement& at, const SoftwareTexture& texture, const SourceRect& source,
                       const PixelTint& tint);
     void DrawRotated(const DrawQuad& quad, const SoftwareTexture* texture, const SourceRect& source,
@@ -76,6 +84,7 @@ class SoftwareRasterizer {
         std::vector<uint32_t> pixels;
     };
     FilteredRow filtered_[2];
+    ScaledPictureCache scaled_;
 };
 
 }  // namespace engine
