@@ -83,6 +83,15 @@ void LerpRow(uint32_t* __restrict out, const uint32_t* __restrict a, const uint3
 }
 
 ROW_KERNEL
+void FilterRow(uint32_t* __restrict out, const uint32_t* __restrict texels,
+               const int* __restrict firsts, const int* __restrict seconds,
+               const uint32_t* __restrict weights, int count) {
+    for (int i = 0; i < count; ++i) {
+        out[i] = Lerp(texels[firsts[i]], texels[seconds[i]], weights[i]);
+    }
+}
+
+ROW_KERNEL
 void BlendColorRow(uint32_t* __restrict target, uint32_t color, int count) {
     const uint32_t keep = 255 - (color >> 24);
     for (int i = 0; i < count; ++i) {

@@ -59,6 +59,9 @@ void ComposeRow(uint32_t* target, const uint32_t* source, int count, bool opaque
 void LerpRow(uint32_t* out, const uint32_t* a, const uint32_t* b, const uint32_t* weights,
              int count);
 void LerpRow(uint32_t* out, const uint32_t* a, const uint32_t* b, uint32_t weight, int count);
+// out[i] = Lerp(texels[firsts[i]], texels[seconds[i]], weights[i]): a source row filtered.
+void FilterRow(uint32_t* out, const uint32_t* texels, const int* firsts, const int* seconds,
+               const uint32_t* weights, int count);
 // A plain colour, premultiplied, over `count` pixels.
 void BlendColorRow(uint32_t* target, uint32_t color, int count);
 

@@ -244,13 +244,8 @@ void SoftwareRasterizer::FilterSourceRow(int slot, const SoftwareTexture& textur
                                  [high](const FilterTap& t) { return t.first < high; }) -
             columnTaps_.begin());
     }
-    const uint32_t* texels = texture.Row(row);
-    for (int i = from; i < to; ++i) {
-        left_[i] = texels[columnTaps_[i].first];
-        right_[i] = texels[columnTaps_[i].second];
-    }
-    LerpRow(filtered.pixels.data() + from, left_.data() + from, right_.data() + from,
-            columnWeights_.data() + from, to - from);
+    FilterRow(filtered.pixels.data() + from, texture.Row(row), columnFirsts_.data() + from,
+              columnSeconds_.data() + from, columnWeights_.data() + from, to - from);
     filtered.from = from;
     filtered.to = to;
 }
@@ -260,12 +255,14 @@ void SoftwareRasterizer::DrawFiltered(const Placement& at, const SoftwareTexture
     FilterTaps(columnTaps_, at.x0, at.x1, at.left, at.width, source.left, source.right, at.flipX);
     FilterTaps(rowTaps_, at.y0, at.y1, at.top, at.height, source.top, source.bottom, at.flipY);
     const size_t count = columnTaps_.size();
+    columnFirsts_.resize(count);
+    columnSeconds_.resize(count);
     columnWeights_.resize(count);
     for (size_t i = 0; i < count; ++i) {
+        columnFirsts_[i] = columnTaps_[i].first;
+        columnSeconds_[i] = columnTaps_[i].second;
         columnWeights_[i] = columnTaps_[i].weight;
     }
-    left_.resize(count);
-    right_.resize(count);
     gathered_.resize(count);
     filtered_[0].row = filtered_[1].row = -1;
     const auto find = [this](int row) {

@@ -75,7 +75,8 @@ class SoftwareRasterizer {
     // Scratch, kept to spare allocations.
     std::vector<int> columns_, rows_;
     std::vector<FilterTap> columnTaps_, rowTaps_;
-    std::vector<uint32_t> columnWeights_, left_, right_, gathered_;
+    std::vector<int> columnFirsts_, columnSeconds_;
+    std::vector<uint32_t> columnWeights_, gathered_;
     // Two source rows filtered along the columns, transparent outside [from, to): consecutive
     // target rows mostly share them.
     struct FilteredRow {
