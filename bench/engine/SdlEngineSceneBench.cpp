@@ -1,5 +1,5 @@
-// A real engine scene drawn offscreen by the SDL software renderer at 720 x 1280: a board of
-// 250 sprites (background, tiles, pieces, highlights, splatters and turned bursts) under the
+// A real engine scene drawn offscreen by the backend's software rasterizer at 720 x 1280: a board
+// of 250 sprites (background, tiles, pieces, highlights, splatters and turned bursts) under the
 // orthographic camera, and 40 UI elements (labels, buttons, hearts) on a canvas. One iteration
 // is one Engine::Frame: components, layout, sorting and drawing. Compare medians.
 

@@ -1,6 +1,6 @@
-// One frame of a busy board offscreen with SDL's software renderer: the worst case for a
-// device without a GPU driver. Reports the CPU time of a frame; the median of the repetitions
-// is the figure to compare.
+// One frame of a busy board offscreen with the backend's own software rasterizer: the worst
+// case for a device without a GPU driver. Reports the CPU time of a frame; the median of the
+// repetitions is the figure to compare.
 
 #include <benchmark/benchmark.h>
 
@@ -131,6 +131,30 @@ void BM_SoftwareFrameSpritesOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SoftwareFrameSpritesOnly)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
+
+// The same scene with the UI scaled by a factor that changes every frame (a UI in motion):
+// every UI quad is filtered afresh, none comes from a kept scaled picture.
+void BM_SoftwareFrameScalingUi(benchmark::State& state) {
+    Scene scene;
+    int frame = 0;
+    for (auto _ : state) {
+        const float scale = 0.6f + 0.002f * static_cast<float>(frame++ % 50);
+        scene.backend->BeginFrame({0, 0, 0, 1});
+        for (const DrawQuad& quad : scene.sprites) {
+            scene.backend->Draw(quad);
+        }
+        for (DrawQuad quad : scene.ui) {
+            quad.width *= scale;
+            quad.height *= scale;
+            scene.backend->Draw(quad);
+        }
+        scene.backend->EndFrame();
+    }
+}
+BENCHMARK(BM_SoftwareFrameScalingUi)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly();

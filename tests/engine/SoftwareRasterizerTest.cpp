@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "tests/engine/SoftwareRasterizerFixture.h"
@@ -132,9 +133,10 @@ struct ReferenceCase {
 class SoftwareRasterizerReference : public RasterizerTest,
                                     public testing::WithParamInterface<ReferenceCase> {};
 
-// Every pixel against a plain per-pixel model: nearest texel under the pixel's centre, blended
-// in floating point.
-TEST_P(SoftwareRasterizerReference, MatchesNearestTexelBlending) {
+// Every pixel against a plain per-pixel model in floating point: at its own size the texel under
+// the pixel's centre, scaled a bilinear mix of the four texels around it (premultiplied, the
+// edge texels repeated), then blended.
+TEST_P(SoftwareRasterizerReference, MatchesAPerPixelModel) {
     const ReferenceCase& c = GetParam();
     const Image image = MixedImage();
     const SoftwareTexture texture(image);
@@ -146,32 +148,58 @@ TEST_P(SoftwareRasterizerReference, MatchesNearestTexelBlending) {
     rasterizer_.Draw(quad, &texture);
 
     const int sourceLeft = int(std::lround(std::min(c.u0, c.u1) * 16));
-    const int sourceRight = int(std::lround(std::max(c.u0, c.u1) * 16));
     const int sourceTop = int(std::lround(std::min(c.v0, c.v1) * 6));
-    const int sourceBottom = int(std::lround(std::max(c.v0, c.v1) * 6));
+    const int sourceWidth = int(std::lround(std::max(c.u0, c.u1) * 16)) - sourceLeft;
+    const int sourceHeight = int(std::lround(std::max(c.v0, c.v1) * 6)) - sourceTop;
     const bool flipX = (c.width < 0) != (c.u1 < c.u0);
     const bool flipY = (c.height < 0) != (c.v1 < c.v0);
     const float width = std::abs(c.width), height = std::abs(c.height);
+    const bool ownSize = width == float(sourceWidth) && height == float(sourceHeight);
+    // Premultiplied channel k of texel (s, t) of the source rectangle, 0..1.
+    const auto texel = [&](int s, int t, int k) {
+        const uint8_t* p = &image.rgba[((sourceTop + t) * 16 + sourceLeft + s) * 4];
+        return k == 3 ? p[3] / 255.0 : p[k] / 255.0 * p[3] / 255.0;
+    };
+    // Texel coordinate along an axis (in texels from the rectangle's start) and its two taps.
+    struct Taps {
+        int first, second;
+        double weight;
+    };
+    const auto taps = [&](double fraction, int size, bool flip) {
+        double at = fraction * size;
+        if (flip) {
+            at = size - at;
+        }
+        if (ownSize) {
+            const int nearest = std::clamp(int(std::floor(flip ? at - 1e-9 : at)), 0, size - 1);
+            return Taps{nearest, nearest, 0};
+        }
+        at = std::clamp(at - 0.5, 0.0, size - 1.0);
+        const int first = int(at);
+        return Taps{first, std::min(first + 1, size - 1), at - first};
+    };
     for (int y = 0; y < HEIGHT; ++y) {
         for (int x = 0; x < WIDTH; ++x) {
             const double fx = (x + 0.5 - c.left) / width, fy = (y + 0.5 - c.top) / height;
             Pixel expected = BACKGROUND;
             if (fx >= 0 && fx < 1 && fy >= 0 && fy < 1) {
-                int s =
-                    std::min(int(fx * (sourceRight - sourceLeft)), sourceRight - sourceLeft - 1);
-                int t =
-                    std::min(int(fy * (sourceBottom - sourceTop)), sourceBottom - sourceTop - 1);
-                s = flipX ? sourceRight - 1 - s : sourceLeft + s;
-                t = flipY ? sourceBottom - 1 - t : sourceTop + t;
-                const uint8_t* texel = &image.rgba[(t * 16 + s) * 4];
-                const double alpha = texel[3] / 255.0 * c.tint.a;
-                const auto mix = [&](int channel, float tint, int below) {
-                    return int(std::lround(texel[channel] * tint * alpha + below * (1 - alpha)));
+                const Taps tx = taps(fx, sourceWidth, flipX), ty = taps(fy, sourceHeight, flipY);
+                double mixed[4];
+                for (int k = 0; k < 4; ++k) {
+                    const double top = texel(tx.first, ty.first, k) * (1 - tx.weight) +
+                                       texel(tx.second, ty.first, k) * tx.weight;
+                    const double bottom = texel(tx.first, ty.second, k) * (1 - tx.weight) +
+                                          texel(tx.second, ty.second, k) * tx.weight;
+                    mixed[k] = top * (1 - ty.weight) + bottom * ty.weight;
+                }
+                const double alpha = mixed[3] * c.tint.a;
+                const auto blend = [&](int k, float tint, int below) {
+                    return int(std::lround(mixed[k] * 255 * tint * c.tint.a + below * (1 - alpha)));
                 };
-                expected = {mix(0, c.tint.r, BACKGROUND.r), mix(1, c.tint.g, BACKGROUND.g),
-                            mix(2, c.tint.b, BACKGROUND.b), 255};
+                expected = {blend(0, c.tint.r, BACKGROUND.r), blend(1, c.tint.g, BACKGROUND.g),
+                            blend(2, c.tint.b, BACKGROUND.b), 255};
             }
-            ASSERT_TRUE(Near(At(x, y), expected, 2))
+            ASSERT_TRUE(Near(At(x, y), expected, ownSize ? 2 : 4))
                 << x << "," << y << " " << At(x, y) << " expected " << expected;
         }
     }
@@ -310,6 +338,69 @@ TEST_F(SoftwareRasterizerDraw, TurnedQuadsClipAtTheFrame) {
     quad.rotationDegrees = 10;
     rasterizer_.Draw(quad, nullptr);  // entirely outside: nothing, and no stray writes
     EXPECT_EQ(At(WIDTH - 1, HEIGHT - 1), (Pixel{0, 255, 0, 255}));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+using testing_support::Near;
+using testing_support::Pixel;
+using testing_support::RasterizerTest;
+
+using SoftwareRasterizerKept = RasterizerTest;
+
+// From its second frame a scaled quad drawn the same way comes from a kept picture; it must
+// look as the directly filtered first frame did, clipped or not.
+TEST_F(SoftwareRasterizerKept, KeptScaledPicturesLookAsTheDirectDraw) {
+    const SoftwareTexture texture(MixedImage());
+    for (const float left : {2.3f, -3.6f, 15.2f}) {
+        DrawQuad quad = Quad(left, 3.7f, 11.5f, 9.3f);
+        quad.tint = {1, 0.6f, 0.3f, 0.8f};
+        std::vector<uint32_t> first;
+        for (int frame = 0; frame < 3; ++frame) {
+            Reset();
+            rasterizer_.Draw(quad, &texture);
+            rasterizer_.EndFrame();
+            if (frame == 0) {
+                first = frame_;
+                continue;
+            }
+            for (int i = 0; i < WIDTH * HEIGHT; ++i) {
+                const auto pixel = [](uint32_t p) {
+                    return Pixel{int(p >> 16 & 0xff), int(p >> 8 & 0xff), int(p & 0xff),
+                                 int(p >> 24)};
+                };
+                ASSERT_TRUE(Near(pixel(frame_[i]), pixel(first[i]), 1))
+                    << "left " << left << " frame " << frame << " pixel " << i;
+            }
+        }
+    }
+}
+
+// A texture that goes and another made in its place must not be drawn from the old one's
+// kept pictures.
+TEST_F(SoftwareRasterizerKept, ForgottenTexturesLeaveNoKeptPictures) {
+    const auto filled = [](uint8_t red) {
+        Image image;
+        image.width = image.height = 4;
+        for (int i = 0; i < 16; ++i) {
+            image.rgba.insert(image.rgba.end(), {red, 0, 0, 255});
+        }
+        return image;
+    };
+    std::optional<SoftwareTexture> texture(std::in_place, filled(200));
+    const DrawQuad quad = Quad(4, 4, 9, 9);
+    for (int frame = 0; frame < 2; ++frame) {
+        rasterizer_.Draw(quad, &*texture);
+        rasterizer_.EndFrame();
+    }
+    rasterizer_.Forget(&*texture);
+    texture.emplace(filled(50));  // the same address
+    rasterizer_.Draw(quad, &*texture);
+    EXPECT_EQ(At(8, 8), (Pixel{50, 0, 0, 255}));
 }
 
 }  // namespace

@@ -2,85 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 namespace engine {
 namespace {
 
-// x / 255, rounded, for x up to 255 * 255.
-inline uint32_t Div255(uint32_t x) {
-    x += 128;
-    return (x + (x >> 8)) >> 8;
-}
-
-// Every channel of `pixel` times factor / 255: two channels a multiply, side by side.
-inline uint32_t ScalePixel(uint32_t pixel, uint32_t factor) {
-    uint32_t rb = (pixel & 0x00ff00ffu) * factor + 0x00800080u;
-    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-    uint32_t ag = ((pixel >> 8) & 0x00ff00ffu) * factor + 0x00800080u;
-    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
-    return rb | ag;
-}
-
-// Premultiplied "source over": no channel can overflow, since a colour never exceeds its alpha.
-inline uint32_t Over(uint32_t source, uint32_t target) {
-    return source + ScalePixel(target, 255 - (source >> 24));
-}
-
-inline uint32_t Tinted(uint32_t pixel, const SoftwareRasterizer::Tint& tint) {
-    return Div255((pixel >> 24) * tint.a) << 24 | Div255(((pixel >> 16) & 0xff) * tint.r) << 16 |
-           Div255(((pixel >> 8) & 0xff) * tint.g) << 8 | Div255((pixel & 0xff) * tint.b);
-}
-
-// The row kernels: plain loops over contiguous pixels, without branches, for the vectoriser.
-// On x86-64 they are built twice, and AVX2 (eight pixels a multiply) is picked where the
-// processor has it; the baseline SSE2 has no 32-bit lane multiply.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define ROW_KERNEL __attribute__((target_clones("avx2", "default")))
-#else
-#define ROW_KERNEL
-#endif
-
-ROW_KERNEL
-void BlendRow(uint32_t* __restrict target, const uint32_t* __restrict source, int count) {
-    for (int i = 0; i < count; ++i) {
-        target[i] = Over(source[i], target[i]);
-    }
-}
-
-ROW_KERNEL
-void TintCopyRow(uint32_t* __restrict target, const uint32_t* __restrict source, int count,
-                 SoftwareRasterizer::Tint tint) {
-    for (int i = 0; i < count; ++i) {
-        target[i] = Tinted(source[i], tint);
-    }
-}
-
-ROW_KERNEL
-void TintBlendRow(uint32_t* __restrict target, const uint32_t* __restrict source, int count,
-                  SoftwareRasterizer::Tint tint) {
-    for (int i = 0; i < count; ++i) {
-        target[i] = Over(Tinted(source[i], tint), target[i]);
-    }
-}
-
-ROW_KERNEL
-void BlendColorRow(uint32_t* __restrict target, uint32_t color, int count) {
-    const uint32_t keep = 255 - (color >> 24);
-    for (int i = 0; i < count; ++i) {
-        target[i] = color + ScalePixel(target[i], keep);
-    }
-}
-
 uint32_t ToByte(float v) {
     return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
-SoftwareRasterizer::Tint ToTint(const Color& color) {
+PixelTint ToTint(const Color& color) {
     const uint32_t a = ToByte(color.a);
     return {Div255(ToByte(color.r) * a), Div255(ToByte(color.g) * a), Div255(ToByte(color.b) * a),
             a};
+}
+
+uint32_t ToPixel(const PixelTint& tint) {
+    return tint.a << 24 | tint.r << 16 | tint.g << 8 | tint.b;
 }
 
 // First pixel whose centre lies at or after `edge`.
@@ -88,11 +26,25 @@ int FirstPixel(float edge) {
     return static_cast<int>(std::ceil(edge - 0.5f));
 }
 
+constexpr double FIXED_ONE = 65536;  // 16.16 fixed point
+
+// Positions along a source axis for target pixels [first, last), in 16.16 texels from the
+// source's start edge: one addition a pixel.
+template <typename Store>
+void StepAxis(int first, int last, float start, float count, int size, bool flip, Store store) {
+    const double step = size / static_cast<double>(count);
+    int64_t position = static_cast<int64_t>(std::floor((first + 0.5 - start) * step * FIXED_ONE));
+    const auto increment = static_cast<int64_t>(std::llround(step * FIXED_ONE));
+    const int64_t end = static_cast<int64_t>(size) << 16;
+    for (int i = 0; i < last - first; ++i, position += increment) {
+        store(i, flip ? end - position : position);
+    }
+}
+
 }  // namespace
 
 uint32_t SoftwareRasterizer::PremultipliedPixel(Color color) {
-    const Tint tint = ToTint(color);
-    return tint.a << 24 | tint.r << 16 | tint.g << 8 | tint.b;
+    return ToPixel(ToTint(color));
 }
 
 void SoftwareRasterizer::SetTarget(uint32_t* pixels, int width, int height) {
@@ -106,7 +58,7 @@ void SoftwareRasterizer::Clear(Color color) {
 }
 
 void SoftwareRasterizer::Draw(const DrawQuad& quad, const SoftwareTexture* texture) {
-    const Tint tint = ToTint(quad.tint);
+    const PixelTint tint = ToTint(quad.tint);
     if (pixels_ == nullptr || tint.a == 0 || !(std::abs(quad.width) > 0) ||
         !(std::abs(quad.height) > 0) || (texture != nullptr && texture->Width() == 0)) {
         return;
@@ -123,31 +75,111 @@ void SoftwareRasterizer::Draw(const DrawQuad& quad, const SoftwareTexture* textu
         source.right = std::max(edge(std::max(quad.u0, quad.u1), w), source.left + 1);
         source.bottom = std::max(edge(std::max(quad.v0, quad.v1), h), source.top + 1);
     }
-    const bool turned = std::fmod(quad.rotationDegrees, 360.0f) != 0;
-    if (turned) {
+    if (std::fmod(quad.rotationDegrees, 360.0f) != 0) {
         DrawRotated(quad, texture, source, tint);
-    } else if (texture == nullptr) {
-        FillRect(quad, tint.a << 24 | tint.r << 16 | tint.g << 8 | tint.b);
+        return;
+    }
+    if (texture == nullptr) {
+        FillRect(quad, ToPixel(tint));
+        return;
+    }
+    Placement at;
+    at.width = std::abs(quad.width);
+    at.height = std::abs(quad.height);
+    at.left = quad.centerX - at.width / 2;
+    at.top = quad.centerY - at.height / 2;
+    at.flipX = (quad.width < 0) != (quad.u1 < quad.u0);
+    at.flipY = (quad.height < 0) != (quad.v1 < quad.v0);
+    const int sourceWidth = source.right - source.left;
+    const int sourceHeight = source.bottom - source.top;
+    // A picture drawn at its own size (give or take rounding in the caller's sums) lands on
+    // whole pixels, texel for pixel.
+    const bool ownSize =
+        std::abs(at.width - sourceWidth) < 0.01f && std::abs(at.height - sourceHeight) < 0.01f;
+    if (ownSize) {
+        at.width = static_cast<float>(sourceWidth);
+        at.height = static_cast<float>(sourceHeight);
+        at.left = std::round(at.left);
+        at.top = std::round(at.top);
+    }
+    at.x0 = std::max(FirstPixel(at.left), 0);
+    at.x1 = std::min(FirstPixel(at.left + at.width), width_);
+    at.y0 = std::max(FirstPixel(at.top), 0);
+    at.y1 = std::min(FirstPixel(at.top + at.height), height_);
+    if (at.x0 >= at.x1 || at.y0 >= at.y1) {
+        return;
+    }
+    if (ownSize && !at.flipX) {
+        DrawTexelForPixel(at, *texture, source, tint);
     } else {
-        DrawAxisAligned(quad, *texture, source, tint);
+        DrawScaled(at, *texture, source, tint);
     }
 }
 
-void SoftwareRasterizer::MapAxis(std::vector<int>& table, int first, int last, float start,
-                                 float count, int begin, int end, bool flip) {
-    table.resize(static_cast<size_t>(std::max(last - first, 0)));
-    const int size = end - begin;
-    const double step = static_cast<double>(size) / count;
-    // 16.16 fixed point from the first pixel's centre on: one addition a pixel.
-    constexpr double ONE = 65536;
-    int64_t position = static_cast<int64_t>(std::floor((first + 0.5 - start) * step * ONE));
-    const auto increment = static_cast<int64_t>(std::llround(step * ONE));
-    const int64_t highest = static_cast<int64_t>(size - 1) << 16;
-    for (int& entry : table) {
-        const int offset = static_cast<int>(std::clamp<int64_t>(position, 0, highest) >> 16);
-        entry = flip ? end - 1 - offset : begin + offset;
-        position += increment;
+void SoftwareRasterizer::DrawScaled(const Placement& at, const SoftwareTexture& texture,
+                                    const SourceRect& source, const PixelTint& tint) {
+    // The whole quad, unclipped: the kept picture covers exactly these pixels.
+    const int left = FirstPixel(at.left), right = FirstPixel(at.left + at.width);
+    const int top = FirstPixel(at.top), bottom = FirstPixel(at.top + at.height);
+    const int64_t area = static_cast<int64_t>(right - left) * (bottom - top);
+    constexpr int64_t LARGEST_KEPT = 4 << 20;
+    if (area <= 0 || area > LARGEST_KEPT) {
+        DrawFiltered(at, texture, source, tint);
+        return;
     }
+    const ScaledPictureCache::Key key{&texture,      source.left, source.top, source.right,
+                                      source.bottom, at.width,    at.height,  at.left - left,
+                                      at.top - top,  at.flipX,    at.flipY};
+    const SoftwareTexture* picture = scaled_.Find(key, [&] {
+        std::vector<uint32_t> pixels(static_cast<size_t>(area), 0);
+        uint32_t* const target = pixels_;
+        const int width = width_, height = height_;
+        SetTarget(pixels.data(), right - left, bottom - top);
+        Placement inside = at;
+        inside.left -= left;
+        inside.top -= top;
+        inside.x0 = inside.y0 = 0;
+        inside.x1 = right - left;
+        inside.y1 = bottom - top;
+        DrawFiltered(inside, texture, source, PixelTint{});
+        SetTarget(target, width, height);
+        return SoftwareTexture(right - left, bottom - top, std::move(pixels));
+    });
+    if (picture == nullptr || picture->Width() == 0) {
+        DrawFiltered(at, texture, source, tint);
+        return;
+    }
+    Placement whole = at;
+    whole.left = static_cast<float>(left);
+    whole.top = static_cast<float>(top);
+    whole.width = static_cast<float>(picture->Width());
+    whole.height = static_cast<float>(picture->Height());
+    whole.flipX = whole.flipY = false;
+    DrawTexelForPixel(whole, *picture, {0, 0, picture->Width(), picture->Height()}, tint);
+}
+
+void SoftwareRasterizer::NearestTaps(std::vector<int>& taps, int first, int last, float start,
+                                     float count, int begin, int end, bool flip) {
+    taps.resize(static_cast<size_t>(std::max(last - first, 0)));
+    const int64_t highest = static_cast<int64_t>(end - begin - 1) << 16;
+    StepAxis(first, last, start, count, end - begin, flip, [&](int i, int64_t position) {
+        // Mirrored positions count down from the end edge: the texel is the one below.
+        const int64_t texel = flip ? position - 1 : position;
+        taps[i] = begin + static_cast<int>(std::clamp<int64_t>(texel, 0, highest) >> 16);
+    });
+}
+
+void SoftwareRasterizer::FilterTaps(std::vector<FilterTap>& taps, int first, int last, float start,
+                                    float count, int begin, int end, bool flip) {
+    taps.resize(static_cast<size_t>(std::max(last - first, 0)));
+    const int64_t highest = static_cast<int64_t>(end - begin - 1) << 16;
+    StepAxis(first, last, start, count, end - begin, flip, [&](int i, int64_t position) {
+        // Texel centres sit half a texel in; past the outer ones the edge texel is used alone.
+        const int64_t at = std::clamp<int64_t>(position - FIXED_ONE / 2, 0, highest);
+        const int texel = static_cast<int>(at >> 16);
+        taps[i] = {begin + texel, begin + std::min(texel + 1, end - begin - 1),
+                   static_cast<uint32_t>((at >> 8) & 0xff)};
+    });
 }
 
 void SoftwareRasterizer::FillRect(const DrawQuad& quad, uint32_t color) {
@@ -166,102 +198,108 @@ void SoftwareRasterizer::FillRect(const DrawQuad& quad, uint32_t color) {
     }
 }
 
-void SoftwareRasterizer::DrawAxisAligned(const DrawQuad& quad, const SoftwareTexture& texture,
-                                         const SourceRect& source, const Tint& tint) {
-    float width = std::abs(quad.width), height = std::abs(quad.height);
-    float left = quad.centerX - width / 2, top = quad.centerY - height / 2;
-    const int sourceWidth = source.right - source.left;
-    const int sourceHeight = source.bottom - source.top;
-    // A picture drawn at its own size (give or take rounding in the caller's sums) lands on
-    // whole pixels, texel for pixel.
-    if (std::abs(width - sourceWidth) < 0.01f && std::abs(height - sourceHeight) < 0.01f) {
-        width = static_cast<float>(sourceWidth);
-        height = static_cast<float>(sourceHeight);
-        left = std::round(left);
-        top = std::round(top);
-    }
-    const int x0 = std::max(FirstPixel(left), 0);
-    const int x1 = std::min(FirstPixel(left + width), width_);
-    const int y0 = std::max(FirstPixel(top), 0);
-    const int y1 = std::min(FirstPixel(top + height), height_);
-    if (x0 >= x1 || y0 >= y1) {
-        return;
-    }
-    const bool flipX = (quad.width < 0) != (quad.u1 < quad.u0);
-    const bool flipY = (quad.height < 0) != (quad.v1 < quad.v0);
-    MapAxis(columns_, x0, x1, left, width, source.left, source.right, flipX);
-    MapAxis(rows_, y0, y1, top, height, source.top, source.bottom, flipY);
-    const int count = x1 - x0;
-    // Texel for pixel: runs map straight onto the target, no gathering.
-    const bool contiguous = !flipX && columns_.back() - columns_.front() == count - 1;
-    const int firstColumn = columns_.front(), lastColumn = columns_.back();
-    const bool white = tint.IsWhite();
-    gathered_.resize(static_cast<size_t>(count));
-
-    for (int y = y0; y < y1; ++y) {
-        const int sourceRow = rows_[y - y0];
+void SoftwareRasterizer::DrawTexelForPixel(const Placement& at, const SoftwareTexture& texture,
+                                           const SourceRect& source, const PixelTint& tint) {
+    NearestTaps(rows_, at.y0, at.y1, at.top, at.height, source.top, source.bottom, at.flipY);
+    // Column x of the target shows texel x + shift.
+    const int shift = source.left - static_cast<int>(at.left);
+    const int firstColumn = at.x0 + shift, endColumn = at.x1 + shift;
+    for (int y = at.y0; y < at.y1; ++y) {
+        const int sourceRow = rows_[y - at.y0];
         const uint32_t* texels = texture.Row(sourceRow);
-        uint32_t* target = pixels_ + static_cast<size_t>(y) * width_ + x0;
-        if (flipX) {
-            // Rare: no runs, every pixel blended (a transparent texel leaves the target as is).
-            for (int i = 0; i < count; ++i) {
-                gathered_[i] = texels[columns_[i]];
-            }
-            if (white) {
-                BlendRow(target, gathered_.data(), count);
-            } else {
-                TintBlendRow(target, gathered_.data(), count, tint);
-            }
-            continue;
-        }
+        uint32_t* target = pixels_ + static_cast<size_t>(y) * width_;
         for (const TexelRun* run = texture.RunsBegin(sourceRow); run != texture.RunsEnd(sourceRow);
              ++run) {
+            if (run->begin >= endColumn) {
+                break;
+            }
             const int begin = std::max(run->begin, firstColumn);
-            const int end = std::min(run->end, lastColumn + 1);
-            if (begin >= end) {
-                if (run->begin > lastColumn) {
-                    break;
-                }
-                continue;
-            }
-            int from, to;
-            const uint32_t* source = nullptr;
-            if (contiguous) {
-                from = begin - firstColumn;
-                to = end - firstColumn;
-                source = texels + begin;
-            } else {
-                from = static_cast<int>(std::lower_bound(columns_.begin(), columns_.end(), begin) -
-                                        columns_.begin());
-                to = static_cast<int>(
-                    std::lower_bound(columns_.begin() + from, columns_.end(), end) -
-                    columns_.begin());
-                for (int i = from; i < to; ++i) {
-                    gathered_[i] = texels[columns_[i]];
-                }
-                source = gathered_.data() + from;
-            }
-            const int n = to - from;
-            if (n <= 0) {
-                continue;
-            }
-            if (white) {
-                if (run->opaque) {
-                    std::memcpy(target + from, source, static_cast<size_t>(n) * 4);
-                } else {
-                    BlendRow(target + from, source, n);
-                }
-            } else if (run->opaque && tint.a == 255) {
-                TintCopyRow(target + from, source, n, tint);
-            } else {
-                TintBlendRow(target + from, source, n, tint);
-            }
+            const int end = std::min(run->end, endColumn);
+            ComposeRow(target + (begin - shift), texels + begin, end - begin, run->opaque, tint);
         }
     }
 }
 
+void SoftwareRasterizer::FilterSourceRow(int slot, const SoftwareTexture& texture, int row,
+                                         bool flipX) {
+    FilteredRow& filtered = filtered_[slot];
+    const int count = static_cast<int>(columnTaps_.size());
+    filtered.row = row;
+    filtered.pixels.assign(static_cast<size_t>(count), 0);
+    filtered.from = filtered.to = 0;
+    if (texture.RunsBegin(row) == texture.RunsEnd(row)) {
+        return;
+    }
+    // Only the target columns whose taps reach the row's runs.
+    int from = 0, to = count;
+    if (!flipX) {
+        const int low = texture.RunsBegin(row)->begin;
+        const int high = (texture.RunsEnd(row) - 1)->end;
+        from = static_cast<int>(
+            std::partition_point(columnTaps_.begin(), columnTaps_.end(),
+                                 [low](const FilterTap& t) { return t.second < low; }) -
+            columnTaps_.begin());
+        to = static_cast<int>(
+            std::partition_point(columnTaps_.begin() + from, columnTaps_.end(),
+                                 [high](const FilterTap& t) { return t.first < high; }) -
+            columnTaps_.begin());
+    }
+    FilterRow(filtered.pixels.data() + from, texture.Row(row), columnFirsts_.data() + from,
+              columnSeconds_.data() + from, columnWeights_.data() + from, to - from);
+    filtered.from = from;
+    filtered.to = to;
+}
+
+void SoftwareRasterizer::DrawFiltered(const Placement& at, const SoftwareTexture& texture,
+                                      const SourceRect& source, const PixelTint& tint) {
+    FilterTaps(columnTaps_, at.x0, at.x1, at.left, at.width, source.left, source.right, at.flipX);
+    FilterTaps(rowTaps_, at.y0, at.y1, at.top, at.height, source.top, source.bottom, at.flipY);
+    const size_t count = columnTaps_.size();
+    columnFirsts_.resize(count);
+    columnSeconds_.resize(count);
+    columnWeights_.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        columnFirsts_[i] = columnTaps_[i].first;
+        columnSeconds_[i] = columnTaps_[i].second;
+        columnWeights_[i] = columnTaps_[i].weight;
+    }
+    gathered_.resize(count);
+    filtered_[0].row = filtered_[1].row = -1;
+    const auto find = [this](int row) {
+        return filtered_[0].row == row ? 0 : filtered_[1].row == row ? 1 : -1;
+    };
+    for (int y = at.y0; y < at.y1; ++y) {
+        const FilterTap& tap = rowTaps_[y - at.y0];
+        int upper = find(tap.first), lower = find(tap.second);
+        if (upper < 0) {
+            upper = lower == 0 ? 1 : 0;
+            FilterSourceRow(upper, texture, tap.first, at.flipX);
+        }
+        if (lower < 0) {
+            lower = upper == 0 ? 1 : 0;
+            FilterSourceRow(lower, texture, tap.second, at.flipX);
+        }
+        const FilteredRow& a = filtered_[upper];
+        const FilteredRow& b = filtered_[lower];
+        const bool aEmpty = a.from >= a.to, bEmpty = b.from >= b.to || tap.weight == 0;
+        if (aEmpty && bEmpty) {
+            continue;
+        }
+        const int from = aEmpty ? b.from : bEmpty ? a.from : std::min(a.from, b.from);
+        const int to = aEmpty ? b.to : bEmpty ? a.to : std::max(a.to, b.to);
+        const uint32_t* pixels = a.pixels.data();
+        if (tap.weight != 0) {
+            LerpRow(gathered_.data() + from, a.pixels.data() + from, b.pixels.data() + from,
+                    tap.weight, to - from);
+            pixels = gathered_.data();
+        }
+        uint32_t* target = pixels_ + static_cast<size_t>(y) * width_ + at.x0;
+        ComposeRow(target + from, pixels + from, to - from, texture.Opaque(), tint);
+    }
+}
+
 void SoftwareRasterizer::DrawRotated(const DrawQuad& quad, const SoftwareTexture* texture,
-                                     const SourceRect& source, const Tint& tint) {
+                                     const SourceRect& source, const PixelTint& tint) {
     const double radians = quad.rotationDegrees * std::numbers::pi / 180;
     const double cosine = std::cos(radians), sine = std::sin(radians);
     const double halfWidth = std::abs(quad.width) / 2.0, halfHeight = std::abs(quad.height) / 2.0;
@@ -273,7 +311,7 @@ void SoftwareRasterizer::DrawRotated(const DrawQuad& quad, const SoftwareTexture
     const bool flipY = (quad.height < 0) != (quad.v1 < quad.v0);
     const int sourceWidth = source.right - source.left;
     const int sourceHeight = source.bottom - source.top;
-    const uint32_t plain = tint.a << 24 | tint.r << 16 | tint.g << 8 | tint.b;
+    const uint32_t plain = ToPixel(tint);
     const bool white = tint.IsWhite();
 
     // The interval of dx where offset + dx * slope lies within [-limit, limit].

@@ -3,33 +3,32 @@
 // Draws DrawQuads into a 32-bit frame in memory: premultiplied 0xAARRGGBB, rows top to bottom,
 // no padding. The offscreen backend's renderer, and pure C++ so it can be tested alone.
 //
-// Quads without rotation (nearly all of them) take a fast path: the source column of every
-// target column is worked out once per quad, transparent texels are skipped by the texture's
-// runs, opaque runs are copied and the rest blended with integer arithmetic. Turned quads map
-// each target pixel back into the texture. Sampling is nearest texel: pictures are made at
-// about the size they are drawn.
+// Quads without rotation (nearly all of them) take fast paths. Drawn at their own size they go
+// texel for pixel: transparent texels are skipped by the texture's runs, opaque runs copied,
+// the rest blended with integer arithmetic. Scaled, they are filtered bilinearly from tables
+// worked out once per quad. Turned quads map each pixel back into the texture (nearest texel).
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/platform/Backend.h"
+#include "engine/platform/software/PixelRows.h"
+#include "engine/platform/software/ScaledPictureCache.h"
 #include "engine/platform/software/SoftwareTexture.h"
 
 namespace engine {
 
 class SoftwareRasterizer {
   public:
-    // Per channel multipliers 0..255, already premultiplied by the tint's alpha.
-    struct Tint {
-        uint32_t r = 255, g = 255, b = 255, a = 255;
-        bool IsWhite() const { return r == 255 && g == 255 && b == 255 && a == 255; }
-    };
-
     // `pixels` holds width * height pixels and outlives the drawing into it.
     void SetTarget(uint32_t* pixels, int width, int height);
     void Clear(Color color);
     // A null texture draws a plain rectangle in the quad's tint.
     void Draw(const DrawQuad& quad, const SoftwareTexture* texture);
+    // Scaled pictures are kept between frames while they are drawn the same way.
+    void EndFrame() { scaled_.EndFrame(); }
+    // Before a texture goes: its kept scaled pictures go with it.
+    void Forget(const SoftwareTexture* texture) { scaled_.Forget(texture); }
 
     // 0xAARRGGBB premultiplied, rounded as the rasterizer rounds.
     static uint32_t PremultipliedPixel(Color color);
@@ -39,21 +38,54 @@ class SoftwareRasterizer {
     struct SourceRect {
         int left, top, right, bottom;
     };
+    // Where the quad lands: its edges in target pixels and the pixels it covers.
+    struct Placement {
+        float left, top, width, height;
+        int x0, y0, x1, y1;
+        bool flipX, flipY;
+    };
+    // The texel pair a target column or row filters between.
+    struct FilterTap {
+        int first, second;
+        uint32_t weight;  // of the second, 0..255
+    };
 
-    void DrawAxisAligned(const DrawQuad& quad, const SoftwareTexture& texture,
-                         const SourceRect& source, const Tint& tint);
+    void DrawTexelForPixel(const Placement& at, const SoftwareTexture& texture,
+                           const SourceRect& source, const PixelTint& tint);
+    // A scaled quad: through a kept picture at the target's size when there is one.
+    void DrawScaled(const Placement& at, const SoftwareTexture& texture, const SourceRect& source,
+                    const PixelTint& tint);
+    void DrawFiltered(const Placement& at, const SoftwareTexture& texture, const SourceRect& source,
+                      const PixelTint& tint);
     void DrawRotated(const DrawQuad& quad, const SoftwareTexture* texture, const SourceRect& source,
-                     const Tint& tint);
+                     const PixelTint& tint);
+    // Filters source row `row` along the target's columns into scratch `slot`.
+    void FilterSourceRow(int slot, const SoftwareTexture& texture, int row, bool flipX);
     void FillRect(const DrawQuad& quad, uint32_t color);
-    // Fills `table` with the source index of each target index in [first, last): `count`
-    // target pixels from `start` cover source [begin, end), reversed when `flip`.
-    static void MapAxis(std::vector<int>& table, int first, int last, float start, float count,
-                        int begin, int end, bool flip);
+    // Target pixels [first, last), spanning `count` pixels from `start`, over source texels
+    // [begin, end), reversed when `flip`: the texel under each pixel's centre...
+    static void NearestTaps(std::vector<int>& taps, int first, int last, float start, float count,
+                            int begin, int end, bool flip);
+    // ... or the two around it.
+    static void FilterTaps(std::vector<FilterTap>& taps, int first, int last, float start,
+                           float count, int begin, int end, bool flip);
 
     uint32_t* pixels_ = nullptr;
     int width_ = 0, height_ = 0;
-    std::vector<int> columns_, rows_;  // scratch, kept to spare allocations
-    std::vector<uint32_t> gathered_;
+    // Scratch, kept to spare allocations.
+    std::vector<int> columns_, rows_;
+    std::vector<FilterTap> columnTaps_, rowTaps_;
+    std::vector<int> columnFirsts_, columnSeconds_;
+    std::vector<uint32_t> columnWeights_, gathered_;
+    // Two source rows filtered along the columns, transparent outside [from, to): consecutive
+    // target rows mostly share them.
+    struct FilteredRow {
+        int row = -1;
+        int from = 0, to = 0;
+        std::vector<uint32_t> pixels;
+    };
+    FilteredRow filtered_[2];
+    ScaledPictureCache scaled_;
 };
 
 }  // namespace engine

@@ -68,6 +68,7 @@ void SoftwareRenderer::EndFrame() {
         return;
     }
     ClearUnlessCovered(nullptr, nullptr);
+    rasterizer_.EndFrame();
     inFrame_ = false;
     finished_ = drawing_;
     drawing_ = 1 - drawing_;

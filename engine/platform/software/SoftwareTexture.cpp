@@ -1,5 +1,7 @@
 #include "engine/platform/software/SoftwareTexture.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -29,6 +31,18 @@ SoftwareTexture::SoftwareTexture(const Image& image) {
         texels_[i] = Premultiply(&image.rgba[i * 4]);
         opaque_ = opaque_ && image.rgba[i * 4 + 3] == 255;
     }
+    BuildRuns();
+}
+
+SoftwareTexture::SoftwareTexture(int width, int height, std::vector<uint32_t> texels) {
+    if (width <= 0 || height <= 0 || texels.size() != static_cast<size_t>(width) * height) {
+        return;
+    }
+    width_ = width;
+    height_ = height;
+    texels_ = std::move(texels);
+    opaque_ = std::all_of(texels_.begin(), texels_.end(),
+                          [](uint32_t texel) { return (texel >> 24) == 255; });
     BuildRuns();
 }
 

@@ -20,6 +20,8 @@ class SoftwareTexture {
   public:
     // An image of the wrong size gives an empty texture (Width() == 0).
     explicit SoftwareTexture(const Image& image);
+    // Texels already premultiplied, width * height of them.
+    SoftwareTexture(int width, int height, std::vector<uint32_t> texels);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

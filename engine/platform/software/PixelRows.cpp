@@ -1,0 +1,102 @@
+#include "engine/platform/software/PixelRows.h"
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// On x86-64 the row loops are built twice, and AVX2 (eight pixels a multiply) is picked where
+// the processor has it: the baseline SSE2 has no 32-bit lane multiply.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define ROW_KERNEL __attribute__((target_clones("avx2", "default")))
+#else
+#define ROW_KERNEL
+#endif
+
+ROW_KERNEL
+void BlendRow(uint32_t* __restrict target, const uint32_t* __restrict source, int count) {
+    for (int i = 0; i < count; ++i) {
+        target[i] = Over(source[i], target[i]);
+    }
+}
+
+ROW_KERNEL
+void FadeBlendRow(uint32_t* __restrict target, const uint32_t* __restrict source, int count,
+                  uint32_t alpha) {
+    for (int i = 0; i < count; ++i) {
+        target[i] = Over(ScalePixel(source[i], alpha), target[i]);
+    }
+}
+
+ROW_KERNEL
+void TintCopyRow(uint32_t* __restrict target, const uint32_t* __restrict source, int count,
+                 PixelTint tint) {
+    for (int i = 0; i < count; ++i) {
+        target[i] = Tinted(source[i], tint);
+    }
+}
+
+ROW_KERNEL
+void TintBlendRow(uint32_t* __restrict target, const uint32_t* __restrict source, int count,
+                  PixelTint tint) {
+    for (int i = 0; i < count; ++i) {
+        target[i] = Over(Tinted(source[i], tint), target[i]);
+    }
+}
+
+}  // namespace
+
+void ComposeRow(uint32_t* target, const uint32_t* source, int count, bool opaque,
+                const PixelTint& tint) {
+    if (count <= 0) {
+        return;
+    }
+    if (tint.IsWhite()) {
+        if (opaque) {
+            std::memcpy(target, source, static_cast<size_t>(count) * 4);
+        } else {
+            BlendRow(target, source, count);
+        }
+    } else if (opaque && tint.a == 255) {
+        TintCopyRow(target, source, count, tint);
+    } else if (tint.IsFade()) {
+        FadeBlendRow(target, source, count, tint.a);
+    } else {
+        TintBlendRow(target, source, count, tint);
+    }
+}
+
+ROW_KERNEL
+void LerpRow(uint32_t* __restrict out, const uint32_t* __restrict a, const uint32_t* __restrict b,
+             const uint32_t* __restrict weights, int count) {
+    for (int i = 0; i < count; ++i) {
+        out[i] = Lerp(a[i], b[i], weights[i]);
+    }
+}
+
+ROW_KERNEL
+void LerpRow(uint32_t* __restrict out, const uint32_t* __restrict a, const uint32_t* __restrict b,
+             uint32_t weight, int count) {
+    for (int i = 0; i < count; ++i) {
+        out[i] = Lerp(a[i], b[i], weight);
+    }
+}
+
+ROW_KERNEL
+void FilterRow(uint32_t* __restrict out, const uint32_t* __restrict texels,
+               const int* __restrict firsts, const int* __restrict seconds,
+               const uint32_t* __restrict weights, int count) {
+    for (int i = 0; i < count; ++i) {
+        out[i] = Lerp(texels[firsts[i]], texels[seconds[i]], weights[i]);
+    }
+}
+
+ROW_KERNEL
+void BlendColorRow(uint32_t* __restrict target, uint32_t color, int count) {
+    const uint32_t keep = 255 - (color >> 24);
+    for (int i = 0; i < count; ++i) {
+        target[i] = color + ScalePixel(target[i], keep);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+// The software rasterizer's pixel arithmetic: premultiplied 0xAARRGGBB, integers only. The row
+// functions are plain loops over contiguous pixels, written for the vectoriser.
+
+#include <cstdint>
+
+namespace engine {
+
+// Per channel multipliers 0..255, already premultiplied by the tint's alpha.
+struct PixelTint {
+    uint32_t r = 255, g = 255, b = 255, a = 255;
+    bool IsWhite() const { return r == 255 && g == 255 && b == 255 && a == 255; }
+    // White made see-through: every channel scaled alike.
+    bool IsFade() const { return r == a && g == a && b == a; }
+};
+
+// x / 255, rounded, for x up to 255 * 255.
+inline uint32_t Div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// Every channel of `pixel` times factor / 255: two channels a multiply, side by side.
+inline uint32_t ScalePixel(uint32_t pixel, uint32_t factor) {
+    uint32_t rb = (pixel & 0x00ff00ffu) * factor + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    uint32_t ag = ((pixel >> 8) & 0x00ff00ffu) * factor + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return rb | ag;
+}
+
+// Premultiplied "source over": no channel can overflow, since a colour never exceeds its alpha.
+inline uint32_t Over(uint32_t source, uint32_t target) {
+    return source + ScalePixel(target, 255 - (source >> 24));
+}
+
+inline uint32_t Tinted(uint32_t pixel, const PixelTint& tint) {
+    return Div255((pixel >> 24) * tint.a) << 24 | Div255(((pixel >> 16) & 0xff) * tint.r) << 16 |
+           Div255(((pixel >> 8) & 0xff) * tint.g) << 8 | Div255((pixel & 0xff) * tint.b);
+}
+
+// a towards b by weight / 256 (weight 0..255), every channel.
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t weight) {
+    const uint32_t keep = 256 - weight;
+    const uint32_t rb =
+        (((a & 0x00ff00ffu) * keep + (b & 0x00ff00ffu) * weight) >> 8) & 0x00ff00ffu;
+    const uint32_t ag =
+        (((a >> 8) & 0x00ff00ffu) * keep + ((b >> 8) & 0x00ff00ffu) * weight) & 0xff00ff00u;
+    return rb | ag;
+}
+
+// Puts `count` pixels onto the target: copied when they are `opaque` and the tint is white,
+// tinted and blended otherwise.
+void ComposeRow(uint32_t* target, const uint32_t* source, int count, bool opaque,
+                const PixelTint& tint);
+// out[i] = Lerp(a[i], b[i], weights[i]) and out[i] = Lerp(a[i], b[i], weight): the two halves of
+// bilinear filtering, along a row and between rows.
+void LerpRow(uint32_t* out, const uint32_t* a, const uint32_t* b, const uint32_t* weights,
+             int count);
+void LerpRow(uint32_t* out, const uint32_t* a, const uint32_t* b, uint32_t weight, int count);
+// out[i] = Lerp(texels[firsts[i]], texels[seconds[i]], weights[i]): a source row filtered.
+void FilterRow(uint32_t* out, const uint32_t* texels, const int* firsts, const int* seconds,
+               const uint32_t* weights, int count);
+// A plain colour, premultiplied, over `count` pixels.
+void BlendColorRow(uint32_t* target, uint32_t color, int count);
+
+}  // namespace engine
