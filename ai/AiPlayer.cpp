@@ -3,6 +3,7 @@
 #include <bit>
 #include <stdexcept>
 
+#include "ai/MillisecondSeed.h"
 #include "board/BoardGeometry.h"
 
 namespace hexaflip {
@@ -13,7 +14,7 @@ AiPlayer::AiPlayer(CellType player, DifficultyLevel difficultyLevel, const CellG
       currentPlayer(player),
       numMovesSoFar(numMovesSoFar),
       numPlies(0),
-      rand(seed != 0 ? seed : Random::ClockSeed()),
+      rand(seed != 0 ? seed : MillisecondSeed()),
       thinkingPercentage(0),
       boardSizeX(gameBoard.SizeX()),
       boardSizeY(gameBoard.SizeY()),

@@ -31,7 +31,7 @@ class AiPlayer {
     static constexpr int64_t AI_MAX_THINK_TIME = 4500;  // milliseconds
 
     // `player` is Player1 or Player2 (std::invalid_argument otherwise). `seed` 0 seeds from the
-    // clock. `clock` measures the think time; empty means the steady clock.
+    // time of day (MillisecondSeed). `clock` measures the think time; empty means the steady clock.
     AiPlayer(CellType player, DifficultyLevel difficultyLevel, const CellGrid& gameBoard, int seed,
              int numMovesSoFar, Clock clock = {});
 

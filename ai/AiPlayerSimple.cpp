@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "ai/MillisecondSeed.h"
 #include "board/BoardGeometry.h"
 
 namespace hexaflip {
@@ -16,7 +17,7 @@ AiPlayerSimple::AiPlayerSimple(CellType player, DifficultyLevel difficultyLevel,
       cellGrid(cellGrid),
       boardSizeX(cellGrid.SizeX()),
       boardSizeY(cellGrid.SizeY()),
-      rand(seed != 0 ? seed : Random::ClockSeed()) {
+      rand(seed != 0 ? seed : MillisecondSeed()) {
     if (player != CellType::Player1 && player != CellType::Player2) {
         throw std::invalid_argument("AiPlayerSimple: the side must be Player1 or Player2");
     }

@@ -12,7 +12,7 @@ namespace hexaflip {
 class AiPlayerSimple {
   public:
     // `player` is Player1 or Player2 (std::invalid_argument otherwise); `seed` 0 seeds from the
-    // clock.
+    // time of day (MillisecondSeed).
     AiPlayerSimple(CellType player, DifficultyLevel difficultyLevel, const CellGrid& cellGrid,
                    int seed);
 

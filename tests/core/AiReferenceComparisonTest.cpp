@@ -4,10 +4,13 @@
 #include <chrono>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "ReferenceAi.h"
 #include "ai/AiPlayer.h"
 #include "ai/AiPlayerSimple.h"
+#include "ai/MillisecondSeed.h"
+#include "ai/SearchPositions.h"
 #include "board/Random.h"
 
 namespace hexaflip {
@@ -191,6 +194,58 @@ TEST(SimplePlayerAgreesWithReferenceTest, SameMoveOnRandomBoards) {
         ExpectSameMove(AiPlayerSimple(side, level, grid, seed).FindBestMove(),
                        reference::ReferenceSimpleMove(side, level, grid, seed));
     }
+}
+
+TEST(SeedFromTheClockTest, MillisecondSeedIsTheMillisecondPart) {
+    using std::chrono::milliseconds;
+    const std::pair<milliseconds, int> cases[] = {
+        {milliseconds(0), 0},       {milliseconds(999), 999}, {milliseconds(1000), 0},
+        {milliseconds(12345), 345}, {milliseconds(-1), 999},  {milliseconds(-1000), 0},
+    };
+    for (const auto& [sinceEpoch, part] : cases) {
+        EXPECT_EQ(MillisecondSeed(std::chrono::system_clock::time_point(sinceEpoch)), part)
+            << sinceEpoch.count();
+    }
+}
+
+// Given seed 0, a player seeds itself with the millisecond part of the time of day: it plays as
+// the literal player given that millisecond as its seed. Only players made within one
+// millisecond of the clock are compared, and the millisecond 0 is passed over, since the
+// literal player would read the clock for it too.
+TEST(SeedFromTheClockTest, SeedZeroIsTheMillisecondOfTheTimeOfDay) {
+    using std::chrono::system_clock;
+    const auto millisecond = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   system_clock::now().time_since_epoch())
+            .count();
+    };
+    const SearchPosition position = MiddleGamePositions().front();
+    int compared = 0;
+    for (int attempt = 0; attempt < 100000 && compared < 40; ++attempt) {
+        const bool minimax = attempt % 2 == 0;
+        const auto before = millisecond();
+        // Fewer than two moves made: the minimax player plays its quick move.
+        const PlayerMove move =
+            minimax
+                ? AiPlayer(position.side, DifficultyLevel::Easy, position.grid, 0, 0).FindBestMove()
+                : AiPlayerSimple(position.side, DifficultyLevel::Easy, position.grid, 0)
+                      .FindBestMove();
+        const auto after = millisecond();
+        const int seed = static_cast<int>(before % 1000);
+        if (before != after || seed == 0) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(minimax ? "minimax" : "simple") + " millisecond " +
+                     std::to_string(seed));
+        ExpectSameMove(move, minimax
+                                 ? reference::ReferenceMinimax(position.side, DifficultyLevel::Easy,
+                                                               position.grid, seed, 0)
+                                       .FindBestMove()
+                                 : reference::ReferenceSimpleMove(
+                                       position.side, DifficultyLevel::Easy, position.grid, seed));
+        ++compared;
+    }
+    EXPECT_EQ(compared, 40);
 }
 
 }  // namespace

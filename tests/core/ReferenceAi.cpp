@@ -1,6 +1,7 @@
 #include "ReferenceAi.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 namespace hexaflip::reference {
@@ -28,6 +29,16 @@ bool InReach(int dx, int dy) {
 
 CellType Opponent(CellType player) {
     return player == CellType::Player1 ? CellType::Player2 : CellType::Player1;
+}
+
+// Seed 0: the millisecond part of the time of day.
+int SeedOrClock(int seed) {
+    if (seed != 0) {
+        return seed;
+    }
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() %
+                            1000);
 }
 
 }  // namespace
@@ -100,7 +111,7 @@ ReferenceMinimax::ReferenceMinimax(CellType player, DifficultyLevel level, const
       thinkingPercentage(level == DifficultyLevel::Easy     ? 50
                          : level == DifficultyLevel::Normal ? 75
                                                             : 100),
-      rand(seed),
+      rand(SeedOrClock(seed)),
       board(grid),
       clock(std::move(clock)) {
     const int sizeX = grid.SizeX();
@@ -297,7 +308,7 @@ int ReferenceMinimax::EvaluatePosition(const ReferenceBoard& b, CellType player)
 
 PlayerMove ReferenceSimpleMove(CellType player, DifficultyLevel level, const CellGrid& grid,
                                int seed) {
-    Random rand(seed);
+    Random rand(SeedOrClock(seed));
     const CellType opponent = Opponent(player);
     const int sx = grid.SizeX();
     const int sy = grid.SizeY();
