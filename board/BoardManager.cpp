@@ -131,6 +131,7 @@ bool BoardManager::CreateBoard(GameType gameType, int level) {
     numberOfMoves = 0;
     humanNumberOfMoves = 0;
     endGame = false;
+    fillRunning = false;
 
     GamePlayManager* game = GamePlayManager::instance;
     ChangeMusic(isBossLevel ? "Boss" : "Enemy");
@@ -184,7 +185,7 @@ void BoardManager::Click(int x, int y, CellType cellType) {
 
     // The automatic fill plays out alone: a press of the filling side would start a second
     // computer turn beside it.
-    if (endGame)
+    if (fillRunning)
         return;
 
     CellType side = cellType;
@@ -302,8 +303,9 @@ void BoardManager::ChangeTurn(CellType cellType) {
     GamePlayManager* game = GamePlayManager::instance;
     const CellType other = General::GetOpponent(cellType);
     if (PlayerCanMakeMove(other)) {
-        // Any fill is over once the other side can move again.
-        endGame = false;
+        // Any fill is over once the other side can move again; endGame itself stays until the
+        // next normal computer turn, so a later fill is not announced again before one.
+        fillRunning = false;
         if (game) {
             game->CurrentTurn = game->CurrentTurn == PlayerTurn::Player1Turn
                                     ? PlayerTurn::Player2Turn
@@ -315,6 +317,7 @@ void BoardManager::ChangeTurn(CellType cellType) {
         if (computerMoves)
             StartSequence(AiProcess(COMPUTER_PAUSE_SECONDS, other, false));
     } else {
+        fillRunning = true;
         StartSequence(AiProcess(FILL_PAUSE_SECONDS, cellType, true));
     }
 }

@@ -122,6 +122,43 @@ TEST_F(FillTest, AfterAFillTheOtherSidesPressesCountAgain) {
     EXPECT_EQ(board->SelectedCell(), Cell(2, 4));
 }
 
+// One column of cells two rows apart, so that reach is two cells up or down: Player2 at the top
+// is walled in behind Player1, whose only move is a jump that opens a cell for Player2; the pair
+// at the bottom gives the human a first move far from both.
+hexaflip::CellGrid ColumnGrid() {
+    hexaflip::CellGrid grid = MakeGrid(
+        1, 21, {{0, 0, CellType::Player2}, {0, 4, CellType::Player1}, {0, 18, CellType::Player1}});
+    for (int y : {2, 6, 10, 12, 14, 16})
+        grid.Set(0, y, CellType::Blocker);
+    return grid;
+}
+
+TEST_F(FillTest, ALaterFillBeforeAnyComputerTurnIsNotAnnouncedAgain) {
+    PlayLevel(ColumnGrid());
+    game->TwoPlayers = true;  // no normal computer turn comes between the two fills
+    board->Click(0, 18, CellType::Player1);
+    board->Click(0, 20, CellType::Player1);
+    ASSERT_FALSE(board->PlayerCanMakeMove(CellType::Player2));
+    RunFrames(FILL_ANNOUNCE_FRAMES + FILL_MOVE_FRAMES);
+
+    // The fill's one move, the jump (0, 4) -> (0, 8), gave Player2 a move: the fill is over, but
+    // it stays the game's end phase until a normal computer turn.
+    ASSERT_EQ(At(0, 8), CellType::Player1);
+    ASSERT_EQ(game->CurrentTurn, PlayerTurn::Player2Turn);
+    EXPECT_TRUE(board->EndGame());
+    game->FlashTextObject->SetActive(false);
+
+    board->Click(0, 0, CellType::Player1);  // the turn's side: Player2
+    board->Click(0, 4, CellType::Player1);
+    ASSERT_EQ(board->NumberOfMoves(), 3);
+    ASSERT_FALSE(board->PlayerCanMakeMove(CellType::Player1));
+
+    // The fill for Player2 moves after its short pause, without a second announcement.
+    RunFrames(FILL_MOVE_FRAMES);
+    EXPECT_EQ(board->NumberOfMoves(), 4);
+    EXPECT_FALSE(game->FlashTextObject->activeSelf());
+}
+
 TEST_F(BoardTest, NeitherSideCanMoveWithEmptyCellsLeftEndsTheGameByTheCounts) {
     // The corner (0, 0) is out of every piece's reach.
     hexaflip::CellGrid grid = MakeGrid(3, 9,
