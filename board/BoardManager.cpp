@@ -225,9 +225,9 @@ void BoardManager::Click(int x, int y, CellType cellType) {
         state->GameStarted = OnePlayerGame();
         state->GameStartedTime = OleDate::Now();
     }
-    // Counted before the move, so that the end of the game sees the move that ended it.
-    if (CanJumpHere(sourceX, sourceY, x, y) || CanCloneHere(sourceX, sourceY, x, y))
-        ++humanNumberOfMoves;
+    // Counted before the move, so that the end of the game sees the move that ended it. Every
+    // accepted destination counts, even one that MakeMove then ignores.
+    ++humanNumberOfMoves;
     MakeMove(sourceX, sourceY, x, y, side);
 }
 

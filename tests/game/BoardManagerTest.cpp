@@ -171,6 +171,24 @@ TEST_F(BoardPressTest, AHumanMoveMarksTheGameStarted) {
     EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player2Turn);
 }
 
+TEST_F(BoardTest, AnAcceptedDestinationThatIsNoMoveStillCountsAsAHumanMove) {
+    // A level text that breaks the parity rule: (3, 4) is empty, in reach of (2, 4) but at
+    // neither a clone nor a jump offset.
+    hexaflip::CellGrid grid =
+        MakeGrid(5, 9, {{2, 4, CellType::Player1}, {2, 0, CellType::Player2}});
+    grid.Set(3, 4, CellType::Empty);
+    PlayLevel(grid);
+    board->Click(2, 4, CellType::Player1);
+    board->Click(3, 4, CellType::Player1);
+
+    EXPECT_EQ(board->HumanNumberOfMoves(), 1);
+    EXPECT_TRUE(State().GameStarted);
+    // The move itself changes nothing and keeps the turn.
+    EXPECT_EQ(At(3, 4), CellType::Empty);
+    EXPECT_EQ(board->NumberOfMoves(), 0);
+    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
+}
+
 TEST_F(BoardPressTest, PressesAreRefusedOffTurnWithClicksOffAndAfterTheGame) {
     struct Case {
         const char* name;
