@@ -120,6 +120,8 @@ class BoardManager : public engine::Singleton<BoardManager> {
     int humanNumberOfMoves = 0;
     bool isBossLevel = false;
     int aiLevel = INITIAL_AI_LEVEL;
+    // From the start of an automatic fill until the other side can move again; presses wait.
+    bool fillRunning = false;
 };
 
 }  // namespace hexaflip
