@@ -114,8 +114,6 @@ class BoardManager : public engine::Singleton<BoardManager> {
     int boardSizeX = 9;
     int boardSizeY = 17;
     bool endGame = false;
-    // From the start of an automatic fill until the other side can move again; presses wait.
-    bool fillRunning = false;
     int numberOfMoves = 0;
     int humanNumberOfMoves = 0;
     bool isBossLevel = false;
