@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                             {0, 0, CellType::Player2},
                                                             {4, 8, CellType::Player2},
                                                             {4, 0, CellType::Player2}})},
-                      // A generated board of a fixed seed: a clock-seeded
-                      // one can let two pieces jump back and forth forever.
+                      // A fixed seed: on a clock-seeded board two pieces can jump back and
+                      // forth forever.
                       WholeGameCase{"GeneratedBoard", hexaflip::CreateRandomBoard(2)}),
     [](const auto& info) { return std::string(info.param.name); });
 
