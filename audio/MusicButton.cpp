@@ -5,22 +5,12 @@
 
 namespace hexaflip {
 
-namespace {
-
-GameState* SavedRecord() {
-    if (GameManager::instance == nullptr || !GameManager::instance->GameState)
-        return nullptr;
-    return &*GameManager::instance->GameState;
-}
-
-}  // namespace
-
 void MusicButton::Start() {
     SetButtonState();
 }
 
 void MusicButton::ToggleMusic() {
-    GameState* record = SavedRecord();
+    GameState* record = GameManager::SavedRecord();
     if (record == nullptr)
         return;
     record->Music = !record->Music;
@@ -30,7 +20,7 @@ void MusicButton::ToggleMusic() {
 }
 
 void MusicButton::SetButtonState() {
-    const GameState* record = SavedRecord();
+    const GameState* record = GameManager::SavedRecord();
     if (MusicImage == nullptr || record == nullptr)
         return;
     MusicImage->sprite = ButtonSprite[record->Music ? 0 : 1];

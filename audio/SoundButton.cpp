@@ -5,22 +5,12 @@
 
 namespace hexaflip {
 
-namespace {
-
-GameState* SavedRecord() {
-    if (GameManager::instance == nullptr || !GameManager::instance->GameState)
-        return nullptr;
-    return &*GameManager::instance->GameState;
-}
-
-}  // namespace
-
 void SoundButton::Start() {
     SetButtonState();
 }
 
 void SoundButton::ToggleSound() {
-    GameState* record = SavedRecord();
+    GameState* record = GameManager::SavedRecord();
     if (record == nullptr)
         return;
     record->SoundFx = !record->SoundFx;
@@ -31,7 +21,7 @@ void SoundButton::ToggleSound() {
 }
 
 void SoundButton::SetButtonState() {
-    const GameState* record = SavedRecord();
+    const GameState* record = GameManager::SavedRecord();
     if (SoundImage == nullptr || record == nullptr)
         return;
     SoundImage->sprite = ButtonSprite[record->SoundFx ? 0 : 1];

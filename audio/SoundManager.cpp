@@ -8,19 +8,13 @@ namespace hexaflip {
 namespace {
 
 // Before a record is loaded (or in a scene tried on its own) the switches count as off.
-const GameState* SavedRecord() {
-    if (GameManager::instance == nullptr || !GameManager::instance->GameState)
-        return nullptr;
-    return &*GameManager::instance->GameState;
-}
-
 bool MusicSwitchOn() {
-    const GameState* record = SavedRecord();
+    const GameState* record = GameManager::SavedRecord();
     return record != nullptr && record->Music;
 }
 
 bool EffectsSwitchOn() {
-    const GameState* record = SavedRecord();
+    const GameState* record = GameManager::SavedRecord();
     return record != nullptr && record->SoundFx;
 }
 

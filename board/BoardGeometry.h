@@ -16,17 +16,17 @@ inline constexpr std::array<Offset, 6> CLONE_OFFSETS = {
 
 // The ring at distance two.
 inline constexpr std::array<Offset, 12> JUMP_OFFSETS = {{{0, 4},
-                                                        {0, -4},
-                                                        {1, 3},
-                                                        {1, -3},
-                                                        {-1, 3},
-                                                        {-1, -3},
-                                                        {2, 2},
-                                                        {2, -2},
-                                                        {-2, 2},
-                                                        {-2, -2},
-                                                        {2, 0},
-                                                        {-2, 0}}};
+                                                         {0, -4},
+                                                         {1, 3},
+                                                         {1, -3},
+                                                         {-1, 3},
+                                                         {-1, -3},
+                                                         {2, 2},
+                                                         {2, -2},
+                                                         {-2, 2},
+                                                         {-2, -2},
+                                                         {2, 0},
+                                                         {-2, 0}}};
 
 constexpr bool IsCloneOffset(int dx, int dy) {
     for (const auto& offset : CLONE_OFFSETS) {

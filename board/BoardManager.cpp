@@ -36,13 +36,6 @@ void Unlock(std::string_view achievement) {
 }
 }  // namespace
 
-GameState* BoardManager::CurrentGameState() {
-    // The record exists once the start-up scene has loaded it.
-    if (GameManager::instance && GameManager::instance->GameState)
-        return &*GameManager::instance->GameState;
-    return nullptr;
-}
-
 void BoardManager::PlaySound(const char* name) {
     if (SoundManager::instance)
         SoundManager::instance->Playsound(name);
@@ -221,7 +214,7 @@ void BoardManager::Click(int x, int y, CellType cellType) {
     if (!InReachBox(x - sourceX, y - sourceY))
         return;
 
-    if (GameState* state = CurrentGameState()) {
+    if (GameState* state = GameManager::SavedRecord()) {
         state->GameStarted = OnePlayerGame();
         state->GameStartedTime = OleDate::Now();
     }
@@ -362,7 +355,7 @@ bool BoardManager::CountScoreAndCheckGameOver(float pause) {
         return false;
 
     const bool onePlayer = OnePlayerGame();
-    GameState* state = CurrentGameState();
+    GameState* state = GameManager::SavedRecord();
     const int level = state ? state->CurrentLevel : 0;
     if (onePlayer && state) {
         if (p1 == cells) {

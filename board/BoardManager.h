@@ -105,7 +105,6 @@ class BoardManager : public engine::Singleton<BoardManager> {
     void BuildCells(const CellGrid& types);
     bool OnePlayerGame() const;
     // The managers the board talks to; each may be missing (in tests), and then is skipped.
-    static GameState* CurrentGameState();
     static void PlaySound(const char* name);
     static void ChangeMusic(const char* name);
 

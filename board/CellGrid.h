@@ -11,7 +11,7 @@ namespace hexaflip {
 // A rectangular grid of cell types indexed [x, y]: the form in which boards travel between the
 // level reader, the generator, the live board and the computer players.
 class CellGrid {
-public:
+  public:
     CellGrid() = default;
     CellGrid(int sizeX, int sizeY, CellType fill = CellType::Empty)
         : sizeX_(sizeX), sizeY_(sizeY), cells_(static_cast<size_t>(sizeX) * sizeY, fill) {}
@@ -31,7 +31,7 @@ public:
 
     bool operator==(const CellGrid&) const = default;
 
-private:
+  private:
     size_t Index(int x, int y) const { return static_cast<size_t>(x) * sizeY_ + y; }
 
     int sizeX_ = 0;

@@ -6,6 +6,7 @@
 #include "board/CellController.h"
 #include "engine/Time.h"
 #include "levels/ComputerLevel.h"
+#include "progress/GameManager.h"
 #include "progress/GameState.h"
 #include "screens/GamePlayManager.h"
 
@@ -20,7 +21,7 @@ bool BoardManager::SetDifficulty(int computerLevel) {
 
 engine::Sequence BoardManager::AiProcess(float pause, CellType player, bool noMoreMove) {
     // A fresh record's level when there is no saved progress (tests without a game manager).
-    const GameState* state = CurrentGameState();
+    const GameState* state = GameManager::SavedRecord();
     const int seed = (state ? state->CurrentLevel : GameState().CurrentLevel) + numberOfMoves;
     bool playAdvanced = SetDifficulty(aiLevel);
     PlayerMove move;

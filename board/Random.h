@@ -9,7 +9,7 @@ namespace hexaflip {
 // library, so the computer plays the same move everywhere: std::uniform_int_distribution is not
 // used, since its output differs between implementations.
 class Random {
-public:
+  public:
     explicit Random(int seed) : engine_(static_cast<uint32_t>(seed)) {}
 
     // Uniform in [0, n); n <= 1 gives 0 and draws nothing.
@@ -20,7 +20,7 @@ public:
     // A seed from the clock, for the rules that ask for one (seed 0).
     static int ClockSeed();
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

@@ -14,6 +14,13 @@
 
 namespace hexaflip {
 
+GameState* GameManager::SavedRecord() {
+    GameManager* manager = instance;
+    if (manager == nullptr || manager->IsDestroyed() || !manager->GameState)
+        return nullptr;
+    return &*manager->GameState;
+}
+
 void GameManager::Awake() {
     if (!ClaimInstance())
         return;

@@ -43,6 +43,9 @@ class GameManager : public engine::Singleton<GameManager> {
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
+    // The record of the live manager, or null before the start-up scene has loaded one.
+    static hexaflip::GameState* SavedRecord();
+
     void HeartsAdd(int amount);
     void HeartsRemove();
     void HeartsRefill();

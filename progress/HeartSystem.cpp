@@ -12,16 +12,7 @@
 #include "progress/OleDate.h"
 
 namespace hexaflip {
-namespace {
-
-hexaflip::GameState* Record() {
-    GameManager* manager = GameManager::instance;
-    if (manager == nullptr || manager->IsDestroyed() || !manager->GameState)
-        return nullptr;
-    return &*manager->GameState;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void HeartSystem::UpdateDisplay() {
     if (instance != nullptr && !instance->IsDestroyed())
@@ -45,7 +36,7 @@ int32_t HeartSystem::SecondsToShow(double remainingSeconds, double frameSeconds)
 }
 
 void HeartSystem::LateUpdate() {
-    hexaflip::GameState* state = Record();
+    hexaflip::GameState* state = GameManager::SavedRecord();
     if (state == nullptr || state->Hearts >= state->MaxHearts)
         return;
     const double now = OleDate::Now();
@@ -63,7 +54,7 @@ void HeartSystem::LateUpdate() {
 }
 
 void HeartSystem::UpdateHeartAmount() {
-    hexaflip::GameState* state = Record();
+    hexaflip::GameState* state = GameManager::SavedRecord();
     if (state == nullptr)
         return;
     if (NoOfHearts != nullptr)
@@ -75,7 +66,7 @@ void HeartSystem::UpdateHeartAmount() {
 }
 
 void HeartSystem::CheckTime() {
-    hexaflip::GameState* state = Record();
+    hexaflip::GameState* state = GameManager::SavedRecord();
     if (state == nullptr)
         return;
     GameManager& manager = *GameManager::instance;

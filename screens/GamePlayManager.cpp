@@ -13,12 +13,6 @@
 namespace hexaflip {
 
 namespace {
-GameState* CurrentGameState() {
-    // The record exists once the start-up scene has loaded it.
-    if (GameManager::instance && GameManager::instance->GameState)
-        return &*GameManager::instance->GameState;
-    return nullptr;
-}
 
 void RemoveHeart() {
     if (GameManager::instance)
@@ -107,14 +101,14 @@ void GamePlayManager::HideDialogRestart() {
 }
 
 void GamePlayManager::LoadLevel(int level) {
-    if (GameState* state = CurrentGameState())
+    if (GameState* state = GameManager::SavedRecord())
         state->CurrentLevel = level;
     StartGame();
     HideLevelSelect();
 }
 
 void GamePlayManager::ShowTotalScore() {
-    if (const GameState* state = CurrentGameState())
+    if (const GameState* state = GameManager::SavedRecord())
         SetLabelText(ScoreNumber, std::to_string(TotalScore(*state)));
 }
 
@@ -129,7 +123,7 @@ void GamePlayManager::StartGame() {
     SetLabelText(Player1Name, "You");
     SetLabelText(Player2Name, "Enemy");
 
-    const GameState* state = CurrentGameState();
+    const GameState* state = GameManager::SavedRecord();
     if (state && state->Hearts <= 0) {
         ShowDialogOutOfLives();
         return;
@@ -165,7 +159,7 @@ engine::Sequence GamePlayManager::UpdateScore(int player1Score, int player2Score
 }
 
 void GamePlayManager::ShowWinner(WinType winner) {
-    GameState* state = CurrentGameState();
+    GameState* state = GameManager::SavedRecord();
     if (state)
         state->GameStarted = false;
     if (winner == WinType::Player2 && state && state->CurrentLevel >= 2 && !TwoPlayers)
