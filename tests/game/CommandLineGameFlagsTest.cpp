@@ -35,43 +35,5 @@ TEST(CommandLineGameFlags, EveryGameFlagSetsItsOption) {
     EXPECT_TRUE(ParseCommandLine({"--quit-on-game-over"}).quitOnGameOver);
 }
 
-struct BadGameFlag {
-    std::vector<std::string> arguments;
-    const char* messagePart;
-};
-
-class CommandLineGameFlagsReject : public testing::TestWithParam<BadGameFlag> {};
-
-TEST_P(CommandLineGameFlagsReject, WithAMessageNamingTheProblem) {
-    try {
-        ParseCommandLine(GetParam().arguments);
-        FAIL() << "accepted";
-    } catch (const CommandLineError& error) {
-        EXPECT_NE(std::string(error.what()).find(GetParam().messagePart), std::string::npos)
-            << error.what();
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CommandLineGameFlagsReject,
-    testing::Values(BadGameFlag{{"--level", "0"}, "--level wants a whole number from 1 to 500"},
-                    BadGameFlag{{"--level", "501"}, "'501'"},
-                    BadGameFlag{{"--level", "-3"}, "'-3'"}, BadGameFlag{{"--level", "4x"}, "'4x'"},
-                    BadGameFlag{{"--level", "99999999999"}, "'99999999999'"},
-                    BadGameFlag{{"--level"}, "--level needs a value"},
-                    BadGameFlag{{"--game-type", "Random"}, "classic or random, not 'Random'"},
-                    BadGameFlag{{"--minutes-per-heart", "0"}, "'0'"},
-                    BadGameFlag{{"--minutes-per-heart", "1.5"}, "'1.5'"},
-                    BadGameFlag{{"--two-player=yes"}, "--two-player takes no value"},
-                    BadGameFlag{{"--level", "3", "--two-player"}, "exclude each other"},
-                    BadGameFlag{{"--headless", "--quit-on-game-over"}, "needs --auto-play"}));
-
-TEST(CommandLineGameFlags, UsageListsTheGameFlags) {
-    const std::string usage = CommandLineUsage();
-    for (const char* flag : {"--level N", "--two-player", "--game-type TYPE", "--auto-play",
-                             "--edit-mode", "--minutes-per-heart N", "--quit-on-game-over"})
-        EXPECT_NE(usage.find(flag), std::string::npos) << flag;
-}
-
 }  // namespace
 }  // namespace hexaflip

@@ -68,13 +68,26 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--after", "2"}, "--after goes with --screenshot"},
                     BadCase{{"--headless", "--headless"}, "--headless is given twice"},
                     BadCase{{"--help=yes"}, "--help takes no value"},
-                    BadCase{{"--fullscreen", "--headless"}, "exclude each other"}));
+                    BadCase{{"--fullscreen", "--headless"}, "exclude each other"},
+                    BadCase{{"--level", "0"}, "--level wants a whole number from 1 to 500"},
+                    BadCase{{"--level", "501"}, "'501'"}, BadCase{{"--level", "-3"}, "'-3'"},
+                    BadCase{{"--level", "4x"}, "'4x'"},
+                    BadCase{{"--level", "99999999999"}, "'99999999999'"},
+                    BadCase{{"--level"}, "--level needs a value"},
+                    BadCase{{"--game-type", "Random"}, "classic or random, not 'Random'"},
+                    BadCase{{"--minutes-per-heart", "0"}, "'0'"},
+                    BadCase{{"--minutes-per-heart", "1.5"}, "'1.5'"},
+                    BadCase{{"--two-player=yes"}, "--two-player takes no value"},
+                    BadCase{{"--level", "3", "--two-player"}, "exclude each other"},
+                    BadCase{{"--headless", "--quit-on-game-over"}, "needs --auto-play"}));
 
 TEST(CommandLine, UsageListsEveryFlag) {
     const std::string usage = CommandLineUsage();
     for (const char* flag :
          {"--help", "--version", "--data-dir DIR", "--assets DIR", "--window WxH", "--fullscreen",
-          "--headless", "--screenshot FILE", "--after SECONDS"}) {
+          "--headless", "--screenshot FILE", "--after SECONDS", "--level N", "--two-player",
+          "--game-type TYPE", "--auto-play", "--edit-mode", "--minutes-per-heart N",
+          "--quit-on-game-over"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }
