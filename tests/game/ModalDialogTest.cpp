@@ -78,10 +78,21 @@ TEST_F(ModalDialogTest, PanelOfANewSceneLoadGetsItsOwnEntry) {
     EXPECT_EQ(fresh->anchoredPosition(), (Vector2{-700, 300}));
 }
 
-TEST_F(ModalDialogTest, MissingPanelIsIgnored) {
-    ModalDialog::Show(nullptr);
-    ModalDialog::Hide(nullptr);
-    SUCCEED() << "no crash on a layout field left empty";
+TEST_F(ModalDialogTest, MissingOrDestroyedPanelIsIgnored) {
+    EXPECT_NO_THROW(ModalDialog::Show(nullptr));  // a layout field left empty
+    EXPECT_NO_THROW(ModalDialog::Hide(nullptr));
+
+    Panel* gone = MakePanel({300, 300});
+    engine::Destroy(gone->gameObject);
+    ModalDialog::Show(gone);
+    EXPECT_EQ(gone->anchoredPosition(), (Vector2{300, 300}));
+
+    // The table is not disturbed: a live panel still keeps its own layout position.
+    Panel* panel = MakePanel({-700, 100});
+    ModalDialog::Hide(panel);
+    ModalDialog::Show(panel);
+    ModalDialog::Hide(panel);
+    EXPECT_EQ(panel->anchoredPosition(), (Vector2{-700, 100}));
 }
 
 }  // namespace
