@@ -19,7 +19,8 @@ constexpr float FRAME_SECONDS = 1.0f / 60;
 constexpr int64_t START_FRAMES = 10 * 60;
 // Far beyond any real game, even one played at the normal speed of time.
 constexpr int64_t GAME_FRAMES = 2'000'000;
-constexpr int64_t STUCK_CHECK_FRAMES = 60;
+// How often the move limit is checked.
+constexpr int64_t MOVE_CHECK_FRAMES = 60;
 
 int ParseCount(const std::string& text) {
     int value = 0;
@@ -37,20 +38,6 @@ const char* WinnerName(WinType winner) {
             break;
     }
     return "Draw";
-}
-
-// The end of the game as the board finds it; the game-over moment follows the winner sequence.
-bool BoardFull() {
-    const GamePlayManager* play = GamePlayManager::instance;
-    return play != nullptr && play->CurrentTurn == PlayerTurn::GameOver;
-}
-
-// Empty cells remain that no piece can reach: the game neither ends nor goes on.
-bool Stuck() {
-    const BoardManager* board = BoardManager::instance;
-    return board != nullptr && !BoardFull() && board->GetBoard().SizeX() > 0 &&
-           !board->PlayerCanMakeMove(CellType::Player1) &&
-           !board->PlayerCanMakeMove(CellType::Player2);
 }
 
 bool BoardReady() {
@@ -134,10 +121,8 @@ PlayOutcome RunUntilGameOver(engine::Engine& engine, float frameSeconds, int64_t
             return {report, ""};
         if (engine.quitRequested())
             return {std::nullopt, "stopped before the game was over"};
-        if (frame % STUCK_CHECK_FRAMES != 0)
+        if (frame % MOVE_CHECK_FRAMES != 0)
             continue;
-        if (Stuck())
-            return {std::nullopt, "the game cannot go on: neither side can move"};
         if (BoardManager::instance != nullptr &&
             BoardManager::instance->NumberOfMoves() > MAX_HEADLESS_MOVES)
             return {std::nullopt,

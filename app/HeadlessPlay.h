@@ -57,8 +57,9 @@ struct PlayOutcome {
     std::string failure;                   // otherwise, why the game did not get there
 };
 
-// Runs frames of `frameSeconds` until the game-over moment, or until the game stalls (no side
-// can move), runs past MAX_HEADLESS_MOVES or `maxFrames`, or the program is told to quit.
+// Runs frames of `frameSeconds` until the game-over moment, or until the game runs past
+// MAX_HEADLESS_MOVES or `maxFrames`, or the program is told to quit. (A game in which neither
+// side can move ends on the board itself, by the counts.)
 PlayOutcome RunUntilGameOver(engine::Engine& engine, float frameSeconds, int64_t maxFrames);
 
 // "game over: player1 P1 player2 P2 winner Draw|Player1|Player2 moves M"
