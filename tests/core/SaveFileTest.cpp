@@ -10,12 +10,12 @@
 #include <sstream>
 #include <string>
 
+#include "CryptoOpenSslCommand.h"
 #include "progress/AtomicFile.h"
 #include "progress/BuildSettings.h"
 #include "progress/Crypto.h"
 #include "progress/OleDate.h"
 #include "progress/SaveFile.h"
-#include "tests/core/CryptoOpenSslCommand.h"
 
 namespace hexaflip {
 namespace {

@@ -1,11 +1,11 @@
-#include "engine/ShapeArt.h"
+#include "art/ShapeArt.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 
-namespace engine::ShapeArt {
+namespace hexaflip::ShapeArt {
 namespace {
 
 struct Pixel {
@@ -235,4 +235,4 @@ TEST(Background, HoneycombIsOpaqueWithSeamsBetweenCells) {
 }
 
 }  // namespace
-}  // namespace engine::ShapeArt
+}  // namespace hexaflip::ShapeArt
