@@ -37,23 +37,23 @@ int DepthBelowCanvas(const GameObject* object) {
 
 ElementKind KindOf(const GameObject* object) {
     if (object->GetComponent<Button>())
-        return ElementKind::Button;
+        return ElementKind::ButtonKind;
     if (object->GetComponent<Label>())
-        return ElementKind::Label;
+        return ElementKind::LabelKind;
     if (object->GetComponent<Image>())
-        return ElementKind::Image;
-    return ElementKind::Panel;
+        return ElementKind::ImageKind;
+    return ElementKind::PanelKind;
 }
 
 const char* KindName(ElementKind kind) {
     switch (kind) {
-        case ElementKind::Label:
+        case ElementKind::LabelKind:
             return "label";
-        case ElementKind::Image:
+        case ElementKind::ImageKind:
             return "image";
-        case ElementKind::Button:
+        case ElementKind::ButtonKind:
             return "button";
-        case ElementKind::Panel:
+        case ElementKind::PanelKind:
             break;
     }
     return "panel";
@@ -105,15 +105,15 @@ std::vector<UiElement> ShownElements() {
         element.kind = KindOf(node.object);
         if (auto* label = node.object->GetComponent<Label>())
             element.text = label->text;
-        element.disabled = element.kind == ElementKind::Button && !Pressable(node);
+        element.disabled = element.kind == ElementKind::ButtonKind && !Pressable(node);
         shown.push_back(std::move(element));
     });
     // A button reads as its first shown label: the elements of its subtree follow it directly.
     for (size_t i = 0; i < shown.size(); ++i) {
-        if (shown[i].kind != ElementKind::Button || !shown[i].text.empty())
+        if (shown[i].kind != ElementKind::ButtonKind || !shown[i].text.empty())
             continue;
         for (size_t j = i + 1; j < shown.size() && shown[j].depth > shown[i].depth; ++j) {
-            if (shown[j].kind == ElementKind::Label && !shown[j].text.empty()) {
+            if (shown[j].kind == ElementKind::LabelKind && !shown[j].text.empty()) {
                 shown[i].text = shown[j].text;
                 break;
             }
@@ -126,13 +126,13 @@ std::optional<UiElement> FindPressableButton(const std::string& name) {
     const std::vector<UiElement> shown = ShownElements();
     const std::vector<UiTarget> targets = Targets();
     for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-        if (it->kind != ElementKind::Button || it->disabled)
+        if (it->kind != ElementKind::ButtonKind || it->disabled)
             continue;
         bool named = it->object->name == name;
         // Any shown label of the button counts: a level button shows its number and its score.
         for (auto label = it.base(); !named && label != shown.end() && label->depth > it->depth;
              ++label) {
-            named = label->kind == ElementKind::Label && label->text == name;
+            named = label->kind == ElementKind::LabelKind && label->text == name;
         }
         if (!named)
             continue;

@@ -19,12 +19,12 @@ namespace engine::ui {
 
 inline constexpr Vector2 REFERENCE_CANVAS{1080, 1920};
 
-enum class ElementKind { Panel, Label, Image, Button };
+enum class ElementKind { PanelKind, LabelKind, ImageKind, ButtonKind };
 
 struct UiElement {
     GameObject* object = nullptr;
     int depth = 0;  // 0 for a canvas, 1 for its children, ...
-    ElementKind kind = ElementKind::Panel;
+    ElementKind kind = ElementKind::PanelKind;
     std::string text;       // a label's text; a button's first label; empty otherwise
     Rect screenRect;        // the whole rectangle, screen pixels, y down
     Rect shownRect;         // the part inside the window and any scroll view that clips it
