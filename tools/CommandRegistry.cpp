@@ -13,8 +13,7 @@ std::vector<Command>& CommandTable() {
     return table;
 }
 
-CommandRegistration::CommandRegistration(std::string name, std::string usage,
-                                         CommandFunction run) {
+CommandRegistration::CommandRegistration(std::string name, std::string usage, CommandFunction run) {
     CommandTable().push_back({std::move(name), std::move(usage), std::move(run)});
 }
 
