@@ -92,6 +92,8 @@ const std::vector<Flag>& Flags() {
          [](CommandLineOptions& o, const std::string& v) { o.screenshotPath = v; }},
         {"--after", "SECONDS", "game time before the screenshot (default 0)",
          [](CommandLineOptions& o, const std::string& v) { o.screenshotAfter = ParseSeconds(v); }},
+        {"--script", "FILE", "run the commands of FILE after start-up, then quit",
+         [](CommandLineOptions& o, const std::string& v) { o.scriptPath = v; }},
         {"--level", "N", "start single-player level N",
          [](CommandLineOptions& o, const std::string& v) {
              o.level = ParseWhole("--level", v, 1, MAX_LEVEL);
@@ -204,6 +206,11 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (app.count("--after") > 0 && options.screenshotPath.empty()) {
         throw CommandLineError("--after goes with --screenshot FILE");
+    }
+    if (!options.scriptPath.empty() &&
+        (!options.screenshotPath.empty() || options.quitOnGameOver)) {
+        // A script takes its own screenshots and decides when to quit.
+        throw CommandLineError("--script excludes --screenshot and --quit-on-game-over");
     }
     if (options.fullscreen && options.headless) {
         throw CommandLineError("--fullscreen and --headless exclude each other");

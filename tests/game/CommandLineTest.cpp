@@ -31,6 +31,7 @@ TEST(CommandLine, EveryFlagSetsItsOption) {
     EXPECT_TRUE(ParseCommandLine({"--version"}).version);
     EXPECT_TRUE(ParseCommandLine({"--fullscreen"}).fullscreen);
     EXPECT_EQ(ParseCommandLine({"--screenshot", "a.png"}).screenshotAfter, 0);
+    EXPECT_EQ(ParseCommandLine({"--script", "look.txt"}).scriptPath, "look.txt");
 }
 
 struct BadCase {
@@ -81,7 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--minutes-per-heart", "1.5"}, "'1.5'"},
         BadCase{{"--two-player=yes"}, "--two-player takes no value"},
         BadCase{{"--level", "3", "--two-player"}, "exclude each other"},
-        BadCase{{"--headless", "--quit-on-game-over"}, "needs --auto-play"}));
+        BadCase{{"--headless", "--quit-on-game-over"}, "needs --auto-play"},
+        BadCase{{"--script"}, "--script needs a value"},
+        BadCase{{"--script", "s.txt", "--screenshot", "a.png"}, "--script excludes"},
+        BadCase{{"--script", "s.txt", "--quit-on-game-over"}, "--script excludes"}));
 
 TEST(CommandLine, UsageListsEveryFlag) {
     const std::string usage = CommandLineUsage();
@@ -89,7 +93,7 @@ TEST(CommandLine, UsageListsEveryFlag) {
          {"--help", "--version", "--data-dir DIR", "--assets DIR", "--window WxH", "--fullscreen",
           "--headless", "--screenshot FILE", "--after SECONDS", "--level N", "--two-player",
           "--game-type TYPE", "--auto-play", "--edit-mode", "--minutes-per-heart N",
-          "--quit-on-game-over"}) {
+          "--quit-on-game-over", "--script FILE"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }
