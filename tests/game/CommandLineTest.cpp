@@ -93,7 +93,8 @@ TEST(CommandLine, UsageListsEveryFlag) {
          {"--help", "--version", "--data-dir DIR", "--assets DIR", "--window WxH", "--fullscreen",
           "--headless", "--screenshot FILE", "--after SECONDS", "--level N", "--two-player",
           "--game-type TYPE", "--auto-play", "--edit-mode", "--minutes-per-heart N",
-          "--quit-on-game-over", "--script FILE"}) {
+          "--quit-on-game-over", "--script FILE", "--no-ads", "--no-store",
+          "--no-game-service"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }
