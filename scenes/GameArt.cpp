@@ -4,8 +4,8 @@
 #include <cmath>
 #include <deque>
 
+#include "art/ShapeArt.h"
 #include "engine/Camera.h"
-#include "engine/ShapeArt.h"
 #include "scenes/StartupScene.h"
 
 namespace hexaflip {
@@ -14,7 +14,7 @@ namespace {
 
 using engine::Color;
 using engine::Image;
-namespace art = engine::ShapeArt;
+namespace art = hexaflip::ShapeArt;
 
 constexpr Color TILE_FILL{0.80f, 0.84f, 0.90f, 1};
 constexpr Color TILE_RIM{0.45f, 0.50f, 0.60f, 1};

@@ -28,6 +28,8 @@
 #include "screens/GamePlayManager.h"
 #include "screens/StartPanel.h"
 #include "screens/ui/Kit.h"
+#include "services/AdManager.h"
+#include "services/PurchaseManager.h"
 #include "services/SocialServiceManager.h"
 
 namespace hexaflip {
@@ -224,6 +226,10 @@ void BuildGameScene(const GameSceneSettings& settings) {
     // Reports of scores and achievements reach the game service through it; it is made anew with
     // each load of the game scene.
     GameObject::Create("SocialServiceManager")->AddComponent<SocialServiceManager>();
+    // The rewarded videos and the store live for the whole run: the copies of later loads
+    // remove themselves.
+    GameObject::Create("AdManager")->AddComponent<AdManager>();
+    GameObject::Create("PurchaseManager")->AddComponent<PurchaseManager>();
 
     auto* hearts = GameObject::Create("HeartSystem")->AddComponent<HeartSystem>();
     hearts->NoOfHearts = play.noOfHearts;

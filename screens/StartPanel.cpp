@@ -91,8 +91,8 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
                   {210, 50}, rounds[i].caption, 32, kit::TEXT_SOFT);
     }
 
-    kit::MakeMusicSwitch(kit, column, kit::BOTTOM_CENTER, {-90, 110});
-    kit::MakeSoundSwitch(kit, column, kit::BOTTOM_CENTER, {90, 110});
+    kit::MakeMusicSwitch(kit, column, kit::BOTTOM_CENTER, {-100, 130});
+    kit::MakeSoundSwitch(kit, column, kit::BOTTOM_CENTER, {100, 130});
 
     auto* screen = panel->gameObject->AddComponent<StartScreen>();
     screen->PlayLabel = play->gameObject->GetComponentInChildren<engine::ui::Label>();

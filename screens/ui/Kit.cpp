@@ -231,10 +231,13 @@ ui::Button* MakeRoundButton(const Kit& kit, Transform* parent, Vector2 anchor, V
 namespace {
 
 template <class Switch>
-ui::Button* MakeSwitch(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
-                       float diameter, const engine::Sprite& on, const engine::Sprite& off) {
+ui::Button* MakeSwitch(const std::string& name, const std::string& caption, Transform* parent,
+                       Vector2 anchor, Vector2 position, float diameter, const engine::Sprite& on,
+                       const engine::Sprite& off) {
     ui::Image* image = Picture(name, parent, anchor, position, {diameter, diameter}, on);
     image->raycastTarget = true;
+    Text("Caption", image->transform, BOTTOM_CENTER, {0, -46}, {diameter + 80, 42}, caption, 32,
+         TEXT_SOFT);
     auto* control = image->gameObject->template AddComponent<Switch>();
     control->ButtonSprite = {on, off};
     auto* button = image->gameObject->template AddComponent<ui::Button>();
@@ -252,14 +255,14 @@ ui::Button* MakeSwitch(const std::string& name, Transform* parent, Vector2 ancho
 
 ui::Button* MakeMusicSwitch(const Kit& kit, Transform* parent, Vector2 anchor, Vector2 position,
                             float diameter) {
-    return MakeSwitch<MusicButton>("MusicButton", parent, anchor, position, diameter, kit.musicOn,
-                                   kit.musicOff);
+    return MakeSwitch<MusicButton>("MusicButton", "Music", parent, anchor, position, diameter,
+                                   kit.musicOn, kit.musicOff);
 }
 
 ui::Button* MakeSoundSwitch(const Kit& kit, Transform* parent, Vector2 anchor, Vector2 position,
                             float diameter) {
-    return MakeSwitch<SoundButton>("SoundButton", parent, anchor, position, diameter, kit.soundOn,
-                                   kit.soundOff);
+    return MakeSwitch<SoundButton>("SoundButton", "Sound", parent, anchor, position, diameter,
+                                   kit.soundOn, kit.soundOff);
 }
 
 HeartsDisplay* MakeHearts(const Kit& kit, const std::string& name, Transform* parent,

@@ -111,7 +111,8 @@ engine::ui::Button* MakeRoundButton(const Kit& kit, engine::Transform* parent, V
                                     Vector2 position, float diameter, const std::string& name,
                                     kit::Icon icon, Style style, std::function<void()> onClick);
 // The music and sound switches (MusicButton, SoundButton) as round drawn icons; off shows a
-// grey plate with a red slash. Named "MusicButton" and "SoundButton".
+// grey plate with a red slash. Named "MusicButton" and "SoundButton", with the caption "Music"
+// or "Sound" below them.
 engine::ui::Button* MakeMusicSwitch(const Kit& kit, engine::Transform* parent, Vector2 anchor,
                                     Vector2 position, float diameter = 130);
 engine::ui::Button* MakeSoundSwitch(const Kit& kit, engine::Transform* parent, Vector2 anchor,

@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Openings, GameSceneOpeningTest,
                                                        "Enemy", true, false, "Enemy"},
                                            OpeningCase{"TwoPlayers", TwoPlayers(), 0, 0, "Player 1",
                                                        "Player 2", false, false, "Enemy"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GameSceneTest, TheStartScreenOpensWhenNothingElseIsAskedAndPlayStartsTheSavedLevel) {
     Record().UnlockedLevels = 4;
