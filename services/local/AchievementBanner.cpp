@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "screens/ui/Kit.h"
+#include "screens/ui/KitArt.h"
 #include "screens/ui/SlicedImage.h"
 #include "services/local/BadgeView.h"
 
