@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "HeavyPositions.h"
+#include "ReferenceAi.h"
 #include "ai/AiPlayer.h"
 #include "ai/AiPlayerSimple.h"
 #include "ai/SearchPositions.h"
-#include "tests/core/ReferenceAi.h"
 
 namespace hexaflip {
 namespace {

@@ -10,13 +10,12 @@
 
 namespace hexaflip {
 
-AiPlayerSimple::AiPlayerSimple(CellType player, DifficultyLevel difficultyLevel,
-                               const CellGrid& cellGrid, int seed)
-    : player(player),
-      difficultyLevel(difficultyLevel),
-      cellGrid(cellGrid),
-      boardSizeX(cellGrid.SizeX()),
-      boardSizeY(cellGrid.SizeY()),
+AiPlayerSimple::AiPlayerSimple(CellType side, DifficultyLevel level, const CellGrid& grid, int seed)
+    : player(side),
+      difficultyLevel(level),
+      cellGrid(grid),
+      boardSizeX(grid.SizeX()),
+      boardSizeY(grid.SizeY()),
       rand(seed != 0 ? seed : MillisecondSeed()) {
     if (player != CellType::Player1 && player != CellType::Player2) {
         throw std::invalid_argument("AiPlayerSimple: the side must be Player1 or Player2");

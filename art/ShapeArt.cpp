@@ -1,11 +1,11 @@
-#include "engine/ShapeArt.h"
+#include "art/ShapeArt.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 
-namespace engine::ShapeArt {
+namespace hexaflip::ShapeArt {
 namespace {
 
 constexpr float PI = std::numbers::pi_v<float>;
@@ -582,4 +582,4 @@ Image Honeycomb(int width, int height, Color top, Color bottom, Color seam, floa
     return canvas.ToImage();
 }
 
-}  // namespace engine::ShapeArt
+}  // namespace hexaflip::ShapeArt

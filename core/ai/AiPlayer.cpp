@@ -12,16 +12,16 @@
 namespace hexaflip {
 
 AiPlayer::AiPlayer(CellType player, DifficultyLevel difficultyLevel, const CellGrid& gameBoard,
-                   int seed, int numMovesSoFar, Clock clock)
+                   int seed, int movesSoFar, Clock thinkClock)
     : board(gameBoard),
       currentPlayer(player),
-      numMovesSoFar(numMovesSoFar),
+      numMovesSoFar(movesSoFar),
       numPlies(0),
       rand(seed != 0 ? seed : MillisecondSeed()),
       thinkingPercentage(0),
       boardSizeX(gameBoard.SizeX()),
       boardSizeY(gameBoard.SizeY()),
-      clock(std::move(clock)),
+      clock(std::move(thinkClock)),
       parityBoard(board.KeepsParityRule()) {
     if (player != CellType::Player1 && player != CellType::Player2) {
         throw std::invalid_argument("AiPlayer: the side must be Player1 or Player2");
@@ -98,8 +98,9 @@ std::chrono::steady_clock::time_point AiPlayer::Now() const {
 }
 
 SearchControl AiPlayer::Control() {
-    return {searchModX < 0, searchModY < 0, thinkingPercentage, rand,
-            clock,          startTime,      searchedNodes};
+    const bool columnsDown = searchModX < 0;
+    const bool rowsDown = searchModY < 0;
+    return {columnsDown, rowsDown, thinkingPercentage, rand, clock, startTime, searchedNodes};
 }
 
 bool AiPlayer::OutOfTime() {

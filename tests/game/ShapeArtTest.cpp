@@ -1,11 +1,11 @@
-#include "engine/ShapeArt.h"
+#include "art/ShapeArt.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 
-namespace engine::ShapeArt {
+namespace hexaflip::ShapeArt {
 namespace {
 
 struct Pixel {
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{"Circle", [] { return Circle(17, WARM); }, 17, 17},
                     SizeCase{"Honeycomb", [] { return Honeycomb(90, 160, COOL, WARM, STONE, 30); },
                              90, 160}),
-    [](const testing::TestParamInfo<SizeCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<SizeCase>& test) { return test.param.name; });
 
 TEST(ShapeArt, ZeroSizeGivesAnEmptyImage) {
     const Image image = Circle(0, WARM);
@@ -235,4 +235,4 @@ TEST(Background, HoneycombIsOpaqueWithSeamsBetweenCells) {
 }
 
 }  // namespace
-}  // namespace engine::ShapeArt
+}  // namespace hexaflip::ShapeArt

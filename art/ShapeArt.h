@@ -8,7 +8,10 @@
 
 #include "engine/platform/Backend.h"
 
-namespace engine::ShapeArt {
+namespace hexaflip::ShapeArt {
+
+using engine::Color;
+using engine::Image;
 
 // The board's cell, flat-topped, in world units. Cells sit at (0.72 x, 0.42 y) with x + y even,
 // so the tile's vertices are (+-0.48, 0) and (+-0.24, +-0.42): the slanted edge of one cell
@@ -53,4 +56,4 @@ Image Circle(int size, Color color);
 // `cellWidth` is the width of one cell in pixels.
 Image Honeycomb(int width, int height, Color top, Color bottom, Color seam, float cellWidth);
 
-}  // namespace engine::ShapeArt
+}  // namespace hexaflip::ShapeArt
