@@ -106,9 +106,8 @@ int main(int argc, char** argv) {
     settings.developmentBuild = IsDevelopmentBuild();
     engine::Engine engine(*backend, settings);
     // Before the first scene, so that the managers find them when they start.
-    InstallLocalServices({.Ads = !options.noAds,
-                          .Store = !options.noStore,
-                          .GameService = !options.noGameService});
+    InstallLocalServices(
+        {.Ads = !options.noAds, .Store = !options.noStore, .GameService = !options.noGameService});
     RegisterStartupScene(engine);
     RegisterGameScene(engine, GameSettings(options));  // after the start-up scene's placeholder
     engine.LoadSceneNow(STARTUP_SCENE);

@@ -32,7 +32,8 @@ void AddRow(const kit::Kit& look, const LocalGameService& service, const Achieve
     const bool unlocked = state && state->Unlocked;
 
     const Vector2 size{ROW.x * scale, ROW.y * scale};
-    kit::SlicedImage* well = kit::Well(look, std::string(info.Id), card, kit::TOP_LEFT, position, size);
+    kit::SlicedImage* well =
+        kit::Well(look, std::string(info.Id), card, kit::TOP_LEFT, position, size);
     engine::Transform* row = well->transform;
     const float badge = size.y - 12 * scale;
     AddBadge(look, info, unlocked, row, kit::MIDDLE_LEFT, {10 * scale, 0}, badge);
@@ -46,9 +47,8 @@ void AddRow(const kit::Kit& look, const LocalGameService& service, const Achieve
               {textWidth * 0.5f, 48 * scale},
               AchievementStatus(info, state, service.StepsToUnlock(info)), 30 * scale,
               unlocked ? kit::TITLE_GOLD : kit::TEXT_SOFT, TextAlignment::MiddleRight);
-    kit::Text("Description", row, kit::BOTTOM_LEFT, {textLeft, 8 * scale},
-              {textWidth, 40 * scale}, std::string(info.Description), 30 * scale,
-              kit::TEXT_SOFT, TextAlignment::MiddleLeft);
+    kit::Text("Description", row, kit::BOTTOM_LEFT, {textLeft, 8 * scale}, {textWidth, 40 * scale},
+              std::string(info.Description), 30 * scale, kit::TEXT_SOFT, TextAlignment::MiddleLeft);
 }
 
 }  // namespace
@@ -66,8 +66,8 @@ void OpenAchievementsScreen(const LocalGameService& service, engine::Transform& 
     const float cardWidth = columns * ROW.x * scale + (columns + 1) * MARGIN;
 
     const kit::Kit look = kit::Kit::Make();
-    kit::Dialog dialog =
-        kit::MakeDialog(look, ACHIEVEMENTS_SCREEN, &canvas, "Achievements", {cardWidth, CARD_HEIGHT});
+    kit::Dialog dialog = kit::MakeDialog(look, ACHIEVEMENTS_SCREEN, &canvas, "Achievements",
+                                         {cardWidth, CARD_HEIGHT});
     kit::Text("Summary", dialog.card, kit::TOP_CENTER, {0, -86}, {cardWidth - 80, 56},
               UnlockedSummary(service.Record()), kit::SMALL_SIZE, kit::TEXT_SOFT);
     // The rows share the room between the summary and the close control.

@@ -30,10 +30,9 @@ kit::Icon BadgeIcon(BadgeShape shape) {
 engine::GameObject* AddBadge(const kit::Kit& look, const AchievementInfo& info, bool unlocked,
                              engine::Transform* parent, engine::Vector2 anchor,
                              engine::Vector2 position, float size) {
-    const engine::Sprite medal = engine::Sprite::FromImage(
-        BadgeImage(BadgeColour(info), unlocked, BADGE_PIXELS), 100);
-    engine::ui::Image* badge =
-        kit::Picture("Badge", parent, anchor, position, {size, size}, medal);
+    const engine::Sprite medal =
+        engine::Sprite::FromImage(BadgeImage(BadgeColour(info), unlocked, BADGE_PIXELS), 100);
+    engine::ui::Image* badge = kit::Picture("Badge", parent, anchor, position, {size, size}, medal);
     badge->raycastTarget = false;
     const engine::Color symbolColour =
         unlocked ? kit::TEXT_WHITE : engine::Color{0.55f, 0.51f, 0.68f, 1};

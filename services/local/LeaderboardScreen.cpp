@@ -45,7 +45,8 @@ void AddHeader(engine::Transform* card) {
               kit::TEXT_SOFT, TextAlignment::MiddleRight);
 }
 
-void AddRow(const kit::Kit& look, engine::Transform* card, int rank, const LeaderboardEntry& entry) {
+void AddRow(const kit::Kit& look, engine::Transform* card, int rank,
+            const LeaderboardEntry& entry) {
     kit::SlicedImage* well =
         kit::Well(look, "Rank" + std::to_string(rank), card, kit::TOP_CENTER,
                   {0, -ROWS_TOP - (rank - 1) * ROW_STEP}, {CARD.x - 80, ROW_HEIGHT});

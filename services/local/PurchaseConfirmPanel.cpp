@@ -11,11 +11,13 @@ namespace hexaflip {
 void PurchaseConfirmPanel::Open(engine::Transform& canvas, const ProductMetadata& product,
                                 std::function<void(bool bought)> chosen) {
     const kit::Kit look = kit::Kit::Make();
-    kit::Dialog dialog = kit::MakeDialog(look, OBJECT_NAME, &canvas, "Confirm purchase", {880, 1060});
+    kit::Dialog dialog =
+        kit::MakeDialog(look, OBJECT_NAME, &canvas, "Confirm purchase", {880, 1060});
     engine::Transform* card = dialog.card;
     engine::GameObject* panel = dialog.panel->gameObject;
 
-    kit::SlicedImage* well = kit::Well(look, "Picture", card, kit::TOP_CENTER, {0, -120}, {240, 240});
+    kit::SlicedImage* well =
+        kit::Well(look, "Picture", card, kit::TOP_CENTER, {0, -120}, {240, 240});
     kit::Picture("Icon", well->transform, kit::CENTER, {0, 0}, {170, 170},
                  look.Icon(kit::Icon::Refill), kit::HEART_FULL);
     kit::Text("Product", card, kit::TOP_CENTER, {0, -390}, {800, 80}, product.localizedTitle,

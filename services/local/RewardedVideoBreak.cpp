@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/GameObject.h"
 #include "art/ShapeArt.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -42,8 +42,8 @@ engine::Sprite Drawn(const engine::Image& image) {
     return engine::Sprite::FromImage(image, 100);
 }
 
-engine::Transform* AddPicture(const char* name, engine::Transform* parent, float x,
-                              Vector2 size, const engine::Sprite& sprite) {
+engine::Transform* AddPicture(const char* name, engine::Transform* parent, float x, Vector2 size,
+                              const engine::Sprite& sprite) {
     engine::ui::Image* image = kit::Picture(name, parent, kit::CENTER, {x, BOARD_Y}, size, sprite);
     image->raycastTarget = false;
     return image->transform;
@@ -83,8 +83,7 @@ RewardedVideoBreak* RewardedVideoBreak::Open(engine::Transform& canvas, float se
     const engine::Sprite tile = Drawn(ShapeArt::HexTile(
         ART_PIXELS, ART_PIXELS * 7 / 8, {0.26f, 0.21f, 0.46f, 1}, {0.45f, 0.38f, 0.75f, 1}));
     const engine::Sprite own = Drawn(ShapeArt::GlossyGem(ART_PIXELS, {0.95f, 0.42f, 0.16f, 1}));
-    const engine::Sprite other =
-        Drawn(ShapeArt::FacetedGem(ART_PIXELS, {0.2f, 0.55f, 0.95f, 1}));
+    const engine::Sprite other = Drawn(ShapeArt::FacetedGem(ART_PIXELS, {0.2f, 0.55f, 0.95f, 1}));
     const Vector2 gem{150, 150};
     for (int i = -1; i <= 1; ++i)
         AddPicture("Tile", root, i * TILE_STEP, TILE_SIZE, tile);
@@ -93,8 +92,7 @@ RewardedVideoBreak* RewardedVideoBreak::Open(engine::Transform& canvas, float se
     view->enemy = AddPicture("Enemy", root, TILE_STEP, gem, other);
     view->captured = AddPicture("Captured", root, TILE_STEP, gem, own);
 
-    kit::SlicedImage* tipCard =
-        kit::Well(look, "Tip", root, kit::CENTER, {0, -190}, {1000, 260});
+    kit::SlicedImage* tipCard = kit::Well(look, "Tip", root, kit::CENTER, {0, -190}, {1000, 260});
     view->tipGroup = tipCard->gameObject->AddComponent<engine::ui::CanvasGroup>();
     for (int line = 0; line < 2; ++line) {
         view->tipLines[line] =
@@ -107,8 +105,8 @@ RewardedVideoBreak* RewardedVideoBreak::Open(engine::Transform& canvas, float se
     view->countdown = kit::Text("Countdown", root, kit::BOTTOM_CENTER, {0, 330}, {1000, 90}, "",
                                 kit::HEADING_SIZE, kit::TEXT_WHITE);
     kit::SlicedImage* bar = kit::Well(look, "Bar", root, kit::BOTTOM_CENTER, {0, 240}, {860, 48});
-    view->progress = kit::Picture("Progress", bar->transform, kit::MIDDLE_LEFT, {12, 0},
-                                  {836, 26}, {}, kit::BUTTON_ACCENT);
+    view->progress = kit::Picture("Progress", bar->transform, kit::MIDDLE_LEFT, {12, 0}, {836, 26},
+                                  {}, kit::BUTTON_ACCENT);
     view->progress->raycastTarget = false;
 
     screen->gameObject->SetActive(true);

@@ -95,11 +95,11 @@ TEST(GameServiceRecordTest, ADamagedTextIsRefused) {
 
 TEST(AchievementCatalogueTest, ListsTheThirteenAchievementsOnceEachWithTexts) {
     const std::set<std::string_view> ids = {
-        PlayServiceId::achievement_novice,       PlayServiceId::achievement_apprentice,
-        PlayServiceId::achievement_journeyman,   PlayServiceId::achievement_adept,
-        PlayServiceId::achievement_professional, PlayServiceId::achievement_expert,
-        PlayServiceId::achievement_master,       PlayServiceId::achievement_almost_there,
-        PlayServiceId::achievement_dominate,     PlayServiceId::achievement_its_a_draw,
+        PlayServiceId::achievement_novice,          PlayServiceId::achievement_apprentice,
+        PlayServiceId::achievement_journeyman,      PlayServiceId::achievement_adept,
+        PlayServiceId::achievement_professional,    PlayServiceId::achievement_expert,
+        PlayServiceId::achievement_master,          PlayServiceId::achievement_almost_there,
+        PlayServiceId::achievement_dominate,        PlayServiceId::achievement_its_a_draw,
         PlayServiceId::achievement_no_more_no_less, PlayServiceId::achievement_speedy,
         PlayServiceId::achievement_almost,
     };

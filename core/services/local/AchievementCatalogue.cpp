@@ -7,8 +7,8 @@ namespace hexaflip {
 const std::array<AchievementInfo, 13>& AchievementCatalogue() {
     using Id = PlayServiceId;
     static const std::array<AchievementInfo, 13> catalogue = {{
-        {Id::achievement_novice, "Novice", "Reach a total score of 250.", BadgeShape::ScoreTier,
-         1, false},
+        {Id::achievement_novice, "Novice", "Reach a total score of 250.", BadgeShape::ScoreTier, 1,
+         false},
         {Id::achievement_apprentice, "Apprentice", "Reach a total score of 500.",
          BadgeShape::ScoreTier, 2, false},
         {Id::achievement_journeyman, "Journeyman", "Reach a total score of 1000.",
@@ -31,8 +31,7 @@ const std::array<AchievementInfo, 13>& AchievementCatalogue() {
          BadgeShape::OneCell, 0, false},
         {Id::achievement_speedy, "Speedy", "Win in at most 10 moves, from level 2 on.",
          BadgeShape::Speed, 0, false},
-        {Id::achievement_almost, "Almost", "Lose by exactly one cell.", BadgeShape::Near, 0,
-         false},
+        {Id::achievement_almost, "Almost", "Lose by exactly one cell.", BadgeShape::Near, 0, false},
     }};
     return catalogue;
 }

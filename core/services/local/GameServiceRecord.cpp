@@ -23,7 +23,8 @@ Integer WholeNumber(const ordered_json& object, const char* key) {
         return static_cast<Integer>(value.get<uint64_t>());
     }
     const int64_t number = value.get<int64_t>();
-    if (number < std::numeric_limits<Integer>::min() || number > std::numeric_limits<Integer>::max())
+    if (number < std::numeric_limits<Integer>::min() ||
+        number > std::numeric_limits<Integer>::max())
         throw GameServiceRecordError(std::string(key) + " is out of range");
     return static_cast<Integer>(number);
 }
@@ -33,7 +34,8 @@ Integer WholeNumber(const ordered_json& object, const char* key) {
 void GameServiceRecord::AddScore(std::string_view leaderboardId, LeaderboardEntry entry) {
     auto it = Leaderboards.find(leaderboardId);
     if (it == Leaderboards.end())
-        it = Leaderboards.emplace(std::string(leaderboardId), std::vector<LeaderboardEntry>{}).first;
+        it =
+            Leaderboards.emplace(std::string(leaderboardId), std::vector<LeaderboardEntry>{}).first;
     std::vector<LeaderboardEntry>& scores = it->second;
     const auto place = std::upper_bound(
         scores.begin(), scores.end(), entry,
