@@ -46,7 +46,9 @@ TEST(RandomTest, NegativeSeedIsTakenAsUnsigned) {
     EXPECT_EQ(a.Range(1 << 30), b.Range(1 << 30));
 }
 
-TEST(RandomTest, ClockSeedIsNeverZero) { EXPECT_NE(Random::ClockSeed(), 0); }
+TEST(RandomTest, ClockSeedIsNeverZero) {
+    EXPECT_NE(Random::ClockSeed(), 0);
+}
 
 }  // namespace
 }  // namespace hexaflip

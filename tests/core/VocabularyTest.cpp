@@ -29,16 +29,14 @@ TEST_P(SetMoveTest, SetsCoordinatesAndFlags) {
     EXPECT_EQ(move.ValidMove, c.valid);
 }
 
-INSTANTIATE_TEST_SUITE_P(Offsets, SetMoveTest,
-                         testing::Values(SetMoveCase{3, 5, 3, 1, true, true},   // (0, -4)
-                                         SetMoveCase{3, 5, 4, 6, false, true},  // clone
-                                         SetMoveCase{2, 2, 2, 2, false, false},
-                                         SetMoveCase{0, 0, 0, 0, false, false},
-                                         SetMoveCase{0, 0, 1, 0, false, true},  // neither
-                                         SetMoveCase{4, 4, 6, 6, true, true},
-                                         SetMoveCase{4, 4, 3, 7, true, true},
-                                         SetMoveCase{4, 4, 2, 4, true, true},
-                                         SetMoveCase{4, 4, 4, 6, false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Offsets, SetMoveTest,
+    testing::Values(SetMoveCase{3, 5, 3, 1, true, true},   // (0, -4)
+                    SetMoveCase{3, 5, 4, 6, false, true},  // clone
+                    SetMoveCase{2, 2, 2, 2, false, false}, SetMoveCase{0, 0, 0, 0, false, false},
+                    SetMoveCase{0, 0, 1, 0, false, true},  // neither
+                    SetMoveCase{4, 4, 6, 6, true, true}, SetMoveCase{4, 4, 3, 7, true, true},
+                    SetMoveCase{4, 4, 2, 4, true, true}, SetMoveCase{4, 4, 4, 6, false, true}));
 
 TEST(PlayerMoveTest, NewMoveIsTheNoMoveValue) {
     PlayerMove move;
