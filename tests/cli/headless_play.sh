@@ -64,9 +64,10 @@ play() {
     return 0
 }
 
-# Campaign levels: an open field, a boss level and a wide board.
-for level in 1 5 7; do
-    file=$(printf '%s/assets/levels/level%02d.txt' "$HEXAFLIP_SOURCE_DIR" "$level")
+# Campaign levels: an open field, a wide board and a boss level.
+for level in 1 7 10; do
+    file=$(printf '%s/assets/levels/level%03d.txt' "$HEXAFLIP_SOURCE_DIR" "$level")
+    boss=$("$HEXAFLIP_TOOL" level-parse "$file" | sed -n 's/^boss //p')
     cells=$(playable_cells "$file")
     play "level$level" --level "$level" || continue
     [ $((p1 + p2)) -eq "$cells" ] || fail "level $level: $p1 + $p2 != $cells playable cells"
@@ -78,7 +79,7 @@ for level in 1 5 7; do
     score=$("$HEXAFLIP_TOOL" save-show "$data/userData/data0.dat" |
         sed -n 's/.*"LevelScore":\[\([^]]*\)\].*/\1/p' | cut -d, -f"$level")
     best=$p1
-    [ "$p2" -eq 0 ] && best=$([ "$level" -eq 5 ] && echo 200 || echo 100)
+    [ "$p2" -eq 0 ] && best=$([ "$boss" = yes ] && echo 200 || echo 100)
     [ "$score" = "$best" ] || fail "level $level: saved score '$score', expected $best"
 done
 
