@@ -1,10 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
 #include <functional>
-#include <set>
-#include <sstream>
 
 namespace hexaflip {
 namespace {
@@ -93,6 +92,8 @@ const std::vector<Flag>& Flags() {
          [](CommandLineOptions& o, const std::string& v) { o.screenshotPath = v; }},
         {"--after", "SECONDS", "game time before the screenshot (default 0)",
          [](CommandLineOptions& o, const std::string& v) { o.screenshotAfter = ParseSeconds(v); }},
+        {"--script", "FILE", "run the commands of FILE after start-up, then quit",
+         [](CommandLineOptions& o, const std::string& v) { o.scriptPath = v; }},
         {"--level", "N", "start single-player level N",
          [](CommandLineOptions& o, const std::string& v) {
              o.level = ParseWhole("--level", v, 1, MAX_LEVEL);
@@ -115,57 +116,101 @@ const std::vector<Flag>& Flags() {
     return flags;
 }
 
-const Flag* FindFlag(const std::string& name) {
+// CLI11 reads the words; the table's rules and messages decide what they mean. Every option
+// takes all its occurrences so that a repeated one is reported, not silently overridden.
+struct BoundFlag {
+    const Flag* flag;
+    CLI::Option* option;
+};
+
+std::vector<BoundFlag> AddFlags(CLI::App& app) {
+    app.name("hexaflip");
+    app.description(
+        "A strategy board game on a honeycomb: clone or jump your pieces and flip your\n"
+        "opponent's.");
+    app.set_help_flag();  // --help is a row of the table like every other flag
+    app.allow_extras();   // reported with our own message below
+    std::vector<BoundFlag> bound;
     for (const Flag& flag : Flags()) {
-        if (name == flag.name) {
-            return &flag;
+        const std::string help = flag.help;
+        CLI::Option* option = flag.value == nullptr
+                                  ? app.add_flag(flag.name, help)
+                                  : app.add_option(flag.name, help)
+                                        ->type_name(flag.value)
+                                        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+        bound.push_back({&flag, option});
+    }
+    return bound;
+}
+
+CommandLineError NeedsAValue(const Flag& flag) {
+    return CommandLineError(std::string(flag.name) + " needs a value: " + flag.name + " " +
+                            flag.value);
+}
+
+// CLI11 reports a value option without its value as "NAME: 1 required TYPE missing".
+CommandLineError Translate(const CLI::ParseError& error, const std::vector<BoundFlag>& bound) {
+    const std::string message = error.what();
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+        for (const BoundFlag& each : bound) {
+            if (each.flag->value != nullptr &&
+                message.starts_with(std::string(each.flag->name) + ":")) {
+                return NeedsAValue(*each.flag);
+            }
         }
     }
-    return nullptr;
+    return CommandLineError(message);
 }
 
 }  // namespace
 
 CommandLineOptions ParseCommandLine(const std::vector<std::string>& arguments) {
+    CLI::App app;
+    const std::vector<BoundFlag> bound = AddFlags(app);
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // as CLI11 wants
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ParseError& error) {
+        throw Translate(error, bound);
+    }
+    if (const std::vector<std::string> extra = app.remaining(); !extra.empty()) {
+        throw CommandLineError(extra.front().starts_with("-")
+                                   ? "unknown option '" + extra.front() + "'"
+                                   : "unexpected argument '" + extra.front() + "'");
+    }
+
     CommandLineOptions options;
-    std::set<std::string> seen;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        std::string name = arguments[i];
-        std::optional<std::string> value;
-        // "--flag=value" as well as "--flag value".
-        if (const size_t equals = name.find('='); name.starts_with("--") && equals != name.npos) {
-            value = name.substr(equals + 1);
-            name.resize(equals);
-        }
-        const Flag* flag = FindFlag(name);
-        if (flag == nullptr) {
-            throw CommandLineError(name.starts_with("-") ? "unknown option '" + name + "'"
-                                                         : "unexpected argument '" + name + "'");
-        }
-        if (!seen.insert(name).second) {
-            throw CommandLineError(name + " is given twice");
-        }
-        if (flag->value == nullptr) {
-            if (value) {
-                throw CommandLineError(name + " takes no value");
-            }
-            flag->apply(options, "");
+    for (const BoundFlag& each : bound) {
+        const Flag& flag = *each.flag;
+        const std::vector<std::string>& results = each.option->results();
+        if (results.empty()) {
             continue;
         }
-        if (!value) {
-            // "--data-dir --headless" forgot the folder; it did not name one called "--headless".
-            if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--")) {
-                throw CommandLineError(name + " needs a value: " + name + " " + flag->value);
+        if (each.option->count() > 1) {
+            throw CommandLineError(std::string(flag.name) + " is given twice");
+        }
+        const std::string& value = results.front();
+        if (flag.value == nullptr) {
+            // A plain switch reads as "true"; "--help=yes" brings its own word.
+            if (value != "true") {
+                throw CommandLineError(std::string(flag.name) + " takes no value");
             }
-            value = arguments[++i];
+            flag.apply(options, "");
+            continue;
         }
-        if (value->empty()) {
-            throw CommandLineError(name + " needs a value: " + name + " " + flag->value);
+        // "--data-dir --headless" forgot the folder; it did not name one called "--headless".
+        if (value.empty() || value.starts_with("--")) {
+            throw NeedsAValue(flag);
         }
-        flag->apply(options, *value);
+        flag.apply(options, value);
     }
-    if (seen.contains("--after") && options.screenshotPath.empty()) {
+    if (app.count("--after") > 0 && options.screenshotPath.empty()) {
         throw CommandLineError("--after goes with --screenshot FILE");
+    }
+    if (!options.scriptPath.empty() &&
+        (!options.screenshotPath.empty() || options.quitOnGameOver)) {
+        // A script takes its own screenshots and decides when to quit.
+        throw CommandLineError("--script excludes --screenshot and --quit-on-game-over");
     }
     if (options.fullscreen && options.headless) {
         throw CommandLineError("--fullscreen and --headless exclude each other");
@@ -181,19 +226,9 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string CommandLineUsage() {
-    std::ostringstream out;
-    out << "Usage: hexaflip [OPTION]...\n"
-        << "A strategy board game on a honeycomb: clone or jump your pieces and flip your\n"
-        << "opponent's.\n\nOptions:\n";
-    for (const Flag& flag : Flags()) {
-        std::string left = std::string("  ") + flag.name;
-        if (flag.value != nullptr) {
-            left += std::string(" ") + flag.value;
-        }
-        left.resize(std::max<size_t>(left.size() + 2, 26), ' ');
-        out << left << flag.help << "\n";
-    }
-    return out.str();
+    CLI::App app;
+    AddFlags(app);
+    return app.help();
 }
 
 }  // namespace hexaflip

@@ -28,6 +28,7 @@ struct CommandLineOptions {
     bool headless = false;  // render offscreen: no display, no sound
     std::string screenshotPath;
     float screenshotAfter = 0;  // seconds of game time before the screenshot
+    std::string scriptPath;     // commands to run after start-up (app/Script.h)
 
     // The game the game scene opens with: a campaign level, a two-player game, or (neither)
     // the saved current level.

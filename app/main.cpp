@@ -8,6 +8,8 @@
 #include "app/CommandLine.h"
 #include "app/GameLoop.h"
 #include "app/HeadlessPlay.h"
+#include "app/Script.h"
+#include "app/ScriptLoop.h"
 #include "engine/Engine.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "progress/BuildSettings.h"
@@ -55,6 +57,16 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::cout << "hexaflip " << GameVersion() << "\n";
         return 0;
+    }
+    // The whole script is read first: a wrong line stops the run before the game does anything.
+    std::vector<ScriptCommand> script;
+    if (!options.scriptPath.empty()) {
+        try {
+            script = LoadScript(options.scriptPath, IsSdlKeyName);
+        } catch (const ScriptError& error) {
+            std::cerr << "hexaflip: " << error.what() << "\n";
+            return 2;
+        }
     }
     if (!options.assetsDir.empty() && !std::filesystem::is_directory(options.assetsDir)) {
         std::cerr << "hexaflip: --assets: no folder '" << options.assetsDir << "'\n";
@@ -104,5 +116,7 @@ int main(int argc, char** argv) {
         engine.Frame(0);
         return status;
     }
+    if (!options.scriptPath.empty())
+        return RunScriptLoop(engine, *backend, options.scriptPath, script);
     return RunGameLoop(engine, *backend, options);
 }

@@ -49,8 +49,8 @@ class Sequence {
             bool await_suspend(Handle parent);
             void await_resume() const;
         };
-        ChildAwaiter await_transform(Sequence&& child) { return ChildAwaiter{child}; }
-        ChildAwaiter await_transform(Sequence& child) { return ChildAwaiter{child}; }
+        ChildAwaiter await_transform(Sequence&& awaited) { return ChildAwaiter{awaited}; }
+        ChildAwaiter await_transform(Sequence& awaited) { return ChildAwaiter{awaited}; }
     };
 
     Sequence() = default;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <deque>
 
+#include "art/ShapeArt.h"
 #include "engine/Camera.h"
-#include "engine/ShapeArt.h"
 #include "scenes/StartupScene.h"
 
 namespace hexaflip {
@@ -14,7 +14,7 @@ namespace {
 
 using engine::Color;
 using engine::Image;
-namespace art = engine::ShapeArt;
+namespace art = hexaflip::ShapeArt;
 
 constexpr Color TILE_FILL{0.80f, 0.84f, 0.90f, 1};
 constexpr Color TILE_RIM{0.45f, 0.50f, 0.60f, 1};
@@ -102,23 +102,17 @@ BoardSprites MakeBoardSprites(float pixelsPerUnit) {
 }
 
 struct UiImages {
-    Image heart, bossEmblem, panel, button, musicOn, musicOff, soundOn, soundOff;
+    Image heart, bossEmblem, panel, button;
 };
 
 const UiImages& DrawnUiImages() {
     static const UiImages images = [] {
-        const Color on{0.25f, 0.70f, 0.35f, 1};
-        const Color off{0.40f, 0.40f, 0.45f, 1};
         const Color border{1, 1, 1, 0.8f};
         UiImages drawn;
         drawn.heart = art::Heart(128, {0.90f, 0.15f, 0.25f, 1});
         drawn.bossEmblem = art::FacetedGem(256, BOSS_COLOR);
         drawn.panel = art::RoundedRect(256, 256, 32, {0.10f, 0.12f, 0.20f, 0.92f}, border, 4);
         drawn.button = art::RoundedRect(256, 96, 24, {0.25f, 0.45f, 0.85f, 1}, border, 3);
-        drawn.musicOn = art::RoundedRect(128, 128, 28, on, border, 4);
-        drawn.musicOff = art::RoundedRect(128, 128, 28, off, border, 4);
-        drawn.soundOn = art::Circle(128, on);
-        drawn.soundOff = art::Circle(128, off);
         return drawn;
     }();
     return images;
@@ -150,10 +144,6 @@ UiSprites MakeUiSprites() {
     sprites.bossEmblem = sprite(images.bossEmblem);
     sprites.panel = sprite(images.panel);
     sprites.button = sprite(images.button);
-    sprites.musicOn = sprite(images.musicOn);
-    sprites.musicOff = sprite(images.musicOff);
-    sprites.soundOn = sprite(images.soundOn);
-    sprites.soundOff = sprite(images.soundOff);
     return sprites;
 }
 

@@ -46,8 +46,6 @@ struct UiSprites {
     engine::Sprite bossEmblem;
     engine::Sprite panel;
     engine::Sprite button;
-    engine::Sprite musicOn, musicOff;
-    engine::Sprite soundOn, soundOff;
 };
 
 UiSprites MakeUiSprites();

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test; then builds the tests again with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs them too.
+# Sets up, checks the formatting, builds (warnings, -Wshadow included, are errors) and runs every
+# test; then builds the tests again with AddressSanitizer and UndefinedBehaviorSanitizer and runs
+# them too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/setup.sh
+./scripts/check-format.sh
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEXAFLIP_WERROR=ON

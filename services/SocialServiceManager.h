@@ -1,28 +1,32 @@
 #pragma once
 
-// The one component that talks to the platform's game service: sign-in, the leaderboard of the
+// The one component that talks to the game-service client: sign-in, the leaderboard of the
 // total score and the achievements. Until a player is signed in, every report is dropped and
-// the service's screens stay closed, so the game plays the same without the service. This
-// platform has no game-service client yet, so every sign-in ends unsigned.
+// the service's screens stay closed (asking for one starts a sign-in), so the game plays the
+// same without the service. It belongs to the game scene: each load signs in and syncs again.
 
 #include <cstdint>
 #include <string_view>
 
 #include "engine/Singleton.h"
 #include "services/GameServiceReports.h"
+#include "services/LifeToken.h"
 
 namespace hexaflip {
 
 class SocialServiceManager : public engine::Singleton<SocialServiceManager>,
                              public GameServiceReports {
   public:
+    static constexpr float SYNC_DELAY_SECONDS = 10;
+
     // Becomes the sink of the rules' reports.
     void Awake() override;
-    // Signs in, with a sync of the saved progress after success.
+    // Activates the client and signs in, with a sync of the saved progress after success.
     void Start() override;
     void OnDestroy() override;
 
     void UnlockAchievement(std::string_view id) override;
+    // Raises the steps to `stepToIncrement`: only the missing steps are sent, never fewer.
     void IncrementAchievement(std::string_view id, int stepToIncrement) override;
     void AddScoreToLeaderboard(std::string_view leaderboardId, int64_t score) override;
 
@@ -31,13 +35,13 @@ class SocialServiceManager : public engine::Singleton<SocialServiceManager>,
     void ShowAchievementsUI();
     void ShowLeaderboardUI();
 
-    bool IsSignedIn() const { return signedIn; }
+    bool IsSignedIn() const;
 
   private:
     void Login(bool syncAll);
-    void OnSignInFinished(bool success, bool syncAll);
+    void SyncData();
 
-    bool signedIn = false;
+    LifeToken life;
 };
 
 }  // namespace hexaflip

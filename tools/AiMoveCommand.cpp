@@ -1,9 +1,9 @@
 // ai-move: the computer's move for a board file, one case from the command line or many from
 // standard input.
-#include <algorithm>
 #include <cstdint>
 #include <istream>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -142,32 +142,45 @@ void RunBatch(std::istream& in, std::ostream& out) {
     }
 }
 
-void RunAiMove(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
-    if (HasFlag(args, "--batch")) {
-        if (args.size() != 1) {
-            throw UsageError("--batch takes no other arguments");
+struct AiMoveWords {
+    std::string board, side, difficulty, player, seed, moves;
+};
+
+CommandRun SetUpAiMove(CLI::App& command) {
+    auto words = std::make_shared<AiMoveWords>();
+    const std::vector<CLI::Option*> options = {
+        AddValue(command, "--board", words->board, "FILE", "the board, a level text"),
+        AddValue(command, "--side", words->side, "1|2", "the side to move"),
+        AddValue(command, "--difficulty", words->difficulty, "easy|normal|hard",
+                 "how well it plays"),
+        AddValue(command, "--player", words->player, "minimax|simple", "which computer player"),
+        AddValue(command, "--seed", words->seed, "N", "the player's seed (0: from the clock)"),
+        AddValue(command, "--moves", words->moves, "N", "the number of moves made so far"),
+    };
+    const std::string batchHelp =
+        "one case a line on standard input: BOARDFILE SIDE DIFFICULTY PLAYER SEED MOVES";
+    CLI::Option* batch = command.add_flag("--batch", batchHelp);
+    return [=](CommandStreams& streams) {
+        if (batch->count() > 0) {
+            for (const CLI::Option* option : options) {
+                if (option->count() > 0) {
+                    throw UsageError("--batch takes no other arguments");
+                }
+            }
+            RunBatch(streams.in, streams.out);
+            return;
         }
-        RunBatch(in, out);
-        return;
-    }
-    static const std::vector<std::string> FLAGS = {"--board",  "--side", "--difficulty",
-                                                   "--player", "--seed", "--moves"};
-    for (size_t i = 0; i < args.size(); i += 2) {
-        if (std::find(FLAGS.begin(), FLAGS.end(), args[i]) == FLAGS.end()) {
-            throw UsageError("unknown argument '" + args[i] + "'");
+        for (const CLI::Option* option : options) {
+            Require(option);
         }
-    }
-    const MoveCase c = ParseCase<UsageError>(
-        FlagValue(args, "--board"), FlagValue(args, "--side"), FlagValue(args, "--difficulty"),
-        FlagValue(args, "--player"), FlagValue(args, "--seed"), FlagValue(args, "--moves"));
-    out << Answer(ReadBoardFile(c.boardFile), c);
+        const MoveCase c = ParseCase<UsageError>(words->board, words->side, words->difficulty,
+                                                 words->player, words->seed, words->moves);
+        streams.out << Answer(ReadBoardFile(c.boardFile), c);
+    };
 }
 
-CommandRegistration registration{
-    "ai-move",
-    "ai-move --board FILE --side 1|2 --difficulty easy|normal|hard --player minimax|simple "
-    "--seed N --moves N | ai-move --batch",
-    RunAiMove};
+const CommandRegistration registration{"ai-move", "the computer's move on a board, as SX SY DX DY",
+                                       SetUpAiMove};
 
 }  // namespace
 }  // namespace hexaflip::tool

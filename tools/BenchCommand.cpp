@@ -36,10 +36,7 @@ int64_t RunPass(const std::vector<SearchPosition>& positions) {
     return nodes;
 }
 
-void RunBench(const std::vector<std::string>& args, std::istream&, std::ostream& out) {
-    if (!args.empty()) {
-        throw UsageError("takes no arguments");
-    }
+void RunBench(std::ostream& out) {
     using Clock = std::chrono::steady_clock;
     const std::vector<SearchPosition> positions = SearchPositions();
     // Repeated for about a second so the rate is steady; every pass must give the same count.
@@ -61,7 +58,9 @@ void RunBench(const std::vector<std::string>& args, std::istream&, std::ostream&
     out << "nodes_per_second " << static_cast<int64_t>(rates[rates.size() / 2]) << "\n";
 }
 
-CommandRegistration registration{"bench", "bench", RunBench};
+const CommandRegistration registration{
+    "bench", "the computer players over fixed positions: node signature and nodes per second",
+    [](CLI::App&) { return [](CommandStreams& streams) { RunBench(streams.out); }; }};
 
 }  // namespace
 }  // namespace hexaflip::tool

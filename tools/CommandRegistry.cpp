@@ -1,10 +1,10 @@
 #include "tools/CommandRegistry.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <iterator>
-#include <sstream>
 
 namespace hexaflip::tool {
 
@@ -13,63 +13,59 @@ std::vector<Command>& CommandTable() {
     return table;
 }
 
-CommandRegistration::CommandRegistration(std::string name, std::string usage,
-                                         CommandFunction run) {
-    CommandTable().push_back({std::move(name), std::move(usage), std::move(run)});
+CommandRegistration::CommandRegistration(std::string name, std::string description,
+                                         CommandSetup setup) {
+    CommandTable().push_back({std::move(name), std::move(description), std::move(setup)});
+}
+
+CLI::Option* AddValue(CLI::App& command, const std::string& name, std::string& value,
+                      const std::string& typeName, const std::string& description) {
+    return command.add_option(name, value, description)->type_name(typeName);
+}
+
+void Require(const CLI::Option* option) {
+    if (option->count() == 0) {
+        throw UsageError("missing " + option->get_name());
+    }
 }
 
 std::string ReadWholeFile(const std::string& path) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        throw ToolError(path + ": is a folder, not a file");
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw ToolError(path + ": cannot open file");
     }
-    std::ostringstream text;
-    text << file.rdbuf();
+    // Read in pieces and stop one byte past the cap, so a device file never fills the memory.
+    std::string text;
+    char piece[64 * 1024];
+    while (text.size() <= MAX_INPUT_BYTES && file.read(piece, sizeof piece).gcount() > 0) {
+        text.append(piece, static_cast<std::size_t>(file.gcount()));
+    }
     if (file.bad()) {
         throw ToolError(path + ": cannot read file");
     }
-    return text.str();
+    if (text.size() > MAX_INPUT_BYTES) {
+        throw ToolError(path + ": larger than " + std::to_string(MAX_INPUT_BYTES / (1024 * 1024)) +
+                        " MiB; not a level text or save file");
+    }
+    return text;
 }
 
 std::string ReadAll(std::istream& in) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string FlagValue(const std::vector<std::string>& args, const std::string& flag) {
-    std::string value;
-    bool found = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != flag) {
-            continue;
-        }
-        if (found) {
-            throw UsageError(flag + " given twice");
-        }
-        if (i + 1 >= args.size()) {
-            throw UsageError(flag + " needs a value");
-        }
-        value = args[i + 1];
-        found = true;
-    }
-    if (!found) {
-        throw UsageError("missing " + flag);
-    }
-    return value;
-}
-
-bool HasFlag(const std::vector<std::string>& args, const std::string& flag) {
-    for (const auto& arg : args) {
-        if (arg == flag) {
-            return true;
-        }
-    }
-    return false;
-}
-
 long long ParseInteger(const std::string& text, const std::string& what) {
     long long value = 0;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (!text.empty() && ec == std::errc::result_out_of_range && ptr == end) {
+        throw UsageError(what + ": " + (text.starts_with("-") ? "too small" : "too large") + ": '" +
+                         text + "'");
+    }
     if (text.empty() || ec != std::errc() || ptr != end) {
         throw UsageError(what + ": not an integer: '" + text + "'");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <CLI/CLI.hpp>
 #include <functional>
 #include <iosfwd>
 #include <stdexcept>
@@ -20,28 +21,43 @@ struct ToolError : std::runtime_error {
 
 // A command writes its answer to `out`; the tool prints it only when the command succeeds, so a
 // failure never leaves a partial answer on standard output.
-using CommandFunction =
-    std::function<void(const std::vector<std::string>& args, std::istream& in, std::ostream& out)>;
+struct CommandStreams {
+    std::istream& in;
+    std::ostream& out;
+};
+using CommandRun = std::function<void(CommandStreams& streams)>;
+
+// A command declares its options and subcommands on its own CLI11 subcommand and returns what
+// it does once the command line is read. Values are read as text and parsed by the command, so
+// its messages name what was wrong in the tool's own words.
+using CommandSetup = std::function<CommandRun(CLI::App& command)>;
 
 struct Command {
     std::string name;
-    std::string usage;
-    CommandFunction run;
+    std::string description;
+    CommandSetup setup;
 };
 
 std::vector<Command>& CommandTable();
 
-// Defined at namespace scope in a command's file: `static CommandRegistration reg{...};`
+// Defined at namespace scope in a command's file: `const CommandRegistration reg{...};`
 struct CommandRegistration {
-    CommandRegistration(std::string name, std::string usage, CommandFunction run);
+    CommandRegistration(std::string name, std::string description, CommandSetup setup);
 };
+
+// A "--name VALUE" option (or, for a name without dashes, a positional word) read into `value`.
+CLI::Option* AddValue(CLI::App& command, const std::string& name, std::string& value,
+                      const std::string& typeName, const std::string& description);
+// An option the command cannot do without: "missing NAME" when it is not given.
+void Require(const CLI::Option* option);
+
+// The largest file a command reads: far above any level text or save file, far below what a
+// device file such as /dev/zero would make the tool allocate.
+constexpr std::size_t MAX_INPUT_BYTES = 16 * 1024 * 1024;
 
 // Small helpers shared by the commands.
 std::string ReadWholeFile(const std::string& path);
 std::string ReadAll(std::istream& in);
-// "--name value" pairs after the command name; unknown or repeated flags are usage errors.
-std::string FlagValue(const std::vector<std::string>& args, const std::string& flag);
-bool HasFlag(const std::vector<std::string>& args, const std::string& flag);
 // Parses a decimal integer, or throws UsageError naming `what`.
 long long ParseInteger(const std::string& text, const std::string& what);
 

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <memory>
 #include <ostream>
 
 #include "levels/BoardExport.h"
@@ -9,16 +10,7 @@ namespace hexaflip::tool {
 namespace {
 
 // Prints what the game reads from a plain level text: size, boss flag, computer level, cells.
-void LevelParse(const std::vector<std::string>& args, std::istream&, std::ostream& out) {
-    if (args.size() != 1 || args[0].starts_with("--")) {
-        throw UsageError("expected FILE");
-    }
-    const std::string& path = args[0];
-    // A folder opens as an empty stream; it must not pass for an empty level.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        throw ToolError(path + ": is a folder, not a level text");
-    }
+void LevelParse(const std::string& path, std::ostream& out) {
     const std::string text = ReadWholeFile(path);
     LevelText level;
     try {
@@ -36,10 +28,18 @@ void LevelParse(const std::vector<std::string>& args, std::istream&, std::ostrea
     out << ExportLevelText(level.grid);
 }
 
-static CommandRegistration registration{
-    "level-parse",
-    "level-parse FILE        print the size, boss flag, AI level and cells of a level text",
-    LevelParse};
+const CommandRegistration registration{
+    "level-parse", "the size, boss flag, computer level and cells of a level text",
+    [](CLI::App& command) {
+        auto path = std::make_shared<std::string>();
+        CLI::Option* file = AddValue(command, "FILE", *path, "FILE", "a plain level text");
+        return [=](CommandStreams& streams) {
+            if (file->count() == 0) {
+                throw UsageError("expected FILE");
+            }
+            LevelParse(*path, streams.out);
+        };
+    }};
 
 }  // namespace
 }  // namespace hexaflip::tool

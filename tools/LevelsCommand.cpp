@@ -8,9 +8,10 @@
 #include <filesystem>
 #include <iostream>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,10 +55,31 @@ std::vector<fs::path> LevelFiles(const std::string& folder) {
     return files;
 }
 
+// "levels build DIR DIR/level01.txt" would replace a level's source by the resource.
+void RefuseOutputAmongInputs(const std::vector<fs::path>& inputs, const fs::path& output) {
+    std::error_code error;
+    if (!fs::exists(output, error)) {
+        return;
+    }
+    for (const fs::path& input : inputs) {
+        if (fs::equivalent(input, output, error)) {
+            throw ToolError(output.string() + ": is one of the level files; choose another output");
+        }
+    }
+}
+
 void Build(const std::string& folder, const std::string& output) {
+    const std::vector<fs::path> files = LevelFiles(folder);
+    RefuseOutputAmongInputs(files, output);
     std::vector<std::string> texts;
-    for (const auto& file : LevelFiles(folder)) {
+    for (const auto& file : files) {
         texts.push_back(ReadWholeFile(file.string()));
+        // A level the game cannot read must not reach the resource.
+        try {
+            ReadLevelText(texts.back());
+        } catch (const LevelTextError& error) {
+            throw ToolError(file.string() + ": " + error.what());
+        }
     }
     const fs::path parent = fs::path(output).parent_path();
     std::error_code error;
@@ -108,12 +130,8 @@ int ParseInt(const std::string& text, const std::string& what) {
     return static_cast<int>(value);
 }
 
-void New(const std::vector<std::string>& args, std::ostream& out) {
-    const bool styled = HasFlag(args, "--style");
-    if (args.size() != (styled ? 6u : 4u)) {
-        throw UsageError("expected: levels new --size WxH --seed N [--style NAME]");
-    }
-    const std::string size = FlagValue(args, "--size");
+void New(const std::string& size, const std::string& seedText,
+         const std::optional<std::string>& styleName, std::ostream& out) {
     const size_t cross = size.find('x');
     if (cross == std::string::npos) {
         throw UsageError("--size: expected WxH, such as 9x17: '" + size + "'");
@@ -123,10 +141,10 @@ void New(const std::vector<std::string>& args, std::ostream& out) {
     if (!IsSupportedLevelSize(sizeX, sizeY)) {
         throw UsageError("--size " + size + ": " + SupportedLevelSizesText());
     }
-    const int seed = ParseInt(FlagValue(args, "--seed"), "--seed");
+    const int seed = ParseInt(seedText, "--seed");
     ShapeStyle style = ShapeStyle::Pillars;
-    if (styled) {
-        const std::string name = FlagValue(args, "--style");
+    if (styleName) {
+        const std::string& name = *styleName;
         const auto named = ShapeStyleByName(name);
         if (!named) {
             std::string names;
@@ -149,24 +167,15 @@ std::string Percent(int count, int games) {
 
 // Every level played by every stand-in; a table on standard output, and the chart with its
 // source data in DIR/rating/.
-void Rate(const std::vector<std::string>& args, std::ostream& out) {
-    if (args.empty() || args[0].starts_with("--")) {
-        throw UsageError("expected: levels rate DIR [--games N] [--jobs N]");
-    }
-    const std::string folder = args[0];
-    const std::vector<std::string> flags(args.begin() + 1, args.end());
-    const size_t expected =
-        (HasFlag(flags, "--games") ? 2u : 0u) + (HasFlag(flags, "--jobs") ? 2u : 0u);
-    if (flags.size() != expected) {
-        throw UsageError("expected: levels rate DIR [--games N] [--jobs N]");
-    }
+void Rate(const std::string& folder, const std::optional<std::string>& games,
+          const std::optional<std::string>& jobs, std::ostream& out) {
     RatingOptions options;
     options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    if (HasFlag(flags, "--games")) {
-        options.gamesPerStandIn = ParseInt(FlagValue(flags, "--games"), "--games");
+    if (games) {
+        options.gamesPerStandIn = ParseInt(*games, "--games");
     }
-    if (HasFlag(flags, "--jobs")) {
-        options.jobs = ParseInt(FlagValue(flags, "--jobs"), "--jobs");
+    if (jobs) {
+        options.jobs = ParseInt(*jobs, "--jobs");
     }
     if (options.gamesPerStandIn < 1 || options.gamesPerStandIn > 1000) {
         throw UsageError("--games: 1 to 1000");
@@ -223,27 +232,75 @@ void Rate(const std::vector<std::string>& args, std::ostream& out) {
     out << table.str();
 }
 
+constexpr const char* LEVELS_USAGE =
+    "expected: levels build DIR OUT, levels show FILE N, levels check DIR, levels new --size WxH "
+    "--seed N [--style NAME], or levels rate DIR [--games N] [--jobs N]";
+
+std::optional<std::string> Given(const CLI::Option* option, const std::string& value) {
+    return option->count() > 0 ? std::optional<std::string>(value) : std::nullopt;
+}
+
+CommandRun SetUpLevels(CLI::App& command) {
+    struct Words {
+        std::string folder, output, file, number, size, seed, style, games, jobs;
+    };
+    auto words = std::make_shared<Words>();
+    CLI::App* build =
+        command.add_subcommand("build", "the encrypted level resource from DIR/*.txt");
+    const std::vector<CLI::Option*> buildWords = {
+        AddValue(*build, "DIR", words->folder, "DIR", "the plain level texts, in name order"),
+        AddValue(*build, "OUT", words->output, "OUT", "the resource to write")};
+    CLI::App* show = command.add_subcommand("show", "the plain text of level N of a resource");
+    const std::vector<CLI::Option*> showWords = {
+        AddValue(*show, "FILE", words->file, "FILE", "a level resource"),
+        AddValue(*show, "N", words->number, "N", "the level number, from 1")};
+    CLI::App* check =
+        command.add_subcommand("check", "what keeps each level of DIR from being a campaign level");
+    const std::vector<CLI::Option*> checkWords = {
+        AddValue(*check, "DIR", words->folder, "DIR", "the plain level texts")};
+    CLI::App* shape = command.add_subcommand("new", "a starting shape for a new level");
+    CLI::Option* size =
+        AddValue(*shape, "--size", words->size, "WxH", "odd width 7 to 15, odd height 13 to 19");
+    CLI::Option* seed = AddValue(*shape, "--seed", words->seed, "N", "the shape's seed");
+    CLI::Option* style = AddValue(*shape, "--style", words->style, "NAME",
+                                  "open, pillars (the default), walls, islands, corridors, rings "
+                                  "or outnumbered");
+    CLI::App* rate = command.add_subcommand(
+        "rate", "plays every level of DIR with stand-in players; writes DIR/rating/");
+    const std::vector<CLI::Option*> rateWords = {
+        AddValue(*rate, "DIR", words->file, "DIR", "the plain level texts, in name order")};
+    CLI::Option* games =
+        AddValue(*rate, "--games", words->games, "N", "games per stand-in and level (16)");
+    CLI::Option* jobs = AddValue(*rate, "--jobs", words->jobs, "N", "threads (all cores)");
+    const auto given = [](const std::vector<CLI::Option*>& options) {
+        return std::all_of(options.begin(), options.end(),
+                           [](const CLI::Option* option) { return option->count() > 0; });
+    };
+    return [=](CommandStreams& streams) {
+        if (build->parsed() && given(buildWords)) {
+            Build(words->folder, words->output);
+        } else if (show->parsed() && given(showWords)) {
+            Show(words->file, words->number, streams.out);
+        } else if (check->parsed() && given(checkWords)) {
+            Check(words->folder, streams.out);
+        } else if (shape->parsed()) {
+            Require(size);
+            Require(seed);
+            New(words->size, words->seed, Given(style, words->style), streams.out);
+        } else if (rate->parsed() && given(rateWords)) {
+            Rate(words->file, Given(games, words->games), Given(jobs, words->jobs), streams.out);
+        } else {
+            throw UsageError(LEVELS_USAGE);
+        }
+    };
+}
+
 const CommandRegistration registration{
     "levels",
-    "levels build DIR OUT | levels show FILE N | levels check DIR | "
-    "levels new --size WxH --seed N [--style NAME] | levels rate DIR [--games N] [--jobs N]",
-    [](const std::vector<std::string>& args, std::istream&, std::ostream& out) {
-        if (args.size() == 3 && args[0] == "build") {
-            Build(args[1], args[2]);
-        } else if (args.size() == 3 && args[0] == "show") {
-            Show(args[1], args[2], out);
-        } else if (args.size() == 2 && args[0] == "check") {
-            Check(args[1], out);
-        } else if (!args.empty() && args[0] == "rate") {
-            Rate({args.begin() + 1, args.end()}, out);
-        } else if (!args.empty() && args[0] == "new") {
-            New({args.begin() + 1, args.end()}, out);
-        } else {
-            throw UsageError(
-                "expected: levels build DIR OUT, levels show FILE N, levels check DIR, levels new "
-                "--size WxH --seed N [--style NAME], or levels rate DIR [--games N] [--jobs N]");
-        }
-    }};
+    "levels build DIR OUT, levels show FILE N: the campaign's level resource; levels check DIR, "
+    "levels new --size WxH --seed N [--style NAME], levels rate DIR [--games N] [--jobs N]: "
+    "for level authors",
+    SetUpLevels};
 
 }  // namespace
 }  // namespace hexaflip::tool

@@ -1,4 +1,5 @@
 #include <limits>
+#include <memory>
 #include <ostream>
 
 #include "levels/BoardExport.h"
@@ -8,20 +9,20 @@
 namespace hexaflip::tool {
 namespace {
 
-void RandomBoard(const std::vector<std::string>& args, std::istream&, std::ostream& out) {
-    if (args.size() != 2) {
-        throw UsageError("expected --seed N");
-    }
-    const long long seed = ParseInteger(FlagValue(args, "--seed"), "--seed");
-    if (seed < std::numeric_limits<int>::min() || seed > std::numeric_limits<int>::max()) {
-        throw UsageError("--seed: out of range: " + std::to_string(seed));
-    }
-    out << ExportLevelText(CreateRandomBoard(static_cast<int>(seed)));
-}
-
-static CommandRegistration registration{
-    "random-board", "random-board --seed N   print a generated board (0: clock seed, random size)",
-    RandomBoard};
+const CommandRegistration registration{
+    "random-board", "a generated board as a level text (seed 0: from the clock, random size)",
+    [](CLI::App& command) {
+        auto text = std::make_shared<std::string>();
+        CLI::Option* option = AddValue(command, "--seed", *text, "N", "the generator's seed");
+        return [=](CommandStreams& streams) {
+            Require(option);
+            const long long seed = ParseInteger(*text, "--seed");
+            if (seed < std::numeric_limits<int>::min() || seed > std::numeric_limits<int>::max()) {
+                throw UsageError("--seed: out of range: " + std::to_string(seed));
+            }
+            streams.out << ExportLevelText(CreateRandomBoard(static_cast<int>(seed)));
+        };
+    }};
 
 }  // namespace
 }  // namespace hexaflip::tool

@@ -1,5 +1,6 @@
 // sounds export DIR: writes every effect and tune as DIR/NAME.wav, so they can be listened to.
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <system_error>
 
@@ -24,11 +25,7 @@ void ExportOne(const std::filesystem::path& folder, std::string_view name,
     out << path.string() << " " << seconds << " s\n";
 }
 
-void RunSounds(const std::vector<std::string>& args, std::istream&, std::ostream& out) {
-    if (args.size() != 2 || args[0] != "export") {
-        throw UsageError("usage: sounds export DIR");
-    }
-    const std::filesystem::path folder = args[1];
+void ExportSounds(const std::filesystem::path& folder, std::ostream& out) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder)) {
@@ -42,7 +39,19 @@ void RunSounds(const std::vector<std::string>& args, std::istream&, std::ostream
     }
 }
 
-static CommandRegistration registration{"sounds", "sounds export DIR", RunSounds};
+const CommandRegistration registration{
+    "sounds", "sounds export DIR: every sound effect and tune as a WAV file",
+    [](CLI::App& command) {
+        CLI::App* exportCommand = command.add_subcommand("export", "write DIR/NAME.wav files");
+        auto folder = std::make_shared<std::string>();
+        CLI::Option* dir = AddValue(*exportCommand, "DIR", *folder, "DIR", "the folder to fill");
+        return [=](CommandStreams& streams) {
+            if (!exportCommand->parsed() || dir->count() == 0) {
+                throw UsageError("usage: sounds export DIR");
+            }
+            ExportSounds(*folder, streams.out);
+        };
+    }};
 
 }  // namespace
 

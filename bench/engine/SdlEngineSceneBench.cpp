@@ -5,10 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "art/ShapeArt.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/ShapeArt.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +19,7 @@
 namespace {
 
 using namespace engine;
+namespace ShapeArt = hexaflip::ShapeArt;
 
 constexpr int WIDTH = 720;
 constexpr int HEIGHT = 1280;

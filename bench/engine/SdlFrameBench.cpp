@@ -4,12 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/ShapeArt.h"
+#include "art/ShapeArt.h"
 #include "engine/platform/sdl/SdlBackend.h"
 
 namespace {
 
 using namespace engine;
+namespace ShapeArt = hexaflip::ShapeArt;
 
 constexpr int WIDTH = 720;
 constexpr int HEIGHT = 1280;

@@ -44,9 +44,9 @@ enum class InputEventType {
     PointerUp,
     PointerMove,
     KeyUp,
-    Quit,            // window closed, SIGTERM, SIGINT
-    Pause,           // sent to the background or minimised
-    Resume,          // back in the foreground
+    Quit,    // window closed, SIGTERM, SIGINT
+    Pause,   // sent to the background or minimised
+    Resume,  // back in the foreground
     Resized,
 };
 
@@ -59,7 +59,7 @@ struct InputEvent {
 inline constexpr int KEY_ESCAPE = 27;
 
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     virtual bool Available() const = 0;  // false without an audio device: everything is silent
     virtual SoundId LoadSound(const std::string& path) = 0;  // 0 on failure
@@ -72,7 +72,7 @@ public:
 };
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     // The drawable size in pixels (HiDPI-aware).

@@ -90,6 +90,15 @@ expect_failure 2 'moves' ai-move "${board[@]}" --side 1 --difficulty hard --play
 expect_failure 2 'missing --moves' ai-move "${board[@]}" --side 1 --difficulty hard --player minimax --seed 5
 expect_failure 2 'unknown argument' ai-move "${board[@]}" "${args[@]}" --depth 4
 expect_failure 2 'batch' ai-move --batch "${board[@]}"
+# A flag without its value is the one named, not the flag after it.
+expect_failure 2 'ai-move: --board needs a value' ai-move --board "${args[@]}"
+expect_failure 2 'too large' ai-move "${board[@]}" --side 1 --difficulty hard --player minimax \
+    --seed 99999999999999999999999 --moves 3
+expect_failure 2 'too small' ai-move "${board[@]}" --side 1 --difficulty hard --player minimax \
+    --seed -99999999999999999999999 --moves 3
+# A folder or a device file as the board: a clear error, without reading gigabytes first.
+expect_failure 1 'is a folder' ai-move --board "$work" "${args[@]}"
+expect_failure 1 'larger than 16 MiB' ai-move --board /dev/zero "${args[@]}"
 
 if ((failures > 0)); then
     echo "$failures failure(s)" >&2

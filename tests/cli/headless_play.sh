@@ -116,10 +116,10 @@ expect_usage_error "needs --auto-play" --headless --level 2 --quit-on-game-over
 
 # A level the resource does not hold cannot be played: a clean failure, not a hang.
 timeout 60 "$HEXAFLIP_BIN" --headless --auto-play --quit-on-game-over --data-dir "$work/missing" \
-    --level 99 >"$work/missing.out" 2>"$work/missing.err"
+    --level 301 >"$work/missing.out" 2>"$work/missing.err"
 status=$?
-[ "$status" -eq 1 ] || fail "--level 99 exited $status, expected 1"
-[ "$(wc -l <"$work/missing.err")" -eq 1 ] || fail "--level 99: $(cat "$work/missing.err")"
+[ "$status" -eq 1 ] || fail "--level 301 exited $status, expected 1"
+[ "$(wc -l <"$work/missing.err")" -eq 1 ] || fail "--level 301: $(cat "$work/missing.err")"
 
 [ "$failures" -eq 0 ] && echo "headless_play: all passed"
 exit $((failures > 0))

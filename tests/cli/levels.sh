@@ -66,6 +66,7 @@ expect_failure 1 bad-cell-type.txt "line 4" "cell type 7" -- level-parse "$data/
 expect_failure 1 cell-outside.txt "line 4" "outside" -- level-parse "$data/cell-outside.txt"
 expect_failure 1 missing.txt -- level-parse "$work/missing.txt"
 expect_failure 1 "folder" -- level-parse "$work"
+expect_failure 1 "larger than 16 MiB" -- level-parse /dev/zero
 expect_failure 2 -- level-parse
 expect_failure 2 -- level-parse "$data/no-board.txt" "$data/no-board.txt"
 expect_failure 2 -- random-board

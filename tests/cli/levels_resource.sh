@@ -50,6 +50,21 @@ printf 'x' >"$work/nolevels/readme.md"
 expect_failure 1 levels build "$work/nolevels" "$work/none.txt"
 [ ! -e "$work/none.txt" ] || fail "a failed build wrote its output"
 expect_failure 1 levels build "$work/missing" "$work/none.txt"
+# The output may not be one of the level sources, under any spelling of its path.
+expect_failure 1 levels build "$work/levels" "$work/levels/level01.txt"
+expect_failure 1 levels build "$work/levels" "$work/levels/../levels/level02.txt"
+cmp -s "$work/levels/level01.txt" "$levels/level01.txt" || fail "levels build overwrote a level source"
+cmp -s "$work/levels/level02.txt" "$levels/level02.txt" || fail "levels build overwrote a level source"
+# A level the game cannot read stops the build, naming the file.
+cp -r "$levels" "$work/badlevels"
+printf '#Board 5 7\n1 1 one\n' >"$work/badlevels/level05.txt"
+expect_failure 1 levels build "$work/badlevels" "$work/bad.txt"
+grep -q 'level05.txt' "$work/err" || fail "the refused level is not named: $(cat "$work/err")"
+[ ! -e "$work/bad.txt" ] || fail "a build with an unreadable level wrote its output"
+expect_failure 1 levels show "$work/levels" 1
+grep -q 'is a folder' "$work/err" || fail "a folder as the resource: $(cat "$work/err")"
+expect_failure 1 levels show /dev/zero 1
+grep -q 'larger than 16 MiB' "$work/err" || fail "/dev/zero as the resource: $(cat "$work/err")"
 expect_failure 1 levels show "$resource" 0
 expect_failure 1 levels show "$resource" 4
 expect_failure 1 levels show "$work/missing.txt" 1

@@ -51,18 +51,18 @@ CellGrid RandomBoard(Random& random, Size size, bool parity) {
     }
     // Every fourth board is close to its end, where the moves refresh the flags.
     if (random.Range(4) == 0) {
-        int empty = 0;
+        int emptyCells = 0;
         for (int x = 0; x < size.x; ++x) {
             for (int y = 0; y < size.y; ++y) {
-                empty += grid.At(x, y) == CellType::Empty;
+                emptyCells += grid.At(x, y) == CellType::Empty;
             }
         }
         const int keep = random.Range(1, 6);
-        for (int x = 0; x < size.x && empty > keep; ++x) {
-            for (int y = 0; y < size.y && empty > keep; ++y) {
+        for (int x = 0; x < size.x && emptyCells > keep; ++x) {
+            for (int y = 0; y < size.y && emptyCells > keep; ++y) {
                 if (grid.At(x, y) == CellType::Empty) {
                     grid.Set(x, y, random.Range(2) == 0 ? CellType::Player1 : CellType::Player2);
-                    --empty;
+                    --emptyCells;
                 }
             }
         }
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {DifficultyLevel::Easy, DifficultyLevel::Normal, DifficultyLevel::Hard},
                         150,
                         105}),
-    [](const testing::TestParamInfo<MinimaxCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MinimaxCase>& test) { return std::string(test.param.name); });
 
 // A clock that moves on by a fixed step at every reading, so the think-time limit falls in the
 // middle of the search: both players must read it at the same nodes and score the same ones

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                    19,
                    {{3, 4, P1}, {10, 5, B}, {1, 12, B}, {10, 12, P2}, {2, 18, P1}},
                    "#Board 11 19\n10 5 3\n1 12 3\n2 18 1\n3 4 1\n10 12 2\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(BoardExportTest, LinesWithEqualKeysKeepTheirColumnThenRowOrder) {
     // x = 10 ... 19 with one-digit y: every line has the keys ' ', '1', ' '.

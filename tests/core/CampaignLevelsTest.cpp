@@ -136,7 +136,7 @@ TEST_P(CampaignLevelTest, PassesTheLevelCheck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevelTest, testing::ValuesIn(LevelFileNames()),
-                         [](const auto& info) { return fs::path(info.param).stem().string(); });
+                         [](const auto& test) { return fs::path(test.param).stem().string(); });
 
 }  // namespace
 }  // namespace hexaflip

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "CryptoOpenSslCommand.h"
 #include "progress/BuildSettings.h"
 #include "progress/Crypto.h"
-#include "tests/core/CryptoOpenSslCommand.h"
 
 namespace hexaflip {
 namespace {

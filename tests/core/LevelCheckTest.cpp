@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      {4, 10, 3},
                                      {2, 10, 2}})),
                   {"1 open cell out of every piece's reach, the first (6, 12)"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace hexaflip

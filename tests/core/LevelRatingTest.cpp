@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{UNFINISHED, UNFINISHED}, NONE_WON, NONE_WON, NONE_WON, NONE_WON, {UNFINISHED, LOSS}},
             6,
             6.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 CellGrid Board(int sizeX, int sizeY, const std::vector<std::tuple<int, int, CellType>>& cells) {
     CellGrid grid(sizeX, sizeY);

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  {},
                  {{98, 98, P1}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct ErrorCase {
     const char* name;
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::string(60, '7') + "...\" is not a number"},
         ErrorCase{"ControlCharactersAreEscaped", "#AI \x01\"\n",
                   "line 1 \"#AI \\x01\\\"\": computer level \"\\x01\\\"\" is not a number"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LevelTextTest, UnusableFallbackSizeIsAnErrorNotACrash) {
     EXPECT_THROW(ReadLevelText("1 1 1\n", 0, 17), LevelTextError);

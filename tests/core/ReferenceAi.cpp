@@ -104,16 +104,16 @@ void ReferenceBoard::CheckForRemainingMoves() {
 }
 
 ReferenceMinimax::ReferenceMinimax(CellType player, DifficultyLevel level, const CellGrid& grid,
-                                   int seed, int numMovesSoFar, Clock clock)
+                                   int seed, int movesSoFar, Clock thinkClock)
     : currentPlayer(player),
-      numMovesSoFar(numMovesSoFar),
+      numMovesSoFar(movesSoFar),
       numPlies(level == DifficultyLevel::Hard ? 3 : 2),
       thinkingPercentage(level == DifficultyLevel::Easy     ? 50
                          : level == DifficultyLevel::Normal ? 75
                                                             : 100),
       rand(SeedOrClock(seed)),
       board(grid),
-      clock(std::move(clock)) {
+      clock(std::move(thinkClock)) {
     const int sizeX = grid.SizeX();
     const int sizeY = grid.SizeY();
     switch (rand.Range(4)) {

@@ -10,12 +10,12 @@
 #include <sstream>
 #include <string>
 
+#include "CryptoOpenSslCommand.h"
 #include "progress/AtomicFile.h"
 #include "progress/BuildSettings.h"
 #include "progress/Crypto.h"
 #include "progress/OleDate.h"
 #include "progress/SaveFile.h"
-#include "tests/core/CryptoOpenSslCommand.h"
 
 namespace hexaflip {
 namespace {
@@ -198,9 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedCase{"broken plain JSON", "{\"UnlockedLevels\":"},
                     DamagedCase{"encrypted text that is not JSON", Crypto::EncryptString("hello")},
                     DamagedCase{"a value of the wrong kind", "{\"Hearts\":\"three\"}"}),
-    [](const testing::TestParamInfo<DamagedCase>& info) {
+    [](const testing::TestParamInfo<DamagedCase>& test) {
         std::string name;
-        for (char c : std::string(info.param.what)) {
+        for (char c : std::string(test.param.what)) {
             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         }
         return name;

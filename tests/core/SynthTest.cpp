@@ -154,7 +154,7 @@ TEST_P(EverySound, BothSidesCarrySound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Synth, EverySound, ::testing::ValuesIn(AllCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 class EveryEffect : public ::testing::TestWithParam<std::string> {};
 

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlendCase{"AlphaTintOnOpaque", {200, 100, 50, 255}, {1, 1, 1, 0.5f}, {105, 60, 40, 255}},
         // Alpha 0.4 * 0.5 = 0.2: red 255 * 0.2 + 10 * 0.8, blue 30 * 0.8.
         BlendCase{"TintOnPartial", {255, 255, 255, 102}, {1, 0, 0, 0.5f}, {59, 16, 24, 255}}),
-    [](const testing::TestParamInfo<BlendCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BlendCase>& test) { return std::string(test.param.name); });
 
 struct ClipCase {
     const char* name;
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClipCase{"OppositeCorner", 20, 13}, ClipCase{"OutsideLeft", -6, 6},
                     ClipCase{"OutsideRight", 24, 6}, ClipCase{"OutsideTop", 9, -4},
                     ClipCase{"OutsideBottom", 9, 16}, ClipCase{"FarAway", -5000, 9000}),
-    [](const testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ClipCase>& test) { return std::string(test.param.name); });
 
 // A picture with every kind of row: solid, empty, alternating, long solid runs with soft
 // edges, and a mix. '#' opaque, '.' transparent, a digit d alpha d * 25.
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReferenceCase{"UvPart", 6, 3, 8, 3, 0.25f, 0.5f, 0.75f, 1},
         ReferenceCase{
             "UvPartStretchedAndTinted", 1, 1, 19.5f, 12.2f, 0.5f, 0, 1, 0.5f, {1, 1, 0.2f, 0.9f}}),
-    [](const testing::TestParamInfo<ReferenceCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ReferenceCase>& test) { return std::string(test.param.name); });
 
 TEST_F(SoftwareRasterizerDraw, UvHalvesDrawOnlyTheirTexels) {
     const SoftwareTexture texture(PlacedImage(4, 4));

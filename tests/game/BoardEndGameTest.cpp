@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {PlayServiceId::achievement_almost}},
         ResultCase{"Lost", {P2, P2, P2, P2, P1, P2}, false, 2, false, 1, {}},
         ResultCase{"TwoPlayersRecordNothing", {P1, P1, P1, P1, P1, P2}, false, 2, true, 0, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace gametest

@@ -314,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {4, 6, CellType::Player2},
                                    {2, 8, CellType::Player2}},
                                   {{4, 6}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BoardTest, AMoveThatIsNeitherCloneNorJumpChangesNothingAndKeepsTheTurn) {
     PlayLevel(MakeGrid(5, 9, {{2, 2, CellType::Player1}, {2, 8, CellType::Player2}}));

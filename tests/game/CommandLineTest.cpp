@@ -31,6 +31,7 @@ TEST(CommandLine, EveryFlagSetsItsOption) {
     EXPECT_TRUE(ParseCommandLine({"--version"}).version);
     EXPECT_TRUE(ParseCommandLine({"--fullscreen"}).fullscreen);
     EXPECT_EQ(ParseCommandLine({"--screenshot", "a.png"}).screenshotAfter, 0);
+    EXPECT_EQ(ParseCommandLine({"--script", "look.txt"}).scriptPath, "look.txt");
 }
 
 struct BadCase {
@@ -52,34 +53,39 @@ TEST_P(CommandLineRejects, WithAMessageNamingTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineRejects,
-    testing::Values(BadCase{{"--frobnicate"}, "unknown option '--frobnicate'"},
-                    BadCase{{"level3"}, "unexpected argument 'level3'"},
-                    BadCase{{"--data-dir"}, "--data-dir needs a value"},
-                    BadCase{{"--data-dir", "--headless"}, "--data-dir needs a value"},
-                    BadCase{{"--data-dir="}, "--data-dir needs a value"},
-                    BadCase{{"--window", "720"}, "WIDTHxHEIGHT"},
-                    BadCase{{"--window", "0x600"}, "'0x600'"},
-                    BadCase{{"--window", "720x-5"}, "'720x-5'"},
-                    BadCase{{"--window", "99999x600"}, "'99999x600'"},
-                    BadCase{{"--window", "72ax600"}, "'72ax600'"},
-                    BadCase{{"--screenshot", "a.png", "--after", "soon"}, "'soon'"},
-                    BadCase{{"--screenshot", "a.png", "--after", "-1"}, "'-1'"},
-                    BadCase{{"--screenshot", "a.png", "--after", "inf"}, "'inf'"},
-                    BadCase{{"--after", "2"}, "--after goes with --screenshot"},
-                    BadCase{{"--headless", "--headless"}, "--headless is given twice"},
-                    BadCase{{"--help=yes"}, "--help takes no value"},
-                    BadCase{{"--fullscreen", "--headless"}, "exclude each other"},
-                    BadCase{{"--level", "0"}, "--level wants a whole number from 1 to 500"},
-                    BadCase{{"--level", "501"}, "'501'"}, BadCase{{"--level", "-3"}, "'-3'"},
-                    BadCase{{"--level", "4x"}, "'4x'"},
-                    BadCase{{"--level", "99999999999"}, "'99999999999'"},
-                    BadCase{{"--level"}, "--level needs a value"},
-                    BadCase{{"--game-type", "Random"}, "classic or random, not 'Random'"},
-                    BadCase{{"--minutes-per-heart", "0"}, "'0'"},
-                    BadCase{{"--minutes-per-heart", "1.5"}, "'1.5'"},
-                    BadCase{{"--two-player=yes"}, "--two-player takes no value"},
-                    BadCase{{"--level", "3", "--two-player"}, "exclude each other"},
-                    BadCase{{"--headless", "--quit-on-game-over"}, "needs --auto-play"}));
+    testing::Values(
+        BadCase{{"--frobnicate"}, "unknown option '--frobnicate'"},
+        BadCase{{"level3"}, "unexpected argument 'level3'"}, BadCase{{"-x"}, "unknown option '-x'"},
+        BadCase{{"--level", "3", "4"}, "unexpected argument '4'"},
+        BadCase{{"--window=720x900", "--window", "1x1"}, "--window is given twice"},
+        BadCase{{"--data-dir", "--frobnicate"}, "--data-dir needs a value"},
+        BadCase{{"--data-dir"}, "--data-dir needs a value"},
+        BadCase{{"--data-dir", "--headless"}, "--data-dir needs a value"},
+        BadCase{{"--data-dir="}, "--data-dir needs a value"},
+        BadCase{{"--window", "720"}, "WIDTHxHEIGHT"}, BadCase{{"--window", "0x600"}, "'0x600'"},
+        BadCase{{"--window", "720x-5"}, "'720x-5'"},
+        BadCase{{"--window", "99999x600"}, "'99999x600'"},
+        BadCase{{"--window", "72ax600"}, "'72ax600'"},
+        BadCase{{"--screenshot", "a.png", "--after", "soon"}, "'soon'"},
+        BadCase{{"--screenshot", "a.png", "--after", "-1"}, "'-1'"},
+        BadCase{{"--screenshot", "a.png", "--after", "inf"}, "'inf'"},
+        BadCase{{"--after", "2"}, "--after goes with --screenshot"},
+        BadCase{{"--headless", "--headless"}, "--headless is given twice"},
+        BadCase{{"--help=yes"}, "--help takes no value"},
+        BadCase{{"--fullscreen", "--headless"}, "exclude each other"},
+        BadCase{{"--level", "0"}, "--level wants a whole number from 1 to 500"},
+        BadCase{{"--level", "501"}, "'501'"}, BadCase{{"--level", "-3"}, "'-3'"},
+        BadCase{{"--level", "4x"}, "'4x'"}, BadCase{{"--level", "99999999999"}, "'99999999999'"},
+        BadCase{{"--level"}, "--level needs a value"},
+        BadCase{{"--game-type", "Random"}, "classic or random, not 'Random'"},
+        BadCase{{"--minutes-per-heart", "0"}, "'0'"},
+        BadCase{{"--minutes-per-heart", "1.5"}, "'1.5'"},
+        BadCase{{"--two-player=yes"}, "--two-player takes no value"},
+        BadCase{{"--level", "3", "--two-player"}, "exclude each other"},
+        BadCase{{"--headless", "--quit-on-game-over"}, "needs --auto-play"},
+        BadCase{{"--script"}, "--script needs a value"},
+        BadCase{{"--script", "s.txt", "--screenshot", "a.png"}, "--script excludes"},
+        BadCase{{"--script", "s.txt", "--quit-on-game-over"}, "--script excludes"}));
 
 TEST(CommandLine, UsageListsEveryFlag) {
     const std::string usage = CommandLineUsage();
@@ -87,7 +93,7 @@ TEST(CommandLine, UsageListsEveryFlag) {
          {"--help", "--version", "--data-dir DIR", "--assets DIR", "--window WxH", "--fullscreen",
           "--headless", "--screenshot FILE", "--after SECONDS", "--level N", "--two-player",
           "--game-type TYPE", "--auto-play", "--edit-mode", "--minutes-per-heart N",
-          "--quit-on-game-over"}) {
+          "--quit-on-game-over", "--script FILE"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

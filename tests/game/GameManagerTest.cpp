@@ -216,19 +216,20 @@ TEST_P(GameManagerDamagedLevelsTest, KeepsTheGameSceneClosedAndSaysTheDataIsDama
 INSTANTIATE_TEST_SUITE_P(
     Resources, GameManagerDamagedLevelsTest,
     ::testing::Values(
-        DamagedResourceCase{"Missing", [](GameManagerTest& t) { t.RemoveLevelResource(); }},
+        DamagedResourceCase{"Missing",
+                            [](GameManagerTest& fixture) { fixture.RemoveLevelResource(); }},
         DamagedResourceCase{"LineNotCipherText",
-                            [](GameManagerTest& t) {
-                                t.WriteLevelResource(
+                            [](GameManagerTest& fixture) {
+                                fixture.WriteLevelResource(
                                     hexaflip::BuildLevelResource(GameManagerTest::LEVEL_TEXTS) +
                                     "not a cipher line\n");
                             }},
         DamagedResourceCase{"CutShort",
-                            [](GameManagerTest& t) {
+                            [](GameManagerTest& fixture) {
                                 std::string text = hexaflip::BuildLevelResource({"#Board 9 17\n"});
-                                t.WriteLevelResource(text.substr(0, text.size() / 2));
+                                fixture.WriteLevelResource(text.substr(0, text.size() / 2));
                             }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace gametest

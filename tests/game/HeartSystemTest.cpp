@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountdownCase{"OverAnHour", 3600 + 120, 0.02f, "02:00"},
                       CountdownCase{"TwentyNineMinutes", 29 * 60 + 5.3, 0.02f, "29:05"},
                       CountdownCase{"LastSecond", 0.535, 0.02f, "00:01"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HeartSystemTest, TimerGrantsTheHeartHalfASecondAndAFrameEarly) {
     state->Hearts = 2;
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"LeftGameTwoHoursAgoWithFullHearts", 3, -150, true, -120, 2, -90},
         // Hearts earned first, then the left game's heart taken from the new count.
         CheckCase{"EarnedThenLeftGameTaken", 1, -10, true, -3, 1, 20}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HeartSystemTest, HeartOfAGameLeftLongAgoComesBackInTheNextFrame) {
     state->TimeToRefill = MinutesFromNow(-150);

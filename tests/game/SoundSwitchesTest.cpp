@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "SoundManagerTestFixture.h"
+#include "art/ShapeArt.h"
 #include "audio/MusicButton.h"
 #include "audio/SoundButton.h"
-#include "engine/ShapeArt.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -22,7 +22,7 @@ class SoundSwitchesTest : public gametest::SoundManagerTest {
     engine::Sprite offSprite = Picture(2);
 
     static engine::Sprite Picture(int size) {
-        return engine::Sprite::FromImage(engine::ShapeArt::Circle(size, {1, 1, 1, 1}));
+        return engine::Sprite::FromImage(hexaflip::ShapeArt::Circle(size, {1, 1, 1, 1}));
     }
 
     template <class Button>

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A fixed seed: on a clock-seeded board two pieces can jump back and
                       // forth forever.
                       WholeGameCase{"GeneratedBoard", hexaflip::CreateRandomBoard(2)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace gametest

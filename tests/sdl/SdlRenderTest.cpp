@@ -1,11 +1,12 @@
 #include <fstream>
 
-#include "engine/ShapeArt.h"
+#include "art/ShapeArt.h"
 #include "tests/sdl/SdlTestSupport.h"
 
 namespace engine {
 namespace {
 
+namespace ShapeArt = hexaflip::ShapeArt;
 using testing_support::Near;
 using testing_support::OffscreenTest;
 using testing_support::PixelAt;

@@ -1,0 +1,585 @@
+#include "art/ShapeArt.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace hexaflip::ShapeArt {
+namespace {
+
+constexpr float PI = std::numbers::pi_v<float>;
+
+struct Vec2 {
+    float x = 0, y = 0;
+};
+Vec2 operator-(Vec2 a, Vec2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+Vec2 operator*(Vec2 a, float s) {
+    return {a.x * s, a.y * s};
+}
+float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+float Length(Vec2 a) {
+    return std::sqrt(Dot(a, a));
+}
+
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+float Smoothstep(float e0, float e1, float v) {
+    const float t = Clamp01((v - e0) / (e1 - e0));
+    return t * t * (3 - 2 * t);
+}
+
+Color Mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
+}
+Color WithAlpha(Color c, float alpha) {
+    return {c.r, c.g, c.b, alpha};
+}
+Color Lighten(Color c, float t) {
+    return Mix(c, {1, 1, 1, c.a}, t);
+}
+Color Darken(Color c, float t) {
+    return Mix(c, {0, 0, 0, c.a}, t);
+}
+const Color WHITE{1, 1, 1, 1};
+const Color BLACK{0, 0, 0, 1};
+
+// Exact signed distance to a closed polygon (negative inside).
+template <size_t N>
+float SdPolygon(Vec2 p, const std::array<Vec2, N>& v) {
+    float d = Dot(p - v[0], p - v[0]);
+    float s = 1;
+    for (size_t i = 0, j = N - 1; i < N; j = i, ++i) {
+        const Vec2 e = v[j] - v[i];
+        const Vec2 w = p - v[i];
+        const Vec2 b = w - e * Clamp01(Dot(w, e) / Dot(e, e));
+        d = std::min(d, Dot(b, b));
+        const bool c1 = p.y >= v[i].y;
+        const bool c2 = p.y < v[j].y;
+        const bool c3 = e.x * w.y > e.y * w.x;
+        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) {
+            s = -s;
+        }
+    }
+    return s * std::sqrt(d);
+}
+
+// The board tile scaled about its centre.
+std::array<Vec2, 6> HexTileVertices(float scale) {
+    const float r = HEX_TILE_WIDTH / 2 * scale;
+    const float a = HEX_TILE_TOP_HALF_WIDTH * scale;
+    const float h = HEX_TILE_HEIGHT / 2 * scale;
+    return {{{r, 0}, {a, h}, {-a, h}, {-r, 0}, {-a, -h}, {a, -h}}};
+}
+
+// A regular hexagon with a vertex at the top.
+std::array<Vec2, 6> PointyHexVertices(float radius) {
+    std::array<Vec2, 6> v;
+    for (int k = 0; k < 6; ++k) {
+        const float angle = -PI / 2 + k * PI / 3;
+        v[k] = {radius * std::cos(angle), radius * std::sin(angle)};
+    }
+    return v;
+}
+
+float SdCircle(Vec2 p, float r) {
+    return Length(p) - r;
+}
+
+float SdRoundBox(Vec2 p, Vec2 half, float r) {
+    const Vec2 q{std::abs(p.x) - half.x + r, std::abs(p.y) - half.y + r};
+    const Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
+    return Length(outside) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
+float SdSegment(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 pa = p - a;
+    const Vec2 ba = b - a;
+    const float h = Clamp01(Dot(pa, ba) / Dot(ba, ba));
+    return Length(pa - ba * h);
+}
+
+// A heart with its point at the origin and its lobes above (y up), about 1.2 wide and 1.1 high.
+float SdHeart(Vec2 p) {
+    p.x = std::abs(p.x);
+    if (p.y + p.x > 1) {
+        return Length(p - Vec2{0.25f, 0.75f}) - std::sqrt(2.0f) / 4;
+    }
+    const Vec2 top = p - Vec2{0, 1};
+    const float m = 0.5f * std::max(p.x + p.y, 0.0f);
+    const Vec2 diagonal = p - Vec2{m, m};
+    return std::sqrt(std::min(Dot(top, top), Dot(diagonal, diagonal))) *
+           (p.x - p.y > 0 ? 1.0f : -1.0f);
+}
+
+// A premultiplied float canvas. Shapes are painted as layers over each other; a layer is a
+// function from a point (in the canvas's units, origin at the centre, y down) to a straight
+// colour whose alpha already holds the shape's coverage.
+class Canvas {
+  public:
+    Canvas(int width, int height, float unitsWide, float unitsHigh)
+        : width_(std::max(width, 0)),
+          height_(std::max(height, 0)),
+          unitsPerPixelX_(width > 0 ? unitsWide / width : 1),
+          unitsPerPixelY_(height > 0 ? unitsHigh / height : 1),
+          pixels_(static_cast<size_t>(width_) * height_ * 4, 0.0f) {}
+
+    // Coverage of a pixel by the inside of a signed distance (in units): anti-aliased over one
+    // pixel.
+    float Coverage(float distance) const { return Clamp01(0.5f - distance * PixelsPerUnit()); }
+    float PixelsPerUnit() const { return 2.0f / (unitsPerPixelX_ + unitsPerPixelY_); }
+
+    template <typename Paint>
+    void Layer(Paint paint) {
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                const Vec2 p{(x + 0.5f - width_ * 0.5f) * unitsPerPixelX_,
+                             (y + 0.5f - height_ * 0.5f) * unitsPerPixelY_};
+                const Color c = paint(p);
+                const float a = Clamp01(c.a);
+                if (a <= 0) {
+                    continue;
+                }
+                float* px = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+                const float keep = 1 - a;
+                px[0] = c.r * a + px[0] * keep;
+                px[1] = c.g * a + px[1] * keep;
+                px[2] = c.b * a + px[2] * keep;
+                px[3] = a + px[3] * keep;
+            }
+        }
+    }
+
+    Image ToImage() const {
+        Image image;
+        image.width = width_;
+        image.height = height_;
+        image.rgba.resize(pixels_.size());
+        for (size_t i = 0; i < pixels_.size(); i += 4) {
+            const float a = pixels_[i + 3];
+            const auto channel = [](float v) {
+                return static_cast<uint8_t>(std::lround(Clamp01(v) * 255));
+            };
+            for (int c = 0; c < 3; ++c) {
+                image.rgba[i + c] = a > 0 ? channel(pixels_[i + c] / a) : 0;
+            }
+            image.rgba[i + 3] = channel(a);
+        }
+        return image;
+    }
+
+  private:
+    int width_;
+    int height_;
+    float unitsPerPixelX_;
+    float unitsPerPixelY_;
+    std::vector<float> pixels_;
+};
+
+// Square pictures span -1..1 in both directions.
+Canvas SquareCanvas(int size) {
+    return Canvas(size, size, 2, 2);
+}
+Canvas TileCanvas(int width, int height) {
+    return Canvas(width, height, HEX_TILE_WIDTH, HEX_TILE_HEIGHT);
+}
+
+// A soft shadow under round shapes.
+void PaintShadow(Canvas& canvas, Vec2 offset, float radius, float opacity) {
+    canvas.Layer([&](Vec2 p) {
+        const float d = SdCircle(p - offset, radius);
+        return WithAlpha(BLACK, opacity * Clamp01(0.5f - d / 0.14f));
+    });
+}
+
+void PaintPlate(Canvas& canvas, float outerScale, float faceScale, Color fill, Color rim) {
+    const auto outer = HexTileVertices(outerScale);
+    const auto face = HexTileVertices(faceScale);
+    const float rounding = 0.03f;
+    canvas.Layer([&](Vec2 p) {
+        const float d = SdPolygon(p, outer) - rounding;
+        return WithAlpha(rim, rim.a * canvas.Coverage(d));
+    });
+    canvas.Layer([&](Vec2 p) {
+        const float d = SdPolygon(p, face) - rounding;
+        const float t = Clamp01(p.y / HEX_TILE_HEIGHT + 0.5f);
+        const Color shade = Mix(Lighten(fill, 0.14f), Darken(fill, 0.10f), t);
+        return WithAlpha(shade, fill.a * canvas.Coverage(d));
+    });
+    // A light bevel along the upper edges of the face, a shadow along the lower ones.
+    canvas.Layer([&](Vec2 p) {
+        const float d = SdPolygon(p, face) - rounding;
+        const float band = canvas.Coverage(std::abs(d + 0.014f) - 0.009f);
+        const float upper = Clamp01(-p.y / (HEX_TILE_HEIGHT / 2));
+        const float lower = Clamp01(p.y / (HEX_TILE_HEIGHT / 2));
+        if (upper > 0) {
+            return WithAlpha(WHITE, 0.35f * band * upper);
+        }
+        return WithAlpha(BLACK, 0.22f * band * lower);
+    });
+}
+
+// A small deterministic generator for the splatter's shape (the engine has no game randomness).
+class ShapeNoise {
+  public:
+    explicit ShapeNoise(uint32_t seed) : state_(seed * 2654435761u + 0x9e3779b9u) {}
+    float Next() {  // 0..1
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return (state_ & 0xffffff) / float(0x1000000);
+    }
+    float Between(float lo, float hi) { return lo + (hi - lo) * Next(); }
+
+  private:
+    uint32_t state_;
+};
+
+}  // namespace
+
+bool InsideHexTile(float x, float y) {
+    const float ay = std::abs(y);
+    const float h = HEX_TILE_HEIGHT / 2;
+    const float r = HEX_TILE_WIDTH / 2;
+    return ay <= h && std::abs(x) <= r - (r - HEX_TILE_TOP_HALF_WIDTH) * ay / h;
+}
+
+Image HexTile(int width, int height, Color fill, Color rim) {
+    Canvas canvas = TileCanvas(width, height);
+    PaintPlate(canvas, 0.94f, 0.84f, fill, rim);
+    return canvas.ToImage();
+}
+
+Image BlockerTile(int width, int height, Color fill, Color rim) {
+    Canvas canvas = TileCanvas(width, height);
+    PaintPlate(canvas, 0.94f, 0.84f, Darken(fill, 0.25f), rim);
+    const float arm = 0.16f;
+    const auto cross = [&](Vec2 p) {
+        return std::min(SdSegment(p, {-arm, -arm}, {arm, arm}),
+                        SdSegment(p, {-arm, arm}, {arm, -arm})) -
+               0.035f;
+    };
+    // Carved: a light lip below the groove, the dark groove itself above it.
+    canvas.Layer([&](Vec2 p) {
+        return WithAlpha(Lighten(fill, 0.2f), 0.6f * canvas.Coverage(cross(p - Vec2{0, 0.012f})));
+    });
+    canvas.Layer([&](Vec2 p) { return WithAlpha(Darken(fill, 0.6f), canvas.Coverage(cross(p))); });
+    return canvas.ToImage();
+}
+
+Image GlossyGem(int size, Color base) {
+    Canvas canvas = SquareCanvas(size);
+    const float radius = 0.84f;
+    PaintShadow(canvas, {0.04f, 0.09f}, 0.86f, 0.35f);
+    canvas.Layer([&](Vec2 p) {
+        const float t = Clamp01(Length(p - Vec2{-0.3f, -0.35f}) / 1.45f);
+        const Color body = Mix(Lighten(base, 0.4f), Darken(base, 0.28f), t);
+        return WithAlpha(body, base.a * canvas.Coverage(SdCircle(p, radius)));
+    });
+    canvas.Layer([&](Vec2 p) {
+        const float d = std::abs(Length(p) - (radius - 0.03f)) - 0.03f;
+        return WithAlpha(Darken(base, 0.55f), canvas.Coverage(d));
+    });
+    // The engraved ring: a dark groove with a light lip on its lower side.
+    canvas.Layer([&](Vec2 p) {
+        const float d = std::abs(Length(p - Vec2{0, 0.025f}) - 0.5f) - 0.025f;
+        return WithAlpha(Lighten(base, 0.45f), 0.55f * canvas.Coverage(d));
+    });
+    canvas.Layer([&](Vec2 p) {
+        const float d = std::abs(Length(p) - 0.5f) - 0.035f;
+        return WithAlpha(Darken(base, 0.35f), 0.85f * canvas.Coverage(d));
+    });
+    // Gloss: a tilted ellipse of light near the top left, and a faint reflection bottom right.
+    canvas.Layer([&](Vec2 p) {
+        const Vec2 q = p - Vec2{-0.26f, -0.42f};
+        const float c = std::cos(-0.5f), s = std::sin(-0.5f);
+        const Vec2 r{(q.x * c - q.y * s) / 0.36f, (q.x * s + q.y * c) / 0.17f};
+        const float d = (Length(r) - 1) * 0.17f;
+        const float fade = 0.55f + 0.4f * Clamp01(-r.y);
+        return WithAlpha(WHITE, fade * canvas.Coverage(d));
+    });
+    canvas.Layer([&](Vec2 p) {
+        const float d = SdCircle(p - Vec2{0.38f, 0.4f}, 0.08f);
+        return WithAlpha(WHITE, 0.3f * canvas.Coverage(d));
+    });
+    return canvas.ToImage();
+}
+
+Image FacetedGem(int size, Color base) {
+    Canvas canvas = SquareCanvas(size);
+    const auto outer = PointyHexVertices(0.86f);
+    const auto table = PointyHexVertices(0.46f);
+    const Vec2 light = Vec2{-0.45f, -0.9f} * (1 / Length(Vec2{-0.45f, -0.9f}));
+    PaintShadow(canvas, {0.04f, 0.09f}, 0.82f, 0.35f);
+    // Crown facets: each of the six lit by how much it faces the light.
+    canvas.Layer([&](Vec2 p) {
+        const float angle = std::atan2(p.y, p.x) + PI / 2;
+        const int sector = static_cast<int>(std::floor(angle / (PI / 3) + 6)) % 6;
+        const float middle = -PI / 2 + (sector + 0.5f) * PI / 3;
+        const float facing = Dot({std::cos(middle), std::sin(middle)}, light);
+        const Color facet = Mix(Darken(base, 0.38f), Lighten(base, 0.38f), 0.5f + 0.5f * facing);
+        return WithAlpha(facet, base.a * canvas.Coverage(SdPolygon(p, outer)));
+    });
+    canvas.Layer([&](Vec2 p) {
+        const float t = Clamp01((p.x + p.y) / 1.3f + 0.5f);
+        const Color top = Mix(Lighten(base, 0.3f), base, t);
+        return WithAlpha(top, canvas.Coverage(SdPolygon(p, table)));
+    });
+    // Facet edges from the table's corners to the girdle, and the table's outline.
+    canvas.Layer([&](Vec2 p) {
+        float d = std::abs(SdPolygon(p, table)) - 0.012f;
+        for (size_t k = 0; k < 6; ++k) {
+            d = std::min(d, SdSegment(p, table[k], outer[k]) - 0.01f);
+        }
+        return WithAlpha(Lighten(base, 0.6f), 0.7f * canvas.Coverage(d));
+    });
+    canvas.Layer([&](Vec2 p) {
+        const float d = std::abs(SdPolygon(p, outer) + 0.02f) - 0.025f;
+        return WithAlpha(Darken(base, 0.55f), canvas.Coverage(d));
+    });
+    // A four-pointed sparkle on the table.
+    canvas.Layer([&](Vec2 p) {
+        const Vec2 q = p - Vec2{-0.2f, -0.22f};
+        const float ax = std::abs(q.x), ay = std::abs(q.y);
+        const float d = std::min(ax / 0.26f + ay / 0.045f, ax / 0.045f + ay / 0.26f) - 1;
+        return WithAlpha(WHITE, 0.85f * canvas.Coverage(d * 0.045f));
+    });
+    return canvas.ToImage();
+}
+
+Image SelectionRing(int size, Color color) {
+    Canvas canvas = SquareCanvas(size);
+    const float radius = 0.8f;
+    canvas.Layer([&](Vec2 p) {
+        const float off = (Length(p) - radius) / 0.13f;
+        return WithAlpha(color, color.a * 0.55f * std::exp(-off * off));
+    });
+    canvas.Layer([&](Vec2 p) {
+        const float d = std::abs(Length(p) - radius) - 0.065f;
+        return WithAlpha(color, color.a * canvas.Coverage(d));
+    });
+    canvas.Layer([&](Vec2 p) {
+        const float d = std::abs(Length(p) - radius) - 0.018f;
+        return WithAlpha(Lighten(color, 0.6f), color.a * canvas.Coverage(d));
+    });
+    return canvas.ToImage();
+}
+
+Image CloneMarker(int width, int height, Color color) {
+    Canvas canvas = TileCanvas(width, height);
+    const auto plate = HexTileVertices(0.62f);
+    canvas.Layer([&](Vec2 p) {
+        const float d = SdPolygon(p, plate) - 0.03f;
+        const float rise = 0.3f + 0.3f * Clamp01(1 + d / 0.18f);  // denser towards the edge
+        return WithAlpha(color, color.a * rise * canvas.Coverage(d));
+    });
+    canvas.Layer([&](Vec2 p) {
+        const float d = std::abs(SdPolygon(p, plate) - 0.03f) - 0.014f;
+        return WithAlpha(Lighten(color, 0.3f), color.a * canvas.Coverage(d));
+    });
+    canvas.Layer([&](Vec2 p) {
+        return WithAlpha(Lighten(color, 0.45f), color.a * canvas.Coverage(SdCircle(p, 0.065f)));
+    });
+    return canvas.ToImage();
+}
+
+Image JumpMarker(int width, int height, Color color) {
+    Canvas canvas = TileCanvas(width, height);
+    const auto outline = HexTileVertices(0.7f);
+    const int dashes = 18;
+    // One dash period in pixels along the outline (about its mean radius).
+    const float periodPixels = 2 * PI * 0.3f * canvas.PixelsPerUnit() / dashes;
+    canvas.Layer([&](Vec2 p) {
+        const float d = SdPolygon(p, outline);
+        return WithAlpha(color, color.a * 0.12f * canvas.Coverage(d));
+    });
+    canvas.Layer([&](Vec2 p) {
+        const float d = std::abs(SdPolygon(p, outline)) - 0.022f;
+        const float phase = std::atan2(p.y, p.x) / (2 * PI) * dashes;
+        const float inDash = 0.3f - std::abs(phase - std::floor(phase) - 0.5f);
+        const float dash = Clamp01(0.5f + inDash * periodPixels);
+        return WithAlpha(color, color.a * dash * canvas.Coverage(d));
+    });
+    canvas.Layer([&](Vec2 p) {
+        const float d = std::abs(Length(p) - 0.07f) - 0.018f;
+        return WithAlpha(color, color.a * canvas.Coverage(d));
+    });
+    return canvas.ToImage();
+}
+
+Image Burst(int size, Color color) {
+    Canvas canvas = SquareCanvas(size);
+    const Vec2 head{0.35f, 0};
+    canvas.Layer([&](Vec2 p) {
+        const Vec2 q = p - head;
+        const float r = Length(q);
+        const float glow = std::exp(-(r / 0.32f) * (r / 0.32f));
+        const float rays = std::pow(std::abs(std::cos(4 * std::atan2(q.y, q.x))), 14.0f) *
+                           std::exp(-r / 0.22f) * Clamp01(1 - r / 0.64f);
+        float tail = 0;
+        if (p.x < head.x) {
+            const float t = Clamp01((head.x - p.x) / 1.3f);
+            const float halfWidth = 0.2f * (1 - t) + 0.001f;
+            tail = std::pow(1 - t, 1.5f) * Smoothstep(halfWidth, 0, std::abs(p.y)) * 0.8f;
+        }
+        return WithAlpha(color, color.a * std::max({glow, rays, tail}));
+    });
+    canvas.Layer([&](Vec2 p) {
+        const float r = Length(p - head) / 0.13f;
+        return WithAlpha(WHITE, color.a * std::exp(-r * r));
+    });
+    return canvas.ToImage();
+}
+
+Image Splatter(int size, Color color, uint32_t seed) {
+    Canvas canvas = SquareCanvas(size);
+    ShapeNoise noise(seed);
+    std::array<float, 3> phase{}, amplitude{};
+    const std::array<float, 3> frequency{3, 5, 8};
+    for (size_t i = 0; i < phase.size(); ++i) {
+        phase[i] = noise.Between(0, 2 * PI);
+        amplitude[i] = noise.Between(0.03f, 0.08f);
+    }
+    struct Arm {
+        Vec2 tip;
+        float radius;
+    };
+    std::vector<Arm> arms;
+    const int armCount = 6 + static_cast<int>(noise.Next() * 3);
+    for (int i = 0; i < armCount; ++i) {
+        const float angle = (i + noise.Between(-0.3f, 0.3f)) * 2 * PI / armCount;
+        const float distance = noise.Between(0.6f, 0.84f);
+        arms.push_back({{distance * std::cos(angle), distance * std::sin(angle)},
+                        noise.Between(0.07f, 0.13f)});
+    }
+    const auto shape = [&](Vec2 p) {
+        const float angle = std::atan2(p.y, p.x);
+        float radius = 0.46f;
+        for (size_t i = 0; i < phase.size(); ++i) {
+            radius += amplitude[i] * std::sin(frequency[i] * angle + phase[i]);
+        }
+        float d = Length(p) - radius;
+        for (const Arm& arm : arms) {
+            // A tapering streak out to a round droplet.
+            const Vec2 ba = arm.tip;
+            const float h = Clamp01(Dot(p, ba) / Dot(ba, ba));
+            const float streak = Length(p - ba * h) - (0.15f * (1 - h) + 0.045f * h);
+            d = std::min({d, streak, SdCircle(p - arm.tip, arm.radius)});
+        }
+        return d;
+    };
+    canvas.Layer([&](Vec2 p) {
+        const float d = shape(p);
+        const Color paint =
+            Mix(Lighten(color, 0.18f), Darken(color, 0.15f), Clamp01(1 + d / 0.25f));
+        return WithAlpha(paint, color.a * canvas.Coverage(d));
+    });
+    return canvas.ToImage();
+}
+
+Image RoundedRect(int width, int height, float radius, Color fill, Color border,
+                  float borderWidth) {
+    Canvas canvas(width, height, static_cast<float>(width), static_cast<float>(height));
+    const Vec2 half{width * 0.5f, height * 0.5f};
+    const float r = std::clamp(radius, 0.0f, std::min(half.x, half.y));
+    if (borderWidth > 0) {
+        canvas.Layer([&](Vec2 p) {
+            return WithAlpha(border, border.a * canvas.Coverage(SdRoundBox(p, half, r)));
+        });
+    }
+    canvas.Layer([&](Vec2 p) {
+        const float d = SdRoundBox(p, half, r) + std::max(borderWidth, 0.0f);
+        return WithAlpha(fill, fill.a * canvas.Coverage(d));
+    });
+    return canvas.ToImage();
+}
+
+Image Heart(int size, Color color) {
+    Canvas canvas = SquareCanvas(size);
+    // The heart's 1.1 units of height fill 1.84 of the picture's 2.
+    const float scale = 0.6f;
+    const auto heart = [&](Vec2 p) {
+        return SdHeart({p.x * scale, (0.92f - p.y) * scale}) / scale;
+    };
+    canvas.Layer([&](Vec2 p) {
+        const float t = Clamp01((p.y + 1) / 2);
+        const Color body = Mix(Lighten(color, 0.2f), Darken(color, 0.2f), t);
+        return WithAlpha(body, color.a * canvas.Coverage(heart(p)));
+    });
+    canvas.Layer([&](Vec2 p) {
+        const float d = std::abs(heart(p) + 0.03f) - 0.03f;
+        return WithAlpha(Darken(color, 0.4f), color.a * canvas.Coverage(d));
+    });
+    canvas.Layer([&](Vec2 p) {
+        const Vec2 q = p - Vec2{-0.42f, -0.4f};
+        const float d = (Length({q.x / 0.2f, q.y / 0.13f}) - 1) * 0.13f;
+        return WithAlpha(WHITE, color.a * 0.5f * canvas.Coverage(d));
+    });
+    return canvas.ToImage();
+}
+
+Image Circle(int size, Color color) {
+    Canvas canvas = SquareCanvas(size);
+    canvas.Layer(
+        [&](Vec2 p) { return WithAlpha(color, color.a * canvas.Coverage(SdCircle(p, 1))); });
+    return canvas.ToImage();
+}
+
+Image Honeycomb(int width, int height, Color top, Color bottom, Color seam, float cellWidth) {
+    const float unitsPerPixel = HEX_TILE_WIDTH / std::max(cellWidth, 1.0f);
+    Canvas canvas(width, height, width * unitsPerPixel, height * unitsPerPixel);
+    const auto tile = HexTileVertices(1);
+    const float spanY = height * unitsPerPixel;
+    // The cell holding p and the distance to its edge (negative inside).
+    const auto nearestCell = [&](Vec2 p, int& cellX, int& cellY) {
+        const int x0 = static_cast<int>(std::lround(p.x / 0.72f));
+        const int y0 = static_cast<int>(std::lround(p.y / 0.42f));
+        float best = 1e9f;
+        for (int x = x0 - 1; x <= x0 + 1; ++x) {
+            for (int y = y0 - 1; y <= y0 + 1; ++y) {
+                if ((x + y) % 2 != 0) {
+                    continue;
+                }
+                const float d = SdPolygon(p - Vec2{x * 0.72f, y * 0.42f}, tile);
+                if (d < best) {
+                    best = d;
+                    cellX = x;
+                    cellY = y;
+                }
+            }
+        }
+        return best;
+    };
+    canvas.Layer([&](Vec2 p) {
+        int cx = 0, cy = 0;
+        const float d = nearestCell(p, cx, cy);
+        const Color face = Mix(top, bottom, Clamp01(p.y / spanY + 0.5f));
+        // Each cell a shade lighter or darker, and a soft light along its upper inside edge.
+        const uint32_t hash =
+            static_cast<uint32_t>(cx * 73856093) ^ static_cast<uint32_t>(cy * 19349663);
+        const float shade = ((hash >> 7) % 100) / 100.0f * 0.08f - 0.04f;
+        Color c = shade > 0 ? Lighten(face, shade) : Darken(face, -shade);
+        const float rim = Smoothstep(-0.08f, 0, d);
+        const float upper = Clamp01(-(p.y - cy * 0.42f) / 0.42f);
+        c = Lighten(c, 0.08f * rim * upper);
+        // A gentle vignette keeps the edges of the screen quieter than its middle.
+        const Vec2 centred{p.x / (width * unitsPerPixel), p.y / spanY};
+        c = Darken(c, 0.35f * Clamp01(Dot(centred, centred) * 1.2f));
+        c.a = face.a;
+        return c;
+    });
+    canvas.Layer([&](Vec2 p) {
+        int cx = 0, cy = 0;
+        const float d = nearestCell(p, cx, cy);
+        return WithAlpha(seam, seam.a * canvas.Coverage(std::abs(d) - 0.025f));
+    });
+    return canvas.ToImage();
+}
+
+}  // namespace hexaflip::ShapeArt

@@ -1,2 +1,0 @@
-// Keeps a library buildable before any of its sources exist.
-namespace {}

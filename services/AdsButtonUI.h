@@ -1,0 +1,37 @@
+#pragma once
+
+// Sits on a control that offers a rewarded video: the control is pressable, and its text
+// white, only while a video is ready; a press asks the ad manager for one.
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/platform/Backend.h"
+
+namespace engine::ui {
+class Button;
+class Label;
+}  // namespace engine::ui
+
+namespace hexaflip {
+
+class AdsButtonUI : public engine::Component {
+  public:
+    static constexpr engine::Color READY_TEXT_COLOR{1, 1, 1, 1};
+    static constexpr engine::Color NOT_READY_TEXT_COLOR{110 / 255.0f, 110 / 255.0f, 110 / 255.0f,
+                                                        1};
+
+    // The reward this control asks for; set by the scene layout.
+    std::string rewardType;
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    void ShowAd();
+
+    engine::ui::Button* button = nullptr;
+    engine::ui::Label* buttonText = nullptr;
+};
+
+}  // namespace hexaflip

@@ -1,0 +1,39 @@
+#pragma once
+
+// The one component that talks to the in-app purchase service: it offers the hearts refill,
+// starts a purchase on request and grants the refill when the store reports it paid. It lives
+// for the whole run and is the store's listener.
+
+#include <string>
+#include <string_view>
+
+#include "engine/Singleton.h"
+#include "services/PurchaseService.h"
+
+namespace hexaflip {
+
+class PurchaseManager : public engine::Singleton<PurchaseManager>, public StoreListener {
+  public:
+    static constexpr std::string_view REFILL_LIVES_PRODUCT = "refilllives_vop";
+
+    void Awake() override;
+    void Start() override;
+
+    void InitializePurchasing();
+    // Starts the purchase when the store is ready and sells the product; else nothing.
+    void BuyProductID(std::string_view productId);
+    // The store's price text, or "" before initialisation and for a product it does not list.
+    std::string GetLocalizedPrice(std::string_view productId) const;
+
+    void OnInitialized(StoreController& controller) override;
+    void OnInitializeFailed(InitializationFailureReason error) override;
+    PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& args) override;
+    void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override;
+
+  private:
+    bool IsInitialized() const { return m_StoreController != nullptr; }
+
+    StoreController* m_StoreController = nullptr;
+};
+
+}  // namespace hexaflip
