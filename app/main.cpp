@@ -22,6 +22,7 @@
 #include "progress/LevelResource.h"
 #include "scenes/GameScene.h"
 #include "scenes/StartupScene.h"
+#include "services/local/LocalServices.h"
 
 namespace {
 
@@ -145,6 +146,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // Before the first scene, so that the managers find them when they start.
+    InstallLocalServices(
+        {.Ads = !options.noAds, .Store = !options.noStore, .GameService = !options.noGameService});
     RegisterStartupScene(engine);
     RegisterGameScene(engine, GameSettings(options));  // after the start-up scene's placeholder
     engine.LoadSceneNow(STARTUP_SCENE);
