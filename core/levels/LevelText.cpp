@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "board/GameRules.h"
+
 namespace hexaflip {
 namespace {
 
@@ -200,6 +202,12 @@ LevelText ReadLevelText(const std::string& text, int fallbackSizeX, int fallback
         if (line.content.front() != '#') {
             ReadCellLine(line, level.grid);
         }
+    }
+    // The move rules rely on the parity rule: on an open cell with x + y odd the computer would
+    // propose a move that is neither a clone nor a jump, and the game would hang.
+    if (const std::optional<CellPosition> cell = FirstParityBreak(level.grid)) {
+        throw LevelTextError("cell (" + std::to_string(cell->X) + ", " + std::to_string(cell->Y) +
+                             ") is open but x + y is odd: it must be a blocker (3)");
     }
     return level;
 }
