@@ -92,6 +92,7 @@ void HeartSystem::CheckTime() {
         // A left game costs its heart; the refill counts from that game's last move.
         if (state->Hearts >= 1) {
             --state->Hearts;
+            tookLeftGameHeart_ = true;
             if (state->TimeToRefill <= now)
                 state->TimeToRefill =
                     OleDate::AddMinutes(state->GameStartedTime, manager.MinutesToGetNewHeart);

@@ -29,6 +29,9 @@ class HeartSystem : public engine::Singleton<HeartSystem> {
 
     void UpdateHeartAmount();
     void CheckTime();
+    // True once CheckTime has taken the heart of a game left unfinished, for the start screen's
+    // notice.
+    bool TookLeftGameHeart() const { return tookLeftGameHeart_; }
 
     // UpdateHeartAmount on the live display, if the game scene has one.
     static void UpdateDisplay();
@@ -38,6 +41,9 @@ class HeartSystem : public engine::Singleton<HeartSystem> {
     // remaining - frame, rounded to the nearest whole second (halves to even) and kept within
     // 32 bits, so that a far-off due time from a changed clock cannot overflow.
     static int32_t SecondsToShow(double remainingSeconds, double frameSeconds);
+
+  private:
+    bool tookLeftGameHeart_ = false;
 };
 
 }  // namespace hexaflip

@@ -102,23 +102,17 @@ BoardSprites MakeBoardSprites(float pixelsPerUnit) {
 }
 
 struct UiImages {
-    Image heart, bossEmblem, panel, button, musicOn, musicOff, soundOn, soundOff;
+    Image heart, bossEmblem, panel, button;
 };
 
 const UiImages& DrawnUiImages() {
     static const UiImages images = [] {
-        const Color on{0.25f, 0.70f, 0.35f, 1};
-        const Color off{0.40f, 0.40f, 0.45f, 1};
         const Color border{1, 1, 1, 0.8f};
         UiImages drawn;
         drawn.heart = art::Heart(128, {0.90f, 0.15f, 0.25f, 1});
         drawn.bossEmblem = art::FacetedGem(256, BOSS_COLOR);
         drawn.panel = art::RoundedRect(256, 256, 32, {0.10f, 0.12f, 0.20f, 0.92f}, border, 4);
         drawn.button = art::RoundedRect(256, 96, 24, {0.25f, 0.45f, 0.85f, 1}, border, 3);
-        drawn.musicOn = art::RoundedRect(128, 128, 28, on, border, 4);
-        drawn.musicOff = art::RoundedRect(128, 128, 28, off, border, 4);
-        drawn.soundOn = art::Circle(128, on);
-        drawn.soundOff = art::Circle(128, off);
         return drawn;
     }();
     return images;
@@ -136,9 +130,21 @@ const BoardSprites& BoardArt::Current() {
     return *sprites_;
 }
 
-engine::Sprite MakeBackgroundSprite() {
-    static const Image background =
-        art::Honeycomb(540, 960, HONEYCOMB_TOP, HONEYCOMB_BOTTOM, HONEYCOMB_SEAM, 540 / 7.0f);
+engine::Sprite MakeBackgroundSprite(float aspect) {
+    // The longer side in pixels; the cells keep their size against the view's height.
+    constexpr float LONG_SIDE = 960;
+    constexpr float CELLS_PER_HEIGHT = 960 / (540 / 7.0f);
+    if (!(aspect > 0) || !std::isfinite(aspect))
+        aspect = 9.0f / 16;
+    const float height = aspect > 1 ? LONG_SIDE / aspect : LONG_SIDE;
+    const int h = std::max(1, static_cast<int>(std::lround(height)));
+    const int w = std::max(1, static_cast<int>(std::lround(height * aspect)));
+    // Kept: every return to the main menu builds the scene again for the same window.
+    static Image background;
+    if (background.width != w || background.height != h) {
+        background = art::Honeycomb(w, h, HONEYCOMB_TOP, HONEYCOMB_BOTTOM, HONEYCOMB_SEAM,
+                                    static_cast<float>(h) / CELLS_PER_HEIGHT);
+    }
     return engine::Sprite::FromImage(background, 100);
 }
 
@@ -150,10 +156,6 @@ UiSprites MakeUiSprites() {
     sprites.bossEmblem = sprite(images.bossEmblem);
     sprites.panel = sprite(images.panel);
     sprites.button = sprite(images.button);
-    sprites.musicOn = sprite(images.musicOn);
-    sprites.musicOff = sprite(images.musicOff);
-    sprites.soundOn = sprite(images.soundOn);
-    sprites.soundOff = sprite(images.soundOff);
     return sprites;
 }
 

@@ -9,6 +9,8 @@ void GameOpening::Start() {
     if (play == nullptr)
         return;
     switch (Opening) {
+        case hexaflip::Opening::StartScreen:
+            break;
         case hexaflip::Opening::SavedLevel:
             play->StartGame();
             break;

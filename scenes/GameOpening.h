@@ -4,9 +4,9 @@
 
 namespace hexaflip {
 
-// What the game scene plays once it has loaded. Until the start panel offers the choice, the
-// command line makes it.
+// What the game scene opens with: the start screen, or a game the command line asks for.
 enum class Opening {
+    StartScreen,
     SavedLevel,  // the saved current level, as the start panel's play control would
     Level,       // one campaign level, as a level button would
     TwoPlayers,  // a two-player game on a generated board
@@ -15,7 +15,7 @@ enum class Opening {
 // Starts the opening game once, when the scene starts, after the game play manager is set up.
 class GameOpening : public engine::Component {
   public:
-    hexaflip::Opening Opening = hexaflip::Opening::SavedLevel;
+    hexaflip::Opening Opening = hexaflip::Opening::StartScreen;
     int Level = 1;
 
     void Start() override;

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "audio/MusicButton.h"
-#include "audio/SoundButton.h"
+#include "art/ShapeArt.h"
 #include "audio/SoundManager.h"
 #include "board/BoardManager.h"
 #include "engine/Animator.h"
@@ -25,9 +24,14 @@
 #include "scenes/FollowCameraView.h"
 #include "scenes/GameArt.h"
 #include "scenes/GameSounds.h"
+#include "scenes/HoneycombBackground.h"
 #include "scenes/StartupScene.h"
 #include "screens/BackgroundScaler.h"
+#include "screens/BoardFitter.h"
 #include "screens/GamePlayManager.h"
+#include "screens/Resolution.h"
+#include "screens/StartPanel.h"
+#include "screens/ui/Kit.h"
 #include "services/AdManager.h"
 #include "services/PurchaseManager.h"
 #include "services/SocialServiceManager.h"
@@ -55,36 +59,6 @@ constexpr Vector2 TOP_RIGHT{1, 1};
 constexpr Vector2 CENTER{0.5f, 0.5f};
 constexpr Vector2 BOTTOM_CENTER{0.5f, 0};
 
-ui::RectTransform* UiObject(const char* name, Transform* parent, Vector2 anchor, Vector2 position,
-                            Vector2 size) {
-    auto* object = GameObject::Create(name, parent);
-    auto* rect = object->AddComponent<ui::RectTransform>();
-    rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
-    rect->sizeDelta = size;
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-ui::Label* AddLabel(const char* name, Transform* parent, Vector2 anchor, Vector2 position,
-                    Vector2 size, const std::string& text, float fontSize, Color color = TEXT_COLOR,
-                    ui::TextAlignment alignment = ui::TextAlignment::MiddleCenter) {
-    auto* label =
-        UiObject(name, parent, anchor, position, size)->gameObject->AddComponent<ui::Label>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = color;
-    label->alignment = alignment;
-    return label;
-}
-
-ui::Image* AddImage(const char* name, Transform* parent, Vector2 anchor, Vector2 position,
-                    Vector2 size, const engine::Sprite& sprite) {
-    auto* image =
-        UiObject(name, parent, anchor, position, size)->gameObject->AddComponent<ui::Image>();
-    image->sprite = sprite;
-    return image;
-}
-
 engine::Camera* BuildCamera() {
     auto* object = GameObject::Create("Main Camera");
     object->transform->localPosition = {0, 0, -10};
@@ -108,7 +82,38 @@ void BuildBackground(engine::Camera* camera) {
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
     renderer->sprite = MakeBackgroundSprite();
     renderer->sortingOrder = -100;
+    // Before the scaler: a new window shape gets its picture before the scaler fits it.
+    object->AddComponent<HoneycombBackground>();
     object->AddComponent<BackgroundScaler>()->backgroundCamera = reference;
+}
+
+// The board's root under two parents: one shrinks it once for a narrow screen, the other keeps
+// it whole and centred below the header on every screen shape.
+Transform* BuildBoard(engine::Camera* camera, Transform* header) {
+    auto* view = GameObject::Create("BoardView");
+    auto* fitter = view->AddComponent<BoardFitter>();
+    auto* frame = GameObject::Create("BoardFrame", view->transform);
+    frame->AddComponent<Resolution>();
+    auto* board = GameObject::Create("Board", frame->transform);
+    fitter->Board = board->transform;
+    fitter->ViewCamera = camera;
+    fitter->Header = header;
+    fitter->CellWidth = ShapeArt::HEX_TILE_WIDTH;
+    fitter->CellHeight = ShapeArt::HEX_TILE_HEIGHT;
+    return board->transform;
+}
+
+// The header on a canvas of its own: in a landscape window it keeps a legible size, where the
+// panels must shrink to fit the window's height.
+Transform* BuildHeader() {
+    auto* object = GameObject::Create("HeaderCanvas");
+    auto* canvas = object->AddComponent<ui::Canvas>();
+    canvas->landscapeReferenceSize = {1920, 1080};
+    canvas->sortOrder = -1;  // under the panels
+    auto* header =
+        GameObject::Create("Header", object->transform)->AddComponent<ui::RectTransform>();
+    header->Stretch();
+    return header->transform;
 }
 
 engine::AudioSource* AddSource(GameObject* manager, const char* name, bool music, bool silent) {
@@ -172,76 +177,62 @@ struct PlayUi {
     ui::Label* editModeLevelNumber;
 };
 
-PlayUi BuildPlayUi(Transform* canvas, const UiSprites& sprites, const GameSceneSettings& settings) {
+// `header` holds what the board stays below; `canvas` what may lie over the board.
+PlayUi BuildPlayUi(Transform* header, Transform* canvas, const UiSprites& sprites,
+                   const GameSceneSettings& settings) {
     PlayUi play{};
-    play.player1Name = AddLabel("Player1Name", canvas, TOP_LEFT, {40, -40}, {340, 70}, "You", 52,
-                                PLAYER1_TEXT, ui::TextAlignment::MiddleLeft);
-    play.player1Score = AddLabel("Player1Score", canvas, TOP_LEFT, {40, -110}, {340, 120}, "0", 104,
+    play.player1Name = kit::Text("Player1Name", header, TOP_LEFT, {40, -40}, {340, 70}, "You", 52,
                                  PLAYER1_TEXT, ui::TextAlignment::MiddleLeft);
-    play.player2Name = AddLabel("Player2Name", canvas, TOP_RIGHT, {-40, -40}, {340, 70}, "Enemy",
-                                52, PLAYER2_TEXT, ui::TextAlignment::MiddleRight);
-    play.player2Score = AddLabel("Player2Score", canvas, TOP_RIGHT, {-40, -110}, {340, 120}, "0",
-                                 104, PLAYER2_TEXT, ui::TextAlignment::MiddleRight);
+    play.player1Score = kit::Text("Player1Score", header, TOP_LEFT, {40, -110}, {340, 120}, "0",
+                                  104, PLAYER1_TEXT, ui::TextAlignment::MiddleLeft);
+    play.player2Name = kit::Text("Player2Name", header, TOP_RIGHT, {-40, -40}, {340, 70}, "Enemy",
+                                 52, PLAYER2_TEXT, ui::TextAlignment::MiddleRight);
+    play.player2Score = kit::Text("Player2Score", header, TOP_RIGHT, {-40, -110}, {340, 120}, "0",
+                                  104, PLAYER2_TEXT, ui::TextAlignment::MiddleRight);
 
     Transform* group =
-        UiObject("LevelScoreAndHearts", canvas, TOP_CENTER, {0, -30}, {340, 250})->transform;
+        kit::Box("LevelScoreAndHearts", header, TOP_CENTER, {0, -30}, {340, 250})->transform;
     play.levelScoreAndHearts = group->gameObject;
-    AddLabel("LevelCaption", group, TOP_LEFT, {0, 0}, {170, 50}, "Level", 36);
-    play.levelNumber = AddLabel("LevelNumber", group, TOP_LEFT, {0, -50}, {170, 70}, "1", 60);
-    AddLabel("ScoreCaption", group, TOP_RIGHT, {0, 0}, {170, 50}, "Score", 36);
-    play.scoreNumber = AddLabel("ScoreNumber", group, TOP_RIGHT, {0, -50}, {170, 70}, "0", 60);
+    kit::Text("LevelCaption", group, TOP_LEFT, {0, 0}, {170, 50}, "Level", 36);
+    play.levelNumber = kit::Text("LevelNumber", group, TOP_LEFT, {0, -50}, {170, 70}, "1", 60);
+    kit::Text("ScoreCaption", group, TOP_RIGHT, {0, 0}, {170, 50}, "Score", 36);
+    play.scoreNumber = kit::Text("ScoreNumber", group, TOP_RIGHT, {0, -50}, {170, 70}, "0", 60);
     play.heartFill =
-        AddImage("HeartFill", group, BOTTOM_CENTER, {-50, 20}, {100, 100}, sprites.heart);
+        kit::Picture("HeartFill", group, BOTTOM_CENTER, {-50, 20}, {100, 100}, sprites.heart);
     play.noOfHearts =
-        AddLabel("NoOfHearts", play.heartFill->transform, CENTER, {0, 0}, {100, 100}, "3", 48);
-    play.timeToRefill = AddLabel("TimeToRefill", group, BOTTOM_CENTER, {70, 20}, {140, 100}, "", 40,
-                                 TEXT_COLOR, ui::TextAlignment::MiddleLeft);
+        kit::Text("NoOfHearts", play.heartFill->transform, CENTER, {0, 0}, {100, 100}, "3", 48);
+    play.timeToRefill = kit::Text("TimeToRefill", group, BOTTOM_CENTER, {70, 20}, {140, 100}, "",
+                                  40, TEXT_COLOR, ui::TextAlignment::MiddleLeft);
 
-    auto* flash = UiObject("FlashTextObject", canvas, {0.5f, 0.6f}, {0, 0}, {1000, 160});
+    auto* flash = kit::Box("FlashTextObject", canvas, {0.5f, 0.6f}, {0, 0}, {1000, 160});
     auto* flashGroup = flash->gameObject->AddComponent<ui::CanvasGroup>();
     flashGroup->blocksRaycasts = false;
-    AddLabel("Message", flash->transform, CENTER, {0, 0}, {1000, 160}, "No more moves!", 96,
-             FLASH_COLOR);
+    kit::Text("Message", flash->transform, CENTER, {0, 0}, {1000, 160}, "No more moves!", 96,
+              FLASH_COLOR);
     flash->gameObject->AddComponent<FlashText>()->Group = flashGroup;
     play.flashText = flash->gameObject;
 
-    auto* boss =
-        AddImage("BossLevelObject", canvas, TOP_CENTER, {0, -300}, {150, 150}, sprites.bossEmblem);
+    auto* boss = kit::Picture("BossLevelObject", header, TOP_CENTER, {0, -300}, {150, 150},
+                              sprites.bossEmblem);
     boss->raycastTarget = false;
-    AddLabel("BossCaption", boss->transform, BOTTOM_CENTER, {0, -50}, {300, 60}, "Boss level", 40,
-             FLASH_COLOR);
+    kit::Text("BossCaption", boss->transform, BOTTOM_CENTER, {0, -50}, {300, 60}, "Boss level", 40,
+              FLASH_COLOR);
     play.bossLevelObject = boss->gameObject;
     play.bossAnim = boss->gameObject->AddComponent<engine::Animator>();
     play.bossAnim->states[0] = BossPulse;
 
-    play.editModeLevelNumber = AddLabel("EditModeLevelNumber", canvas, BOTTOM_CENTER, {0, 40},
-                                        {300, 80}, std::to_string(settings.Level), 48);
+    play.editModeLevelNumber = kit::Text("EditModeLevelNumber", canvas, BOTTOM_CENTER, {0, 40},
+                                         {300, 80}, std::to_string(settings.Level), 48);
     play.editModeLevelNumber->gameObject->SetActive(settings.EditMode);
     return play;
-}
-
-template <class Switch>
-void BuildSwitch(const char* name, Transform* canvas, Vector2 corner, Vector2 position,
-                 const engine::Sprite& on, const engine::Sprite& off, const char* caption) {
-    ui::Image* image = AddImage(name, canvas, corner, position, {120, 120}, on);
-    AddLabel("Caption", image->transform, CENTER, {0, 0}, {120, 120}, caption, 30);
-    auto* control = image->gameObject->template AddComponent<Switch>();
-    control->ButtonSprite = {on, off};
-    auto* button = image->gameObject->template AddComponent<ui::Button>();
-    if constexpr (std::is_same_v<Switch, MusicButton>) {
-        control->MusicImage = image;
-        button->AddListener([control] { control->ToggleMusic(); });
-    } else {
-        control->SoundImage = image;
-        button->AddListener([control] { control->ToggleSound(); });
-    }
 }
 
 // A panel of the screen; its controls come with the screens that use it.
 GameObject* BuildPanel(const char* name, Transform* canvas, const UiSprites& sprites,
                        const std::string& title) {
-    auto* panel = AddImage(name, canvas, CENTER, {0, 0}, {900, 900}, sprites.panel);
-    AddLabel("Title", panel->transform, TOP_CENTER, {0, -60}, {800, 120}, title, 80);
+    auto* panel = kit::Picture(name, canvas, CENTER, {0, 0}, {900, 900}, sprites.panel);
+    panel->raycastTarget = true;
+    kit::Text("Title", panel->transform, TOP_CENTER, {0, -60}, {800, 120}, title, 80);
     panel->gameObject->SetActive(false);
     return panel->gameObject;
 }
@@ -254,21 +245,21 @@ void BuildGameScene(const GameSceneSettings& settings) {
     engine::Camera* camera = BuildCamera();
     BuildBackground(camera);
 
-    auto* board = GameObject::Create("Board");
+    Transform* header = BuildHeader();
+    Transform* boardRoot = BuildBoard(camera, header);
     auto* boardManager = GameObject::Create("BoardManager")->AddComponent<BoardManager>();
-    boardManager->Board = board->transform;
+    boardManager->Board = boardRoot;
     boardManager->TileTemplate = MakeTileTemplate(std::make_shared<BoardArt>());
 
     const UiSprites uiSprites = MakeUiSprites();
+    const kit::Kit kit = kit::Kit::Make();
     auto* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<ui::Canvas>();
     Transform* canvas = canvasObject->transform;
-    const PlayUi play = BuildPlayUi(canvas, uiSprites, settings);
-    // Under the scores, clear of the board, which reaches down to the bottom edge.
-    BuildSwitch<MusicButton>("MusicButton", canvas, TOP_LEFT, {40, -250}, uiSprites.musicOn,
-                             uiSprites.musicOff, "Music");
-    BuildSwitch<SoundButton>("SoundButton", canvas, TOP_RIGHT, {-40, -250}, uiSprites.soundOn,
-                             uiSprites.soundOff, "Sound");
+    const PlayUi play = BuildPlayUi(header, canvas, uiSprites, settings);
+    // Under the scores; the board stays below them.
+    kit::MakeMusicSwitch(kit, header, TOP_LEFT, {40, -250}, 120);
+    kit::MakeSoundSwitch(kit, header, TOP_RIGHT, {-40, -250}, 120);
 
     // Reports of scores and achievements reach the game service through it; it is made anew with
     // each load of the game scene.
@@ -291,13 +282,13 @@ void BuildGameScene(const GameSceneSettings& settings) {
     manager->Player2Score = play.player2Score;
     manager->Player1Name = play.player1Name;
     manager->Player2Name = play.player2Name;
-    manager->GameBoard = board->transform;
+    manager->GameBoard = boardRoot;
     manager->GameCamera = camera;
     manager->BossLevelObject = play.bossLevelObject;
     manager->FlashTextObject = play.flashText;
     manager->LevelScoreAndHearts = play.levelScoreAndHearts;
     manager->BossAnim = play.bossAnim;
-    manager->StartPanel = BuildPanel("StartPanel", canvas, uiSprites, "Hexaflip");
+    manager->StartPanel = BuildStartPanel(kit, canvas)->gameObject;
     manager->LevelPanel = BuildPanel("LevelPanel", canvas, uiSprites, "Levels");
     manager->HelpPanel = BuildPanel("HelpPanel", canvas, uiSprites, "How to play");
     manager->DialogOutOfLives = BuildPanel("DialogOutOfLives", canvas, uiSprites, "Out of lives");
@@ -318,7 +309,7 @@ void BuildGameScene(const GameSceneSettings& settings) {
 void RegisterGameScene(engine::Engine& engine, const GameSceneSettings& settings) {
     engine.RegisterScene(GAME_SCENE, [settings = GameSceneSettings(settings)]() mutable {
         BuildGameScene(settings);
-        settings.Opening = Opening::SavedLevel;
+        settings.Opening = Opening::StartScreen;
     });
 }
 

@@ -20,7 +20,7 @@ struct GameSceneSettings {
     hexaflip::GameType GameType = hexaflip::GameType::Classic;
     bool TestAutoPlay = false;
     bool EditMode = false;
-    hexaflip::Opening Opening = hexaflip::Opening::SavedLevel;
+    hexaflip::Opening Opening = hexaflip::Opening::StartScreen;
     int Level = 1;  // for Opening::Level
 };
 
@@ -28,7 +28,7 @@ struct GameSceneSettings {
 void BuildGameScene(const GameSceneSettings& settings);
 
 // Registers "Game". The requested opening plays on the first load only; a later load (the
-// return to the main menu) plays the saved current level.
+// return to the main menu) opens on the start screen.
 void RegisterGameScene(engine::Engine& engine, const GameSceneSettings& settings);
 
 }  // namespace hexaflip

@@ -1,14 +1,19 @@
 #include "screens/GamePlayManager.h"
 
+#include <algorithm>
 #include <numeric>
 
+#include "audio/SoundManager.h"
 #include "board/BoardManager.h"
+#include "engine/Application.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "progress/GameManager.h"
 #include "progress/GameState.h"
 #include "progress/HeartSystem.h"
 #include "screens/ModalDialog.h"
+#include "services/SocialServiceManager.h"
 
 namespace hexaflip {
 
@@ -17,6 +22,11 @@ namespace {
 void RemoveHeart() {
     if (GameManager::instance)
         GameManager::instance->HeartsRemove();
+}
+
+void PlaySelect() {
+    if (SoundManager::instance)
+        SoundManager::instance->Playsound("Select");
 }
 
 int64_t TotalScore(const GameState& state) {
@@ -77,8 +87,19 @@ void GamePlayManager::HideStartPanel() {
     HidePanel(StartPanel);
 }
 
+void GamePlayManager::ShowLevelSelect() {
+    PlaySelect();
+    ShowBoard();
+    ShowPanel(LevelPanel);
+}
+
 void GamePlayManager::HideLevelSelect() {
     HidePanel(LevelPanel);
+}
+
+void GamePlayManager::CloseLevelSelect() {
+    ShowStartPanel();
+    HideLevelSelect();
 }
 
 void GamePlayManager::ShowDialogOutOfLives() {
@@ -96,9 +117,93 @@ void GamePlayManager::HideGameOverDialog() {
     HidePanel(DialogGameOver);
 }
 
+void GamePlayManager::ShowDialogRestart() {
+    HidePauseDialog();
+    DisableBoardClicks = true;
+    PlaySelect();
+    const GameState* state = GameManager::SavedRecord();
+    if (state && state->GameStarted)
+        ShowPanel(DialogRestart);
+    else
+        RestartGame(false);
+}
+
 void GamePlayManager::HideDialogRestart() {
     DisableBoardClicks = false;
     HidePanel(DialogRestart);
+}
+
+void GamePlayManager::ShowDialogGiveUp() {
+    HidePauseDialog();
+    DisableBoardClicks = true;
+    PlaySelect();
+    const GameState* state = GameManager::SavedRecord();
+    if (state && state->GameStarted)
+        ShowPanel(DialogGiveUp);
+    else
+        GoToMainMenu();
+}
+
+void GamePlayManager::HideDialogGiveUp() {
+    DisableBoardClicks = false;
+    HidePanel(DialogGiveUp);
+}
+
+void GamePlayManager::ShowHelp() {
+    DisableBoardClicks = true;
+    ShowPanel(HelpPanel);
+}
+
+void GamePlayManager::HideHelp() {
+    DisableBoardClicks = false;
+    HidePanel(HelpPanel);
+}
+
+void GamePlayManager::ShowPauseDialog() {
+    PlaySelect();
+    DisableBoardClicks = true;
+    ShowPanel(DialogPause);
+}
+
+void GamePlayManager::HidePauseDialog() {
+    PlaySelect();
+    DisableBoardClicks = false;
+    HidePanel(DialogPause);
+}
+
+void GamePlayManager::OnClickShowLeaderboard() {
+    PlaySelect();
+    if (SocialServiceManager::instance)
+        SocialServiceManager::instance->ShowLeaderboardUI();
+}
+
+void GamePlayManager::OnClickShowAchievement() {
+    PlaySelect();
+    if (SocialServiceManager::instance)
+        SocialServiceManager::instance->ShowAchievementsUI();
+}
+
+void GamePlayManager::OnClickShowMoreGames() {
+    PlaySelect();
+    engine::Application::OpenURL(MoreGamesUrl);
+}
+
+void GamePlayManager::GoToMainMenu() {
+    if (SoundManager::instance)
+        SoundManager::instance->ChangeMusic("Menu");
+    engine::SceneManager::LoadScene(MAIN_MENU_SCENE);
+}
+
+void GamePlayManager::RestartGame(bool useHeart) {
+    if (useHeart)
+        RemoveHeart();
+    StartGame();
+}
+
+void GamePlayManager::NextLevel() {
+    if (GameState* state = GameManager::SavedRecord())
+        state->CurrentLevel = std::min(state->UnlockedLevels, state->CurrentLevel + 1);
+    StartGame();
 }
 
 void GamePlayManager::LoadLevel(int level) {

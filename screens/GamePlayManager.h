@@ -27,6 +27,8 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>, public BoardH
   public:
     static constexpr float CAMERA_SIZE_PER_CELL = 0.7f;
     static constexpr float BOARD_OFFSET_PER_COLUMN = 0.36f;
+    // The main menu is this scene again: loading it rebuilds every panel.
+    static constexpr const char* MAIN_MENU_SCENE = "Game";
 
     hexaflip::GameType GameType = hexaflip::GameType::Classic;  // scene setting
     engine::ui::Label* Player1Score = nullptr;
@@ -56,15 +58,33 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>, public BoardH
     // unfinished.
     void Start() override;
 
+    // The store page of the publisher's other games (configuration).
+    std::string MoreGamesUrl;
+
     void ShowStartPanel();
     void HideStartPanel();
+    void ShowLevelSelect();
     void HideLevelSelect();
+    void CloseLevelSelect();
     void ShowDialogOutOfLives();
     void HideNoMoreLivesDialog();
-    void HideGameOverDialog();
+    void ShowDialogRestart();
     void HideDialogRestart();
+    void HideGameOverDialog();
+    void ShowDialogGiveUp();
+    void HideDialogGiveUp();
+    void ShowHelp();
+    void HideHelp();
+    void ShowPauseDialog();
+    void HidePauseDialog();
+    void OnClickShowLeaderboard();
+    void OnClickShowAchievement();
+    void OnClickShowMoreGames();
 
     void LoadLevel(int level);
+    void GoToMainMenu();
+    void RestartGame(bool useHeart);
+    void NextLevel();
     void StartGame();
     void StartTwoPlayerGame();
     // Writes both counts into the score labels after `pause` seconds.

@@ -166,7 +166,7 @@ GameSceneSettings TwoPlayers() {
 INSTANTIATE_TEST_SUITE_P(Openings, GameSceneOpeningTest,
                          ::testing::Values(OpeningCase{"FirstLevel", OpenLevel(1), 9, 17, "You",
                                                        "Enemy", true, false, "Enemy"},
-                                           OpeningCase{"BossLevel", OpenLevel(5), 9, 19, "You",
+                                           OpeningCase{"BossLevel", OpenLevel(10), 11, 19, "You",
                                                        "Enemy", true, true, "Boss"},
                                            OpeningCase{"WideLevel", OpenLevel(7), 11, 19, "You",
                                                        "Enemy", true, false, "Enemy"},
@@ -174,10 +174,17 @@ INSTANTIATE_TEST_SUITE_P(Openings, GameSceneOpeningTest,
                                                        "Player 2", false, false, "Enemy"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(GameSceneTest, TheSavedLevelOpensWhenNothingElseIsAsked) {
+TEST_F(GameSceneTest, TheStartScreenOpensWhenNothingElseIsAskedAndPlayStartsTheSavedLevel) {
     Record().UnlockedLevels = 4;
     Record().CurrentLevel = 4;
     OpenScene(GameSceneSettings{});
+    EXPECT_TRUE(Play().StartPanel->activeSelf());
+    EXPECT_TRUE(Play().DisableBoardClicks);
+    EXPECT_EQ(Board().GetBoard().SizeX(), 0);
+
+    ASSERT_TRUE(engine.Press(engine.FindObject("Play")));
+    RunFrames(1);
+    EXPECT_FALSE(Play().StartPanel->activeSelf());
     EXPECT_EQ(Board().GetBoard().SizeX(), 11);
     EXPECT_EQ(Text(Play().LevelNumber), "4");
 }
@@ -199,7 +206,7 @@ TEST_F(GameSceneTest, OpeningTheSceneCreditsTheHeartsEarnedWhileItWasClosed) {
     EXPECT_FALSE(Play().DialogOutOfLives->activeSelf());
 }
 
-TEST_F(GameSceneTest, AReloadKeepsTheFirstSoundManagerAndOpensTheSavedLevel) {
+TEST_F(GameSceneTest, AReloadKeepsTheFirstSoundManagerAndOpensTheStartScreen) {
     OpenScene(OpenLevel(3));
     hexaflip::SoundManager* first = hexaflip::SoundManager::instance;
     const auto* firstPlay = &Play();
@@ -212,6 +219,12 @@ TEST_F(GameSceneTest, AReloadKeepsTheFirstSoundManagerAndOpensTheSavedLevel) {
     EXPECT_EQ(hexaflip::SoundManager::instance, first);
     EXPECT_FALSE(first->IsDestroyed());
     EXPECT_NE(&Play(), firstPlay);
+    EXPECT_TRUE(Play().StartPanel->activeSelf());
+    EXPECT_EQ(first->MusicSource, first->MenuMusic);
+    EXPECT_TRUE(first->MenuMusic->isPlaying());
+
+    ASSERT_TRUE(engine.Press(engine.FindObject("Play")));
+    RunFrames(1);
     EXPECT_EQ(Text(Play().LevelNumber), "1");
     EXPECT_EQ(first->MusicSource, first->EnemyMusic);
     EXPECT_TRUE(first->EnemyMusic->isPlaying());

@@ -1,0 +1,103 @@
+#include "screens/StartPanel.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "progress/GameManager.h"
+#include "progress/HeartSystem.h"
+#include "screens/GamePlayManager.h"
+#include "screens/ui/Kit.h"
+
+namespace hexaflip {
+
+namespace {
+
+using engine::Transform;
+using engine::Vector2;
+
+// Runs an operation of the game play manager of the scene, if there is one.
+template <class Operation>
+std::function<void()> Play(Operation operation) {
+    return [operation] {
+        if (GamePlayManager::instance)
+            (GamePlayManager::instance->*operation)();
+    };
+}
+
+std::string PlayText() {
+    const GameState* state = GameManager::SavedRecord();
+    return "Play level " + std::to_string(state ? state->CurrentLevel : 1);
+}
+
+constexpr Vector2 WIDE{720, 170};
+constexpr Vector2 NORMAL{720, 150};
+constexpr float ROUND = 150;
+
+}  // namespace
+
+void StartScreen::Update() {
+    if (PlayLabel)
+        PlayLabel->text = PlayText();
+    if (Notice)
+        Notice->SetActive(HeartSystem::instance && HeartSystem::instance->TookLeftGameHeart());
+}
+
+engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
+    using kit::Icon;
+    using kit::Style;
+    engine::ui::Panel* panel = kit::MakeScreen(kit, "StartPanel", canvas);
+    // One column of the reference size, centred on any window.
+    Transform* column =
+        kit::Box("Column", panel->transform, kit::CENTER, {0, 0}, {1080, 1920})->transform;
+
+    kit::Text("Title", column, kit::TOP_CENTER, {0, -150}, {1000, 200}, "Hexaflip", 170,
+              kit::TITLE_GOLD);
+    kit::Text("Tagline", column, kit::TOP_CENTER, {0, -350}, {1000, 70},
+              "Clone, jump, take them over", kit::BODY_SIZE, kit::TEXT_SOFT);
+
+    kit::MakeHearts(kit, "Hearts", column, kit::TOP_CENTER, {0, -460}, {520, 200});
+    auto* notice =
+        kit::Text("LeftGameNotice", column, kit::TOP_CENTER, {0, -680}, {1000, 60},
+                  "A game left unfinished cost one heart", kit::SMALL_SIZE, kit::TEXT_WARN);
+    notice->gameObject->SetActive(false);
+
+    auto* play = kit::MakeButton(kit, column, kit::TOP_CENTER, {0, -770}, WIDE, "Play", PlayText(),
+                                 Icon::Play, Style::Main, Play(&GamePlayManager::StartGame));
+    kit::MakeButton(kit, column, kit::TOP_CENTER, {0, -980}, NORMAL, "Levels", "Levels",
+                    Icon::Levels, Style::Neutral, Play(&GamePlayManager::ShowLevelSelect));
+    kit::MakeButton(kit, column, kit::TOP_CENTER, {0, -1170}, NORMAL, "TwoPlayers", "Two players",
+                    Icon::TwoPlayers, Style::Neutral, Play(&GamePlayManager::StartTwoPlayerGame));
+
+    // Four round controls in a row, each with its caption below.
+    struct Round {
+        const char* name;
+        const char* caption;
+        Icon icon;
+        void (GamePlayManager::*operation)();
+    };
+    const Round rounds[] = {
+        {"Help", "Help", Icon::Help, &GamePlayManager::ShowHelp},
+        {"Achievements", "Awards", Icon::Trophy, &GamePlayManager::OnClickShowAchievement},
+        {"Leaderboard", "Ranking", Icon::Leaderboard, &GamePlayManager::OnClickShowLeaderboard},
+        {"MoreGames", "More games", Icon::MoreGames, &GamePlayManager::OnClickShowMoreGames},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const float x = (i - 1.5f) * 220;
+        kit::MakeRoundButton(kit, column, kit::TOP_CENTER, {x, -1380}, ROUND, rounds[i].name,
+                             rounds[i].icon, Style::Neutral, Play(rounds[i].operation));
+        kit::Text(std::string(rounds[i].name) + "Caption", column, kit::TOP_CENTER, {x, -1555},
+                  {210, 50}, rounds[i].caption, 32, kit::TEXT_SOFT);
+    }
+
+    kit::MakeMusicSwitch(kit, column, kit::BOTTOM_CENTER, {-100, 130});
+    kit::MakeSoundSwitch(kit, column, kit::BOTTOM_CENTER, {100, 130});
+
+    auto* screen = panel->gameObject->AddComponent<StartScreen>();
+    screen->PlayLabel = play->gameObject->GetComponentInChildren<engine::ui::Label>();
+    screen->Notice = notice->gameObject;
+    return panel;
+}
+
+}  // namespace hexaflip

@@ -1,0 +1,48 @@
+#pragma once
+
+// The colours of the game's screens. The backdrop and the sides' colours are those of the
+// board and the start-up screen, so every panel sits in the same world.
+
+#include "engine/platform/Backend.h"
+
+namespace hexaflip::kit {
+
+using engine::Color;
+
+// The honeycomb backdrop, darker towards the bottom.
+inline constexpr Color BACKDROP_TOP{0.18f, 0.13f, 0.34f, 1};
+inline constexpr Color BACKDROP_BOTTOM{0.07f, 0.05f, 0.16f, 1};
+inline constexpr Color BACKDROP_SEAM{0.42f, 0.36f, 0.70f, 0.55f};
+// Behind a dialog: the board stays faintly visible.
+inline constexpr Color SCRIM{0.03f, 0.02f, 0.08f, 0.72f};
+
+// Dialog cards.
+inline constexpr Color CARD_FILL{0.15f, 0.11f, 0.30f, 0.98f};
+inline constexpr Color CARD_BORDER{0.55f, 0.47f, 0.90f, 1};
+inline constexpr Color CARD_INSET{0.09f, 0.06f, 0.19f, 1};  // wells for numbers and pictures
+
+// Text.
+inline constexpr Color TITLE_GOLD{1.0f, 0.80f, 0.30f, 1};
+inline constexpr Color TEXT_WHITE{1, 1, 1, 1};
+inline constexpr Color TEXT_SOFT{0.80f, 0.76f, 0.95f, 1};
+inline constexpr Color TEXT_WARN{1.0f, 0.62f, 0.45f, 1};
+
+// The two sides, as on the board.
+inline constexpr Color PLAYER1{1.0f, 0.62f, 0.38f, 1};
+inline constexpr Color PLAYER2{0.48f, 0.74f, 1.0f, 1};
+
+// Button faces by role.
+inline constexpr Color BUTTON_MAIN{0.20f, 0.72f, 0.36f, 1};     // go on: play, resume, next
+inline constexpr Color BUTTON_ACCENT{0.95f, 0.55f, 0.15f, 1};   // a second way to go on
+inline constexpr Color BUTTON_NEUTRAL{0.38f, 0.30f, 0.72f, 1};  // everything else
+inline constexpr Color BUTTON_DANGER{0.86f, 0.24f, 0.32f, 1};   // spends a heart, leaves
+inline constexpr Color BUTTON_DISABLED{0.36f, 0.34f, 0.42f, 1};
+
+// Hearts and switches.
+inline constexpr Color HEART_FULL{0.92f, 0.16f, 0.26f, 1};
+inline constexpr Color HEART_EMPTY{0.30f, 0.25f, 0.45f, 1};
+inline constexpr Color SWITCH_ON{0.20f, 0.72f, 0.36f, 1};
+inline constexpr Color SWITCH_OFF{0.33f, 0.31f, 0.40f, 1};
+inline constexpr Color SWITCH_SLASH{0.95f, 0.25f, 0.28f, 1};
+
+}  // namespace hexaflip::kit

@@ -1,0 +1,63 @@
+#include "screens/ui/SlicedImage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiRenderer.h"
+
+namespace hexaflip::kit {
+
+namespace ui = engine::ui;
+
+namespace {
+
+float ScreenScale(const ui::UiNode& node) {
+    return node.canvas->scaleFactor() * std::fabs(node.frame.scale.y);
+}
+
+}  // namespace
+
+void SlicedImage::Draw(const ui::UiNode& node, engine::Color tint) {
+    if (!sprite.valid())
+        return;
+    const ui::Rect r = ui::ToScreen(*node.canvas, node.frame.CanvasRect());
+    // Corners shrink together when the rectangle is smaller than two borders.
+    const float border = std::min({borderUnits * ScreenScale(node), r.width() / 2, r.height() / 2});
+    const float u = borderPixels / sprite.width(), v = borderPixels / sprite.height();
+    const float xs[4] = {r.min.x, r.min.x + border, r.max.x - border, r.max.x};
+    const float ys[4] = {r.min.y, r.min.y + border, r.max.y - border, r.max.y};
+    const float us[4] = {0, u, 1 - u, 1};
+    const float vs[4] = {0, v, 1 - v, 1};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const ui::Rect part{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
+            ui::DrawClipped(part, node.clip,
+                            {sprite.texture(), us[column], vs[row], us[column + 1], vs[row + 1]},
+                            tint);
+        }
+    }
+}
+
+void TiledImage::Draw(const ui::UiNode& node, engine::Color tint) {
+    if (!sprite.valid() || tileUnits.x <= 0 || tileUnits.y <= 0)
+        return;
+    const ui::Rect r = ui::ToScreen(*node.canvas, node.frame.CanvasRect());
+    const float scale = ScreenScale(node);
+    const float w = tileUnits.x * scale, h = tileUnits.y * scale;
+    if (w < 1 || h < 1)
+        return;
+    const ui::Rect clip{{std::max(r.min.x, node.clip.min.x), std::max(r.min.y, node.clip.min.y)},
+                        {std::min(r.max.x, node.clip.max.x), std::min(r.max.y, node.clip.max.y)}};
+    // Tiles start at the rectangle's centre, so the pattern sits the same on every aspect.
+    const engine::Vector2 c = r.center();
+    const float x0 = c.x - std::ceil((c.x - r.min.x) / w) * w;
+    const float y0 = c.y - std::ceil((c.y - r.min.y) / h) * h;
+    for (float y = y0; y < r.max.y; y += h) {
+        for (float x = x0; x < r.max.x; x += w)
+            ui::DrawClipped({{x, y}, {x + w, y + h}}, clip, {sprite.texture()}, tint);
+    }
+}
+
+}  // namespace hexaflip::kit

@@ -1,0 +1,261 @@
+// The widget kit of the screens: buttons and their pressed state, the two switches, the hearts
+// display, and the pictures that must keep their shape at any window size.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "progress/GameManager.h"
+#include "progress/OleDate.h"
+#include "screens/ui/HeartsDisplay.h"
+#include "screens/ui/Kit.h"
+#include "screens/ui/KitArt.h"
+#include "screens/ui/SlicedImage.h"
+
+namespace gametest {
+namespace {
+
+namespace kit = hexaflip::kit;
+namespace ui = engine::ui;
+
+class WidgetKitTest : public ::testing::Test {
+  protected:
+    static constexpr float FRAME = 1.0f / 60;
+
+    engine::HeadlessBackend backend{1080, 1920};
+    engine::Engine engine{backend};
+    hexaflip::GameManager* manager = MakeManager();
+    engine::Transform* canvas = MakeCanvas();
+    kit::Kit sprites = kit::Kit::Make();
+    hexaflip::ScopedOleClock clock{hexaflip::OleDate::FromLocal(2026, 5, 1, 12)};
+
+    WidgetKitTest() { engine::Time::Reset(); }
+    ~WidgetKitTest() override { engine::Time::Reset(); }
+
+    hexaflip::GameState& Record() { return *manager->GameState; }
+    void RunFrames(int count) {
+        for (int i = 0; i < count; ++i)
+            engine.Frame(FRAME);
+    }
+    engine::Vector2 CentreOf(engine::Component* c) {
+        ui::Rect r;
+        EXPECT_TRUE(c->GetComponent<ui::RectTransform>()->ScreenRect(r));
+        return r.center();
+    }
+    engine::ui::RectTransform* FaceOf(ui::Button* button) {
+        return button->transform->GetChild(0)->gameObject->GetComponent<ui::RectTransform>();
+    }
+
+  private:
+    static hexaflip::GameManager* MakeManager() {
+        auto* object = engine::GameObject::Create("GameManager");
+        auto* gm = object->AddComponent<hexaflip::GameManager>();
+        gm->enabled = false;  // no start-up sequence: the record is set here
+        gm->GameState.emplace();
+        return gm;
+    }
+    static engine::Transform* MakeCanvas() {
+        auto* object = engine::GameObject::Create("Canvas");
+        object->AddComponent<ui::Canvas>();
+        return object->transform;
+    }
+};
+
+TEST_F(WidgetKitTest, AHeldButtonSinksAndClicksOnceOnRelease) {
+    int clicks = 0;
+    ui::Button* button =
+        kit::MakeButton(sprites, canvas, kit::CENTER, {0, 0}, {600, 150}, "Go", "Go on",
+                        kit::Icon::Play, kit::Style::Main, [&] { ++clicks; });
+    RunFrames(1);
+    const engine::Vector2 rest = FaceOf(button)->anchoredPosition();
+    const engine::Vector2 at = CentreOf(button);
+
+    engine.PointerDown(at.x, at.y);
+    RunFrames(1);
+    EXPECT_TRUE(button->held());
+    EXPECT_LT(FaceOf(button)->anchoredPosition().y, rest.y) << "the face sinks while held";
+    EXPECT_EQ(clicks, 0);
+
+    engine.PointerUp(at.x, at.y);
+    RunFrames(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(FaceOf(button)->anchoredPosition(), rest);
+}
+
+TEST_F(WidgetKitTest, AButtonThatIsNotInteractableIsGreyAndIgnoresPresses) {
+    int clicks = 0;
+    ui::Button* button =
+        kit::MakeButton(sprites, canvas, kit::CENTER, {0, 0}, {600, 150}, "Next", "Next",
+                        kit::Icon::Next, kit::Style::Main, [&] { ++clicks; });
+    button->interactable = false;
+    RunFrames(1);
+    engine.Press(button->gameObject);
+    RunFrames(1);
+    EXPECT_EQ(clicks, 0);
+    auto* face = FaceOf(button)->gameObject->GetComponent<kit::SlicedImage>();
+    EXPECT_EQ(face->color, kit::BUTTON_DISABLED);
+    EXPECT_EQ(FaceOf(button)->anchoredPosition(), (engine::Vector2{0, 0}));
+}
+
+TEST_F(WidgetKitTest, TheButtonLabelCarriesItsTextAndFitsInsideTheButton) {
+    ui::Button* button =
+        kit::MakeButton(sprites, canvas, kit::TOP_LEFT, {40, -40}, {700, 150}, "TwoPlayers",
+                        "Two players", kit::Icon::TwoPlayers, kit::Style::Neutral, nullptr);
+    RunFrames(1);
+    auto* label = button->gameObject->GetComponentInChildren<ui::Label>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, "Two players");
+    EXPECT_EQ(label->gameObject->name, "Label");
+    ui::Rect outer, inner;
+    ASSERT_TRUE(button->GetComponent<ui::RectTransform>()->ScreenRect(outer));
+    ASSERT_TRUE(label->GetComponent<ui::RectTransform>()->ScreenRect(inner));
+    EXPECT_GE(inner.min.x, outer.min.x);
+    EXPECT_LE(inner.max.x, outer.max.x);
+    EXPECT_GE(inner.min.y, outer.min.y);
+    EXPECT_LE(inner.max.y, outer.max.y);
+}
+
+TEST_F(WidgetKitTest, TheSwitchesFlipTheirSettingAndShowTheOffPicture) {
+    ui::Button* music = kit::MakeMusicSwitch(sprites, canvas, kit::CENTER, {-100, 0});
+    ui::Button* sound = kit::MakeSoundSwitch(sprites, canvas, kit::CENTER, {100, 0});
+    RunFrames(1);
+    auto picture = [](ui::Button* b) { return b->GetComponent<ui::Image>()->sprite; };
+    EXPECT_EQ(picture(music), sprites.musicOn);
+    EXPECT_EQ(picture(sound), sprites.soundOn);
+
+    ASSERT_TRUE(engine.Press(music->gameObject));
+    EXPECT_FALSE(Record().Music);
+    EXPECT_TRUE(Record().SoundFx);
+    EXPECT_EQ(picture(music), sprites.musicOff);
+    ASSERT_TRUE(engine.Press(sound->gameObject));
+    EXPECT_FALSE(Record().SoundFx);
+    EXPECT_EQ(picture(sound), sprites.soundOff);
+
+    ASSERT_TRUE(engine.Press(music->gameObject));
+    EXPECT_TRUE(Record().Music);
+    EXPECT_EQ(picture(music), sprites.musicOn);
+}
+
+TEST(HeartsCaptionTest, FullOrTheCountdownInMinutesAndSeconds) {
+    struct Case {
+        int hearts, maxHearts, seconds;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {3, 3, 0, "full"},
+        {3, 3, 600, "full"},
+        {2, 3, 754, "next heart in 12:34"},
+        {0, 3, 1800, "next heart in 30:00"},
+        {1, 3, 3600 + 65, "next heart in 01:05"},  // whole hours are not shown
+        {1, 3, 0, "next heart in 00:00"},
+        {1, 3, -5, "next heart in 00:00"},  // overdue for a frame: the timer gives it now
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kit::HeartsDisplay::CaptionText(c.hearts, c.maxHearts, c.seconds), c.caption)
+            << c.hearts << " of " << c.maxHearts << ", " << c.seconds << " s";
+    }
+}
+
+TEST_F(WidgetKitTest, TheHeartSlotsShowFullAndEmptyHeartsAndTheTimeToTheNext) {
+    kit::HeartsDisplay* hearts =
+        kit::MakeHearts(sprites, "Hearts", canvas, kit::CENTER, {0, 0}, {500, 200});
+    Record().Hearts = 1;
+    Record().TimeToRefill = hexaflip::OleDate::AddSeconds(hexaflip::OleDate::Now(), 754.2);
+    RunFrames(1);
+    ASSERT_EQ(hearts->Slots.size(), 3u);
+    EXPECT_EQ(hearts->Slots[0]->sprite, sprites.heartFull);
+    EXPECT_EQ(hearts->Slots[1]->sprite, sprites.heartEmpty);
+    EXPECT_EQ(hearts->Slots[2]->sprite, sprites.heartEmpty);
+    EXPECT_EQ(hearts->Caption->text, "next heart in 12:34");
+
+    Record().Hearts = 3;
+    RunFrames(1);
+    for (ui::Image* slot : hearts->Slots)
+        EXPECT_EQ(slot->sprite, sprites.heartFull);
+    EXPECT_EQ(hearts->Caption->text, "full");
+}
+
+// Quads of the last frame drawn with one texture.
+std::vector<engine::DrawQuad> QuadsOf(const engine::HeadlessBackend& backend,
+                                      const engine::Sprite& sprite) {
+    std::vector<engine::DrawQuad> quads;
+    for (const engine::DrawQuad& q : backend.lastFrame()) {
+        if (q.texture == sprite.texture())
+            quads.push_back(q);
+    }
+    return quads;
+}
+
+TEST_F(WidgetKitTest, ACardKeepsItsCornersWhateverItsSize) {
+    kit::Dialog wide = kit::MakeDialog(sprites, "Wide", canvas, "Wide", {1000, 400});
+    wide.panel->gameObject->SetActive(true);
+    RunFrames(1);
+    std::vector<engine::DrawQuad> quads = QuadsOf(backend, sprites.card);
+    ASSERT_EQ(quads.size(), 9u) << "nine slices";
+    // The corner slices are square and take exactly the corner of the picture.
+    for (int corner : {0, 2, 6, 8}) {
+        EXPECT_NEAR(quads[corner].width, quads[corner].height, 0.01f);
+        EXPECT_NEAR(std::abs(quads[corner].u1 - quads[corner].u0),
+                    float(kit::CARD_BORDER_PIXELS) / kit::CARD_SIZE, 1e-4f);
+    }
+    EXPECT_NEAR(quads[1].width + quads[0].width + quads[2].width, 1000, 0.5f);
+}
+
+TEST_F(WidgetKitTest, TheHoneycombKeepsItsCellShapeOnEveryWindowShape) {
+    engine::ui::Panel* screen = kit::MakeScreen(sprites, "Screen", canvas);
+    screen->gameObject->SetActive(true);
+    const float tileAspect = float(kit::HONEYCOMB_TILE_WIDTH) / kit::HONEYCOMB_TILE_HEIGHT;
+    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1280, 720}, std::pair{1080, 2400}}) {
+        backend.SetScreenSize(w, h);
+        RunFrames(1);
+        float covered = 0;
+        for (const engine::DrawQuad& q : QuadsOf(backend, sprites.honeycomb)) {
+            // A whole tile shows at its own aspect; the edge ones are cut, not squeezed.
+            const float fullWidth = q.width / std::abs(q.u1 - q.u0);
+            const float fullHeight = q.height / std::abs(q.v1 - q.v0);
+            EXPECT_NEAR(fullWidth / fullHeight, tileAspect, 0.01f) << w << "x" << h;
+            covered += q.width * q.height;
+        }
+        EXPECT_NEAR(covered, float(w) * h, w * h * 0.001f) << "covers the window once";
+    }
+}
+
+TEST(KitArtTest, EveryIconIsDrawnAndNoTwoLookTheSame) {
+    std::set<std::vector<uint8_t>> seen;
+    for (int i = 1; i < kit::ICON_COUNT; ++i) {
+        const auto icon = static_cast<kit::Icon>(i);
+        // Arrows to the next page and to the next level share a picture.
+        if (icon == kit::Icon::ArrowRight)
+            continue;
+        engine::Image image = kit::IconImage(icon, 64);
+        int opaque = 0;
+        for (size_t p = 3; p < image.rgba.size(); p += 4)
+            opaque += image.rgba[p] > 128;
+        EXPECT_GT(opaque, 64 * 64 / 20) << "icon " << i << " has something to see";
+        EXPECT_LT(opaque, 64 * 64 * 3 / 4) << "icon " << i << " is a shape, not a block";
+        EXPECT_TRUE(seen.insert(image.rgba).second) << "icon " << i << " repeats another";
+    }
+}
+
+TEST(KitArtTest, AnOffSwitchDiffersFromItsOnPicture) {
+    for (kit::Icon icon : {kit::Icon::Music, kit::Icon::Sound}) {
+        engine::Image on = kit::SwitchImage(icon, true, 96);
+        engine::Image off = kit::SwitchImage(icon, false, 96);
+        // The plate's centre colour tells them apart: green when on, grey when off.
+        const size_t centreLeft = (48 * 96 + 20) * 4;
+        EXPECT_GT(on.rgba[centreLeft + 1], on.rgba[centreLeft]);
+        EXPECT_NEAR(off.rgba[centreLeft + 1], off.rgba[centreLeft], 20);
+    }
+}
+
+}  // namespace
+}  // namespace gametest
