@@ -191,7 +191,7 @@ void ReadCellLine(const Line& line, CellGrid& grid) {
 
 }  // namespace
 
-LevelText ReadLevelText(const std::string& text, int fallbackSizeX, int fallbackSizeY) {
+LevelText ParseLevelText(const std::string& text, int fallbackSizeX, int fallbackSizeY) {
     const auto lines = SplitLines(text);
     LevelText level;
     // Header lines first, wherever they stand: the grid's size must be known before any cell.
@@ -218,8 +218,13 @@ LevelText ReadLevelText(const std::string& text, int fallbackSizeX, int fallback
             ReadCellLine(line, level.grid);
         }
     }
-    // The move rules rely on the parity rule: on an open cell with x + y odd the computer would
-    // propose a move that is neither a clone nor a jump, and the game would hang.
+    return level;
+}
+
+LevelText ReadLevelText(const std::string& text, int fallbackSizeX, int fallbackSizeY) {
+    LevelText level = ParseLevelText(text, fallbackSizeX, fallbackSizeY);
+    // On an open cell with x + y odd the computer would propose a move that is neither a clone
+    // nor a jump, and the game would hang.
     if (const std::optional<CellPosition> cell = FirstParityBreak(level.grid)) {
         throw LevelTextError("cell (" + std::to_string(cell->X) + ", " + std::to_string(cell->Y) +
                              ") is open but x + y is odd: it must be a blocker (3)");

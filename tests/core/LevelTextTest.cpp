@@ -300,7 +300,7 @@ TEST(LevelTextTest, TheTitleIsTheRestOfItsHeaderLine) {
           Case{"#Title  Two  spaces\n", " Two  spaces"}, Case{"#Title C# Major\n", "C Major"},
           Case{"#Title\n", ""}, Case{"# Title Not a title\n", ""}, Case{"#title lower case\n", ""},
           Case{"#Title First\n#Title Last\n", "Last"}}) {
-        EXPECT_EQ(ReadLevelText(c.text).title, c.title) << c.text;
+        EXPECT_EQ(ParseLevelText(c.text).title, c.title) << c.text;
     }
 }
 
