@@ -122,6 +122,19 @@ std::string SizeText(int sizeX, int sizeY) {
     return std::to_string(sizeX) + " x " + std::to_string(sizeY);
 }
 
+// The words after the keyword, as one line: a carriage return at the end is not part of it.
+std::string TitleOf(const std::vector<std::string_view>& words) {
+    std::string title;
+    for (size_t i = 1; i < words.size(); ++i) {
+        title += i > 1 ? " " : "";
+        title += words[i];
+    }
+    while (!title.empty() && IsWhiteSpace(title.back())) {
+        title.pop_back();
+    }
+    return title;
+}
+
 // Returns true for a "Board" line, whose size is checked once the last one is known.
 bool ReadHeaderLine(const Line& line, LevelText& level) {
     std::string stripped;
@@ -148,6 +161,8 @@ bool ReadHeaderLine(const Line& line, LevelText& level) {
             Fail(line, "AI needs a computer level");
         }
         level.aiLevel = NumberOrFail(line, words[1], "computer level");
+    } else if (keyword == "Title") {
+        level.title = TitleOf(words);
     }
     // Any other keyword is a comment.
     return false;

@@ -20,6 +20,8 @@ struct LevelText {
     std::optional<int> sizeX, sizeY;
     bool isBoss = false;
     std::optional<int> aiLevel;
+    // The words after "#Title", shown with the level; empty when the text has none.
+    std::string title;
     CellGrid grid;
 };
 

@@ -240,6 +240,21 @@ TEST(LevelTextTest, UnusableFallbackSizeIsAnErrorNotACrash) {
     EXPECT_EQ(ReadLevelText("#Board 3 3\n", -5, 1000000).grid.SizeX(), 3);
 }
 
+TEST(LevelTextTest, TheTitleIsTheRestOfItsHeaderLine) {
+    struct Case {
+        const char* text;
+        const char* title;
+    };
+    for (const Case& c :
+         {Case{"#Title Open Field\n", "Open Field"},
+          Case{"#Title Open Field\r\n#Board 3 3\n", "Open Field"},
+          Case{"#Title  Two  spaces\n", " Two  spaces"}, Case{"#Title C# Major\n", "C Major"},
+          Case{"#Title\n", ""}, Case{"# Title Not a title\n", ""}, Case{"#title lower case\n", ""},
+          Case{"#Title First\n#Title Last\n", "Last"}}) {
+        EXPECT_EQ(ReadLevelText(c.text).title, c.title) << c.text;
+    }
+}
+
 TEST(LevelTextTest, LevelNumbersCountFromOne) {
     const std::vector<std::string> levels = {"first", "second", "third"};
     EXPECT_EQ(LevelTextByNumber(levels, 1), "first");
