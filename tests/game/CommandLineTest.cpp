@@ -108,8 +108,20 @@ TEST(CommandLine, UsageListsEveryFlag) {
                              "--script FILE",
                              "--no-ads",
                              "--no-store",
-                             "--no-game-service"}) {
+                             "--no-game-service",
+                             "--more-games-url URL"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+    }
+}
+
+TEST(CommandLine, LevelMustBeOneOfTheCampaign) {
+    EXPECT_NO_THROW(CheckLevelOption(ParseCommandLine({"--level", "10"}), 10));
+    EXPECT_NO_THROW(CheckLevelOption(ParseCommandLine({"--two-player"}), 10));
+    try {
+        CheckLevelOption(ParseCommandLine({"--level", "11"}), 10);
+        FAIL() << "accepted";
+    } catch (const CommandLineError& error) {
+        EXPECT_STREQ(error.what(), "--level 11: the campaign has 10 levels (1 to 10)");
     }
 }
 
