@@ -118,6 +118,8 @@ const std::vector<Flag>& Flags() {
          [](CommandLineOptions& o, const std::string&) { o.noStore = true; }},
         {"--no-game-service", nullptr, "signing in to the game service fails",
          [](CommandLineOptions& o, const std::string&) { o.noGameService = true; }},
+        {"--more-games-url", "URL", "the web address that More games opens",
+         [](CommandLineOptions& o, const std::string& v) { o.moreGamesUrl = v; }},
     };
     return flags;
 }

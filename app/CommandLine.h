@@ -45,6 +45,7 @@ struct CommandLineOptions {
     bool noAds = false;          // no rewarded video is ever ready
     bool noStore = false;        // the store fails to initialise
     bool noGameService = false;  // every sign-in fails
+    std::string moreGamesUrl;    // empty: the scene's own address
 };
 
 // `arguments` without the program's name. Throws CommandLineError.

@@ -31,6 +31,8 @@ hexaflip::GameSceneSettings GameSettings(const hexaflip::CommandLineOptions& opt
     settings.GameType = options.gameType;
     settings.TestAutoPlay = options.autoPlay;
     settings.EditMode = options.editMode;
+    if (!options.moreGamesUrl.empty())
+        settings.MoreGamesUrl = options.moreGamesUrl;
     if (options.level) {
         settings.Opening = hexaflip::Opening::Level;
         settings.Level = *options.level;

@@ -276,6 +276,7 @@ void BuildGameScene(const GameSceneSettings& settings) {
 
     auto* manager = GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
     manager->GameType = settings.GameType;
+    manager->MoreGamesUrl = settings.MoreGamesUrl;
     manager->TestAutoPlay = settings.TestAutoPlay;
     manager->EditMode = settings.EditMode;
     manager->Player1Score = play.player1Score;

@@ -60,7 +60,7 @@ std::vector<std::string> CheckLevelText(const std::string& text) {
     std::vector<std::string> problems;
     LevelText level;
     try {
-        level = ReadLevelText(text);
+        level = ParseLevelText(text);
     } catch (const LevelTextError& error) {
         problems.push_back(std::string("cannot be read: ") + error.what());
         return problems;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "board/GameRules.h"
+
 namespace hexaflip {
 namespace {
 
@@ -189,7 +191,7 @@ void ReadCellLine(const Line& line, CellGrid& grid) {
 
 }  // namespace
 
-LevelText ReadLevelText(const std::string& text, int fallbackSizeX, int fallbackSizeY) {
+LevelText ParseLevelText(const std::string& text, int fallbackSizeX, int fallbackSizeY) {
     const auto lines = SplitLines(text);
     LevelText level;
     // Header lines first, wherever they stand: the grid's size must be known before any cell.
@@ -215,6 +217,17 @@ LevelText ReadLevelText(const std::string& text, int fallbackSizeX, int fallback
         if (line.content.front() != '#') {
             ReadCellLine(line, level.grid);
         }
+    }
+    return level;
+}
+
+LevelText ReadLevelText(const std::string& text, int fallbackSizeX, int fallbackSizeY) {
+    LevelText level = ParseLevelText(text, fallbackSizeX, fallbackSizeY);
+    // On an open cell with x + y odd the computer would propose a move that is neither a clone
+    // nor a jump, and the game would hang.
+    if (const std::optional<CellPosition> cell = FirstParityBreak(level.grid)) {
+        throw LevelTextError("cell (" + std::to_string(cell->X) + ", " + std::to_string(cell->Y) +
+                             ") is open but x + y is odd: it must be a blocker (3)");
     }
     return level;
 }

@@ -64,15 +64,16 @@ void OpenAchievementsScreen(const LocalGameService& service, engine::Transform& 
     const float scale = wide ? WIDE_SCALE : 1;
     const int rows = (count + columns - 1) / columns;
     const float cardWidth = columns * ROW.x * scale + (columns + 1) * MARGIN;
-
-    const kit::Kit look = kit::Kit::Make();
-    kit::Dialog dialog = kit::MakeDialog(look, ACHIEVEMENTS_SCREEN, &canvas, "Achievements",
-                                         {cardWidth, CARD_HEIGHT});
-    kit::Text("Summary", dialog.card, kit::TOP_CENTER, {0, -86}, {cardWidth - 80, 56},
-              UnlockedSummary(service.Record()), kit::SMALL_SIZE, kit::TEXT_SOFT);
     // The rows share the room between the summary and the close control.
     const float room = CARD_HEIGHT - ROWS_TOP - 200;
     const float step = std::min(ROW.y * scale + ROW_GAP, room / rows);
+    const float cardHeight = ROWS_TOP + rows * step + 200;
+
+    const kit::Kit look = kit::Kit::Make();
+    kit::Dialog dialog = kit::MakeDialog(look, ACHIEVEMENTS_SCREEN, &canvas, "Achievements",
+                                         {cardWidth, cardHeight});
+    kit::Text("Summary", dialog.card, kit::TOP_CENTER, {0, -86}, {cardWidth - 80, 56},
+              UnlockedSummary(service.Record()), kit::SMALL_SIZE, kit::TEXT_SOFT);
     for (int i = 0; i < count; ++i) {
         const int column = i / rows;
         const int line = i % rows;

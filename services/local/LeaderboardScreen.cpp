@@ -68,8 +68,10 @@ void OpenLeaderboardScreen(const LocalGameService& service, engine::Transform& c
         return;
     const kit::Kit look = kit::Kit::Make();
     kit::Dialog dialog = kit::MakeDialog(look, LEADERBOARD_SCREEN, &canvas, "Leaderboard", CARD);
-    kit::Text("Board", dialog.card, kit::TOP_CENTER, {0, -96}, {CARD.x - 80, 60},
-              "Total score of " + service.Record().PlayerName, kit::BODY_SIZE, kit::TEXT_SOFT);
+    kit::Text("Board", dialog.card, kit::TOP_CENTER, {0, -96}, {CARD.x - 80, 60}, "Total score",
+              kit::BODY_SIZE, kit::TEXT_SOFT);
+    kit::Text("Player", dialog.card, kit::BOTTOM_CENTER, {0, 190}, {CARD.x - 80, 50},
+              "Signed in as " + service.Record().PlayerName, kit::SMALL_SIZE, kit::TEXT_SOFT);
 
     const std::vector<LeaderboardEntry>& scores = service.Record().Scores(leaderboardId);
     if (scores.empty()) {

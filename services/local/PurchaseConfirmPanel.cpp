@@ -38,10 +38,10 @@ void PurchaseConfirmPanel::Open(engine::Transform& canvas, const ProductMetadata
         if (callback)
             callback(bought);
     };
-    kit::MakeButton(look, card, kit::BOTTOM_CENTER, {-205, 50}, {370, 140}, "Buy", "Buy",
+    kit::MakeButton(look, card, kit::BOTTOM_CENTER, {-205, 50}, {370, 140}, "BuyProduct", "Buy",
                     kit::Icon::Check, kit::Style::Main, [choose] { choose(true); });
-    kit::MakeButton(look, card, kit::BOTTOM_CENTER, {205, 50}, {370, 140}, "Cancel", "Cancel",
-                    kit::Icon::Close, kit::Style::Neutral, [choose] { choose(false); });
+    kit::MakeButton(look, card, kit::BOTTOM_CENTER, {205, 50}, {370, 140}, "CancelPurchase",
+                    "Cancel", kit::Icon::Close, kit::Style::Neutral, [choose] { choose(false); });
     panel->SetActive(true);
 }
 

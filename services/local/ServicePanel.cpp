@@ -21,7 +21,7 @@ engine::Vector2 CanvasSize(engine::Transform& canvas) {
 }
 
 void AddCloseButton(const kit::Kit& look, engine::Transform* card, engine::GameObject* panel) {
-    kit::MakeButton(look, card, kit::BOTTOM_CENTER, {0, 40}, {440, 130}, "Close", "Close",
+    kit::MakeButton(look, card, kit::BOTTOM_CENTER, {0, 40}, {440, 130}, "CloseScreen", "Close",
                     kit::Icon::Close, kit::Style::Neutral, [panel] { engine::Destroy(panel); });
 }
 

@@ -110,7 +110,7 @@ TEST(BoardExportTest, CampaignAttributesFollowTheCellsAndReadBack) {
                           Case{{"", 0, false}, "#AI 0\n"}}) {
         const std::string text = ExportLevelText(grid, c.attributes);
         EXPECT_EQ(text, ExportLevelText(grid) + c.tail);
-        const LevelText level = ReadLevelText(text, 1, 1);
+        const LevelText level = ParseLevelText(text, 1, 1);
         EXPECT_EQ(level.grid, grid);
         EXPECT_EQ(level.title, c.attributes.title);
         EXPECT_EQ(level.aiLevel, c.attributes.aiLevel);

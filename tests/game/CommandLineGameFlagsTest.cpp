@@ -55,6 +55,9 @@ TEST(CommandLineGameFlags, EachServiceFlagSwitchesOffItsServiceAlone) {
         EXPECT_EQ(options.noStore, c.store);
         EXPECT_EQ(options.noGameService, c.gameService);
     }
+    EXPECT_EQ(ParseCommandLine({"--more-games-url", "https://games.example/all"}).moreGamesUrl,
+              "https://games.example/all");
+    EXPECT_TRUE(ParseCommandLine({}).moreGamesUrl.empty());
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ TEST(CommandLine, UsageListsEveryFlag) {
                              "--script FILE",
                              "--no-ads",
                              "--no-store",
-                             "--no-game-service"}) {
+                             "--no-game-service",
+                             "--more-games-url URL"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

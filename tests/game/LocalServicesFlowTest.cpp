@@ -56,7 +56,7 @@ TEST_F(LocalServicesFlowTest, ABoughtRefillGivesThreeHeartsAndAGameACancelledOne
     RunOutOfHearts();
     hexaflip::PurchaseManager::instance->BuyProductID("refilllives_vop");
     RunFrames(1);
-    ASSERT_TRUE(PressControl("Cancel"));
+    ASSERT_TRUE(PressControl("CancelPurchase"));
     EXPECT_EQ(Record().Hearts, 0);
     EXPECT_TRUE(Play().DialogOutOfLives->activeSelf());
 
@@ -64,7 +64,7 @@ TEST_F(LocalServicesFlowTest, ABoughtRefillGivesThreeHeartsAndAGameACancelledOne
     RunFrames(1);
     EXPECT_EQ(TextOf("Price"),
               hexaflip::PurchaseManager::instance->GetLocalizedPrice("refilllives_vop"));
-    ASSERT_TRUE(PressControl("Buy"));
+    ASSERT_TRUE(PressControl("BuyProduct"));
     EXPECT_EQ(Record().Hearts, 3);
     EXPECT_TRUE(GameRunning());
 }

@@ -163,8 +163,8 @@ TEST_F(LocalStoreTest, TheConfirmationPanelLeadsToThePurchaseOrToACancellation) 
         const char* control;
         std::string heard;
     };
-    const Case cases[] = {{"Buy", "paid refilllives_vop"},
-                          {"Cancel", "failed refilllives_vop cancelled"}};
+    const Case cases[] = {{"BuyProduct", "paid refilllives_vop"},
+                          {"CancelPurchase", "failed refilllives_vop cancelled"}};
     Initialize();
     RunFrames(1);
     for (const Case& c : cases) {
@@ -189,7 +189,7 @@ TEST_F(LocalStoreTest, ASecondPurchaseWhileOneIsOpenIsRefused) {
     listener.controller->InitiatePurchase(Refill());
     listener.controller->InitiatePurchase(Refill());
     EXPECT_EQ(listener.heard, std::vector<std::string>{"failed refilllives_vop pending"});
-    ASSERT_TRUE(PressControl("Buy"));
+    ASSERT_TRUE(PressControl("BuyProduct"));
     EXPECT_EQ(listener.heard.back(), "paid refilllives_vop");
     EXPECT_EQ(engine.FindObject(hexaflip::PurchaseConfirmPanel::OBJECT_NAME), nullptr);
 }
@@ -364,7 +364,7 @@ TEST_F(LocalGameServiceTest, TheScreensOpenOnlySignedInAndShowTheRecord) {
     EXPECT_EQ(statusOf(PlayServiceId::achievement_almost_there), "3 of 10 levels");
     EXPECT_EQ(statusOf(PlayServiceId::achievement_master), "Locked");
     EXPECT_EQ(statusOf(PlayServiceId::achievement_no_more_no_less).rfind("Unlocked ", 0), 0u);
-    ASSERT_TRUE(PressControl("Close"));
+    ASSERT_TRUE(PressControl("CloseScreen"));
     RunFrames(1);
     EXPECT_EQ(engine.FindObject(hexaflip::ACHIEVEMENTS_SCREEN), nullptr);
 }
@@ -374,7 +374,7 @@ TEST_F(LocalGameServiceTest, TheLeaderboardListsTheBestScoresFirst) {
     Client().ShowLeaderboardUI(PlayServiceId::leaderboard_high_score);
     RunFrames(1);
     EXPECT_EQ(TextOf("Empty"), "No scores yet.");
-    ASSERT_TRUE(PressControl("Close"));
+    ASSERT_TRUE(PressControl("CloseScreen"));
     RunFrames(1);
 
     for (int score = 100; score <= 1300; score += 100)
