@@ -67,6 +67,19 @@ TEST(LevelDraftTest, TheComputerLevelStaysInTheTable) {
     EXPECT_EQ(draft.AiLevel(), LevelDraft::MAX_AI_LEVEL);
 }
 
+// A 7 x 13 board with a Player1 piece at (2, 2) and blockers where the parity rule wants them.
+std::string SmallBoard() {
+    std::string text = "#Board 7 13\n2 2 1\n";
+    for (int x = 0; x < 7; ++x) {
+        for (int y = 0; y < 13; ++y) {
+            if ((x + y) % 2 != 0) {
+                text += std::to_string(x) + " " + std::to_string(y) + " 3\n";
+            }
+        }
+    }
+    return text;
+}
+
 TEST(LevelDraftTest, OpeningALevelTakesItsAttributes) {
     struct Case {
         const char* headers;
@@ -78,7 +91,7 @@ TEST(LevelDraftTest, OpeningALevelTakesItsAttributes) {
          {Case{"#AI 3\n#Boss\n#Title Tower\n", 3, true, "Tower"}, Case{"#AI 10\n", 5, false, ""},
           Case{"#AI -1\n", 5, false, ""}, Case{"", 5, false, ""}}) {
         LevelDraft draft;
-        const CellGrid grid = draft.Open(std::string("#Board 7 13\n2 2 1\n") + c.headers);
+        const CellGrid grid = draft.Open(SmallBoard() + c.headers);
         EXPECT_EQ(grid.SizeX(), 7);
         EXPECT_EQ(grid.At(2, 2), CellType::Player1);
         EXPECT_EQ(draft.AiLevel(), c.aiLevel) << c.headers;
@@ -87,6 +100,8 @@ TEST(LevelDraftTest, OpeningALevelTakesItsAttributes) {
     }
     LevelDraft draft;
     EXPECT_THROW(draft.Open("#Board 7\n"), LevelTextError);
+    // The editor plays what it opens: a board that breaks the parity rule is refused.
+    EXPECT_THROW(draft.Open(SmallBoard() + "1 2 0\n"), LevelTextError);
 }
 
 TEST(LevelDraftTest, TheExportReadsBackAsTheDraft) {
