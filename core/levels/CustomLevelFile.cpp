@@ -36,7 +36,8 @@ std::filesystem::path SaveCustomLevel(const std::filesystem::path& folder,
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        throw FileWriteError(folder.string() + ": cannot create the folder: " + error.message());
+        throw FileWriteError(folder.string() + ": cannot create the folder: " + error.message(),
+                             error.message());
     }
     const std::filesystem::path path = folder / *name;
     WriteFileAtomically(path.string(), text);
