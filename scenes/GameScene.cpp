@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/ShapeArt.h"
 #include "audio/SoundManager.h"
 #include "board/BoardManager.h"
 #include "engine/Animator.h"
@@ -23,9 +24,13 @@
 #include "scenes/FollowCameraView.h"
 #include "scenes/GameArt.h"
 #include "scenes/GameSounds.h"
+#include "scenes/HoneycombBackground.h"
 #include "scenes/StartupScene.h"
 #include "screens/BackgroundScaler.h"
+#include "screens/BoardFitter.h"
 #include "screens/GamePlayManager.h"
+#include "screens/LevelSelectPanel.h"
+#include "screens/Resolution.h"
 #include "screens/StartPanel.h"
 #include "screens/ui/Kit.h"
 #include "services/AdManager.h"
@@ -78,7 +83,38 @@ void BuildBackground(engine::Camera* camera) {
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
     renderer->sprite = MakeBackgroundSprite();
     renderer->sortingOrder = -100;
+    // Before the scaler: a new window shape gets its picture before the scaler fits it.
+    object->AddComponent<HoneycombBackground>();
     object->AddComponent<BackgroundScaler>()->backgroundCamera = reference;
+}
+
+// The board's root under two parents: one shrinks it once for a narrow screen, the other keeps
+// it whole and centred below the header on every screen shape.
+Transform* BuildBoard(engine::Camera* camera, Transform* header) {
+    auto* view = GameObject::Create("BoardView");
+    auto* fitter = view->AddComponent<BoardFitter>();
+    auto* frame = GameObject::Create("BoardFrame", view->transform);
+    frame->AddComponent<Resolution>();
+    auto* board = GameObject::Create("Board", frame->transform);
+    fitter->Board = board->transform;
+    fitter->ViewCamera = camera;
+    fitter->Header = header;
+    fitter->CellWidth = ShapeArt::HEX_TILE_WIDTH;
+    fitter->CellHeight = ShapeArt::HEX_TILE_HEIGHT;
+    return board->transform;
+}
+
+// The header on a canvas of its own: in a landscape window it keeps a legible size, where the
+// panels must shrink to fit the window's height.
+Transform* BuildHeader() {
+    auto* object = GameObject::Create("HeaderCanvas");
+    auto* canvas = object->AddComponent<ui::Canvas>();
+    canvas->landscapeReferenceSize = {1920, 1080};
+    canvas->sortOrder = -1;  // under the panels
+    auto* header =
+        GameObject::Create("Header", object->transform)->AddComponent<ui::RectTransform>();
+    header->Stretch();
+    return header->transform;
 }
 
 engine::AudioSource* AddSource(GameObject* manager, const char* name, bool music, bool silent) {
@@ -142,19 +178,21 @@ struct PlayUi {
     ui::Label* editModeLevelNumber;
 };
 
-PlayUi BuildPlayUi(Transform* canvas, const UiSprites& sprites, const GameSceneSettings& settings) {
+// `header` holds what the board stays below; `canvas` what may lie over the board.
+PlayUi BuildPlayUi(Transform* header, Transform* canvas, const UiSprites& sprites,
+                   const GameSceneSettings& settings) {
     PlayUi play{};
-    play.player1Name = kit::Text("Player1Name", canvas, TOP_LEFT, {40, -40}, {340, 70}, "You", 52,
+    play.player1Name = kit::Text("Player1Name", header, TOP_LEFT, {40, -40}, {340, 70}, "You", 52,
                                  PLAYER1_TEXT, ui::TextAlignment::MiddleLeft);
-    play.player1Score = kit::Text("Player1Score", canvas, TOP_LEFT, {40, -110}, {340, 120}, "0",
+    play.player1Score = kit::Text("Player1Score", header, TOP_LEFT, {40, -110}, {340, 120}, "0",
                                   104, PLAYER1_TEXT, ui::TextAlignment::MiddleLeft);
-    play.player2Name = kit::Text("Player2Name", canvas, TOP_RIGHT, {-40, -40}, {340, 70}, "Enemy",
+    play.player2Name = kit::Text("Player2Name", header, TOP_RIGHT, {-40, -40}, {340, 70}, "Enemy",
                                  52, PLAYER2_TEXT, ui::TextAlignment::MiddleRight);
-    play.player2Score = kit::Text("Player2Score", canvas, TOP_RIGHT, {-40, -110}, {340, 120}, "0",
+    play.player2Score = kit::Text("Player2Score", header, TOP_RIGHT, {-40, -110}, {340, 120}, "0",
                                   104, PLAYER2_TEXT, ui::TextAlignment::MiddleRight);
 
     Transform* group =
-        kit::Box("LevelScoreAndHearts", canvas, TOP_CENTER, {0, -30}, {340, 250})->transform;
+        kit::Box("LevelScoreAndHearts", header, TOP_CENTER, {0, -30}, {340, 250})->transform;
     play.levelScoreAndHearts = group->gameObject;
     kit::Text("LevelCaption", group, TOP_LEFT, {0, 0}, {170, 50}, "Level", 36);
     play.levelNumber = kit::Text("LevelNumber", group, TOP_LEFT, {0, -50}, {170, 70}, "1", 60);
@@ -175,7 +213,7 @@ PlayUi BuildPlayUi(Transform* canvas, const UiSprites& sprites, const GameSceneS
     flash->gameObject->AddComponent<FlashText>()->Group = flashGroup;
     play.flashText = flash->gameObject;
 
-    auto* boss = kit::Picture("BossLevelObject", canvas, TOP_CENTER, {0, -300}, {150, 150},
+    auto* boss = kit::Picture("BossLevelObject", header, TOP_CENTER, {0, -300}, {150, 150},
                               sprites.bossEmblem);
     boss->raycastTarget = false;
     kit::Text("BossCaption", boss->transform, BOTTOM_CENTER, {0, -50}, {300, 60}, "Boss level", 40,
@@ -208,9 +246,10 @@ void BuildGameScene(const GameSceneSettings& settings) {
     engine::Camera* camera = BuildCamera();
     BuildBackground(camera);
 
-    auto* board = GameObject::Create("Board");
+    Transform* header = BuildHeader();
+    Transform* boardRoot = BuildBoard(camera, header);
     auto* boardManager = GameObject::Create("BoardManager")->AddComponent<BoardManager>();
-    boardManager->Board = board->transform;
+    boardManager->Board = boardRoot;
     boardManager->TileTemplate = MakeTileTemplate(std::make_shared<BoardArt>());
 
     const UiSprites uiSprites = MakeUiSprites();
@@ -218,10 +257,10 @@ void BuildGameScene(const GameSceneSettings& settings) {
     auto* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<ui::Canvas>();
     Transform* canvas = canvasObject->transform;
-    const PlayUi play = BuildPlayUi(canvas, uiSprites, settings);
-    // Under the scores, clear of the board, which reaches down to the bottom edge.
-    kit::MakeMusicSwitch(kit, canvas, TOP_LEFT, {40, -250}, 120);
-    kit::MakeSoundSwitch(kit, canvas, TOP_RIGHT, {-40, -250}, 120);
+    const PlayUi play = BuildPlayUi(header, canvas, uiSprites, settings);
+    // Under the scores; the board stays below them.
+    kit::MakeMusicSwitch(kit, header, TOP_LEFT, {40, -250}, 120);
+    kit::MakeSoundSwitch(kit, header, TOP_RIGHT, {-40, -250}, 120);
 
     // Reports of scores and achievements reach the game service through it; it is made anew with
     // each load of the game scene.
@@ -238,20 +277,21 @@ void BuildGameScene(const GameSceneSettings& settings) {
 
     auto* manager = GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
     manager->GameType = settings.GameType;
+    manager->MoreGamesUrl = settings.MoreGamesUrl;
     manager->TestAutoPlay = settings.TestAutoPlay;
     manager->EditMode = settings.EditMode;
     manager->Player1Score = play.player1Score;
     manager->Player2Score = play.player2Score;
     manager->Player1Name = play.player1Name;
     manager->Player2Name = play.player2Name;
-    manager->GameBoard = board->transform;
+    manager->GameBoard = boardRoot;
     manager->GameCamera = camera;
     manager->BossLevelObject = play.bossLevelObject;
     manager->FlashTextObject = play.flashText;
     manager->LevelScoreAndHearts = play.levelScoreAndHearts;
     manager->BossAnim = play.bossAnim;
     manager->StartPanel = BuildStartPanel(kit, canvas)->gameObject;
-    manager->LevelPanel = BuildPanel("LevelPanel", canvas, uiSprites, "Levels");
+    manager->LevelPanel = BuildLevelSelect(kit, canvas)->gameObject;
     manager->HelpPanel = BuildPanel("HelpPanel", canvas, uiSprites, "How to play");
     manager->DialogOutOfLives = BuildPanel("DialogOutOfLives", canvas, uiSprites, "Out of lives");
     manager->DialogRestart = BuildPanel("DialogRestart", canvas, uiSprites, "Restart?");

@@ -46,6 +46,7 @@ void GamePlayManager::SetLabelText(engine::ui::Label* label, const std::string& 
 void GamePlayManager::Awake() {
     if (!ClaimInstance())
         return;
+    BecomeCurrent();
     if (FlashTextObject)
         FlashTextObject->SetActive(false);
     if (BossLevelObject)
@@ -282,6 +283,16 @@ void GamePlayManager::OpenGameOverDialog(WinType winner, const std::string& play
     (void)winner;
     (void)player1Score;
     (void)player2Score;
+}
+
+void GamePlayManager::ShowBossLevel(bool boss) {
+    if (BossLevelObject)
+        BossLevelObject->SetActive(boss);
+}
+
+void GamePlayManager::PlayBossAnimation() {
+    if (BossAnim)
+        BossAnim->Play(0);
 }
 
 void GamePlayManager::ShowNoMoreMoves() {

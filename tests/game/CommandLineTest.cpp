@@ -89,12 +89,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLine, UsageListsEveryFlag) {
     const std::string usage = CommandLineUsage();
-    for (const char* flag :
-         {"--help", "--version", "--data-dir DIR", "--assets DIR", "--window WxH", "--fullscreen",
-          "--headless", "--screenshot FILE", "--after SECONDS", "--level N", "--two-player",
-          "--game-type TYPE", "--auto-play", "--edit-mode", "--minutes-per-heart N",
-          "--quit-on-game-over", "--script FILE"}) {
+    for (const char* flag : {"--help",
+                             "--version",
+                             "--data-dir DIR",
+                             "--assets DIR",
+                             "--window WxH",
+                             "--fullscreen",
+                             "--headless",
+                             "--screenshot FILE",
+                             "--after SECONDS",
+                             "--level N",
+                             "--two-player",
+                             "--game-type TYPE",
+                             "--auto-play",
+                             "--edit-mode",
+                             "--minutes-per-heart N",
+                             "--quit-on-game-over",
+                             "--script FILE",
+                             "--no-ads",
+                             "--no-store",
+                             "--no-game-service",
+                             "--more-games-url URL"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+    }
+}
+
+TEST(CommandLine, LevelMustBeOneOfTheCampaign) {
+    EXPECT_NO_THROW(CheckLevelOption(ParseCommandLine({"--level", "10"}), 10));
+    EXPECT_NO_THROW(CheckLevelOption(ParseCommandLine({"--two-player"}), 10));
+    try {
+        CheckLevelOption(ParseCommandLine({"--level", "11"}), 10);
+        FAIL() << "accepted";
+    } catch (const CommandLineError& error) {
+        EXPECT_STREQ(error.what(), "--level 11: the campaign has 10 levels (1 to 10)");
     }
 }
 

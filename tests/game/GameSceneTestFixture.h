@@ -26,10 +26,14 @@ class GameSceneTest : public ::testing::Test {
     static constexpr float FRAME = 1.0f / 60;
 
     engine::HeadlessBackend backend{1080, 1920};
-    engine::Engine engine{backend};
+    engine::Engine engine;
     hexaflip::GameManager* gameManager = MakeGameManager();
 
-    GameSceneTest() { engine::Time::Reset(); }
+    // `settings`, for example, to find the built assets.
+    explicit GameSceneTest(engine::EngineSettings settings = {})
+        : engine(backend, std::move(settings)) {
+        engine::Time::Reset();
+    }
     ~GameSceneTest() override { engine::Time::Reset(); }
 
     hexaflip::GameState& Record() { return *gameManager->GameState; }
@@ -60,7 +64,7 @@ class GameSceneTest : public ::testing::Test {
         manager->GameState.emplace();
         for (int level = 1; level <= 10; ++level) {
             char name[32];
-            std::snprintf(name, sizeof name, "level%02d.txt", level);
+            std::snprintf(name, sizeof name, "level%03d.txt", level);
             std::ifstream file(std::filesystem::path(HEXAFLIP_SOURCE_DIR) / "assets" / "levels" /
                                name);
             std::stringstream text;
