@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 
+#include "art/BoardColors.h"
 #include "art/ShapeArt.h"
 #include "engine/Camera.h"
 #include "scenes/StartupScene.h"
@@ -16,17 +17,7 @@ using engine::Color;
 using engine::Image;
 namespace art = hexaflip::ShapeArt;
 
-constexpr Color TILE_FILL{0.80f, 0.84f, 0.90f, 1};
-constexpr Color TILE_RIM{0.45f, 0.50f, 0.60f, 1};
-constexpr Color BLOCKER_FILL{0.30f, 0.32f, 0.38f, 1};
-constexpr Color BLOCKER_RIM{0.16f, 0.17f, 0.21f, 1};
-// The sides' colours and shapes are those of the start-up screen.
-constexpr Color PLAYER1_COLOR{0.95f, 0.42f, 0.16f, 1};
-constexpr Color PLAYER2_COLOR{0.2f, 0.55f, 0.95f, 1};
-constexpr Color SELECTED_COLOR{1.00f, 0.90f, 0.20f, 1};
-constexpr Color CLONE_COLOR{0.30f, 0.85f, 0.35f, 0.75f};
-constexpr Color JUMP_COLOR{0.75f, 0.35f, 0.95f, 1};
-constexpr Color BOSS_COLOR{0.85f, 0.10f, 0.20f, 1};
+using namespace BoardColors;
 
 constexpr float FALLBACK_PIXELS_PER_UNIT = 100;
 // Densities whose pixels are kept: the board widths of a run rarely give more.

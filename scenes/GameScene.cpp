@@ -25,7 +25,12 @@
 #include "scenes/GameSounds.h"
 #include "scenes/StartupScene.h"
 #include "screens/BackgroundScaler.h"
+#include "screens/ConfirmDialogs.h"
+#include "screens/GameOverDialog.h"
 #include "screens/GamePlayManager.h"
+#include "screens/HelpPanel.h"
+#include "screens/OutOfLivesDialog.h"
+#include "screens/PauseDialog.h"
 #include "screens/StartPanel.h"
 #include "screens/ui/Kit.h"
 #include "services/AdManager.h"
@@ -252,12 +257,12 @@ void BuildGameScene(const GameSceneSettings& settings) {
     manager->BossAnim = play.bossAnim;
     manager->StartPanel = BuildStartPanel(kit, canvas)->gameObject;
     manager->LevelPanel = BuildPanel("LevelPanel", canvas, uiSprites, "Levels");
-    manager->HelpPanel = BuildPanel("HelpPanel", canvas, uiSprites, "How to play");
-    manager->DialogOutOfLives = BuildPanel("DialogOutOfLives", canvas, uiSprites, "Out of lives");
-    manager->DialogRestart = BuildPanel("DialogRestart", canvas, uiSprites, "Restart?");
-    manager->DialogGiveUp = BuildPanel("DialogGiveUp", canvas, uiSprites, "Give up?");
-    manager->DialogGameOver = BuildPanel("DialogGameOver", canvas, uiSprites, "Game over");
-    manager->DialogPause = BuildPanel("DialogPause", canvas, uiSprites, "Paused");
+    manager->HelpPanel = BuildHelpPanel(kit, canvas)->gameObject;
+    manager->DialogOutOfLives = BuildOutOfLivesDialog(kit, canvas);
+    manager->DialogRestart = BuildRestartDialog(kit, canvas);
+    manager->DialogGiveUp = BuildGiveUpDialog(kit, canvas);
+    manager->DialogGameOver = BuildGameOverDialog(kit, canvas);
+    manager->DialogPause = BuildPauseDialog(kit, canvas);
     manager->EditModeLevelNumber = play.editModeLevelNumber;
     manager->LevelNumber = play.levelNumber;
     manager->ScoreNumber = play.scoreNumber;

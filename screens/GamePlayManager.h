@@ -26,6 +26,7 @@ class GamePlayManager : public engine::Singleton<GamePlayManager> {
     static constexpr float BOARD_OFFSET_PER_COLUMN = 0.36f;
     // The main menu is this scene again: loading it rebuilds every panel.
     static constexpr const char* MAIN_MENU_SCENE = "Game";
+    static constexpr const char* PRODUCT_ID_SUFFIX = "_vop";
 
     PlayerTurn CurrentTurn = PlayerTurn::GameOver;
     hexaflip::GameType GameType = hexaflip::GameType::Classic;  // scene setting
@@ -71,6 +72,9 @@ class GamePlayManager : public engine::Singleton<GamePlayManager> {
     void CloseLevelSelect();
     void ShowDialogOutOfLives();
     void HideNoMoreLivesDialog();
+    // The out-of-lives dialog's close control: HideNoMoreLivesDialog, and back to the start
+    // screen when no game lies below the dialog.
+    void CloseDialogOutOfLives();
     void ShowDialogRestart();
     void HideDialogRestart();
     void HideGameOverDialog();
@@ -83,6 +87,8 @@ class GamePlayManager : public engine::Singleton<GamePlayManager> {
     void OnClickShowLeaderboard();
     void OnClickShowAchievement();
     void OnClickShowMoreGames();
+    // Buys productId + PRODUCT_ID_SUFFIX: "refilllives" buys "refilllives_vop".
+    void PurchaseProduct(const std::string& productId);
 
     void LoadLevel(int level);
     void GoToMainMenu();
@@ -105,8 +111,8 @@ class GamePlayManager : public engine::Singleton<GamePlayManager> {
     // tools that watch a game to its end (headless play).
     std::function<void(WinType)> GameOverListener;
 
-    // Where the game-over dialog opens once a game has ended, with the texts of both score
-    // labels. The dialog is not built yet: this is the place it will be initialised and shown.
+    // Fills the game-over dialog with the result and the texts of both score labels, and shows
+    // it.
     void OpenGameOverDialog(WinType winner, const std::string& player1Score,
                             const std::string& player2Score);
 
