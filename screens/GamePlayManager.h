@@ -40,7 +40,8 @@ class GamePlayManager : public engine::Singleton<GamePlayManager> {
     engine::Transform* GameBoard = nullptr;
     engine::Camera* GameCamera = nullptr;
     engine::GameObject* BossLevelObject = nullptr;
-    engine::GameObject* FlashTextObject = nullptr;  // plays its flash each time it is activated
+    engine::GameObject* FlashTextObject = nullptr;   // plays its flash each time it is activated
+    engine::ui::Label* NoMoreMovesDetail = nullptr;  // which side is stuck, who plays on
     engine::GameObject* LevelScoreAndHearts = nullptr;
     engine::Animator* BossAnim = nullptr;
     engine::GameObject* StartPanel = nullptr;
@@ -100,6 +101,9 @@ class GamePlayManager : public engine::Singleton<GamePlayManager> {
     engine::Sequence UpdateScore(int player1Score, int player2Score, float pause);
     void ShowWinner(WinType winner);
     void ShowNoMoreMoves();
+    // The line under "No more moves!": the side that cannot move, and that the other, the side
+    // to move, plays out its moves.
+    static std::string NoMoreMovesText(PlayerTurn moving, bool twoPlayers);
     // Centres the board of x columns and y rows and fits the camera to it.
     void UpdateCamera(int x, int y);
 

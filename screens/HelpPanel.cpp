@@ -23,7 +23,7 @@ using engine::Transform;
 using engine::Vector2;
 
 // Canvas units per board unit in the examples.
-constexpr float UNIT = 110;
+constexpr float UNIT = 140;
 
 struct ExampleSprites {
     engine::Sprite tile, player1, player2, selected, clone, jump;
@@ -91,15 +91,15 @@ void DrawPatch(const ExampleSprites& art, Transform* parent, Vector2 centre,
 // Before on the left, after on the right, an arrow between.
 void DrawExample(const kit::Kit& kit, const ExampleSprites& art, Transform* page,
                  std::initializer_list<Cell> before, std::initializer_list<Cell> after) {
-    Transform* area = kit::Box("Example", page, kit::TOP_CENTER, {0, -420}, {1000, 480})->transform;
-    DrawPatch(art, area, {-270, 0}, before);
+    Transform* area = kit::Box("Example", page, kit::TOP_CENTER, {0, -400}, {1000, 560})->transform;
+    DrawPatch(art, area, {-300, 0}, before);
     kit::Picture("Arrow", area, kit::CENTER, {0, 0}, {110, 110}, kit.Icon(kit::Icon::ArrowRight),
                  kit::TITLE_GOLD);
-    DrawPatch(art, area, {270, 0}, after);
+    DrawPatch(art, area, {300, 0}, after);
 }
 
 void Lines(Transform* page, std::initializer_list<const char*> lines) {
-    float y = -960;
+    float y = -1060;
     for (const char* line : lines) {
         kit::Text("Line", page, kit::TOP_CENTER, {0, y}, {1000, 64}, line, kit::BODY_SIZE);
         y -= 70;
@@ -224,7 +224,7 @@ ui::Panel* BuildHelpPanel(const kit::Kit& kit, Transform* canvas) {
 
     page = Page("Hearts", column, "Hearts");
     Transform* hearts =
-        kit::Box("Example", page, kit::TOP_CENTER, {0, -470}, {600, 300})->transform;
+        kit::Box("Example", page, kit::TOP_CENTER, {0, -520}, {600, 320})->transform;
     for (int i = 0; i < 3; ++i) {
         kit::Picture("Heart", hearts, kit::TOP_CENTER, {(i - 1) * 170.0f, 0}, {150, 150},
                      i < 2 ? kit.heartFull : kit.heartEmpty);

@@ -208,6 +208,11 @@ SlicedImage* Sliced(const std::string& name, Transform* parent, Vector2 anchor, 
     return image;
 }
 
+SlicedImage* Card(const Kit& kit, const std::string& name, Transform* parent, Vector2 anchor,
+                  Vector2 position, Vector2 size) {
+    return Sliced(name, parent, anchor, position, size, kit.card, CARD_BORDER_PIXELS, 60);
+}
+
 SlicedImage* Well(const Kit& kit, const std::string& name, Transform* parent, Vector2 anchor,
                   Vector2 position, Vector2 size) {
     return Sliced(name, parent, anchor, position, size, kit.well, FACE_BORDER, 32, CARD_INSET);
@@ -330,8 +335,7 @@ Dialog MakeDialog(const Kit& kit, const std::string& name, Transform* canvas,
     // The scrim catches every press that misses the card, so the board below takes none.
     auto* scrim = dialog.panel->gameObject->AddComponent<ui::Image>();
     scrim->color = SCRIM;
-    SlicedImage* card = Sliced("Card", dialog.panel->transform, CENTER, {0, -40}, cardSize,
-                               kit.card, CARD_BORDER_PIXELS, 60);
+    SlicedImage* card = Card(kit, "Card", dialog.panel->transform, CENTER, {0, -40}, cardSize);
     card->raycastTarget = true;
     dialog.card = card->transform;
     SlicedImage* ribbon =

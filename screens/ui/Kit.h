@@ -105,6 +105,9 @@ engine::ui::Image* Picture(const std::string& name, engine::Transform* parent, V
 SlicedImage* Sliced(const std::string& name, engine::Transform* parent, Vector2 anchor,
                     Vector2 position, Vector2 size, const engine::Sprite& sprite,
                     float borderPixels, float borderUnits, engine::Color color = TEXT_WHITE);
+// A dialog card's backdrop, for anything that floats over the board.
+SlicedImage* Card(const Kit& kit, const std::string& name, engine::Transform* parent,
+                  Vector2 anchor, Vector2 position, Vector2 size);
 // A rounded inset in a card, for numbers and pictures.
 SlicedImage* Well(const Kit& kit, const std::string& name, engine::Transform* parent,
                   Vector2 anchor, Vector2 position, Vector2 size);
