@@ -112,6 +112,14 @@ const std::vector<Flag>& Flags() {
          }},
         {"--quit-on-game-over", nullptr, "print the result and exit when the game is over",
          [](CommandLineOptions& o, const std::string&) { o.quitOnGameOver = true; }},
+        {"--no-ads", nullptr, "no rewarded video is ever ready",
+         [](CommandLineOptions& o, const std::string&) { o.noAds = true; }},
+        {"--no-store", nullptr, "the store is unavailable: no purchases",
+         [](CommandLineOptions& o, const std::string&) { o.noStore = true; }},
+        {"--no-game-service", nullptr, "signing in to the game service fails",
+         [](CommandLineOptions& o, const std::string&) { o.noGameService = true; }},
+        {"--more-games-url", "URL", "the web address that More games opens",
+         [](CommandLineOptions& o, const std::string& v) { o.moreGamesUrl = v; }},
     };
     return flags;
 }

@@ -41,6 +41,11 @@ struct CommandLineOptions {
     std::optional<int> minutesPerHeart;  // empty: the game manager's own value
     // Print the result line and exit at the game-over moment.
     bool quitOnGameOver = false;
+    // The local platform services, each of which can be switched off.
+    bool noAds = false;          // no rewarded video is ever ready
+    bool noStore = false;        // the store fails to initialise
+    bool noGameService = false;  // every sign-in fails
+    std::string moreGamesUrl;    // empty: the scene's own address
 };
 
 // `arguments` without the program's name. Throws CommandLineError.

@@ -1,6 +1,5 @@
 #include "app/HeadlessPlay.h"
 
-#include <charconv>
 #include <ostream>
 
 #include "board/BoardGeometry.h"
@@ -21,12 +20,6 @@ constexpr int64_t START_FRAMES = 10 * 60;
 constexpr int64_t GAME_FRAMES = 2'000'000;
 // How often the move limit is checked.
 constexpr int64_t MOVE_CHECK_FRAMES = 60;
-
-int ParseCount(const std::string& text) {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 const char* WinnerName(WinType winner) {
     switch (winner) {
@@ -85,16 +78,14 @@ bool PressFirstMove(engine::Engine& engine) {
     return false;
 }
 
-GameOverReport ReadGameOver(WinType winner) {
-    GameOverReport report;
-    report.Winner = winner;
-    if (const GamePlayManager* play = GamePlayManager::instance) {
-        report.Player1 = ParseCount(GamePlayManager::LabelText(play->Player1Score));
-        report.Player2 = ParseCount(GamePlayManager::LabelText(play->Player2Score));
-    }
-    if (const BoardManager* board = BoardManager::instance)
-        report.Moves = board->NumberOfMoves();
-    return report;
+std::optional<GameOverReport> ReadGameOver() {
+    const BoardManager* board = BoardManager::instance;
+    const GameRules* rules = board ? board->Rules() : nullptr;
+    if (!rules || !rules->Result())
+        return std::nullopt;
+    const GameResult& result = *rules->Result();
+    return GameOverReport{result.Counts.Player1, result.Counts.Player2, result.Winner,
+                          rules->NumberOfMoves()};
 }
 
 GameOverWatch::~GameOverWatch() {
@@ -105,12 +96,11 @@ GameOverWatch::~GameOverWatch() {
 std::optional<GameOverReport> GameOverWatch::Check() {
     // A reloaded game scene brings a new game play manager without a listener.
     if (GamePlayManager* play = GamePlayManager::instance; play && !play->GameOverListener)
-        play->GameOverListener = [this](WinType winner) { winner_ = winner; };
-    if (!winner_)
+        play->GameOverListener = [this](WinType) { gameOver = true; };
+    if (!gameOver)
         return std::nullopt;
-    const GameOverReport report = ReadGameOver(*winner_);
-    winner_.reset();
-    return report;
+    gameOver = false;
+    return ReadGameOver();
 }
 
 PlayOutcome RunUntilGameOver(engine::Engine& engine, float frameSeconds, int64_t maxFrames) {

@@ -27,9 +27,8 @@ struct GameOverReport {
 // board has no such move or a press did not reach its cell.
 bool PressFirstMove(engine::Engine& engine);
 
-// The result as the screen shows it: the counts in the score labels, the given winner, and the
-// moves made on the board.
-GameOverReport ReadGameOver(WinType winner);
+// The result of the board's game as its rules found it; none before the end of the game.
+std::optional<GameOverReport> ReadGameOver();
 
 // Notices the game-over moment: the board's winner sequence handing the result to the game play
 // manager (ShowWinner). Checked once after each frame; it follows the game play manager of
@@ -45,7 +44,7 @@ class GameOverWatch {
     std::optional<GameOverReport> Check();
 
   private:
-    std::optional<WinType> winner_;
+    bool gameOver = false;
 };
 
 // Far beyond a real game (a few hundred moves): pieces that only ever jump and capture each

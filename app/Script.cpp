@@ -135,7 +135,7 @@ std::vector<ScriptCommand> LoadScript(const std::string& path,
                                       const std::function<bool(const std::string&)>& knownKey) {
     std::error_code error;
     std::ifstream in(path, std::ios::binary);
-    if (!std::filesystem::is_regular_file(path, error) || !in)
+    if (std::filesystem::is_directory(path, error) || !in)
         throw ScriptError("cannot read the script '" + path + "'");
     std::ostringstream text;
     text << in.rdbuf();

@@ -16,6 +16,7 @@
 #include "progress/GameManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/StartupScene.h"
+#include "services/local/LocalServices.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ hexaflip::GameSceneSettings GameSettings(const hexaflip::CommandLineOptions& opt
     settings.GameType = options.gameType;
     settings.TestAutoPlay = options.autoPlay;
     settings.EditMode = options.editMode;
+    if (!options.moreGamesUrl.empty())
+        settings.MoreGamesUrl = options.moreGamesUrl;
     if (options.level) {
         settings.Opening = hexaflip::Opening::Level;
         settings.Level = *options.level;
@@ -104,6 +107,9 @@ int main(int argc, char** argv) {
     settings.executablePath = ExecutablePath(argv[0]);
     settings.developmentBuild = IsDevelopmentBuild();
     engine::Engine engine(*backend, settings);
+    // Before the first scene, so that the managers find them when they start.
+    InstallLocalServices(
+        {.Ads = !options.noAds, .Store = !options.noStore, .GameService = !options.noGameService});
     RegisterStartupScene(engine);
     RegisterGameScene(engine, GameSettings(options));  // after the start-up scene's placeholder
     engine.LoadSceneNow(STARTUP_SCENE);

@@ -1,40 +1,24 @@
 #include "board/BoardManager.h"
 
-#include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "audio/SoundManager.h"
 #include "board/BoardGeometry.h"
+#include "board/BoardHost.h"
 #include "board/CellController.h"
 #include "levels/LevelText.h"
 #include "levels/RandomBoard.h"
 #include "progress/GameManager.h"
 #include "progress/GameState.h"
 #include "progress/OleDate.h"
-#include "screens/GamePlayManager.h"
 #include "services/GameServiceReports.h"
-#include "services/PlayServiceId.h"
 
 namespace hexaflip {
 
-namespace {
-CellType NextEditType(CellType type) {
-    switch (type) {
-        case CellType::Empty:
-            return CellType::Blocker;
-        case CellType::Blocker:
-            return CellType::Player1;
-        case CellType::Player1:
-            return CellType::Player2;
-        default:
-            return CellType::Empty;
-    }
+BoardHost* BoardManager::Host() {
+    return BoardHost::Current();
 }
-
-void Unlock(std::string_view achievement) {
-    GameServiceReports::Current().UnlockAchievement(achievement);
-}
-}  // namespace
 
 void BoardManager::PlaySound(const char* name) {
     if (SoundManager::instance)
@@ -47,12 +31,7 @@ void BoardManager::ChangeMusic(const char* name) {
 }
 
 CellGrid BoardManager::CellTypes() const {
-    CellGrid types(cellGrid.SizeX(), cellGrid.SizeY());
-    for (int x = 0; x < cellGrid.SizeX(); ++x) {
-        for (int y = 0; y < cellGrid.SizeY(); ++y)
-            types.Set(x, y, cellGrid.At(x, y)->CellType);
-    }
-    return types;
+    return rules ? rules->Grid() : CellGrid();
 }
 
 CellController* BoardManager::CellAt(int x, int y) const {
@@ -65,7 +44,7 @@ engine::Vector2 BoardManager::BoardPosition(int x, int y) const {
 }
 
 bool BoardManager::OnePlayerGame() const {
-    return !(GamePlayManager::instance && GamePlayManager::instance->TwoPlayers);
+    return !(Host() && Host()->TwoPlayers);
 }
 
 CellGrid BoardManager::BoardReader(int level) {
@@ -108,10 +87,16 @@ bool BoardManager::CreateBoard(GameType gameType, int level) {
     // The grid is read first: a level that cannot be read leaves the old board in play.
     const bool wasBoss = isBossLevel;
     isBossLevel = false;
-    CellGrid types;
+    const GameState* state = GameManager::SavedRecord();
+    std::optional<GameRules> newRules;
     try {
-        types = gameType == GameType::Random ? CreateRandomBoard(0) : BoardReader(level);
+        CellGrid types = gameType == GameType::Random ? CreateRandomBoard(0) : BoardReader(level);
+        newRules.emplace(std::move(types),
+                         GameSetup{!OnePlayerGame(), state ? state->CurrentLevel : 0, isBossLevel});
     } catch (const LevelTextError&) {
+        isBossLevel = wasBoss;
+        return false;
+    } catch (const std::invalid_argument&) {
         isBossLevel = wasBoss;
         return false;
     }
@@ -121,20 +106,18 @@ bool BoardManager::CreateBoard(GameType gameType, int level) {
     StopAllSequences();
     ClearAllCells();
     selectedCell = nullptr;
-    numberOfMoves = 0;
-    humanNumberOfMoves = 0;
     endGame = false;
-    fillRunning = false;
+    rules = std::move(newRules);
 
-    GamePlayManager* game = GamePlayManager::instance;
+    BoardHost* host = Host();
     ChangeMusic(isBossLevel ? "Boss" : "Enemy");
-    if (game && game->BossLevelObject)
-        game->BossLevelObject->SetActive(isBossLevel);
-    if (game)
-        game->UpdateCamera(boardSizeX, boardSizeY);
+    if (host) {
+        host->ShowBossLevel(isBossLevel);
+        host->UpdateCamera(boardSizeX, boardSizeY);
+    }
 
-    BuildCells(types);
-    CountScoreAndCheckGameOver(0);
+    BuildCells(rules->Grid());
+    Present(rules->OpeningEvents(), 0);
     return true;
 }
 
@@ -164,21 +147,23 @@ void BoardManager::BuildCells(const CellGrid& types) {
 }
 
 void BoardManager::Click(int x, int y, CellType cellType) {
-    GamePlayManager* game = GamePlayManager::instance;
+    BoardHost* game = Host();
     CellController* pressed = CellAt(x, y);
-    if (!game || !pressed || game->DisableBoardClicks)
+    if (!game || !pressed || !rules || game->DisableBoardClicks)
         return;
 
     if (game->EditMode) {
-        pressed->CellType = NextEditType(pressed->CellType);
-        pressed->UpdateCell();
-        pressed->ResetCell();
+        if (rules->CycleCell(x, y)) {
+            pressed->CellType = rules->Grid().At(x, y);
+            pressed->UpdateCell();
+            pressed->ResetCell();
+        }
         return;
     }
 
     // The automatic fill plays out alone: a press of the filling side would start a second
     // computer turn beside it.
-    if (fillRunning)
+    if (rules->InFill())
         return;
 
     CellType side = cellType;
@@ -218,10 +203,8 @@ void BoardManager::Click(int x, int y, CellType cellType) {
         state->GameStarted = OnePlayerGame();
         state->GameStartedTime = OleDate::Now();
     }
-    // Counted before the move, so that the end of the game sees the move that ended it. Every
-    // accepted destination counts, even one that MakeMove then ignores.
-    ++humanNumberOfMoves;
-    MakeMove(sourceX, sourceY, x, y, side);
+    // Every accepted destination counts as a human move, even one that the rules then ignore.
+    Present(rules->ApplyMove(sourceX, sourceY, x, y, side, true), SCORE_PAUSE_SECONDS);
 }
 
 void BoardManager::ResetCells() {
@@ -259,144 +242,95 @@ bool BoardManager::CanCloneHere(int sourceX, int sourceY, int destX, int destY) 
 }
 
 void BoardManager::MakeMove(int sourceX, int sourceY, int destX, int destY, CellType player) {
-    CellController* source = CellAt(sourceX, sourceY);
-    CellController* destination = CellAt(destX, destY);
-    if (!source || !destination)
-        return;
-    const engine::Vector2 sourcePosition = BoardPosition(sourceX, sourceY);
-    if (CanJumpHere(sourceX, sourceY, destX, destY)) {
-        PlaySound("Jump");
-        source->Jump(false, player, sourcePosition);
-        destination->Jump(true, player, sourcePosition);
-    } else if (CanCloneHere(sourceX, sourceY, destX, destY)) {
-        PlaySound("Move");
-        destination->Jump(true, player, sourcePosition);
-    } else {
-        return;
-    }
-    ResetCells();
-    selectedCell = nullptr;
+    if (rules)
+        Present(rules->ApplyMove(sourceX, sourceY, destX, destY, player), SCORE_PAUSE_SECONDS);
+}
 
-    const CellType opponent = General::GetOpponent(player);
-    const engine::Vector3 destinationPosition = destination->transform->localPosition;
-    for (int y = std::max(destY - 2, 0); y <= std::min(destY + 2, boardSizeY - 1); ++y) {
-        for (int x = std::max(destX - 2, 0); x <= std::min(destX + 2, boardSizeX - 1); ++x) {
-            CellController* cell = cellGrid.At(x, y);
-            if (cell->CellType == opponent && IsCloneOffset(x - destX, y - destY))
-                cell->SwitchPlayer(player, destinationPosition, cell->transform->localPosition);
+void BoardManager::Present(const std::vector<RuleEvent>& events, float scorePause) {
+    for (const RuleEvent& event : events) {
+        if (const auto* moved = std::get_if<Moved>(&event)) {
+            ShowMove(*moved);
+        } else if (const auto* captured = std::get_if<Captured>(&event)) {
+            ShowCaptures(*captured);
+        } else if (const auto* counted = std::get_if<Counted>(&event)) {
+            if (BoardHost* host = Host()) {
+                StartSequence(host->UpdateScore(counted->Counts.Player1, counted->Counts.Player2,
+                                                scorePause));
+            }
+        } else if (const auto* over = std::get_if<GameOver>(&event)) {
+            RecordResult(over->Result);
+            StartSequence(ShowWinner(over->Result.Winner));
+        } else if (const auto* passed = std::get_if<TurnPassed>(&event)) {
+            BoardHost* host = Host();
+            if (host)
+                host->CurrentTurn = passed->Turn;
+            const bool computerMoves =
+                host && ((OnePlayerGame() && passed->Turn == PlayerTurn::Player2Turn) ||
+                         host->TestAutoPlay);
+            if (computerMoves)
+                StartSequence(AiProcess(COMPUTER_PAUSE_SECONDS, passed->Mover, false));
+        } else if (const auto* fill = std::get_if<FillMove>(&event)) {
+            StartSequence(AiProcess(FILL_PAUSE_SECONDS, fill->Mover, true));
         }
     }
-    ChangeTurn(player);
+}
+
+void BoardManager::ShowMove(const Moved& moved) {
+    CellController* source = CellAt(moved.Source.X, moved.Source.Y);
+    CellController* destination = CellAt(moved.Destination.X, moved.Destination.Y);
+    const engine::Vector2 sourcePosition = BoardPosition(moved.Source.X, moved.Source.Y);
+    if (moved.Kind == MoveKind::Jump) {
+        PlaySound("Jump");
+        source->Jump(false, moved.Player, sourcePosition);
+    } else {
+        PlaySound("Move");
+    }
+    destination->Jump(true, moved.Player, sourcePosition);
+    ResetCells();
+    selectedCell = nullptr;
+}
+
+void BoardManager::ShowCaptures(const Captured& captured) {
+    const engine::Vector3 destinationPosition =
+        CellAt(captured.Destination.X, captured.Destination.Y)->transform->localPosition;
+    for (const CellPosition& position : captured.Cells) {
+        CellController* cell = cellGrid.At(position.X, position.Y);
+        cell->SwitchPlayer(captured.Player, destinationPosition, cell->transform->localPosition);
+    }
+}
+
+void BoardManager::RecordResult(const GameResult& result) {
+    GameState* state = GameManager::SavedRecord();
+    if (result.LevelScore && state)
+        state->SaveScore(rules->Setup().Level, *result.LevelScore);
+    for (std::string_view achievement : result.Achievements)
+        GameServiceReports::Current().UnlockAchievement(achievement);
+    if (BoardHost* host = Host())
+        host->CurrentTurn = PlayerTurn::GameOver;
 }
 
 void BoardManager::ChangeTurn(CellType cellType) {
-    ++numberOfMoves;
-    if (CountScoreAndCheckGameOver(SCORE_PAUSE_SECONDS))
-        return;
-    GamePlayManager* game = GamePlayManager::instance;
-    const CellType other = General::GetOpponent(cellType);
-    if (PlayerCanMakeMove(other)) {
-        // Any fill is over once the other side can move again; endGame itself stays until the
-        // next normal computer turn, so a later fill is not announced again before one.
-        fillRunning = false;
-        if (game) {
-            game->CurrentTurn = game->CurrentTurn == PlayerTurn::Player1Turn
-                                    ? PlayerTurn::Player2Turn
-                                    : PlayerTurn::Player1Turn;
-        }
-        const bool computerMoves =
-            game && ((OnePlayerGame() && game->CurrentTurn == PlayerTurn::Player2Turn) ||
-                     game->TestAutoPlay);
-        if (computerMoves)
-            StartSequence(AiProcess(COMPUTER_PAUSE_SECONDS, other, false));
-    } else {
-        fillRunning = true;
-        StartSequence(AiProcess(FILL_PAUSE_SECONDS, cellType, true));
-    }
+    if (rules)
+        Present(rules->ChangeTurn(cellType), SCORE_PAUSE_SECONDS);
 }
 
 bool BoardManager::PlayerCanMakeMove(CellType player) const {
-    for (int x = 0; x < cellGrid.SizeX(); ++x) {
-        for (int y = 0; y < cellGrid.SizeY(); ++y) {
-            if (cellGrid.At(x, y)->CellType != player)
-                continue;
-            for (int dx = -2; dx <= 2; ++dx) {
-                for (int dy = -4; dy <= 4; ++dy) {
-                    const CellController* target = CellAt(x + dx, y + dy);
-                    if (target && InReachBox(dx, dy) && target->CellType == CellType::Empty)
-                        return true;
-                }
-            }
-        }
-    }
-    return false;
+    return rules && rules->PlayerCanMakeMove(player);
 }
 
 bool BoardManager::CountScoreAndCheckGameOver(float pause) {
-    int cells = 0;
-    int p1 = 0;
-    int p2 = 0;
-    for (int x = 0; x < cellGrid.SizeX(); ++x) {
-        for (int y = 0; y < cellGrid.SizeY(); ++y) {
-            const CellType type = cellGrid.At(x, y)->CellType;
-            cells += type != CellType::Blocker ? 1 : 0;
-            p1 += type == CellType::Player1 ? 1 : 0;
-            p2 += type == CellType::Player2 ? 1 : 0;
-        }
-    }
-    GamePlayManager* game = GamePlayManager::instance;
-    if (game)
-        StartSequence(game->UpdateScore(p1, p2, pause));
-
-    // The game goes on while an empty cell remains that some side can still reach; empty cells
-    // out of every piece's reach would otherwise leave it with no side to move.
-    if (p1 + p2 != cells &&
-        (PlayerCanMakeMove(CellType::Player1) || PlayerCanMakeMove(CellType::Player2)))
+    if (!rules)
         return false;
-
-    const bool onePlayer = OnePlayerGame();
-    GameState* state = GameManager::SavedRecord();
-    const int level = state ? state->CurrentLevel : 0;
-    if (onePlayer && state) {
-        if (p1 == cells) {
-            state->SaveScore(level, isBossLevel ? 200 : 100);
-            if (level > 1)
-                Unlock(PlayServiceId::achievement_dominate);
-        } else {
-            state->SaveScore(level, p1);
-        }
-    }
-    if (game)
-        game->CurrentTurn = PlayerTurn::GameOver;
-
-    WinType result = WinType::Draw;
-    if (p1 > p2)
-        result = WinType::Player1;
-    else if (p2 > p1)
-        result = WinType::Player2;
-    if (onePlayer) {
-        if (result == WinType::Draw) {
-            Unlock(PlayServiceId::achievement_its_a_draw);
-        } else if (result == WinType::Player1) {
-            if (p1 - p2 == 1)
-                Unlock(PlayServiceId::achievement_no_more_no_less);
-            if (humanNumberOfMoves <= 10 && level > 1)
-                Unlock(PlayServiceId::achievement_speedy);
-        } else if (p2 - p1 == 1) {
-            Unlock(PlayServiceId::achievement_almost);
-        }
-    }
-    StartSequence(ShowWinner(result));
-    return true;
+    Present(rules->CountScoreAndCheckGameOver(), pause);
+    return rules->IsGameOver();
 }
 
 engine::Sequence BoardManager::ShowWinner(WinType winner) {
-    GamePlayManager* game = GamePlayManager::instance;
-    if (game && game->BossAnim)
-        game->BossAnim->Play(0);
+    if (BoardHost* host = Host())
+        host->PlayBossAnimation();
     co_await engine::Seconds{WINNER_PAUSE_SECONDS};
-    if (GamePlayManager::instance)
-        GamePlayManager::instance->ShowWinner(winner);
+    if (BoardHost* host = Host())
+        host->ShowWinner(winner);
     switch (winner) {
         case WinType::Draw:
             PlaySound("Draw");

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "board/CellGrid.h"
+#include "board/GameRules.h"
 #include "board/Vocabulary.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -12,8 +14,8 @@
 
 namespace hexaflip {
 
+class BoardHost;
 class CellController;
-class GameState;
 
 // The cells of the current board, indexed [x, y].
 class CellControllerGrid {
@@ -36,10 +38,10 @@ class CellControllerGrid {
     std::vector<CellController*> cells_;
 };
 
-// The board of the current game and its rules: it builds the board, turns presses into
-// selections and moves, carries out clones and jumps with their captures, passes the turn or
-// starts the automatic fill, notices the end of the game, records the score and achievements,
-// and runs the winner sequence. The computer's turns are the timed sequence AiProcess.
+// The board of the current game, as the player sees it. The rules live in GameRules; the board
+// builds the cells, turns presses into selections and moves for the rules, and turns what the
+// rules report into animations, sounds, the score labels, the recorded score, the achievements
+// and the winner sequence. The computer's turns are the timed sequence AiProcess.
 class BoardManager : public engine::Singleton<BoardManager> {
   public:
     static constexpr float CELL_Z = -0.005f;
@@ -59,6 +61,8 @@ class BoardManager : public engine::Singleton<BoardManager> {
     const CellControllerGrid& GetBoard() const { return cellGrid; }
     // The live cell types, as the computer players and the export take them.
     CellGrid CellTypes() const;
+    // The rules of the current board; none before the first board.
+    const GameRules* Rules() const { return rules ? &*rules : nullptr; }
 
     // Builds a new board: a generated one for Random, the campaign level otherwise. A level text
     // that cannot be read builds nothing and leaves the old game as it was: false then.
@@ -66,7 +70,7 @@ class BoardManager : public engine::Singleton<BoardManager> {
     // A press on cell (x, y) for side `cellType`.
     void Click(int x, int y, CellType cellType);
 
-    // The rules, called by the board's own flow.
+    // The board's own flow; the rules are asked, the board shows their answer.
     void MakeMove(int sourceX, int sourceY, int destX, int destY, CellType player);
     void ChangeTurn(CellType cellType);
     bool PlayerCanMakeMove(CellType player) const;
@@ -90,8 +94,8 @@ class BoardManager : public engine::Singleton<BoardManager> {
 
     int BoardSizeX() const { return boardSizeX; }
     int BoardSizeY() const { return boardSizeY; }
-    int NumberOfMoves() const { return numberOfMoves; }
-    int HumanNumberOfMoves() const { return humanNumberOfMoves; }
+    int NumberOfMoves() const { return rules ? rules->NumberOfMoves() : 0; }
+    int HumanNumberOfMoves() const { return rules ? rules->HumanNumberOfMoves() : 0; }
     bool IsBossLevel() const { return isBossLevel; }
     bool EndGame() const { return endGame; }
     int AiLevel() const { return aiLevel; }
@@ -104,21 +108,24 @@ class BoardManager : public engine::Singleton<BoardManager> {
     engine::Vector2 BoardPosition(int x, int y) const;
     void BuildCells(const CellGrid& types);
     bool OnePlayerGame() const;
+    // Shows what the rules report, in order; `scorePause` is the delay of the score labels.
+    void Present(const std::vector<RuleEvent>& events, float scorePause);
+    void ShowMove(const Moved& moved);
+    void ShowCaptures(const Captured& captured);
+    void RecordResult(const GameResult& result);
+    static BoardHost* Host();
     // The managers the board talks to; each may be missing (in tests), and then is skipped.
     static void PlaySound(const char* name);
     static void ChangeMusic(const char* name);
 
+    std::optional<GameRules> rules;
     CellControllerGrid cellGrid;
     CellController* selectedCell = nullptr;
     int boardSizeX = 9;
     int boardSizeY = 17;
     bool endGame = false;
-    int numberOfMoves = 0;
-    int humanNumberOfMoves = 0;
     bool isBossLevel = false;
     int aiLevel = INITIAL_AI_LEVEL;
-    // From the start of an automatic fill until the other side can move again; presses wait.
-    bool fillRunning = false;
 };
 
 }  // namespace hexaflip

@@ -2,27 +2,27 @@
 
 #include "ai/AiPlayer.h"
 #include "ai/AiPlayerSimple.h"
+#include "board/BoardHost.h"
 #include "board/BoardManager.h"
 #include "board/CellController.h"
 #include "engine/Time.h"
 #include "levels/ComputerLevel.h"
 #include "progress/GameManager.h"
 #include "progress/GameState.h"
-#include "screens/GamePlayManager.h"
 
 namespace hexaflip {
 
 bool BoardManager::SetDifficulty(int computerLevel) {
     const ComputerOpponent opponent = OpponentForAiLevel(computerLevel);
-    if (GamePlayManager::instance)
-        GamePlayManager::instance->DifficultyLevel = opponent.difficulty;
+    if (BoardHost* host = Host())
+        host->DifficultyLevel = opponent.difficulty;
     return opponent.useMinimax;
 }
 
 engine::Sequence BoardManager::AiProcess(float pause, CellType player, bool noMoreMove) {
     // A fresh record's level when there is no saved progress (tests without a game manager).
     const GameState* state = GameManager::SavedRecord();
-    const int seed = (state ? state->CurrentLevel : GameState().CurrentLevel) + numberOfMoves;
+    const int seed = (state ? state->CurrentLevel : GameState().CurrentLevel) + NumberOfMoves();
     bool playAdvanced = SetDifficulty(aiLevel);
     PlayerMove move;
 
@@ -30,13 +30,13 @@ engine::Sequence BoardManager::AiProcess(float pause, CellType player, bool noMo
         endGame = noMoreMove;
         if (endGame) {
             co_await engine::Seconds{FILL_ANNOUNCE_SECONDS};
-            if (GamePlayManager::instance)
-                GamePlayManager::instance->ShowNoMoreMoves();
+            if (BoardHost* host = Host())
+                host->ShowNoMoreMoves();
             co_await engine::Seconds{FILL_ANNOUNCE_SECONDS};
         }
     }
 
-    GamePlayManager* game = GamePlayManager::instance;
+    BoardHost* game = Host();
     if (!game)
         co_return;
     if (endGame) {
@@ -48,13 +48,13 @@ engine::Sequence BoardManager::AiProcess(float pause, CellType player, bool noMo
     const CellGrid board = CellTypes();
     if (!game->TestAutoPlay || endGame) {
         if (playAdvanced)
-            move =
-                AiPlayer(player, game->DifficultyLevel, board, seed, numberOfMoves).FindBestMove();
+            move = AiPlayer(player, game->DifficultyLevel, board, seed, NumberOfMoves())
+                       .FindBestMove();
         else
             move = AiPlayerSimple(player, game->DifficultyLevel, board, seed).FindBestMove();
     } else {
         engine::Time::timeScale = AUTO_PLAY_TIME_SCALE;
-        move = AiPlayer(player, DifficultyLevel::Hard, board, seed, numberOfMoves).FindBestMove();
+        move = AiPlayer(player, DifficultyLevel::Hard, board, seed, NumberOfMoves()).FindBestMove();
     }
 
     co_await engine::Seconds{pause};

@@ -121,9 +121,21 @@ const BoardSprites& BoardArt::Current() {
     return *sprites_;
 }
 
-engine::Sprite MakeBackgroundSprite() {
-    static const Image background =
-        art::Honeycomb(540, 960, HONEYCOMB_TOP, HONEYCOMB_BOTTOM, HONEYCOMB_SEAM, 540 / 7.0f);
+engine::Sprite MakeBackgroundSprite(float aspect) {
+    // The longer side in pixels; the cells keep their size against the view's height.
+    constexpr float LONG_SIDE = 960;
+    constexpr float CELLS_PER_HEIGHT = 960 / (540 / 7.0f);
+    if (!(aspect > 0) || !std::isfinite(aspect))
+        aspect = 9.0f / 16;
+    const float height = aspect > 1 ? LONG_SIDE / aspect : LONG_SIDE;
+    const int h = std::max(1, static_cast<int>(std::lround(height)));
+    const int w = std::max(1, static_cast<int>(std::lround(height * aspect)));
+    // Kept: every return to the main menu builds the scene again for the same window.
+    static Image background;
+    if (background.width != w || background.height != h) {
+        background = art::Honeycomb(w, h, HONEYCOMB_TOP, HONEYCOMB_BOTTOM, HONEYCOMB_SEAM,
+                                    static_cast<float>(h) / CELLS_PER_HEIGHT);
+    }
     return engine::Sprite::FromImage(background, 100);
 }
 

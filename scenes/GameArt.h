@@ -51,6 +51,8 @@ struct UiSprites {
 UiSprites MakeUiSprites();
 
 // A portrait patch of honeycomb, to be stretched over the camera's view.
-engine::Sprite MakeBackgroundSprite();
+// The honeycomb behind the board, drawn for a view of `aspect` (width over height), so that
+// stretched over the view its cells stay regular hexagons.
+engine::Sprite MakeBackgroundSprite(float aspect = 9.0f / 16);
 
 }  // namespace hexaflip

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/ShapeArt.h"
 #include "audio/SoundManager.h"
 #include "board/BoardManager.h"
 #include "engine/Animator.h"
@@ -23,15 +24,18 @@
 #include "scenes/FollowCameraView.h"
 #include "scenes/GameArt.h"
 #include "scenes/GameSounds.h"
+#include "scenes/HoneycombBackground.h"
 #include "scenes/PlayHud.h"
 #include "scenes/StartupScene.h"
 #include "screens/BackgroundScaler.h"
+#include "screens/BoardFitter.h"
 #include "screens/ConfirmDialogs.h"
 #include "screens/GameOverDialog.h"
 #include "screens/GamePlayManager.h"
 #include "screens/HelpPanel.h"
 #include "screens/OutOfLivesDialog.h"
 #include "screens/PauseDialog.h"
+#include "screens/Resolution.h"
 #include "screens/StartPanel.h"
 #include "screens/ui/Kit.h"
 #include "services/AdManager.h"
@@ -48,10 +52,6 @@ using engine::Transform;
 using engine::Vector2;
 namespace ui = engine::ui;
 
-constexpr Color TEXT_COLOR{1, 1, 1, 1};
-constexpr Color PLAYER1_TEXT{1.0f, 0.62f, 0.38f, 1};
-constexpr Color PLAYER2_TEXT{0.48f, 0.74f, 1.0f, 1};
-constexpr Color FLASH_COLOR{1.0f, 0.86f, 0.3f, 1};
 constexpr float MUSIC_VOLUME = 0.5f;
 
 // Anchors and pivots by the corner or edge they hold on to.
@@ -84,7 +84,38 @@ void BuildBackground(engine::Camera* camera) {
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
     renderer->sprite = MakeBackgroundSprite();
     renderer->sortingOrder = -100;
+    // Before the scaler: a new window shape gets its picture before the scaler fits it.
+    object->AddComponent<HoneycombBackground>();
     object->AddComponent<BackgroundScaler>()->backgroundCamera = reference;
+}
+
+// The board's root under two parents: one shrinks it once for a narrow screen, the other keeps
+// it whole and centred below the header on every screen shape.
+Transform* BuildBoard(engine::Camera* camera, Transform* header) {
+    auto* view = GameObject::Create("BoardView");
+    auto* fitter = view->AddComponent<BoardFitter>();
+    auto* frame = GameObject::Create("BoardFrame", view->transform);
+    frame->AddComponent<Resolution>();
+    auto* board = GameObject::Create("Board", frame->transform);
+    fitter->Board = board->transform;
+    fitter->ViewCamera = camera;
+    fitter->Header = header;
+    fitter->CellWidth = ShapeArt::HEX_TILE_WIDTH;
+    fitter->CellHeight = ShapeArt::HEX_TILE_HEIGHT;
+    return board->transform;
+}
+
+// The header on a canvas of its own: in a landscape window it keeps a legible size, where the
+// panels must shrink to fit the window's height.
+Transform* BuildHeader() {
+    auto* object = GameObject::Create("HeaderCanvas");
+    auto* canvas = object->AddComponent<ui::Canvas>();
+    canvas->landscapeReferenceSize = {1920, 1080};
+    canvas->sortOrder = -1;  // under the panels
+    auto* header =
+        GameObject::Create("Header", object->transform)->AddComponent<ui::RectTransform>();
+    header->Stretch();
+    return header->transform;
 }
 
 engine::AudioSource* AddSource(GameObject* manager, const char* name, bool music, bool silent) {
@@ -134,9 +165,10 @@ void BuildGameScene(const GameSceneSettings& settings) {
     engine::Camera* camera = BuildCamera();
     BuildBackground(camera);
 
-    auto* board = GameObject::Create("Board");
+    Transform* header = BuildHeader();
+    Transform* boardRoot = BuildBoard(camera, header);
     auto* boardManager = GameObject::Create("BoardManager")->AddComponent<BoardManager>();
-    boardManager->Board = board->transform;
+    boardManager->Board = boardRoot;
     boardManager->TileTemplate = MakeTileTemplate(std::make_shared<BoardArt>());
 
     const UiSprites uiSprites = MakeUiSprites();
@@ -144,7 +176,7 @@ void BuildGameScene(const GameSceneSettings& settings) {
     auto* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<ui::Canvas>();
     Transform* canvas = canvasObject->transform;
-    const PlayHud play = BuildPlayHud(kit, canvas, uiSprites, settings);
+    const PlayHud play = BuildPlayHud(kit, header, canvas, uiSprites, settings);
 
     // Reports of scores and achievements reach the game service through it; it is made anew with
     // each load of the game scene.
@@ -159,13 +191,14 @@ void BuildGameScene(const GameSceneSettings& settings) {
 
     auto* manager = GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
     manager->GameType = settings.GameType;
+    manager->MoreGamesUrl = settings.MoreGamesUrl;
     manager->TestAutoPlay = settings.TestAutoPlay;
     manager->EditMode = settings.EditMode;
     manager->Player1Score = play.player1Score;
     manager->Player2Score = play.player2Score;
     manager->Player1Name = play.player1Name;
     manager->Player2Name = play.player2Name;
-    manager->GameBoard = board->transform;
+    manager->GameBoard = boardRoot;
     manager->GameCamera = camera;
     manager->BossLevelObject = play.bossLevelObject;
     manager->FlashTextObject = play.flashText;

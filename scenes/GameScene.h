@@ -4,6 +4,8 @@
 // no-more-moves flash, the boss decoration, the panels of the screen, the sound manager, and
 // the game it opens with.
 
+#include <string>
+
 #include "board/Vocabulary.h"
 #include "scenes/GameOpening.h"
 
@@ -14,6 +16,8 @@ class Engine;
 namespace hexaflip {
 
 inline constexpr const char* GAME_SCENE = "Game";
+// Stands in until the publisher's store page is configured.
+inline constexpr const char* DEFAULT_MORE_GAMES_URL = "https://www.hexaflip.example/more-games";
 
 // The scene settings of the layout, and the game it opens with.
 struct GameSceneSettings {
@@ -22,6 +26,8 @@ struct GameSceneSettings {
     bool EditMode = false;
     hexaflip::Opening Opening = hexaflip::Opening::StartScreen;
     int Level = 1;  // for Opening::Level
+    // The store page of the publisher's other games, opened by More games.
+    std::string MoreGamesUrl = DEFAULT_MORE_GAMES_URL;
 };
 
 // Builds the scene's objects in the current engine.

@@ -41,19 +41,19 @@ struct SideCard {
 };
 
 // A side's name, count and thinking line on a plate; `right` mirrors it for the second side.
-SideCard BuildSide(const kit::Kit& kit, Transform* canvas, const char* side, const char* name,
+SideCard BuildSide(const kit::Kit& kit, Transform* header, const char* side, const char* name,
                    engine::Color color, bool right) {
     const Vector2 corner = right ? kit::TOP_RIGHT : kit::TOP_LEFT;
     const float x = right ? -30.0f : 30.0f;
     const auto align = right ? ui::TextAlignment::MiddleRight : ui::TextAlignment::MiddleLeft;
     SideCard card{};
-    card.plate = kit::Well(kit, std::string(side) + "Plate", canvas, corner, {x, -24}, {300, 214});
+    card.plate = kit::Well(kit, std::string(side) + "Plate", header, corner, {x, -24}, {300, 214});
     const float inset = right ? -18.0f : 18.0f;
-    card.name = kit::Text(std::string(side) + "Name", canvas, corner, {x + inset, -30}, {264, 60},
+    card.name = kit::Text(std::string(side) + "Name", header, corner, {x + inset, -30}, {264, 60},
                           name, 46, color, align);
-    card.score = kit::Text(std::string(side) + "Score", canvas, corner, {x + inset, -86},
+    card.score = kit::Text(std::string(side) + "Score", header, corner, {x + inset, -86},
                            {264, 100}, "0", 92, color, align);
-    card.thinking = kit::Text(std::string(side) + "Thinking", canvas, corner, {x + inset, -186},
+    card.thinking = kit::Text(std::string(side) + "Thinking", header, corner, {x + inset, -186},
                               {264, 44}, "Thinking.", 30, kit::TEXT_SOFT, align);
     card.thinking->gameObject->SetActive(false);
     return card;
@@ -61,16 +61,16 @@ SideCard BuildSide(const kit::Kit& kit, Transform* canvas, const char* side, con
 
 }  // namespace
 
-PlayHud BuildPlayHud(const kit::Kit& kit, Transform* canvas, const UiSprites& sprites,
-                     const GameSceneSettings& settings) {
+PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
+                     const UiSprites& sprites, const GameSceneSettings& settings) {
     PlayHud hud;
-    const SideCard first = BuildSide(kit, canvas, "Player1", "You", kit::PLAYER1, false);
-    const SideCard second = BuildSide(kit, canvas, "Player2", "Enemy", kit::PLAYER2, true);
+    const SideCard first = BuildSide(kit, header, "Player1", "You", kit::PLAYER1, false);
+    const SideCard second = BuildSide(kit, header, "Player2", "Enemy", kit::PLAYER2, true);
     hud.player1Name = first.name;
     hud.player1Score = first.score;
     hud.player2Name = second.name;
     hud.player2Score = second.score;
-    auto* turn = canvas->gameObject->AddComponent<TurnIndicator>();
+    auto* turn = header->gameObject->AddComponent<TurnIndicator>();
     turn->Player1Plate = first.plate;
     turn->Player2Plate = second.plate;
     turn->Player1Name = first.name;
@@ -81,7 +81,7 @@ PlayHud BuildPlayHud(const kit::Kit& kit, Transform* canvas, const UiSprites& sp
     turn->Player2Thinking = second.thinking;
 
     Transform* group =
-        kit::Box("LevelScoreAndHearts", canvas, kit::TOP_CENTER, {0, -24}, {380, 330})->transform;
+        kit::Box("LevelScoreAndHearts", header, kit::TOP_CENTER, {0, -24}, {380, 330})->transform;
     hud.levelScoreAndHearts = group->gameObject;
     kit::Text("LevelCaption", group, kit::TOP_LEFT, {0, 0}, {190, 46}, "Level", 34, kit::TEXT_SOFT);
     hud.levelNumber = kit::Text("LevelNumber", group, kit::TOP_LEFT, {0, -44}, {190, 76}, "1", 64);
@@ -91,9 +91,9 @@ PlayHud BuildPlayHud(const kit::Kit& kit, Transform* canvas, const UiSprites& sp
     kit::MakeHearts(kit, "Hearts", group, kit::TOP_CENTER, {0, -140}, {380, 130}, 28);
 
     // Under the side cards, clear of the board below the header.
-    kit::MakeMusicSwitch(kit, canvas, kit::TOP_LEFT, {40, -250}, 120);
-    kit::MakeSoundSwitch(kit, canvas, kit::TOP_LEFT, {190, -250}, 120);
-    kit::MakeRoundButton(kit, canvas, kit::TOP_RIGHT, {-40, -250}, 120, "Pause", kit::Icon::Pause,
+    kit::MakeMusicSwitch(kit, header, kit::TOP_LEFT, {40, -250}, 120);
+    kit::MakeSoundSwitch(kit, header, kit::TOP_LEFT, {190, -250}, 120);
+    kit::MakeRoundButton(kit, header, kit::TOP_RIGHT, {-40, -250}, 120, "Pause", kit::Icon::Pause,
                          kit::Style::Neutral, CallManager(&GamePlayManager::ShowPauseDialog));
 
     // The message over the board when one side is stuck and the other plays out its moves.
@@ -108,7 +108,7 @@ PlayHud BuildPlayHud(const kit::Kit& kit, Transform* canvas, const UiSprites& sp
     flash->gameObject->AddComponent<FlashText>()->Group = flashGroup;
     hud.flashText = flash->gameObject;
 
-    auto* boss = kit::Picture("BossLevelObject", canvas, kit::TOP_RIGHT, {-190, -250}, {110, 110},
+    auto* boss = kit::Picture("BossLevelObject", header, kit::TOP_RIGHT, {-190, -250}, {110, 110},
                               sprites.bossEmblem);
     kit::Text("BossCaption", boss->transform, kit::BOTTOM_CENTER, {0, -46}, {160, 42}, "Boss", 32,
               kit::TITLE_GOLD);

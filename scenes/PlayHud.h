@@ -14,9 +14,6 @@
 
 namespace hexaflip {
 
-// Canvas units from the top edge that the header takes; the board lies below.
-inline constexpr float PLAY_HUD_HEIGHT = 420;
-
 struct PlayHud {
     engine::ui::Label* player1Name = nullptr;
     engine::ui::Label* player2Name = nullptr;
@@ -32,7 +29,8 @@ struct PlayHud {
     engine::ui::Label* editModeLevelNumber = nullptr;
 };
 
-PlayHud BuildPlayHud(const kit::Kit& kit, engine::Transform* canvas, const UiSprites& sprites,
-                     const GameSceneSettings& settings);
+// `header` holds what the board stays below; `canvas` what may lie over the board.
+PlayHud BuildPlayHud(const kit::Kit& kit, engine::Transform* header, engine::Transform* canvas,
+                     const UiSprites& sprites, const GameSceneSettings& settings);
 
 }  // namespace hexaflip

@@ -48,6 +48,7 @@ void GamePlayManager::SetLabelText(engine::ui::Label* label, const std::string& 
 void GamePlayManager::Awake() {
     if (!ClaimInstance())
         return;
+    BecomeCurrent();
     if (FlashTextObject)
         FlashTextObject->SetActive(false);
     if (BossLevelObject)
@@ -307,6 +308,16 @@ std::string GamePlayManager::NoMoreMovesText(PlayerTurn moving, bool twoPlayers)
                           : "Player 1 cannot move: Player 2 fills the board";
     return firstMoves ? "The enemy cannot move: your pieces fill the board"
                       : "You cannot move: the enemy fills the board";
+}
+
+void GamePlayManager::ShowBossLevel(bool boss) {
+    if (BossLevelObject)
+        BossLevelObject->SetActive(boss);
+}
+
+void GamePlayManager::PlayBossAnimation() {
+    if (BossAnim)
+        BossAnim->Play(0);
 }
 
 void GamePlayManager::ShowNoMoreMoves() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "board/BoardHost.h"
 #include "board/Vocabulary.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -19,8 +20,10 @@ namespace hexaflip {
 
 // The course of play on the game screen: it starts single-player and two-player games, keeps
 // the name, level and score labels, fits the board into the camera and hands the end of a game
-// on. It holds the flags the board and the computer turn driver read before they act.
-class GamePlayManager : public engine::Singleton<GamePlayManager> {
+// on. As the board's host it holds the flags the board and the computer turn driver read before
+// they act (CurrentTurn, DifficultyLevel, TwoPlayers, TestAutoPlay, EditMode,
+// DisableBoardClicks).
+class GamePlayManager : public engine::Singleton<GamePlayManager>, public BoardHost {
   public:
     static constexpr float CAMERA_SIZE_PER_CELL = 0.7f;
     static constexpr float BOARD_OFFSET_PER_COLUMN = 0.36f;
@@ -28,11 +31,7 @@ class GamePlayManager : public engine::Singleton<GamePlayManager> {
     static constexpr const char* MAIN_MENU_SCENE = "Game";
     static constexpr const char* PRODUCT_ID_SUFFIX = "_vop";
 
-    PlayerTurn CurrentTurn = PlayerTurn::GameOver;
     hexaflip::GameType GameType = hexaflip::GameType::Classic;  // scene setting
-    hexaflip::DifficultyLevel DifficultyLevel = hexaflip::DifficultyLevel::Easy;
-    bool TwoPlayers = false;
-    bool TestAutoPlay = false;  // scene setting: the computer plays both sides
     engine::ui::Label* Player1Score = nullptr;
     engine::ui::Label* Player2Score = nullptr;
     engine::ui::Label* Player1Name = nullptr;
@@ -52,9 +51,7 @@ class GamePlayManager : public engine::Singleton<GamePlayManager> {
     engine::GameObject* DialogGiveUp = nullptr;
     engine::GameObject* DialogGameOver = nullptr;
     engine::GameObject* DialogPause = nullptr;
-    bool EditMode = false;  // scene setting: presses edit cells
     engine::ui::Label* EditModeLevelNumber = nullptr;
-    bool DisableBoardClicks = true;
     engine::ui::Label* LevelNumber = nullptr;
     engine::ui::Label* ScoreNumber = nullptr;
 
@@ -98,14 +95,16 @@ class GamePlayManager : public engine::Singleton<GamePlayManager> {
     void StartGame();
     void StartTwoPlayerGame();
     // Writes both counts into the score labels after `pause` seconds.
-    engine::Sequence UpdateScore(int player1Score, int player2Score, float pause);
-    void ShowWinner(WinType winner);
-    void ShowNoMoreMoves();
+    engine::Sequence UpdateScore(int player1Score, int player2Score, float pause) override;
+    void ShowWinner(WinType winner) override;
+    void ShowNoMoreMoves() override;
     // The line under "No more moves!": the side that cannot move, and that the other, the side
     // to move, plays out its moves.
     static std::string NoMoreMovesText(PlayerTurn moving, bool twoPlayers);
     // Centres the board of x columns and y rows and fits the camera to it.
-    void UpdateCamera(int x, int y);
+    void UpdateCamera(int x, int y) override;
+    void ShowBossLevel(bool boss) override;
+    void PlayBossAnimation() override;
 
     // The text a label shows ("" for a missing label).
     static std::string LabelText(const engine::ui::Label* label);

@@ -1,13 +1,27 @@
 // levels build DIR OUT: the encrypted level resource from plain level texts.
 // levels show FILE N: the plain text of level N of a resource.
+// levels check DIR: what keeps each level text of a folder from being a campaign level.
+// levels new --size WxH --seed N [--style NAME]: a starting shape for a new level.
+// levels rate DIR [--games N] [--jobs N]: self-play of every level, its chart and table.
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <iostream>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "levels/BoardExport.h"
+#include "levels/LevelCheck.h"
+#include "levels/LevelRating.h"
+#include "levels/LevelShape.h"
 #include "levels/LevelText.h"
+#include "levels/RatingChart.h"
 #include "progress/AtomicFile.h"
 #include "progress/LevelResource.h"
 #include "tools/CommandRegistry.h"
@@ -88,11 +102,147 @@ void Show(const std::string& file, const std::string& number, std::ostream& out)
     out << levels[static_cast<size_t>(level - 1)];
 }
 
-constexpr const char* LEVELS_USAGE = "expected: levels build DIR OUT, or levels show FILE N";
+// Problems go to standard error, one line each, as they are found; the answer is the count.
+void Check(const std::string& folder, std::ostream& out) {
+    const auto files = LevelFiles(folder);
+    int problems = 0;
+    int badLevels = 0;
+    for (const auto& file : files) {
+        const auto found = CheckLevelText(ReadWholeFile(file.string()));
+        for (const auto& problem : found) {
+            std::cerr << file.string() << ": " << problem << "\n";
+        }
+        problems += static_cast<int>(found.size());
+        badLevels += found.empty() ? 0 : 1;
+    }
+    if (problems > 0) {
+        throw ToolError(std::to_string(problems) + " problem(s) in " + std::to_string(badLevels) +
+                        " of " + std::to_string(files.size()) + " levels");
+    }
+    out << files.size() << " levels, no problems\n";
+}
+
+int ParseInt(const std::string& text, const std::string& what) {
+    const long long value = ParseInteger(text, what);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        throw UsageError(what + ": out of range: " + text);
+    }
+    return static_cast<int>(value);
+}
+
+void New(const std::string& size, const std::string& seedText,
+         const std::optional<std::string>& styleName, std::ostream& out) {
+    const size_t cross = size.find('x');
+    if (cross == std::string::npos) {
+        throw UsageError("--size: expected WxH, such as 9x17: '" + size + "'");
+    }
+    const int sizeX = ParseInt(size.substr(0, cross), "--size width");
+    const int sizeY = ParseInt(size.substr(cross + 1), "--size height");
+    if (!IsSupportedLevelSize(sizeX, sizeY)) {
+        throw UsageError("--size " + size + ": " + SupportedLevelSizesText());
+    }
+    const int seed = ParseInt(seedText, "--seed");
+    ShapeStyle style = ShapeStyle::Pillars;
+    if (styleName) {
+        const std::string& name = *styleName;
+        const auto named = ShapeStyleByName(name);
+        if (!named) {
+            std::string names;
+            for (const ShapeStyle each : AllShapeStyles()) {
+                names += (names.empty() ? "" : ", ") + std::string(ShapeStyleName(each));
+            }
+            throw UsageError("--style: unknown style '" + name + "' (" + names + ")");
+        }
+        style = *named;
+    }
+    const CellGrid grid = GenerateLevelShape(sizeX, sizeY, seed, style);
+    const std::string title =
+        "New " + std::string(ShapeStyleName(style)) + " " + size + " " + std::to_string(seed);
+    out << ExportLevelText(grid, LevelAttributes{title, 0, false});
+}
+
+std::string Percent(int count, int games) {
+    return std::to_string(games > 0 ? (100 * count + games / 2) / games : 0) + "%";
+}
+
+// Every level played by every stand-in; a table on standard output, and the chart with its
+// source data in DIR/rating/.
+void Rate(const std::string& folder, const std::optional<std::string>& games,
+          const std::optional<std::string>& jobs, std::ostream& out) {
+    RatingOptions options;
+    options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (games) {
+        options.gamesPerStandIn = ParseInt(*games, "--games");
+    }
+    if (jobs) {
+        options.jobs = ParseInt(*jobs, "--jobs");
+    }
+    if (options.gamesPerStandIn < 1 || options.gamesPerStandIn > 1000) {
+        throw UsageError("--games: 1 to 1000");
+    }
+    if (options.jobs < 1 || options.jobs > 256) {
+        throw UsageError("--jobs: 1 to 256");
+    }
+    const auto files = LevelFiles(folder);
+    std::vector<std::string> texts;
+    for (const auto& file : files) {
+        texts.push_back(ReadWholeFile(file.string()));
+    }
+    std::vector<LevelRating> ratings;
+    try {
+        ratings = RateLevels(texts, options);
+    } catch (const LevelTextError& error) {
+        throw ToolError(folder + ": " + error.what());
+    }
+
+    std::ostringstream table;
+    int unwon = 0;
+    for (const LevelRating& rating : ratings) {
+        table << "level " << rating.level << (rating.isBoss ? " boss" : "") << " ai "
+              << rating.aiLevel << ":";
+        for (size_t i = 0; i < rating.wins.size(); ++i) {
+            table << " " << StandIns()[i].name << " "
+                  << Percent(rating.wins[i], rating.gamesPerStandIn);
+        }
+        char moves[32];
+        std::snprintf(moves, sizeof moves, "%.1f", rating.meanMoves);
+        table << " moves " << moves << " difficulty "
+              << (rating.difficulty < static_cast<int>(StandIns().size())
+                      ? StandIns()[rating.difficulty].name
+                      : "none")
+              << "\n";
+        if (!rating.WonBySomeStandIn()) {
+            ++unwon;
+            std::cerr << "level " << rating.level << ": no stand-in won a game\n";
+        }
+    }
+    const fs::path chartFolder = fs::path(folder) / "rating";
+    std::error_code error;
+    fs::create_directories(chartFolder, error);
+    if (error) {
+        throw ToolError(chartFolder.string() + ": cannot create the folder: " + error.message());
+    }
+    WriteFileAtomically((chartFolder / "rating.tsv").string(), RatingTable(ratings));
+    WriteFileAtomically((chartFolder / "rating.svg").string(), RatingChartSvg(ratings));
+    if (unwon > 0) {
+        // The table is whole; it is what the author needs to mend those levels.
+        std::cout << table.str() << std::flush;
+        throw ToolError(std::to_string(unwon) + " level(s) won by no stand-in");
+    }
+    out << table.str();
+}
+
+constexpr const char* LEVELS_USAGE =
+    "expected: levels build DIR OUT, levels show FILE N, levels check DIR, levels new --size WxH "
+    "--seed N [--style NAME], or levels rate DIR [--games N] [--jobs N]";
+
+std::optional<std::string> Given(const CLI::Option* option, const std::string& value) {
+    return option->count() > 0 ? std::optional<std::string>(value) : std::nullopt;
+}
 
 CommandRun SetUpLevels(CLI::App& command) {
     struct Words {
-        std::string folder, output, file, number;
+        std::string folder, output, file, number, size, seed, style, games, jobs;
     };
     auto words = std::make_shared<Words>();
     CLI::App* build =
@@ -104,6 +254,24 @@ CommandRun SetUpLevels(CLI::App& command) {
     const std::vector<CLI::Option*> showWords = {
         AddValue(*show, "FILE", words->file, "FILE", "a level resource"),
         AddValue(*show, "N", words->number, "N", "the level number, from 1")};
+    CLI::App* check =
+        command.add_subcommand("check", "what keeps each level of DIR from being a campaign level");
+    const std::vector<CLI::Option*> checkWords = {
+        AddValue(*check, "DIR", words->folder, "DIR", "the plain level texts")};
+    CLI::App* shape = command.add_subcommand("new", "a starting shape for a new level");
+    CLI::Option* size =
+        AddValue(*shape, "--size", words->size, "WxH", "odd width 7 to 15, odd height 13 to 19");
+    CLI::Option* seed = AddValue(*shape, "--seed", words->seed, "N", "the shape's seed");
+    CLI::Option* style = AddValue(*shape, "--style", words->style, "NAME",
+                                  "open, pillars (the default), walls, islands, corridors, rings "
+                                  "or outnumbered");
+    CLI::App* rate = command.add_subcommand(
+        "rate", "plays every level of DIR with stand-in players; writes DIR/rating/");
+    const std::vector<CLI::Option*> rateWords = {
+        AddValue(*rate, "DIR", words->file, "DIR", "the plain level texts, in name order")};
+    CLI::Option* games =
+        AddValue(*rate, "--games", words->games, "N", "games per stand-in and level (16)");
+    CLI::Option* jobs = AddValue(*rate, "--jobs", words->jobs, "N", "threads (all cores)");
     const auto given = [](const std::vector<CLI::Option*>& options) {
         return std::all_of(options.begin(), options.end(),
                            [](const CLI::Option* option) { return option->count() > 0; });
@@ -113,6 +281,14 @@ CommandRun SetUpLevels(CLI::App& command) {
             Build(words->folder, words->output);
         } else if (show->parsed() && given(showWords)) {
             Show(words->file, words->number, streams.out);
+        } else if (check->parsed() && given(checkWords)) {
+            Check(words->folder, streams.out);
+        } else if (shape->parsed()) {
+            Require(size);
+            Require(seed);
+            New(words->size, words->seed, Given(style, words->style), streams.out);
+        } else if (rate->parsed() && given(rateWords)) {
+            Rate(words->file, Given(games, words->games), Given(jobs, words->jobs), streams.out);
         } else {
             throw UsageError(LEVELS_USAGE);
         }
@@ -120,7 +296,10 @@ CommandRun SetUpLevels(CLI::App& command) {
 }
 
 const CommandRegistration registration{
-    "levels", "levels build DIR OUT, levels show FILE N: the campaign's level resource",
+    "levels",
+    "levels build DIR OUT, levels show FILE N: the campaign's level resource; levels check DIR, "
+    "levels new --size WxH --seed N [--style NAME], levels rate DIR [--games N] [--jobs N]: "
+    "for level authors",
     SetUpLevels};
 
 }  // namespace

@@ -1,7 +1,13 @@
-// The computer opponent on the heaviest ordinary positions: middle games of the two largest
-// board sizes, many pieces of both sides and many empty cells.
+// The computer opponent on the heaviest positions: middle games of the two largest board sizes,
+// and generated boards up to 15 x 19 with many pieces of both sides and many empty cells. The
+// literal reference player of the tests runs on the same positions in the same run, so the two
+// medians give the speed-up.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
+#include "HeavyPositions.h"
+#include "ReferenceAi.h"
 #include "ai/AiPlayer.h"
 #include "ai/AiPlayerSimple.h"
 #include "ai/SearchPositions.h"
@@ -10,7 +16,13 @@ namespace hexaflip {
 namespace {
 
 const std::vector<SearchPosition>& Positions() {
-    static const std::vector<SearchPosition> positions = MiddleGamePositions();
+    static const std::vector<SearchPosition> positions = [] {
+        std::vector<SearchPosition> all = MiddleGamePositions();
+        for (SearchPosition& position : bench::HeavyPositions()) {
+            all.push_back(std::move(position));
+        }
+        return all;
+    }();
     return positions;
 }
 
@@ -36,6 +48,22 @@ void BM_MinimaxEasy(benchmark::State& state) {
     Minimax(state, DifficultyLevel::Easy);
 }
 
+void BM_ReferenceHard(benchmark::State& state) {
+    const SearchPosition& position = Positions()[state.range(0)];
+    state.SetLabel(position.name);
+    int64_t nodes = 0;
+    for (auto _ : state) {
+        reference::ReferenceMinimax player(position.side, DifficultyLevel::Hard, position.grid, 17,
+                                           position.movesSoFar);
+        benchmark::DoNotOptimize(player.FindBestMove());
+        nodes += player.Nodes();
+    }
+    state.counters["nodes"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
+    state.counters["nodes_per_second"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+
 void BM_SimpleNormal(benchmark::State& state) {
     const SearchPosition& position = Positions()[state.range(0)];
     state.SetLabel(position.name);
@@ -53,6 +81,7 @@ void AllPositions(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK(BM_MinimaxHard)->Apply(AllPositions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MinimaxEasy)->Apply(AllPositions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceHard)->Apply(AllPositions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimpleNormal)->Apply(AllPositions)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "ai/AiPlayer.h"
 
 #include <bit>
+#include <optional>
 #include <stdexcept>
 
+#include "ai/BitSearch.h"
 #include "ai/MillisecondSeed.h"
+#include "ai/SearchControl.h"
 #include "board/BoardGeometry.h"
 
 namespace hexaflip {
@@ -94,16 +97,18 @@ std::chrono::steady_clock::time_point AiPlayer::Now() const {
     return clock ? clock() : std::chrono::steady_clock::now();
 }
 
-bool AiPlayer::OutOfTime() const {
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Now() - startTime);
-    return elapsed.count() > AI_MAX_THINK_TIME;
+SearchControl AiPlayer::Control() {
+    const bool columnsDown = searchModX < 0;
+    const bool rowsDown = searchModY < 0;
+    return {columnsDown, rowsDown, thinkingPercentage, rand, clock, startTime, searchedNodes};
+}
+
+bool AiPlayer::OutOfTime() {
+    return Control().OutOfTime();
 }
 
 bool AiPlayer::Accepts(int value) {
-    if (value == POSITIVE_INFINITY || thinkingPercentage >= 100) {
-        return true;
-    }
-    return rand.Range(100) < thinkingPercentage;
+    return Control().Accepts(value);
 }
 
 PlayerMove AiPlayer::FindBestMove() {
@@ -157,10 +162,17 @@ PlayerMove AiPlayer::FindOneValidMove() {
 
 int AiPlayer::Minimax(AiBoard& searchBoard, int depth, PlayerMove* move, int alpha, int beta,
                       CellType player, CellType opponent) {
-    if (searchBoard.KeepsParityRule()) {
-        return Search<true>(searchBoard, depth, move, alpha, beta, player, opponent);
+    if (!searchBoard.KeepsParityRule()) {
+        return Search<false>(searchBoard, depth, move, alpha, beta, player, opponent);
     }
-    return Search<false>(searchBoard, depth, move, alpha, beta, player, opponent);
+    if (opponent == General::GetOpponent(player)) {
+        if (const std::optional<int> value =
+                BitSearch(searchBoard, Control(), depth, move, alpha, beta, player)) {
+            return *value;
+        }
+    }
+    // Boards too large for the bitboards.
+    return Search<true>(searchBoard, depth, move, alpha, beta, player, opponent);
 }
 
 template <bool Parity>

@@ -12,6 +12,8 @@
 
 namespace hexaflip {
 
+struct SearchControl;
+
 // Which cells a move converted, by offset from the destination: [dx + 2][dy + 2].
 using CaptureRecord = std::array<std::array<bool, 5>, 5>;
 
@@ -88,8 +90,9 @@ class AiPlayer {
     template <bool Parity>
     int CountNeighbours(const CellType* cells, int cell, CellType type) const;
 
+    SearchControl Control();
     bool Accepts(int value);
-    bool OutOfTime() const;
+    bool OutOfTime();
     std::chrono::steady_clock::time_point Now() const;
     void BuildOffsetTables();
 

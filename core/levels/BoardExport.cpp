@@ -42,4 +42,17 @@ std::string ExportLevelText(const CellGrid& grid, const std::string& newline) {
     return text;
 }
 
+std::string ExportLevelText(const CellGrid& grid, const LevelAttributes& attributes,
+                            const std::string& newline) {
+    std::string text = ExportLevelText(grid, newline);
+    if (!attributes.title.empty()) {
+        text += "#Title " + attributes.title + newline;
+    }
+    text += "#AI " + std::to_string(attributes.aiLevel) + newline;
+    if (attributes.isBoss) {
+        text += "#Boss" + newline;
+    }
+    return text;
+}
+
 }  // namespace hexaflip

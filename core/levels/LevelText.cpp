@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "board/GameRules.h"
+
 namespace hexaflip {
 namespace {
 
@@ -122,6 +124,19 @@ std::string SizeText(int sizeX, int sizeY) {
     return std::to_string(sizeX) + " x " + std::to_string(sizeY);
 }
 
+// The words after the keyword, as one line: a carriage return at the end is not part of it.
+std::string TitleOf(const std::vector<std::string_view>& words) {
+    std::string title;
+    for (size_t i = 1; i < words.size(); ++i) {
+        title += i > 1 ? " " : "";
+        title += words[i];
+    }
+    while (!title.empty() && IsWhiteSpace(title.back())) {
+        title.pop_back();
+    }
+    return title;
+}
+
 // Returns true for a "Board" line, whose size is checked once the last one is known.
 bool ReadHeaderLine(const Line& line, LevelText& level) {
     std::string stripped;
@@ -148,6 +163,8 @@ bool ReadHeaderLine(const Line& line, LevelText& level) {
             Fail(line, "AI needs a computer level");
         }
         level.aiLevel = NumberOrFail(line, words[1], "computer level");
+    } else if (keyword == "Title") {
+        level.title = TitleOf(words);
     }
     // Any other keyword is a comment.
     return false;
@@ -174,7 +191,7 @@ void ReadCellLine(const Line& line, CellGrid& grid) {
 
 }  // namespace
 
-LevelText ReadLevelText(const std::string& text, int fallbackSizeX, int fallbackSizeY) {
+LevelText ParseLevelText(const std::string& text, int fallbackSizeX, int fallbackSizeY) {
     const auto lines = SplitLines(text);
     LevelText level;
     // Header lines first, wherever they stand: the grid's size must be known before any cell.
@@ -200,6 +217,17 @@ LevelText ReadLevelText(const std::string& text, int fallbackSizeX, int fallback
         if (line.content.front() != '#') {
             ReadCellLine(line, level.grid);
         }
+    }
+    return level;
+}
+
+LevelText ReadLevelText(const std::string& text, int fallbackSizeX, int fallbackSizeY) {
+    LevelText level = ParseLevelText(text, fallbackSizeX, fallbackSizeY);
+    // On an open cell with x + y odd the computer would propose a move that is neither a clone
+    // nor a jump, and the game would hang.
+    if (const std::optional<CellPosition> cell = FirstParityBreak(level.grid)) {
+        throw LevelTextError("cell (" + std::to_string(cell->X) + ", " + std::to_string(cell->Y) +
+                             ") is open but x + y is odd: it must be a blocker (3)");
     }
     return level;
 }

@@ -20,6 +20,8 @@ struct LevelText {
     std::optional<int> sizeX, sizeY;
     bool isBoss = false;
     std::optional<int> aiLevel;
+    // The words after "#Title", shown with the level; empty when the text has none.
+    std::string title;
     CellGrid grid;
 };
 
@@ -27,8 +29,11 @@ struct LevelText {
 inline constexpr int MAX_LEVEL_BOARD_SIZE = 99;
 
 // Reads a plain level text. The grid has the size of the text's "Board" line, or the fallback
-// size (the previous board's) when it has none. Throws LevelTextError.
+// size (the previous board's) when it has none. Throws LevelTextError, also for an open cell
+// with x + y odd (the move rules rely on the parity rule).
 LevelText ReadLevelText(const std::string& text, int fallbackSizeX = 9, int fallbackSizeY = 17);
+// ReadLevelText without the parity rule: for a check that names every problem of a text.
+LevelText ParseLevelText(const std::string& text, int fallbackSizeX = 9, int fallbackSizeY = 17);
 
 // Level n (counted from 1) of the decrypted level texts. Throws LevelTextError outside
 // 1 ... levels.size().

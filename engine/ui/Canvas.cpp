@@ -6,10 +6,18 @@
 
 namespace engine::ui {
 
+Vector2 Canvas::activeReferenceSize() const {
+    const bool landscape = Screen::width() > Screen::height();
+    if (landscape && landscapeReferenceSize.x > 0 && landscapeReferenceSize.y > 0)
+        return landscapeReferenceSize;
+    return referenceSize;
+}
+
 float Canvas::scaleFactor() const {
-    if (referenceSize.x <= 0 || referenceSize.y <= 0)
+    const Vector2 reference = activeReferenceSize();
+    if (reference.x <= 0 || reference.y <= 0)
         return 1;
-    return std::min(Screen::width() / referenceSize.x, Screen::height() / referenceSize.y);
+    return std::min(Screen::width() / reference.x, Screen::height() / reference.y);
 }
 
 Vector2 Canvas::size() const {

@@ -13,10 +13,14 @@ class Canvas : public Component {
   public:
     // Portrait, the shape of a phone held upright.
     Vector2 referenceSize{1080, 1920};
+    // When set, the design size in a window wider than tall: a header laid out for a phone
+    // held upright would otherwise shrink to a third in a landscape window.
+    Vector2 landscapeReferenceSize{0, 0};
     int sortOrder = 0;
 
-    float scaleFactor() const;  // screen pixels per canvas unit
-    Vector2 size() const;       // the canvas in canvas units, covering the whole window
+    Vector2 activeReferenceSize() const;  // the one of the two that fits the window's shape
+    float scaleFactor() const;            // screen pixels per canvas unit
+    Vector2 size() const;                 // the canvas in canvas units, covering the whole window
 };
 
 }  // namespace engine::ui

@@ -8,7 +8,7 @@
 #include "engine/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRenderer.h"
@@ -35,12 +35,13 @@ int DepthBelowCanvas(const GameObject* object) {
     return depth;
 }
 
+// A picture that holds other elements is the backdrop of a panel.
 ElementKind KindOf(const GameObject* object) {
     if (object->GetComponent<Button>())
         return ElementKind::ButtonKind;
     if (object->GetComponent<Label>())
         return ElementKind::LabelKind;
-    if (object->GetComponent<Image>())
+    if (object->GetComponent<Graphic>() && object->transform->childCount() == 0)
         return ElementKind::ImageKind;
     return ElementKind::PanelKind;
 }
@@ -120,6 +121,15 @@ std::vector<UiElement> ShownElements() {
         }
     }
     return shown;
+}
+
+std::vector<Rect> ShownGraphicRects(const Transform& root) {
+    std::vector<Rect> rects;
+    for (const UiElement& element : ShownElements()) {
+        if (element.object->GetComponent<Graphic>() && element.object->transform->IsChildOf(&root))
+            rects.push_back(element.shownRect);
+    }
+    return rects;
 }
 
 std::optional<UiElement> FindPressableButton(const std::string& name) {

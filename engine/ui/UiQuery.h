@@ -13,7 +13,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -39,6 +40,10 @@ Rect ScreenToReference(const Rect& screenRect);
 // Every active element that shows at least partly inside the window, depth first in drawing
 // order. Elements hidden by a zero scale or a fully transparent group are left out.
 std::vector<UiElement> ShownElements();
+
+// The shown rectangles (screen pixels) of the pictures and texts in `root`'s subtree: what a
+// player sees of it.
+std::vector<Rect> ShownGraphicRects(const Transform& root);
 
 // The topmost shown, pressable button whose object name or label text is `name`, and whose
 // centre a press would reach (nothing drawn over it there).

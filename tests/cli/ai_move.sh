@@ -69,8 +69,16 @@ args=(--side 1 --difficulty hard --player minimax --seed 5 --moves 3)
 # Failures of the input: status 1, naming the file and the line.
 expect_failure 1 "$work/missing.txt" ai-move --board "$work/missing.txt" "${args[@]}"
 expect_failure 1 'bad_cell_line.txt: line 3' ai-move --board "$data/bad_cell_line.txt" "${args[@]}"
-printf '#AI 3\n1 1 1\n' >"$work/no_size.txt"
+# A board file needs its own size, even when it keeps the parity rule at the default 9 x 17.
+{
+    printf '#AI 3\n1 1 1\n'
+    for x in $(seq 0 8); do for y in $(seq 0 16); do
+        (((x + y) % 2)) && printf '%d %d 3\n' "$x" "$y"
+    done; done
+} >"$work/no_size.txt"
 expect_failure 1 'no_size.txt: no #Board line' ai-move --board "$work/no_size.txt" "${args[@]}"
+printf '#Board 3 3\n1 1 1\n' >"$work/open_odd_cell.txt"
+expect_failure 1 'open_odd_cell.txt: cell (0, 1) is open' ai-move --board "$work/open_odd_cell.txt" "${args[@]}"
 printf '%s 1 hard simple 4 2\n%s 1 hard simple 4\n' "$data/middle_9x17.txt" \
     "$data/middle_9x17.txt" >"$work/short"
 STDIN="$work/short" expect_failure 1 'standard input line 2' ai-move --batch

@@ -64,9 +64,10 @@ play() {
     return 0
 }
 
-# Campaign levels: an open field, a boss level and a wide board.
-for level in 1 5 7; do
-    file=$(printf '%s/assets/levels/level%02d.txt' "$HEXAFLIP_SOURCE_DIR" "$level")
+# Campaign levels: an open field, a wide board and a boss level.
+for level in 1 7 10; do
+    file=$(printf '%s/assets/levels/level%03d.txt' "$HEXAFLIP_SOURCE_DIR" "$level")
+    boss=$("$HEXAFLIP_TOOL" level-parse "$file" | sed -n 's/^boss //p')
     cells=$(playable_cells "$file")
     play "level$level" --level "$level" || continue
     [ $((p1 + p2)) -eq "$cells" ] || fail "level $level: $p1 + $p2 != $cells playable cells"
@@ -78,7 +79,7 @@ for level in 1 5 7; do
     score=$("$HEXAFLIP_TOOL" save-show "$data/userData/data0.dat" |
         sed -n 's/.*"LevelScore":\[\([^]]*\)\].*/\1/p' | cut -d, -f"$level")
     best=$p1
-    [ "$p2" -eq 0 ] && best=$([ "$level" -eq 5 ] && echo 200 || echo 100)
+    [ "$p2" -eq 0 ] && best=$([ "$boss" = yes ] && echo 200 || echo 100)
     [ "$score" = "$best" ] || fail "level $level: saved score '$score', expected $best"
 done
 
@@ -115,10 +116,10 @@ expect_usage_error "needs --auto-play" --headless --level 2 --quit-on-game-over
 
 # A level the resource does not hold cannot be played: a clean failure, not a hang.
 timeout 60 "$HEXAFLIP_BIN" --headless --auto-play --quit-on-game-over --data-dir "$work/missing" \
-    --level 99 >"$work/missing.out" 2>"$work/missing.err"
+    --level 301 >"$work/missing.out" 2>"$work/missing.err"
 status=$?
-[ "$status" -eq 1 ] || fail "--level 99 exited $status, expected 1"
-[ "$(wc -l <"$work/missing.err")" -eq 1 ] || fail "--level 99: $(cat "$work/missing.err")"
+[ "$status" -eq 1 ] || fail "--level 301 exited $status, expected 1"
+[ "$(wc -l <"$work/missing.err")" -eq 1 ] || fail "--level 301: $(cat "$work/missing.err")"
 
 [ "$failures" -eq 0 ] && echo "headless_play: all passed"
 exit $((failures > 0))

@@ -54,12 +54,29 @@ done
 
 # level-parse: attributes, then the cells in export order.
 "$tool" level-parse "$data/boss-crlf.txt" >"$work/boss" || fail "level-parse boss-crlf.txt failed"
-printf 'size 5 7\nboss yes\nai 5\n#Board 5 7\n1 1 1\n4 6 1\n3 3 2\n0 1 3\n2 6 3\n' |
-    cmp -s - "$work/boss" || fail "level-parse boss-crlf.txt: $(cat "$work/boss")"
+# Blocker lines for every cell with x + y odd of a board, in export order.
+odd_blockers() {
+    for x in $(seq 0 $(($1 - 1))); do for y in $(seq 0 $(($2 - 1))); do
+        (((x + y) % 2)) && printf '%d %d 3\n' "$x" "$y"
+    done; done
+}
+{
+    printf 'size 5 7\nboss yes\nai 5\n#Board 5 7\n1 1 1\n4 6 1\n3 3 2\n'
+    odd_blockers 5 7 | sed 's/^2 5 3$/2 5 3\n2 6 3/'
+} | cmp -s - "$work/boss" || fail "level-parse boss-crlf.txt: $(cat "$work/boss")"
 
 "$tool" level-parse "$data/no-board.txt" >"$work/noboard" || fail "level-parse no-board.txt failed"
-printf 'size 9 17\nboss no\nai unset\n#Board 9 17\n6 14 2\n2 2 1\n' |
-    cmp -s - "$work/noboard" || fail "level-parse no-board.txt: $(cat "$work/noboard")"
+# Without a Board line the text is read at 9 x 17 (the export's line order is the export's own
+# test's business here: the lines are compared as a set).
+head -n 4 "$work/noboard" | cmp -s - <(printf 'size 9 17\nboss no\nai unset\n#Board 9 17\n') ||
+    fail "level-parse no-board.txt: $(head -n 4 "$work/noboard")"
+{
+    printf '6 14 2\n2 2 1\n'
+    odd_blockers 9 17
+} | sort | cmp -s - <(tail -n +5 "$work/noboard" | sort) ||
+    fail "level-parse no-board.txt: cells $(tail -n +5 "$work/noboard" | tr '\n' ' ')"
+printf '#Board 3 3\n0 1 3\n1 0 3\n1 2 3\n2 1 2\n' >"$work/odd-piece.txt"
+expect_failure 1 odd-piece.txt "cell (2, 1) is open" -- level-parse "$work/odd-piece.txt"
 
 # Failures: status 1 for a bad file, 2 for a wrong command line.
 expect_failure 1 bad-cell-type.txt "line 4" "cell type 7" -- level-parse "$data/bad-cell-type.txt"

@@ -38,9 +38,9 @@ SCRIPT
 run look --headless --window 480x800 --level 1 --script look.txt
 status=$?
 [[ $status == 0 ]] || fail "the offscreen script exited $status: $(cat look.err)"
-grep -q '^  button MusicButton "Music" [0-9]* [0-9]* 120 120$' look.out ||
+grep -q '^ *button MusicButton "Music" [0-9]* [0-9]* 120 120$' look.out ||
     fail "the dump lacks the music switch: $(cat look.out)"
-grep -q '^  label Player1Name "You" ' look.out || fail "the dump lacks the names"
+grep -q '^ *label Player1Name "You" ' look.out || fail "the dump lacks the names"
 "$png_check" look.png --size 480x800 --min-colours 50 || fail "look.png is not a frame"
 [[ -f look.data/Capture.png ]] || fail "key s did not reach the game (no Capture.png)"
 [[ -f look.data/userData/data0.dat ]] || fail "the run did not end with the orderly quit"

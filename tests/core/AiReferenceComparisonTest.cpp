@@ -9,6 +9,7 @@
 #include "ReferenceAi.h"
 #include "ai/AiPlayer.h"
 #include "ai/AiPlayerSimple.h"
+#include "ai/BitSearch.h"
 #include "ai/MillisecondSeed.h"
 #include "ai/SearchPositions.h"
 #include "board/Random.h"
@@ -93,6 +94,17 @@ void PrintTo(const MinimaxCase& param, std::ostream* out) {
     *out << param.name;
 }
 
+// Runs `check` with every instruction set the search is built for and this processor has,
+// the default one last, so the default stays in force afterwards.
+template <class Check>
+void WithEveryInstructionSet(Check check) {
+    for (const SearchInstructions instructions : AvailableSearchInstructions()) {
+        SCOPED_TRACE(instructions == SearchInstructions::Baseline ? "baseline" : "popcount");
+        UseSearchInstructions(instructions);
+        check();
+    }
+}
+
 class MinimaxAgreesWithReference : public testing::TestWithParam<MinimaxCase> {};
 
 TEST_P(MinimaxAgreesWithReference, SameMoveAndNodeCount) {
@@ -114,14 +126,17 @@ TEST_P(MinimaxAgreesWithReference, SameMoveAndNodeCount) {
         // A clock that stands still: a slow build must not reach the think-time limit in one
         // player and not in the other.
         const auto frozen = [] { return std::chrono::steady_clock::time_point{}; };
-        AiPlayer fast(side, level, grid, seed, moves, frozen);
         reference::ReferenceMinimax literal(side, level, grid, seed, moves, frozen);
-        EXPECT_EQ(fast.ThinkingPercentage(), literal.ThinkingPercentage());
-        ExpectSameMove(fast.FindBestMove(), literal.FindBestMove());
-        EXPECT_EQ(fast.SearchedNodes(), literal.Nodes());
+        const PlayerMove expected = literal.FindBestMove();
+        WithEveryInstructionSet([&] {
+            AiPlayer fast(side, level, grid, seed, moves, frozen);
+            EXPECT_EQ(fast.ThinkingPercentage(), literal.ThinkingPercentage());
+            ExpectSameMove(fast.FindBestMove(), expected);
+            EXPECT_EQ(fast.SearchedNodes(), literal.Nodes());
+        });
         searched += literal.Nodes() > 1 ? 1 : 0;
         // Near the end the moves refresh the flags and the fallbacks take over.
-        endgames += literal.Nodes() > 1 && fast.board.numRemainingSquares <= 4 ? 1 : 0;
+        endgames += literal.Nodes() > 1 && AiBoard(grid).numRemainingSquares <= 4 ? 1 : 0;
     }
     // The table must exercise the search itself, not only its fallbacks.
     EXPECT_GT(searched, param.count / 4);
@@ -130,30 +145,38 @@ TEST_P(MinimaxAgreesWithReference, SameMoveAndNodeCount) {
 
 const std::vector<Size> SMALL = {{5, 7}, {7, 9}, {6, 8}, {9, 11}};
 const std::vector<Size> LARGE = {{9, 17}, {11, 19}};
+// Boards of three and four words of bits, and one too large for them.
+const std::vector<Size> WIDE = {{15, 19}, {19, 21}, {25, 19}};
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, MinimaxAgreesWithReference,
-    testing::Values(MinimaxCase{"SmallEasyNormal",
-                                SMALL,
-                                true,
-                                {DifficultyLevel::Easy, DifficultyLevel::Normal},
-                                400,
-                                101},
-                    MinimaxCase{"SmallHard", SMALL, true, {DifficultyLevel::Hard}, 200, 102},
-                    MinimaxCase{"LargeEasyNormal",
-                                LARGE,
-                                true,
-                                {DifficultyLevel::Easy, DifficultyLevel::Normal},
-                                100,
-                                103},
-                    MinimaxCase{"LargeHard", LARGE, true, {DifficultyLevel::Hard}, 20, 104},
-                    MinimaxCase{
-                        "NoParityRule",
-                        SMALL,
-                        false,
-                        {DifficultyLevel::Easy, DifficultyLevel::Normal, DifficultyLevel::Hard},
-                        150,
-                        105}),
+    testing::Values(
+        MinimaxCase{"SmallEasyNormal",
+                    SMALL,
+                    true,
+                    {DifficultyLevel::Easy, DifficultyLevel::Normal},
+                    400,
+                    101},
+        MinimaxCase{"SmallHard", SMALL, true, {DifficultyLevel::Hard}, 200, 102},
+        MinimaxCase{"LargeEasyNormal",
+                    LARGE,
+                    true,
+                    {DifficultyLevel::Easy, DifficultyLevel::Normal},
+                    100,
+                    103},
+        MinimaxCase{"LargeHard", LARGE, true, {DifficultyLevel::Hard}, 20, 104},
+        MinimaxCase{"WideBoards",
+                    WIDE,
+                    true,
+                    {DifficultyLevel::Easy, DifficultyLevel::Normal, DifficultyLevel::Hard},
+                    40,
+                    106},
+        MinimaxCase{"NoParityRule",
+                    SMALL,
+                    false,
+                    {DifficultyLevel::Easy, DifficultyLevel::Normal, DifficultyLevel::Hard},
+                    150,
+                    105}),
     [](const testing::TestParamInfo<MinimaxCase>& test) { return std::string(test.param.name); });
 
 // A clock that moves on by a fixed step at every reading, so the think-time limit falls in the
@@ -166,18 +189,21 @@ TEST(MinimaxAgreesWithReferenceTest, PastTheThinkTimeLimit) {
         const int seed = random.Range(1, 1000000);
         const int step = random.Range(1, 40);
         const auto start = std::chrono::steady_clock::time_point{};
-        auto fastTime = start;
         auto literalTime = start;
         const auto level = i % 2 == 0 ? DifficultyLevel::Hard : DifficultyLevel::Easy;
-        AiPlayer fast(CellType::Player2, level, grid, seed, 9,
-                      [&] { return fastTime += std::chrono::milliseconds(step); });
         reference::ReferenceMinimax literal(CellType::Player2, level, grid, seed, 9, [&] {
             return literalTime += std::chrono::milliseconds(step);
         });
         SCOPED_TRACE("case " + std::to_string(i));
-        ExpectSameMove(fast.FindBestMove(), literal.FindBestMove());
-        EXPECT_EQ(fast.SearchedNodes(), literal.Nodes());
-        EXPECT_EQ(fastTime, literalTime);
+        const PlayerMove expected = literal.FindBestMove();
+        WithEveryInstructionSet([&] {
+            auto fastTime = start;
+            AiPlayer fast(CellType::Player2, level, grid, seed, 9,
+                          [&] { return fastTime += std::chrono::milliseconds(step); });
+            ExpectSameMove(fast.FindBestMove(), expected);
+            EXPECT_EQ(fast.SearchedNodes(), literal.Nodes());
+            EXPECT_EQ(fastTime, literalTime);
+        });
     }
 }
 

@@ -97,5 +97,26 @@ TEST(BoardExportTest, ReadingAnExportGivesTheBoardBack) {
     }
 }
 
+TEST(BoardExportTest, CampaignAttributesFollowTheCellsAndReadBack) {
+    CellGrid grid(3, 5);
+    grid.Set(0, 0, P1);
+    grid.Set(2, 4, P2);
+    grid.Set(1, 0, B);
+    struct Case {
+        LevelAttributes attributes;
+        std::string tail;
+    };
+    for (const Case& c : {Case{{"Twin Gates", 7, true}, "#Title Twin Gates\n#AI 7\n#Boss\n"},
+                          Case{{"", 0, false}, "#AI 0\n"}}) {
+        const std::string text = ExportLevelText(grid, c.attributes);
+        EXPECT_EQ(text, ExportLevelText(grid) + c.tail);
+        const LevelText level = ParseLevelText(text, 1, 1);
+        EXPECT_EQ(level.grid, grid);
+        EXPECT_EQ(level.title, c.attributes.title);
+        EXPECT_EQ(level.aiLevel, c.attributes.aiLevel);
+        EXPECT_EQ(level.isBoss, c.attributes.isBoss);
+    }
+}
+
 }  // namespace
 }  // namespace hexaflip

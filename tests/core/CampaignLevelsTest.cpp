@@ -1,21 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "board/BoardGeometry.h"
 #include "levels/ComputerLevel.h"
+#include "levels/LevelCheck.h"
 #include "levels/LevelText.h"
+#include "progress/GameState.h"
+#include "services/GameServiceReports.h"
+#include "services/PlayServiceId.h"
 
 namespace hexaflip {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr size_t CAMPAIGN_LEVELS = 300;
 
 fs::path LevelFolder() {
     return fs::path(HEXAFLIP_SOURCE_DIR) / "assets" / "levels";
@@ -24,7 +30,9 @@ fs::path LevelFolder() {
 std::vector<std::string> LevelFileNames() {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(LevelFolder())) {
-        names.push_back(entry.path().filename().string());
+        if (entry.is_regular_file()) {
+            names.push_back(entry.path().filename().string());
+        }
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -37,111 +45,94 @@ std::string ReadText(const fs::path& path) {
     return text.str();
 }
 
-bool IsPiece(CellType type) {
-    return type == CellType::Player1 || type == CellType::Player2;
+std::vector<LevelText> Campaign() {
+    std::vector<LevelText> levels;
+    for (const auto& name : LevelFileNames()) {
+        levels.push_back(ReadLevelText(ReadText(LevelFolder() / name)));
+    }
+    return levels;
 }
 
-bool HasLegalMove(const CellGrid& grid, CellType side) {
-    for (int x = 0; x < grid.SizeX(); ++x) {
-        for (int y = 0; y < grid.SizeY(); ++y) {
-            if (grid.At(x, y) != side) {
-                continue;
-            }
-            for (int dx = -2; dx <= 2; ++dx) {
-                for (int dy = -4; dy <= 4; ++dy) {
-                    const bool step = IsCloneOffset(dx, dy) || IsJumpOffset(dx, dy);
-                    if (step && grid.Contains(x + dx, y + dy) &&
-                        grid.At(x + dx, y + dy) == CellType::Empty) {
-                        return true;
-                    }
-                }
-            }
-        }
-    }
-    return false;
-}
-
-// Cells that no piece can ever reach by clone or jump steps would leave the game without an end.
-int UnreachableOpenCells(const CellGrid& grid) {
-    CellGrid reached(grid.SizeX(), grid.SizeY());
-    std::deque<std::pair<int, int>> frontier;
-    for (int x = 0; x < grid.SizeX(); ++x) {
-        for (int y = 0; y < grid.SizeY(); ++y) {
-            if (IsPiece(grid.At(x, y))) {
-                reached.Set(x, y, CellType::Player1);
-                frontier.emplace_back(x, y);
-            }
-        }
-    }
-    while (!frontier.empty()) {
-        const auto [x, y] = frontier.front();
-        frontier.pop_front();
-        auto visit = [&](Offset offset) {
-            const int nx = x + offset.dx, ny = y + offset.dy;
-            if (grid.Contains(nx, ny) && grid.At(nx, ny) != CellType::Blocker &&
-                reached.At(nx, ny) == CellType::Empty) {
-                reached.Set(nx, ny, CellType::Player1);
-                frontier.emplace_back(nx, ny);
-            }
-        };
-        std::for_each(CLONE_OFFSETS.begin(), CLONE_OFFSETS.end(), visit);
-        std::for_each(JUMP_OFFSETS.begin(), JUMP_OFFSETS.end(), visit);
-    }
-    int unreachable = 0;
-    for (int x = 0; x < grid.SizeX(); ++x) {
-        for (int y = 0; y < grid.SizeY(); ++y) {
-            if (grid.At(x, y) != CellType::Blocker && reached.At(x, y) == CellType::Empty) {
-                ++unreachable;
-            }
-        }
-    }
-    return unreachable;
-}
-
-TEST(CampaignLevelsTest, FilesAreNumberedFromOneWithoutGaps) {
+TEST(CampaignLevelsTest, ThreeHundredFilesNumberedFromOneWithoutGaps) {
     const auto names = LevelFileNames();
-    ASSERT_FALSE(names.empty());
+    ASSERT_EQ(names.size(), CAMPAIGN_LEVELS);
     for (size_t i = 0; i < names.size(); ++i) {
         char expected[32];
-        std::snprintf(expected, sizeof expected, "level%02zu.txt", i + 1);
+        std::snprintf(expected, sizeof expected, "level%03zu.txt", i + 1);
         EXPECT_EQ(names[i], expected);
     }
 }
 
 TEST(CampaignLevelsTest, StartsWithTheEasiestOpponentAndEndsWithAStrongBoss) {
-    const auto names = LevelFileNames();
-    ASSERT_FALSE(names.empty());
-    const LevelText first = ReadLevelText(ReadText(LevelFolder() / names.front()));
-    const LevelText last = ReadLevelText(ReadText(LevelFolder() / names.back()));
-    EXPECT_EQ(first.aiLevel, 0);
-    EXPECT_TRUE(last.isBoss);
-    ASSERT_TRUE(last.aiLevel.has_value());
-    EXPECT_EQ(OpponentForAiLevel(*last.aiLevel),
+    const auto levels = Campaign();
+    ASSERT_FALSE(levels.empty());
+    EXPECT_EQ(levels.front().aiLevel, 0);
+    EXPECT_TRUE(levels.back().isBoss);
+    ASSERT_TRUE(levels.back().aiLevel.has_value());
+    EXPECT_EQ(OpponentForAiLevel(*levels.back().aiLevel),
               (ComputerOpponent{DifficultyLevel::Hard, /*useMinimax=*/true}));
+}
+
+TEST(CampaignLevelsTest, EveryTenthLevelIsABossAndNoOther) {
+    const auto levels = Campaign();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        EXPECT_EQ(levels[i].isBoss, (i + 1) % 10 == 0) << "level " << i + 1;
+    }
+}
+
+TEST(CampaignLevelsTest, TitlesAreShortAndNoTwoAlike) {
+    std::set<std::string> titles;
+    for (const LevelText& level : Campaign()) {
+        // A short line under the level number on the level select.
+        EXPECT_LE(level.title.size(), 24u) << level.title;
+        EXPECT_TRUE(titles.insert(level.title).second) << level.title;
+    }
+}
+
+TEST(CampaignLevelsTest, TheComputerLevelRisesThroughTheTable) {
+    // Chapter by chapter of ten levels, the usual opponent never weakens.
+    const auto levels = Campaign();
+    int previous = 0;
+    for (size_t chapter = 0; chapter * 10 < levels.size(); ++chapter) {
+        std::vector<int> ai;
+        for (size_t i = chapter * 10; i < std::min(levels.size(), chapter * 10 + 10); ++i) {
+            ai.push_back(levels[i].aiLevel.value_or(-1));
+        }
+        std::sort(ai.begin(), ai.end());
+        const int usual = ai[ai.size() / 2];
+        EXPECT_GE(usual, previous) << "chapter " << chapter + 1;
+        previous = usual;
+    }
+    EXPECT_EQ(previous, 5);
+}
+
+class RecordedAchievements : public GameServiceReports {
+  public:
+    void UnlockAchievement(std::string_view id) override { unlocked.emplace(id); }
+    void IncrementAchievement(std::string_view, int) override {}
+    void AddScoreToLeaderboard(std::string_view, int64_t) override {}
+    std::set<std::string> unlocked;
+};
+
+TEST(CampaignLevelsTest, WinningEveryLevelWithTheWholeBoardReachesTheTopScoreTier) {
+    RecordedAchievements reports;
+    ScopedGameServiceReports scope(reports);
+    GameState state;
+    const auto levels = Campaign();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        state.SaveScore(static_cast<int>(i) + 1, levels[i].isBoss ? 200 : 100);
+    }
+    EXPECT_TRUE(reports.unlocked.contains(std::string(PlayServiceId::achievement_master)));
 }
 
 class CampaignLevelTest : public testing::TestWithParam<std::string> {};
 
-TEST_P(CampaignLevelTest, IsAPlayableBoard) {
+TEST_P(CampaignLevelTest, PassesTheLevelCheck) {
     const std::string text = ReadText(LevelFolder() / GetParam());
+    EXPECT_EQ(CheckLevelText(text), std::vector<std::string>{});
     // The size and the opponent are written out, never inherited from the previous level.
     EXPECT_TRUE(text.starts_with("#Board ") || text.find("\n#Board ") != std::string::npos);
     EXPECT_TRUE(text.starts_with("#AI ") || text.find("\n#AI ") != std::string::npos);
-
-    const LevelText level = ReadLevelText(text, 1, 1);
-    const CellGrid& grid = level.grid;
-    EXPECT_TRUE(grid.SizeX() == 9 || grid.SizeX() == 11) << grid.SizeX();
-    EXPECT_TRUE(grid.SizeY() == 17 || grid.SizeY() == 19) << grid.SizeY();
-    for (int x = 0; x < grid.SizeX(); ++x) {
-        for (int y = 0; y < grid.SizeY(); ++y) {
-            if ((x + y) % 2 != 0) {
-                EXPECT_EQ(grid.At(x, y), CellType::Blocker) << x << "," << y;
-            }
-        }
-    }
-    EXPECT_TRUE(HasLegalMove(grid, CellType::Player1));
-    EXPECT_TRUE(HasLegalMove(grid, CellType::Player2));
-    EXPECT_EQ(UnreachableOpenCells(grid), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevelTest, testing::ValuesIn(LevelFileNames()),

@@ -30,17 +30,38 @@ void PrintTo(const ReadCase& c, std::ostream* os) {
 
 class LevelTextReadTest : public testing::TestWithParam<ReadCase> {};
 
+// The blocker lines of every cell with x + y odd, which a playable text lists. They come first,
+// so that the case's own lines still decide every cell they name.
+std::string BlockerLines(int sizeX, int sizeY) {
+    std::string lines;
+    for (int x = 0; x < sizeX; ++x) {
+        for (int y = 0; y < sizeY; ++y) {
+            if ((x + y) % 2 != 0) {
+                lines += std::to_string(x) + " " + std::to_string(y) + " 3\n";
+            }
+        }
+    }
+    return lines;
+}
+
 TEST_P(LevelTextReadTest, ReadsAttributesAndCells) {
     const ReadCase& c = GetParam();
-    const LevelText level = ReadLevelText(c.text, 11, 19);
+    const LevelText level = ReadLevelText(BlockerLines(c.gridX, c.gridY) + c.text, 11, 19);
     EXPECT_EQ(level.sizeX, c.sizeX);
     EXPECT_EQ(level.sizeY, c.sizeY);
     ASSERT_EQ(level.grid.SizeX(), c.gridX);
     ASSERT_EQ(level.grid.SizeY(), c.gridY);
     EXPECT_EQ(level.isBoss, c.isBoss);
     EXPECT_EQ(level.aiLevel, c.aiLevel);
-    // Every cell not named by the case must be Empty.
+    // Every cell not named by the case must be Empty, or a blocker where x + y is odd.
     CellGrid expected(c.gridX, c.gridY);
+    for (int x = 0; x < c.gridX; ++x) {
+        for (int y = 0; y < c.gridY; ++y) {
+            if ((x + y) % 2 != 0) {
+                expected.Set(x, y, CellType::Blocker);
+            }
+        }
+    }
     for (const auto& cell : c.cells) {
         expected.Set(cell.x, cell.y, cell.type);
     }
@@ -53,7 +74,7 @@ const CellType E = CellType::Empty, P1 = CellType::Player1, P2 = CellType::Playe
 INSTANTIATE_TEST_SUITE_P(
     Cases, LevelTextReadTest,
     testing::Values(
-        ReadCase{"OnlyBoardLine", "#Board 9 17\n", 9, 17, 9, 17, false, {}, {}},
+        ReadCase{"BoardLineAndBlockersOnly", "#Board 9 17\n", 9, 17, 9, 17, false, {}, {}},
         ReadCase{"FullLevel",
                  "#Board 9 17\n#AI 4\n#Boss\n0 1 3\n2 2 2\n6 2 1\n8 16 3\n",
                  9,
@@ -237,7 +258,50 @@ TEST(LevelTextTest, UnusableFallbackSizeIsAnErrorNotACrash) {
     EXPECT_THROW(ReadLevelText("1 1 1\n", 0, 17), LevelTextError);
     EXPECT_THROW(ReadLevelText("1 1 1\n", 9, -1), LevelTextError);
     // A text with its own valid size never uses the fallback.
-    EXPECT_EQ(ReadLevelText("#Board 3 3\n", -5, 1000000).grid.SizeX(), 3);
+    EXPECT_EQ(ReadLevelText("#Board 2 1\n1 0 3\n", -5, 1000000).grid.SizeX(), 2);
+}
+
+// On an open cell with x + y odd the move rules disagree and a game can hang: such a text is
+// refused, naming the first such cell (columns outer, rows inner).
+TEST(LevelTextTest, AnOpenCellWithOddParityIsRefusedByName) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string cell;
+    };
+    const std::string blockers3x3 = "#Board 3 3\n0 1 3\n1 0 3\n1 2 3\n2 1 3\n";
+    const Case cases[] = {
+        {"unlisted cells are empty", "#Board 3 3\n", "cell (0, 1)"},
+        {"a piece", blockers3x3 + "2 1 2\n", "cell (2, 1)"},
+        {"a later line opens a blocker", blockers3x3 + "1 2 0\n", "cell (1, 2)"},
+        {"the first of two", blockers3x3 + "2 1 1\n1 0 0\n", "cell (1, 0)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            ReadLevelText(c.text);
+            ADD_FAILURE() << "no error";
+        } catch (const LevelTextError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      c.cell + " is open but x + y is odd: it must be a blocker (3)");
+        }
+    }
+    EXPECT_NO_THROW(ReadLevelText(blockers3x3 + "0 0 1\n2 2 2\n1 1 3\n"));
+}
+
+TEST(LevelTextTest, TheTitleIsTheRestOfItsHeaderLine) {
+    struct Case {
+        const char* text;
+        const char* title;
+    };
+    for (const Case& c :
+         {Case{"#Title Open Field\n", "Open Field"},
+          Case{"#Title Open Field\r\n#Board 3 3\n", "Open Field"},
+          Case{"#Title  Two  spaces\n", " Two  spaces"}, Case{"#Title C# Major\n", "C Major"},
+          Case{"#Title\n", ""}, Case{"# Title Not a title\n", ""}, Case{"#title lower case\n", ""},
+          Case{"#Title First\n#Title Last\n", "Last"}}) {
+        EXPECT_EQ(ParseLevelText(c.text).title, c.title) << c.text;
+    }
 }
 
 TEST(LevelTextTest, LevelNumbersCountFromOne) {

@@ -43,6 +43,21 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaleTest,
                                            CanvasCase{1080, 2160, 1, 1080, 2160},
                                            CanvasCase{1920, 1080, 0.5625f, 3413.3333f, 1920}));
 
+TEST_F(UiTest, ALandscapeReferenceTakesOverOnlyInAWindowWiderThanTall) {
+    canvas->landscapeReferenceSize = {1920, 1080};
+    struct Case {
+        int width, height;
+        float scale;
+    };
+    for (const Case& c :
+         {Case{1280, 720, 720.0f / 1080}, Case{720, 1280, 720.0f / 1080}, Case{1080, 1920, 1},
+          Case{1000, 1000, 1000.0f / 1920}, Case{2560, 1080, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        backend.SetScreenSize(c.width, c.height);
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.scale);
+    }
+}
+
 TEST_F(UiTest, AnchorsPivotAndAnchoredPositionPlaceTheRectangle) {
     // Canvas 1080 x 1920, y up.
     auto* panel = MakeRect("Panel", canvas->transform, {400, 200}, {100, -50});

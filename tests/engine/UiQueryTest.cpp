@@ -53,7 +53,7 @@ TEST_F(UiQueryTest, DumpListsTheShownElementsInDrawingOrderInCanvasUnitsFromTheT
     later->interactable = false;
     EXPECT_EQ(engine::ui::DumpUi(),
               "panel Canvas \"\" 0 0 1080 1920\n"
-              "  image Dialog \"\" 240 760 600 400\n"
+              "  panel Dialog \"\" 240 760 600 400\n"
               "    label Title \"Paused\" 290 800 500 80\n"
               "    button OkButton \"Resume\" 290 1010 200 100\n"
               "      label Caption \"Resume\" 290 1010 200 100\n"
@@ -76,7 +76,7 @@ TEST_F(UiQueryTest, DumpLeavesOutWhatThePlayerCannotSee) {
     const std::string dump = engine::ui::DumpUi();
     for (const char* hidden : {"Away", "Zero", "Faded", "Off", "Clipped"})
         EXPECT_EQ(dump.find(hidden), std::string::npos) << hidden << "\n" << dump;
-    EXPECT_NE(dump.find("  image View \"\" 440 1560 200 200\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("  panel View \"\" 440 1560 200 200\n"), std::string::npos) << dump;
     EXPECT_NE(dump.find("  image Edge \"\" 1060 910 100 100\n"), std::string::npos) << dump;
 }
 

@@ -52,9 +52,18 @@ TEST_F(BoardCreationTest, ABoardOfBlockersOnlyEndsAtCreationAsADrawOfNothing) {
     EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
 }
 
+// The cell lines of a grid: its level text without the Board line.
+std::string CellLines(const hexaflip::CellGrid& grid) {
+    const std::string text = hexaflip::ExportLevelText(grid);
+    return text.substr(text.find('\n') + 1);
+}
+
 TEST_F(BoardCreationTest, LevelAttributesKeepTheirValueWhenATextLeavesThemOut) {
     // Before the first board: 9 x 17 and computer level 10.
-    gameManager->Levels = {"1 1 1\n", "#Board 5 9\n#AI 3\n#Boss\n0 0 1\n", "2 2 2\n"};
+    gameManager->Levels = {
+        CellLines(MakeGrid(9, 17, {{1, 1, CellType::Player1}})),
+        "#Board 5 9\n#AI 3\n#Boss\n" + CellLines(MakeGrid(5, 9, {{0, 0, CellType::Player1}})),
+        CellLines(MakeGrid(5, 9, {{2, 2, CellType::Player2}}))};
     game->LoadLevel(1);
     EXPECT_EQ(board->BoardSizeX(), 9);
     EXPECT_EQ(board->BoardSizeY(), 17);
@@ -79,7 +88,8 @@ TEST_F(BoardCreationTest, LevelAttributesKeepTheirValueWhenATextLeavesThemOut) {
 TEST_F(BoardCreationTest, AnUnreadableLevelKeepsTheOldBoardAndItsAttributes) {
     PlayLevel(MakeGrid(5, 9, {{2, 4, CellType::Player1}, {2, 0, CellType::Player2}}), 2, true);
     hexaflip::CellController* before = Cell(2, 4);
-    const char* unreadable[] = {"#Board 5\n", "#AI x\n", "9 9 1\n"};
+    // The last text keeps the format but leaves cells with x + y odd open.
+    const char* unreadable[] = {"#Board 5\n", "#AI x\n", "9 9 1\n", "#Board 7 11\n#AI 4\n"};
     for (const char* text : unreadable) {
         SCOPED_TRACE(text);
         gameManager->Levels = {text};
@@ -169,24 +179,6 @@ TEST_F(BoardPressTest, AHumanMoveMarksTheGameStarted) {
     EXPECT_TRUE(State().GameStarted);
     EXPECT_DOUBLE_EQ(State().GameStartedTime, hexaflip::OleDate::Now());
     EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player2Turn);
-}
-
-TEST_F(BoardTest, AnAcceptedDestinationThatIsNoMoveStillCountsAsAHumanMove) {
-    // A level text that breaks the parity rule: (3, 4) is empty, in reach of (2, 4) but at
-    // neither a clone nor a jump offset.
-    hexaflip::CellGrid grid =
-        MakeGrid(5, 9, {{2, 4, CellType::Player1}, {2, 0, CellType::Player2}});
-    grid.Set(3, 4, CellType::Empty);
-    PlayLevel(grid);
-    board->Click(2, 4, CellType::Player1);
-    board->Click(3, 4, CellType::Player1);
-
-    EXPECT_EQ(board->HumanNumberOfMoves(), 1);
-    EXPECT_TRUE(State().GameStarted);
-    // The move itself changes nothing and keeps the turn.
-    EXPECT_EQ(At(3, 4), CellType::Empty);
-    EXPECT_EQ(board->NumberOfMoves(), 0);
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
 }
 
 TEST_F(BoardPressTest, PressesAreRefusedOffTurnWithClicksOffAndAfterTheGame) {

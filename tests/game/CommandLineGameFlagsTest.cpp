@@ -16,6 +16,9 @@ TEST(CommandLineGameFlags, WithoutFlagsTheSavedLevelOpensWithTheDocumentedSettin
     EXPECT_FALSE(options.editMode);
     EXPECT_FALSE(options.minutesPerHeart);
     EXPECT_FALSE(options.quitOnGameOver);
+    EXPECT_FALSE(options.noAds);
+    EXPECT_FALSE(options.noStore);
+    EXPECT_FALSE(options.noGameService);
 }
 
 TEST(CommandLineGameFlags, EveryGameFlagSetsItsOption) {
@@ -33,6 +36,28 @@ TEST(CommandLineGameFlags, EveryGameFlagSetsItsOption) {
     EXPECT_EQ(ParseCommandLine({"--level", "500"}).level, 500);
     // In a window somebody plays, so the result line needs no automatic play.
     EXPECT_TRUE(ParseCommandLine({"--quit-on-game-over"}).quitOnGameOver);
+}
+
+TEST(CommandLineGameFlags, EachServiceFlagSwitchesOffItsServiceAlone) {
+    struct Case {
+        const char* flag;
+        bool ads, store, gameService;
+    };
+    const Case cases[] = {
+        {"--no-ads", true, false, false},
+        {"--no-store", false, true, false},
+        {"--no-game-service", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag);
+        const CommandLineOptions options = ParseCommandLine({c.flag});
+        EXPECT_EQ(options.noAds, c.ads);
+        EXPECT_EQ(options.noStore, c.store);
+        EXPECT_EQ(options.noGameService, c.gameService);
+    }
+    EXPECT_EQ(ParseCommandLine({"--more-games-url", "https://games.example/all"}).moreGamesUrl,
+              "https://games.example/all");
+    EXPECT_TRUE(ParseCommandLine({}).moreGamesUrl.empty());
 }
 
 }  // namespace

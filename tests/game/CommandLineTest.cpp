@@ -89,11 +89,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLine, UsageListsEveryFlag) {
     const std::string usage = CommandLineUsage();
-    for (const char* flag :
-         {"--help", "--version", "--data-dir DIR", "--assets DIR", "--window WxH", "--fullscreen",
-          "--headless", "--screenshot FILE", "--after SECONDS", "--level N", "--two-player",
-          "--game-type TYPE", "--auto-play", "--edit-mode", "--minutes-per-heart N",
-          "--quit-on-game-over", "--script FILE"}) {
+    for (const char* flag : {"--help",
+                             "--version",
+                             "--data-dir DIR",
+                             "--assets DIR",
+                             "--window WxH",
+                             "--fullscreen",
+                             "--headless",
+                             "--screenshot FILE",
+                             "--after SECONDS",
+                             "--level N",
+                             "--two-player",
+                             "--game-type TYPE",
+                             "--auto-play",
+                             "--edit-mode",
+                             "--minutes-per-heart N",
+                             "--quit-on-game-over",
+                             "--script FILE",
+                             "--no-ads",
+                             "--no-store",
+                             "--no-game-service",
+                             "--more-games-url URL"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

@@ -166,7 +166,7 @@ GameSceneSettings TwoPlayers() {
 INSTANTIATE_TEST_SUITE_P(Openings, GameSceneOpeningTest,
                          ::testing::Values(OpeningCase{"FirstLevel", OpenLevel(1), 9, 17, "You",
                                                        "Enemy", true, false, "Enemy"},
-                                           OpeningCase{"BossLevel", OpenLevel(5), 9, 19, "You",
+                                           OpeningCase{"BossLevel", OpenLevel(10), 11, 19, "You",
                                                        "Enemy", true, true, "Boss"},
                                            OpeningCase{"WideLevel", OpenLevel(7), 11, 19, "You",
                                                        "Enemy", true, false, "Enemy"},

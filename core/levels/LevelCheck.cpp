@@ -1,0 +1,88 @@
+#include "levels/LevelCheck.h"
+
+#include "levels/BoardReach.h"
+#include "levels/LevelShape.h"
+#include "levels/LevelText.h"
+
+namespace hexaflip {
+namespace {
+
+std::string CellName(int x, int y) {
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+std::string CountOf(size_t count, const std::string& one, const std::string& many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+void CheckCells(const CellGrid& grid, std::vector<std::string>& problems) {
+    std::vector<std::pair<int, int>> oddCells;
+    int pieces[3] = {0, 0, 0};
+    for (int x = 0; x < grid.SizeX(); ++x) {
+        for (int y = 0; y < grid.SizeY(); ++y) {
+            const CellType type = grid.At(x, y);
+            if ((x + y) % 2 != 0 && type != CellType::Blocker) {
+                oddCells.emplace_back(x, y);
+            }
+            if (type == CellType::Player1 || type == CellType::Player2) {
+                ++pieces[static_cast<int>(type)];
+            }
+        }
+    }
+    if (!oddCells.empty()) {
+        problems.push_back(CountOf(oddCells.size(), "cell", "cells") +
+                           " with x + y odd not a blocker, the first " +
+                           CellName(oddCells[0].first, oddCells[0].second));
+        // The move rules assume the parity rule; what follows would not mean much.
+        return;
+    }
+    const std::pair<CellType, const char*> sides[] = {{CellType::Player1, "Player1"},
+                                                      {CellType::Player2, "Player2"}};
+    for (const auto& [side, name] : sides) {
+        if (pieces[static_cast<int>(side)] == 0) {
+            problems.push_back(std::string("no ") + name + " piece on the board");
+        } else if (!SideHasMove(grid, side)) {
+            problems.push_back(std::string(name) + " has no legal move");
+        }
+    }
+    const auto unreachable = UnreachableOpenCells(grid);
+    if (!unreachable.empty() && pieces[1] + pieces[2] > 0) {
+        problems.push_back(CountOf(unreachable.size(), "open cell", "open cells") +
+                           " out of every piece's reach, the first " +
+                           CellName(unreachable[0].first, unreachable[0].second) +
+                           ": the board would never fill");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> CheckLevelText(const std::string& text) {
+    std::vector<std::string> problems;
+    LevelText level;
+    try {
+        level = ParseLevelText(text);
+    } catch (const LevelTextError& error) {
+        problems.push_back(std::string("cannot be read: ") + error.what());
+        return problems;
+    }
+    // A level without these would inherit them from whichever level was played before.
+    if (!level.sizeX) {
+        problems.push_back("no \"#Board W H\" line");
+    }
+    if (!level.aiLevel) {
+        problems.push_back("no \"#AI N\" line");
+    }
+    if (level.title.empty()) {
+        problems.push_back("no \"#Title ...\" line");
+    }
+    const int sizeX = level.grid.SizeX();
+    const int sizeY = level.grid.SizeY();
+    if (level.sizeX && !IsSupportedLevelSize(sizeX, sizeY)) {
+        problems.push_back("board size " + std::to_string(sizeX) + " x " + std::to_string(sizeY) +
+                           " is not supported: " + SupportedLevelSizesText());
+    }
+    CheckCells(level.grid, problems);
+    return problems;
+}
+
+}  // namespace hexaflip

@@ -1,0 +1,97 @@
+#include "screens/BoardFitter.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/ui/UiQuery.h"
+
+namespace hexaflip {
+
+namespace {
+
+struct Box {
+    float minX = std::numeric_limits<float>::max();
+    float minY = std::numeric_limits<float>::max();
+    float maxX = std::numeric_limits<float>::lowest();
+    float maxY = std::numeric_limits<float>::lowest();
+    bool empty() const { return minX > maxX; }
+    float width() const { return maxX - minX; }
+    float height() const { return maxY - minY; }
+};
+
+// A shrink to nothing would lose the board for good; a board this small is still seen.
+constexpr float SMALLEST_SCALE = 0.05f;
+
+}  // namespace
+
+void BoardFitter::Fit() {
+    const int screenWidth = engine::Screen::width();
+    const int screenHeight = engine::Screen::height();
+    if (Board == nullptr || ViewCamera == nullptr || Board->childCount() == 0 || screenWidth <= 0 ||
+        screenHeight <= 0 || !(ViewCamera->orthographicSize > 0))
+        return;
+
+    // The board in world units as it would stand with this object neither moved nor scaled:
+    // the cells' places, stable while their pictures animate.
+    transform->localPosition = {0, 0, transform->localPosition.z};
+    transform->localScale = {1, 1, 1};
+    const engine::Vector3 origin = Board->position();
+    const engine::Vector3 scale = Board->lossyScale();
+    Box board;
+    for (const engine::Transform* cell : Board->children()) {
+        const engine::Vector3 p = cell->localPosition;
+        board.minX = std::min(board.minX, p.x);
+        board.maxX = std::max(board.maxX, p.x);
+        board.minY = std::min(board.minY, p.y);
+        board.maxY = std::max(board.maxY, p.y);
+    }
+    board.minX = origin.x + scale.x * (board.minX - CellWidth / 2);
+    board.maxX = origin.x + scale.x * (board.maxX + CellWidth / 2);
+    board.minY = origin.y + scale.y * (board.minY - CellHeight / 2);
+    board.maxY = origin.y + scale.y * (board.maxY + CellHeight / 2);
+    if (!(board.width() > 0) || !(board.height() > 0))
+        return;
+
+    const engine::Vector3 eye = ViewCamera->transform->position();
+    const float halfHeight = ViewCamera->orthographicSize;
+    const float halfWidth = halfHeight * static_cast<float>(screenWidth) / screenHeight;
+    const float pixelsPerUnit = static_cast<float>(screenHeight) / (2 * halfHeight);
+    const float left = eye.x - halfWidth + Margin;
+    const float right = eye.x + halfWidth - Margin;
+    const float bottom = eye.y - halfHeight + Margin;
+    auto fitScale = [&](float top) {
+        const float s =
+            std::min({1.0f, (right - left) / board.width(), (top - bottom) / board.height()});
+        return std::max(s, SMALLEST_SCALE);
+    };
+
+    // The header counts where it stands above the board: in a landscape window the names at the
+    // sides leave the board's column free. The board fitted below the whole view is at least as
+    // wide as the one fitted below the header, so the header parts it clears, the final one
+    // clears too.
+    float top = eye.y + halfHeight - Margin;
+    if (Header != nullptr) {
+        const float widest = fitScale(top) * board.width();
+        const float spanLeft = (eye.x - widest / 2 - Margin - (eye.x - halfWidth)) * pixelsPerUnit;
+        const float spanRight = (eye.x + widest / 2 + Margin - (eye.x - halfWidth)) * pixelsPerUnit;
+        float headerBottom = 0;  // screen pixels from the top
+        for (const engine::ui::Rect& r : engine::ui::ShownGraphicRects(*Header)) {
+            if (r.max.x > spanLeft && r.min.x < spanRight)
+                headerBottom = std::max(headerBottom, r.max.y);
+        }
+        top = std::min(top, eye.y + halfHeight - headerBottom / pixelsPerUnit - Margin);
+    }
+
+    const float s = fitScale(top);
+    const float centreX = (left + right) / 2;
+    const float centreY = (top + bottom) / 2;
+    const float boardCentreX = (board.minX + board.maxX) / 2;
+    const float boardCentreY = (board.minY + board.maxY) / 2;
+    transform->localScale = {s, s, 1};
+    transform->localPosition = {centreX - s * boardCentreX, centreY - s * boardCentreY,
+                                transform->localPosition.z};
+}
+
+}  // namespace hexaflip

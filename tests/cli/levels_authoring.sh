@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# hexaflip-tool levels check, levels new and levels rate: the shipped campaign passes its check,
+# new shapes pass it too, and the rating writes its table and chart.
+set -u
+tool="$HEXAFLIP_TOOL"
+campaign="$HEXAFLIP_SOURCE_DIR/assets/levels"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# expect_status STATUS ARGS...: the exit status, and nothing on standard output on a failure.
+expect_status() {
+    local status="$1"
+    shift
+    "$tool" "$@" >"$work/out" 2>"$work/err"
+    local got=$?
+    [ "$got" -eq "$status" ] || fail "$* exited $got, expected $status: $(cat "$work/err")"
+    if [ "$status" -ne 0 ] && [ -s "$work/out" ]; then
+        fail "$* wrote to standard output"
+    fi
+}
+
+# The campaign as it ships.
+expect_status 0 levels check "$campaign"
+count=$(find "$campaign" -maxdepth 1 -name '*.txt' -type f | wc -l)
+[ "$(cat "$work/out")" = "$count levels, no problems" ] || fail "levels check said: $(cat "$work/out")"
+
+# Every style gives a level that passes the check, the same one for the same seed.
+mkdir "$work/new"
+n=0
+for style in open pillars walls islands corridors rings outnumbered; do
+    for size in 7x13 11x19 15x19; do
+        n=$((n + 1))
+        file=$(printf '%s/new/level%02d.txt' "$work" "$n")
+        "$tool" levels new --size "$size" --seed 5 --style "$style" >"$file" ||
+            fail "levels new --size $size --style $style failed"
+        "$tool" levels new --style "$style" --seed 5 --size "$size" | cmp -s - "$file" ||
+            fail "levels new --style $style --size $size differs between runs"
+        head -n 1 "$file" | grep -qx "#Board ${size/x/ }" || fail "$style $size: $(head -n 1 "$file")"
+    done
+done
+expect_status 0 levels check "$work/new"
+"$tool" levels new --size 9x17 --seed 6 | cmp -s - "$work/new/level01.txt" &&
+    fail "another seed gave the same level"
+
+# Problems: one line each on standard error, naming the file; status 1.
+mkdir "$work/bad"
+"$tool" levels new --size 9x17 --seed 1 >"$work/bad/level1.txt"
+{ cat "$work/bad/level1.txt"; echo "1 2 0"; } >"$work/bad/level2.txt"
+grep -v '^#AI' "$work/bad/level1.txt" >"$work/bad/level3.txt"
+printf '#Board 9 x\n' >"$work/bad/level4.txt"
+expect_status 1 levels check "$work/bad"
+grep -q "level2.txt: 1 cell with x + y odd not a blocker, the first (1, 2)" "$work/err" ||
+    fail "the open odd cell is not named: $(cat "$work/err")"
+grep -q "level3.txt: no \"#AI N\" line" "$work/err" || fail "the missing AI line is not named"
+grep -q "level4.txt: cannot be read: line 1" "$work/err" || fail "the unreadable level is not named"
+grep -q "level1.txt" "$work/err" && fail "the good level has a problem: $(cat "$work/err")"
+[ "$(wc -l <"$work/err")" -eq 4 ] || fail "expected three problem lines and a summary: $(cat "$work/err")"
+grep -q "3 problem(s) in 3 of 4 levels" "$work/err" || fail "summary: $(tail -n 1 "$work/err")"
+
+# Wrong command lines: status 2.
+expect_status 2 levels new --size 8x16 --seed 1
+expect_status 2 levels new --size 9x21 --seed 1
+expect_status 2 levels new --size 9 --seed 1
+expect_status 2 levels new --size 9x17
+expect_status 2 levels new --size 9x17 --seed one
+expect_status 2 levels new --size 9x17 --seed 1 --style maze
+grep -q "open, pillars, walls, islands, corridors, rings, outnumbered" "$work/err" ||
+    fail "an unknown style does not list the styles: $(cat "$work/err")"
+expect_status 2 levels check
+expect_status 2 levels rate "$work/new" --games 0
+expect_status 2 levels rate "$work/new" --jobs many
+expect_status 2 levels rate "$work/new" --games 1 --colour red
+expect_status 1 levels check "$work/missing"
+
+# A small rating: one line per level, the table and the chart beside the levels.
+mkdir "$work/rate"
+cp "$work/new/level01.txt" "$work/new/level02.txt" "$work/rate/"
+expect_status 0 levels rate "$work/rate" --games 1 --jobs 2
+[ "$(wc -l <"$work/out")" -eq 2 ] || fail "levels rate printed: $(cat "$work/out")"
+grep -q "^level 1 ai 0: simple-easy [0-9]*% .* difficulty " "$work/out" ||
+    fail "levels rate line: $(head -n 1 "$work/out")"
+[ "$(wc -l <"$work/rate/rating/rating.tsv")" -eq 3 ] || fail "rating.tsv: $(cat "$work/rate/rating/rating.tsv")"
+grep -q "^<svg " "$work/rate/rating/rating.svg" || fail "rating.svg is not a picture"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "levels_authoring: all checks passed"

@@ -1,0 +1,169 @@
+// The board on screens of every shape: whole, below the header, centred in the space left,
+// also after a resize; the header legible in a landscape window; the honeycomb's cells
+// regular whatever the window's shape.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "GameSceneTestFixture.h"
+#include "engine/Camera.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiQuery.h"
+#include "screens/Resolution.h"
+
+namespace {
+
+using engine::ui::Rect;
+
+hexaflip::GameSceneSettings OpenLevel(int level) {
+    hexaflip::GameSceneSettings settings;
+    settings.Opening = hexaflip::Opening::Level;
+    settings.Level = level;
+    return settings;
+}
+
+struct Screen {
+    int width, height;
+};
+
+constexpr Screen SCREENS[] = {{480, 800},  {1080, 1920}, {1080, 2400}, {1440, 2560}, {400, 1200},
+                              {1280, 720}, {2560, 1080}, {800, 800},   {1920, 1200}};
+
+class BoardFittingTest : public gametest::GameSceneTest {
+  protected:
+    // The board as drawn: every shown picture under the board's root, in screen pixels.
+    Rect BoardOnScreen() {
+        const engine::Camera* camera = Play().GameCamera;
+        Rect r{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
+               {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
+        for (auto* sprite :
+             Play().GameBoard->gameObject->GetComponentsInChildren<engine::SpriteRenderer>()) {
+            if (!sprite->isActiveAndEnabled() || !sprite->sprite.valid())
+                continue;
+            const engine::Vector3 centre = sprite->transform->position();
+            const engine::Vector2 half = sprite->worldSize() * 0.5f;
+            for (float dx : {-half.x, half.x}) {
+                for (float dy : {-half.y, half.y}) {
+                    const engine::Vector2 p =
+                        camera->WorldToScreenPoint({centre.x + dx, centre.y + dy, centre.z});
+                    r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
+                    r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
+                }
+            }
+        }
+        return r;
+    }
+
+    // The lowest edge of the header's shown parts above the board's columns.
+    float HeaderBottomOver(const Rect& board) {
+        float bottom = 0;
+        engine::GameObject* header = engine.FindObject("Header");
+        EXPECT_NE(header, nullptr);
+        for (const Rect& r : engine::ui::ShownGraphicRects(*header->transform)) {
+            if (r.max.x > board.min.x && r.min.x < board.max.x)
+                bottom = std::max(bottom, r.max.y);
+        }
+        return bottom;
+    }
+
+    void ExpectWholeAndCentred(const Screen& screen) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        const Rect board = BoardOnScreen();
+        const float headerBottom = HeaderBottomOver(board);
+        ASSERT_GT(board.width(), 0);
+        EXPECT_GE(board.min.x, 0);
+        EXPECT_LE(board.max.x, screen.width);
+        EXPECT_GE(board.min.y, headerBottom) << "the header covers the board";
+        EXPECT_LE(board.max.y, screen.height);
+        constexpr float PIXELS = 3;  // pictures are drawn to whole pixels
+        EXPECT_NEAR(board.min.x, screen.width - board.max.x, PIXELS) << "not centred across";
+        // Between the header and the bottom edge; unless the width is what limits the board,
+        // and then the height left over is shared evenly too.
+        EXPECT_NEAR(board.min.y - headerBottom, screen.height - board.max.y, PIXELS)
+            << "not centred below the header";
+        EXPECT_LE(engine.FindObject("BoardView")->transform->localScale.x, 1.0f)
+            << "larger than its design";
+    }
+};
+
+class EveryScreen : public BoardFittingTest, public testing::WithParamInterface<Screen> {};
+
+TEST_P(EveryScreen, TheBoardIsWholeAndCentredBelowTheHeader) {
+    const Screen screen = GetParam();
+    // Level 1 is 9 x 17, level 7 is 11 x 19, level 10 is a boss level with its emblem.
+    for (int level : {1, 7, 10}) {
+        SCOPED_TRACE(level);
+        backend.SetScreenSize(screen.width, screen.height);
+        OpenScene(OpenLevel(level));
+        RunFrames(1);
+        ExpectWholeAndCentred(screen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EveryScreen, testing::ValuesIn(SCREENS),
+                         [](const testing::TestParamInfo<Screen>& shape) {
+                             return std::to_string(shape.param.width) + "x" +
+                                    std::to_string(shape.param.height);
+                         });
+
+TEST_F(BoardFittingTest, TheBoardIsFittedAgainAfterEveryResize) {
+    OpenScene(OpenLevel(7));
+    RunFrames(1);
+    for (const Screen& screen : SCREENS) {
+        backend.SetScreenSize(screen.width, screen.height);
+        RunFrames(1);
+        ExpectWholeAndCentred(screen);
+    }
+}
+
+TEST_F(BoardFittingTest, ANarrowScreenShrinksTheBoardOnceAtTheStart) {
+    backend.SetScreenSize(1080, 2400);
+    OpenScene(OpenLevel(1));
+    RunFrames(1);
+    auto* resolution = engine.FindObject("BoardFrame")->GetComponent<hexaflip::Resolution>();
+    ASSERT_NE(resolution, nullptr);
+    EXPECT_NEAR(resolution->percentScale, 0.75f, 1e-6f);
+    EXPECT_NEAR(resolution->transform->localScale.x, 0.75f, 1e-6f);
+    backend.SetScreenSize(1080, 1920);
+    RunFrames(2);
+    EXPECT_NEAR(resolution->transform->localScale.x, 0.75f, 1e-6f);
+}
+
+TEST_F(BoardFittingTest, TheHeaderKeepsALegibleSizeInALandscapeWindow) {
+    backend.SetScreenSize(1280, 720);
+    OpenScene(OpenLevel(1));
+    RunFrames(1);
+    // A caption of 52 canvas units on the phone-shaped canvas would be under 20 pixels here.
+    auto* name = Play().Player1Name;
+    EXPECT_NEAR(name->gameObject->GetComponentInParent<engine::ui::Canvas>()->scaleFactor(),
+                720.0f / 1080, 1e-5f);
+    engine::ui::Rect r;
+    ASSERT_TRUE(name->GetComponent<engine::ui::RectTransform>()->ScreenRect(r));
+    EXPECT_GE(name->fontSize * 720 / 1080, 30);
+    EXPECT_LE(r.max.x, 640) << "the name runs into the middle";
+}
+
+TEST_F(BoardFittingTest, TheHoneycombIsDrawnForTheWindowsShapeSoItsCellsStayRegular) {
+    OpenScene(OpenLevel(1));
+    RunFrames(1);
+    engine::GameObject* background = engine.FindObject("Background");
+    ASSERT_NE(background, nullptr);
+    for (const Screen& screen : SCREENS) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        backend.SetScreenSize(screen.width, screen.height);
+        RunFrames(1);
+        const engine::Vector3 stretch = background->transform->localScale;
+        EXPECT_NEAR(stretch.x / stretch.y, 1, 0.02f);
+        // And it still covers the view.
+        const auto* picture = background->GetComponent<engine::SpriteRenderer>();
+        const float viewHeight = 2 * Play().GameCamera->orthographicSize;
+        EXPECT_NEAR(picture->worldSize().y, viewHeight, 1e-3f);
+        EXPECT_NEAR(picture->worldSize().x, viewHeight * screen.width / screen.height, 1e-3f);
+    }
+}
+
+}  // namespace

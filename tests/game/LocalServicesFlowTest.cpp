@@ -1,0 +1,97 @@
+// Whole flows of a player through the game scene and the local services: out of hearts, a
+// watched video or a purchase into a new game, and a win that the game service keeps.
+
+#include "LocalServicesTestFixture.h"
+#include "progress/GameState.h"
+#include "services/AdManager.h"
+#include "services/GameServiceReports.h"
+#include "services/PlayServiceId.h"
+#include "services/PurchaseManager.h"
+#include "services/SocialServiceManager.h"
+#include "services/local/AchievementBanner.h"
+#include "services/local/RewardedVideoBreak.h"
+
+namespace gametest {
+namespace {
+
+using hexaflip::PlayServiceId;
+
+class LocalServicesFlowTest : public LocalServicesTest {
+  protected:
+    // Out of hearts: starting a game opens the out-of-lives dialog.
+    void RunOutOfHearts() {
+        OpenGame(0);
+        Play().StartGame();
+        RunFrames(1);
+        ASSERT_TRUE(Play().DialogOutOfLives->activeSelf());
+        ASSERT_FALSE(GameRunning());
+    }
+};
+
+TEST_F(LocalServicesFlowTest, AVideoWatchedToTheEndGivesTwoHeartsAndAGame) {
+    RunOutOfHearts();
+    RunSeconds(hexaflip::LocalAdsService::READY_SECONDS + 0.1f);
+    ASSERT_TRUE(hexaflip::AdManager::instance->AdReady());
+    hexaflip::AdManager::instance->ShowAd("AddHeart");
+    RunSeconds(hexaflip::LocalAdsService::BREAK_SECONDS - 1);
+    EXPECT_EQ(Record().Hearts, 0);
+    RunSeconds(1.1f);
+    EXPECT_EQ(Record().Hearts, 2);
+    EXPECT_TRUE(GameRunning());
+}
+
+TEST_F(LocalServicesFlowTest, AVideoClosedEarlyChangesNothing) {
+    RunOutOfHearts();
+    RunSeconds(hexaflip::LocalAdsService::READY_SECONDS + 0.1f);
+    hexaflip::AdManager::instance->ShowAd("AddHeart");
+    RunSeconds(5);
+    ASSERT_TRUE(PressControl("CloseVideo"));
+    RunSeconds(20);
+    EXPECT_EQ(Record().Hearts, 0);
+    EXPECT_TRUE(Play().DialogOutOfLives->activeSelf());
+    EXPECT_FALSE(GameRunning());
+}
+
+TEST_F(LocalServicesFlowTest, ABoughtRefillGivesThreeHeartsAndAGameACancelledOneNothing) {
+    RunOutOfHearts();
+    hexaflip::PurchaseManager::instance->BuyProductID("refilllives_vop");
+    RunFrames(1);
+    ASSERT_TRUE(PressControl("CancelPurchase"));
+    EXPECT_EQ(Record().Hearts, 0);
+    EXPECT_TRUE(Play().DialogOutOfLives->activeSelf());
+
+    hexaflip::PurchaseManager::instance->BuyProductID("refilllives_vop");
+    RunFrames(1);
+    EXPECT_EQ(TextOf("Price"),
+              hexaflip::PurchaseManager::instance->GetLocalizedPrice("refilllives_vop"));
+    ASSERT_TRUE(PressControl("BuyProduct"));
+    EXPECT_EQ(Record().Hearts, 3);
+    EXPECT_TRUE(GameRunning());
+}
+
+TEST_F(LocalServicesFlowTest, AWinReachesTheServiceAndOutlivesARestart) {
+    OpenGame(3);
+    RunSeconds(hexaflip::LocalGameService::SIGN_IN_SECONDS + 0.1f);
+    ASSERT_TRUE(hexaflip::SocialServiceManager::instance->IsSignedIn());
+
+    // What the end of a won level 2 with the whole board reports.
+    Record().SaveScore(2, 100);
+    hexaflip::GameServiceReports::Current().UnlockAchievement(PlayServiceId::achievement_dominate);
+    RunFrames(1);
+    EXPECT_EQ(TextOf("Name"), "Dominate");
+    RunSeconds(hexaflip::AchievementBanner::SHOW_SECONDS + 0.1f);
+
+    // A new run of the program: new services on the same data folder, the scene anew.
+    Install({});
+    OpenGame(3);
+    RunSeconds(hexaflip::LocalGameService::SIGN_IN_SECONDS + 0.1f);
+    const hexaflip::GameServiceRecord& record = GameService().Record();
+    auto dominate = record.Achievements.find(PlayServiceId::achievement_dominate);
+    ASSERT_NE(dominate, record.Achievements.end());
+    EXPECT_TRUE(dominate->second.Unlocked);
+    ASSERT_EQ(record.Scores(PlayServiceId::leaderboard_high_score).size(), 1u);
+    EXPECT_EQ(record.Scores(PlayServiceId::leaderboard_high_score)[0].Score, 100);
+}
+
+}  // namespace
+}  // namespace gametest
