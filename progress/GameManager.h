@@ -19,6 +19,8 @@ class Label;
 
 namespace hexaflip {
 
+class SaveNotice;
+
 class GameManager : public engine::Singleton<GameManager> {
   public:
     static constexpr const char* MAIN_SCENE = "Game";
@@ -54,11 +56,16 @@ class GameManager : public engine::Singleton<GameManager> {
     bool levelDataDamaged() const { return levelDataDamaged_; }
     // Where releasing S saves the screen.
     std::string ScreenshotPath() const;
+    // The notice shown when a save fails; null before the manager has started.
+    SaveNotice* saveNotice() const { return saveNotice_; }
+    // Why the last save failed; empty when it succeeded (or none was tried).
+    const std::string& lastSaveError() const { return lastSaveError_; }
 
   private:
     void LoadMainScene();
     void Load();
     void Save();
+    void ReportSaveFailure(const std::string& message, const std::string& reason);
     void SaveDataFile(const std::string& fileName, const std::string& dataFile);
     void LoadAllLevels();
     void ShowDamagedData();
@@ -67,6 +74,8 @@ class GameManager : public engine::Singleton<GameManager> {
     std::string gameFileName;
     std::optional<SaveFile> saveFile;
     bool levelDataDamaged_ = false;
+    SaveNotice* saveNotice_ = nullptr;
+    std::string lastSaveError_;
 };
 
 }  // namespace hexaflip

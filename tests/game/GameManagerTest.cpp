@@ -64,6 +64,8 @@ TEST_F(GameManagerTest, SecondStartReadsTheSavedRecordBack) {
     saved.Hearts = 1;
     saved.LevelScore[3] = 120;
     hexaflip::SaveFile(dataDir.string()).Save(saved);
+    // A campaign that holds the saved levels.
+    WriteLevelResource(hexaflip::BuildLevelResource(std::vector<std::string>(8, LEVEL_TEXTS[0])));
 
     StartApplication();
     RunFrames(1);
@@ -76,7 +78,7 @@ TEST_F(GameManagerTest, SecondStartReadsTheSavedRecordBack) {
 
 TEST_F(GameManagerTest, GameSceneOpensTwoSecondsAfterStartWithTheRecordLoaded) {
     hexaflip::GameState saved;
-    saved.UnlockedLevels = 3;
+    saved.UnlockedLevels = 2;
     hexaflip::SaveFile(dataDir.string()).Save(saved);
     StartApplication();
     hexaflip::GameManager* first = hexaflip::GameManager::instance;
@@ -89,7 +91,7 @@ TEST_F(GameManagerTest, GameSceneOpensTwoSecondsAfterStartWithTheRecordLoaded) {
     // The manager came along, with its record and levels.
     EXPECT_EQ(hexaflip::GameManager::instance, first);
     ASSERT_NE(engine->FindObject("GameManager"), nullptr);
-    EXPECT_EQ(Manager().GameState->UnlockedLevels, 3);
+    EXPECT_EQ(Manager().GameState->UnlockedLevels, 2);
     EXPECT_EQ(Manager().Levels.size(), LEVEL_TEXTS.size());
 }
 
