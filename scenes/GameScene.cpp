@@ -33,6 +33,7 @@
 #include "screens/GameOverDialog.h"
 #include "screens/GamePlayManager.h"
 #include "screens/HelpPanel.h"
+#include "screens/LevelSelectPanel.h"
 #include "screens/OutOfLivesDialog.h"
 #include "screens/PauseDialog.h"
 #include "screens/Resolution.h"
@@ -147,16 +148,6 @@ void BuildSoundManager() {
     manager->MusicSource = manager->MenuMusic;
 }
 
-// A panel of the screen; its controls come with the screens that use it.
-GameObject* BuildPanel(const char* name, Transform* canvas, const UiSprites& sprites,
-                       const std::string& title) {
-    auto* panel = kit::Picture(name, canvas, CENTER, {0, 0}, {900, 900}, sprites.panel);
-    panel->raycastTarget = true;
-    kit::Text("Title", panel->transform, TOP_CENTER, {0, -60}, {800, 120}, title, 80);
-    panel->gameObject->SetActive(false);
-    return panel->gameObject;
-}
-
 }  // namespace
 
 void BuildGameScene(const GameSceneSettings& settings) {
@@ -208,7 +199,7 @@ void BuildGameScene(const GameSceneSettings& settings) {
     // In drawing order: a panel opened from another one lies above it (help over the pause
     // dialog and the start screen, out of hearts over the level select).
     manager->StartPanel = BuildStartPanel(kit, canvas)->gameObject;
-    manager->LevelPanel = BuildPanel("LevelPanel", canvas, uiSprites, "Levels");
+    manager->LevelPanel = BuildLevelSelect(kit, canvas)->gameObject;
     manager->DialogPause = BuildPauseDialog(kit, canvas);
     manager->DialogRestart = BuildRestartDialog(kit, canvas);
     manager->DialogGiveUp = BuildGiveUpDialog(kit, canvas);
