@@ -52,8 +52,8 @@ SideCard BuildSide(const kit::Kit& kit, Transform* header, const char* side, con
     card.name = kit::Text(std::string(side) + "Name", header, corner, {x + inset, -30}, {264, 60},
                           name, 46, color, align);
     card.score = kit::Text(std::string(side) + "Score", header, corner, {x + inset, -86},
-                           {264, 100}, "0", 92, color, align);
-    card.thinking = kit::Text(std::string(side) + "Thinking", header, corner, {x + inset, -186},
+                           {264, 106}, "0", 88, color, align);
+    card.thinking = kit::Text(std::string(side) + "Thinking", header, corner, {x + inset, -190},
                               {264, 44}, "Thinking.", 30, kit::TEXT_SOFT, align);
     card.thinking->gameObject->SetActive(false);
     return card;
@@ -84,10 +84,10 @@ PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
         kit::Box("LevelScoreAndHearts", header, kit::TOP_CENTER, {0, -24}, {380, 330})->transform;
     hud.levelScoreAndHearts = group->gameObject;
     kit::Text("LevelCaption", group, kit::TOP_LEFT, {0, 0}, {190, 46}, "Level", 34, kit::TEXT_SOFT);
-    hud.levelNumber = kit::Text("LevelNumber", group, kit::TOP_LEFT, {0, -44}, {190, 76}, "1", 64);
+    hud.levelNumber = kit::Text("LevelNumber", group, kit::TOP_LEFT, {0, -42}, {190, 80}, "1", 64);
     kit::Text("ScoreCaption", group, kit::TOP_RIGHT, {0, 0}, {190, 46}, "Score", 34,
               kit::TEXT_SOFT);
-    hud.scoreNumber = kit::Text("ScoreNumber", group, kit::TOP_RIGHT, {0, -44}, {190, 76}, "0", 64);
+    hud.scoreNumber = kit::Text("ScoreNumber", group, kit::TOP_RIGHT, {0, -42}, {190, 80}, "0", 64);
     kit::MakeHearts(kit, "Hearts", group, kit::TOP_CENTER, {0, -140}, {380, 130}, 28);
 
     // Under the side cards, clear of the board below the header.

@@ -33,9 +33,9 @@ engine::GameObject* BuildQuestion(const kit::Kit& kit, engine::Transform* canvas
               kit::HEADING_SIZE * 0.85f);
     // The price, with the heart it costs.
     engine::Transform* cost =
-        kit::Well(kit, "Cost", card, kit::TOP_CENTER, {0, -250}, {800, 130})->transform;
+        kit::Well(kit, "Cost", card, kit::TOP_CENTER, {0, -250}, {820, 130})->transform;
     kit::Picture("Heart", cost, kit::MIDDLE_LEFT, {40, 0}, {90, 90}, kit.heartFull);
-    kit::Text("CostText", cost, kit::MIDDLE_LEFT, {150, 0}, {620, 80}, q.cost, kit::BODY_SIZE,
+    kit::Text("CostText", cost, kit::MIDDLE_LEFT, {150, 0}, {650, 80}, q.cost, kit::BODY_SIZE,
               kit::TEXT_WARN, engine::ui::TextAlignment::MiddleLeft);
 
     auto* confirm =

@@ -209,7 +209,7 @@ engine::GameObject* BuildGameOverDialog(const kit::Kit& kit, engine::Transform* 
         *side.caption = kit::Text(std::string(side.name) + "Caption", well, kit::TOP_CENTER,
                                   {0, -14}, {360, 56}, "", kit::BODY_SIZE, side.color);
         *side.score = kit::Text(std::string(side.name) + "Score", well, kit::BOTTOM_CENTER, {0, 14},
-                                {360, 110}, "0", 96, side.color);
+                                {360, 112}, "0", 92, side.color);
     }
 
     engine::Transform* room =
