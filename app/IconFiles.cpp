@@ -6,7 +6,7 @@
 #include <string>
 
 #include "art/GameIcon.h"
-#include "engine/platform/sdl/SdlImages.h"
+#include "engine/platform/sdl/PngFile.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         const auto path = folder / (name + ".png");
-        if (!engine::SaveImagePng(hexaflip::GameIcon(size), path.string())) {
+        if (!engine::SavePng(hexaflip::GameIcon(size), path.string())) {
             std::cerr << "hexaflip-icons: cannot write " << path.string() << "\n";
             return 1;
         }

@@ -17,7 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/platform/sdl/SdlBackend.h"
-#include "engine/platform/sdl/SdlImages.h"
+#include "engine/platform/sdl/SdlWindowIcon.h"
 #include "progress/BuildSettings.h"
 #include "progress/DataFolderLock.h"
 #include "progress/GameManager.h"

@@ -29,6 +29,7 @@
 #include "screens/BackgroundScaler.h"
 #include "screens/BoardFitter.h"
 #include "screens/GamePlayManager.h"
+#include "screens/LevelSelectPanel.h"
 #include "screens/Resolution.h"
 #include "screens/StartPanel.h"
 #include "screens/ui/Kit.h"
@@ -290,7 +291,7 @@ void BuildGameScene(const GameSceneSettings& settings) {
     manager->LevelScoreAndHearts = play.levelScoreAndHearts;
     manager->BossAnim = play.bossAnim;
     manager->StartPanel = BuildStartPanel(kit, canvas)->gameObject;
-    manager->LevelPanel = BuildPanel("LevelPanel", canvas, uiSprites, "Levels");
+    manager->LevelPanel = BuildLevelSelect(kit, canvas)->gameObject;
     manager->HelpPanel = BuildPanel("HelpPanel", canvas, uiSprites, "How to play");
     manager->DialogOutOfLives = BuildPanel("DialogOutOfLives", canvas, uiSprites, "Out of lives");
     manager->DialogRestart = BuildPanel("DialogRestart", canvas, uiSprites, "Restart?");

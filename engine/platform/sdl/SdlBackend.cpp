@@ -545,6 +545,14 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
                 const SDL_Keycode key = e.key.keysym.sym;
                 if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
                     Emit(events, InputEventType::KeyUp, 0, 0, KEY_ESCAPE);
+                } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+                    Emit(events, InputEventType::KeyUp, 0, 0, KEY_RETURN);
+                } else if (key == SDLK_LEFT) {
+                    Emit(events, InputEventType::KeyUp, 0, 0, KEY_LEFT);
+                } else if (key == SDLK_RIGHT) {
+                    Emit(events, InputEventType::KeyUp, 0, 0, KEY_RIGHT);
+                } else if (key == SDLK_F11) {
+                    Emit(events, InputEventType::KeyUp, 0, 0, KEY_F11);
                 } else if (key >= 32 && key < 127) {
                     Emit(events, InputEventType::KeyUp, 0, 0,
                          std::tolower(static_cast<unsigned char>(key)));
