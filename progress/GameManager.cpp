@@ -67,6 +67,11 @@ void GameManager::OnApplicationQuit() {
     instance->Save();
 }
 
+void GameManager::OnFailure() {
+    if (instance == this)
+        Save();
+}
+
 std::string GameManager::ScreenshotPath() const {
     // A fixed folder such as c:\temp means nothing on every system; the data folder is ours.
     return engine::Application::persistentDataPath() + "/" + SCREENSHOT_FILE;

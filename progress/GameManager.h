@@ -44,6 +44,8 @@ class GameManager : public engine::Singleton<GameManager> {
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    // Something failed and was abandoned: the record is saved now, whatever follows.
+    void OnFailure() override;
 
     // The record of the live manager, or null before the start-up scene has loaded one.
     static hexaflip::GameState* SavedRecord();
