@@ -233,6 +233,15 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& arguments) {
     return options;
 }
 
+void CheckLevelOption(const CommandLineOptions& options, size_t levelCount) {
+    if (options.level && static_cast<size_t>(*options.level) > levelCount) {
+        // A level beyond the campaign would build no board and be saved as the current level.
+        throw CommandLineError("--level " + std::to_string(*options.level) + ": the campaign has " +
+                               std::to_string(levelCount) + " levels (1 to " +
+                               std::to_string(levelCount) + ")");
+    }
+}
+
 std::string CommandLineUsage() {
     CLI::App app;
     AddFlags(app);

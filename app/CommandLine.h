@@ -51,6 +51,9 @@ struct CommandLineOptions {
 // `arguments` without the program's name. Throws CommandLineError.
 CommandLineOptions ParseCommandLine(const std::vector<std::string>& arguments);
 
+// --level names a level of the campaign: `levelCount` levels, from 1. Throws CommandLineError.
+void CheckLevelOption(const CommandLineOptions& options, size_t levelCount);
+
 // The text of --help.
 std::string CommandLineUsage();
 

@@ -3,22 +3,33 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "app/FailureGuard.h"
 #include "app/GameLoop.h"
 #include "app/HeadlessPlay.h"
 #include "app/Script.h"
 #include "app/ScriptLoop.h"
+#include "art/GameIcon.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/Resources.h"
 #include "engine/platform/sdl/SdlBackend.h"
+#include "engine/platform/sdl/SdlWindowIcon.h"
 #include "progress/BuildSettings.h"
+#include "progress/DataFolderLock.h"
 #include "progress/GameManager.h"
+#include "progress/LevelResource.h"
 #include "scenes/GameScene.h"
 #include "scenes/StartupScene.h"
 #include "services/local/LocalServices.h"
 
 namespace {
+
+// The window manager scales it to the sizes it shows.
+constexpr int WINDOW_ICON_SIZE = 128;
 
 std::string ExecutablePath(const char* argv0) {
     std::error_code error;
@@ -40,6 +51,19 @@ hexaflip::GameSceneSettings GameSettings(const hexaflip::CommandLineOptions& opt
         settings.Opening = hexaflip::Opening::TwoPlayers;
     }
     return settings;
+}
+
+// The number of levels of the campaign resource, or none when it cannot be read (the start-up
+// scene then says the data is damaged).
+std::optional<size_t> CampaignLevelCount() {
+    const auto resource = engine::Resources::LoadText(hexaflip::GameManager::LEVEL_RESOURCE);
+    if (!resource)
+        return std::nullopt;
+    try {
+        return hexaflip::ReadLevelResource(*resource).size();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -95,6 +119,7 @@ int main(int argc, char** argv) {
             window.height = options.windowHeight;
             window.fullscreen = options.fullscreen;
             backend = engine::SdlBackend::OpenWindow(window);
+            engine::SetWindowIcon(backend->Window(), GameIcon(WINDOW_ICON_SIZE));
         }
     } catch (const engine::SdlError& error) {
         std::cerr << "hexaflip: " << error.what() << "\n";
@@ -107,6 +132,28 @@ int main(int argc, char** argv) {
     settings.executablePath = ExecutablePath(argv[0]);
     settings.developmentBuild = IsDevelopmentBuild();
     engine::Engine engine(*backend, settings);
+    if (!options.headless && !backend->Audio().Available())
+        std::cerr << "hexaflip: no sound device; playing without sound\n";
+    // One running game per data folder, so that one process alone writes its save file. Held
+    // until the program ends.
+    std::optional<DataFolderLock> lock;
+    if (const std::string dataFolder = engine::Application::persistentDataPath();
+        !dataFolder.empty()) {
+        lock.emplace(dataFolder);
+        if (lock->outcome() == DataFolderLock::Outcome::HeldByAnother) {
+            std::cerr << "hexaflip: another hexaflip is running with the data folder '"
+                      << dataFolder << "'; close it first, or give this one --data-dir DIR\n";
+            return 1;
+        }
+    }
+    if (const auto levelCount = CampaignLevelCount()) {
+        try {
+            CheckLevelOption(options, *levelCount);
+        } catch (const CommandLineError& error) {
+            std::cerr << "hexaflip: " << error.what() << "\nTry 'hexaflip --help'.\n";
+            return 2;
+        }
+    }
     // Before the first scene, so that the managers find them when they start.
     InstallLocalServices(
         {.Ads = !options.noAds, .Store = !options.noStore, .GameService = !options.noGameService});
@@ -115,14 +162,18 @@ int main(int argc, char** argv) {
     engine.LoadSceneNow(STARTUP_SCENE);
     if (options.minutesPerHeart && GameManager::instance != nullptr)
         GameManager::instance->MinutesToGetNewHeart = *options.minutesPerHeart;
-    if (options.headless && options.quitOnGameOver) {
-        const int status = PlayHeadlessGame(engine, std::cout, std::cerr);
-        // The orderly quit, which saves the record as closing the window would.
-        backend->RequestQuit();
-        engine.Frame(0);
-        return status;
-    }
-    if (!options.scriptPath.empty())
-        return RunScriptLoop(engine, *backend, options.scriptPath, script);
-    return RunGameLoop(engine, *backend, options);
+    return RunSavingOnFailure(
+        [&] {
+            if (options.headless && options.quitOnGameOver) {
+                const int status = PlayHeadlessGame(engine, std::cout, std::cerr);
+                // The orderly quit, which saves the record as closing the window would.
+                backend->RequestQuit();
+                engine.Frame(0);
+                return status;
+            }
+            if (!options.scriptPath.empty())
+                return RunScriptLoop(engine, *backend, options.scriptPath, script);
+            return RunGameLoop(engine, *backend, options);
+        },
+        std::cerr);
 }

@@ -5,6 +5,7 @@
 #include "board/BoardHost.h"
 #include "board/BoardManager.h"
 #include "board/CellController.h"
+#include "board/Random.h"
 #include "engine/Time.h"
 #include "levels/ComputerLevel.h"
 #include "progress/GameManager.h"
@@ -22,7 +23,8 @@ bool BoardManager::SetDifficulty(int computerLevel) {
 engine::Sequence BoardManager::AiProcess(float pause, CellType player, bool noMoreMove) {
     // A fresh record's level when there is no saved progress (tests without a game manager).
     const GameState* state = GameManager::SavedRecord();
-    const int seed = (state ? state->CurrentLevel : GameState().CurrentLevel) + NumberOfMoves();
+    const int seed =
+        SeedSum(state ? state->CurrentLevel : GameState().CurrentLevel, NumberOfMoves());
     bool playAdvanced = SetDifficulty(aiLevel);
     PlayerMove move;
 

@@ -21,6 +21,10 @@ bool SpriteRenderer::Contains(Vector2 worldPoint) const {
         float nx = local.x / half.x, ny = local.y / half.y;
         return nx * nx + ny * ny <= 1;
     }
+    if (hitArea == HitArea::Hexagon) {
+        const float ay = std::fabs(local.y);
+        return ay <= half.y && std::fabs(local.x) <= half.x * (1 - 0.5f * ay / half.y);
+    }
     return std::fabs(local.x) <= half.x && std::fabs(local.y) <= half.y;
 }
 

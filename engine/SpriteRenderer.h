@@ -13,9 +13,11 @@ class SpriteRenderer : public Component {
     Sprite sprite;
     Color color;
     int sortingOrder = 0;
-    // The part that catches presses: the sprite's rectangle, the ellipse inside it (close to
-    // a hexagon, so neighbouring tiles do not steal each other's presses), or nothing.
-    enum class HitArea { Bounds, Ellipse, None };
+    // The part that catches presses: the sprite's rectangle, the ellipse inside it, the
+    // flat-topped hexagon inside it (corners at the middle of the left and right sides, top and
+    // bottom edges half the width, so that hexagonal tiles laid edge to edge share no point),
+    // or nothing.
+    enum class HitArea { Bounds, Ellipse, Hexagon, None };
     HitArea hitArea = HitArea::Bounds;
 
     // Shown or hidden; a hidden sprite is neither drawn nor pressed.

@@ -1,6 +1,8 @@
 #include "progress/GameManager.h"
 
+#include <algorithm>
 #include <exception>
+#include <iostream>
 #include <stdexcept>
 
 #include "engine/Application.h"
@@ -8,9 +10,11 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Label.h"
+#include "progress/AtomicFile.h"
 #include "progress/HeartSystem.h"
 #include "progress/LevelResource.h"
 #include "progress/OleDate.h"
+#include "progress/SaveNotice.h"
 
 namespace hexaflip {
 
@@ -25,6 +29,7 @@ void GameManager::Awake() {
     if (!ClaimInstance())
         return;
     engine::DontDestroyOnLoad(gameObject);
+    saveNotice_ = gameObject->AddComponent<SaveNotice>();
 }
 
 void GameManager::Start() {
@@ -43,6 +48,8 @@ void GameManager::Start() {
         ShowDamagedData();
         return;
     }
+    // A save from a larger campaign, or edited by hand, names levels this one does not hold.
+    GameState->ClampLoaded(static_cast<int>(Levels.size()));
     Invoke([this] { LoadMainScene(); }, MAIN_SCENE_DELAY_SECONDS);
 }
 
@@ -58,6 +65,11 @@ void GameManager::OnApplicationPause(bool paused) {
 
 void GameManager::OnApplicationQuit() {
     instance->Save();
+}
+
+void GameManager::OnFailure() {
+    if (instance == this)
+        Save();
 }
 
 std::string GameManager::ScreenshotPath() const {
@@ -78,9 +90,25 @@ void GameManager::Save() {
         return;
     try {
         saveFile->Save(*GameState);
-    } catch (const std::exception&) {
-        // The previous save stays whole; the next pause or quit tries again.
+    } catch (const FileWriteError& error) {
+        ReportSaveFailure(error.what(), error.reason);
+        return;
+    } catch (const std::exception& error) {
+        ReportSaveFailure(error.what(), error.what());
+        return;
     }
+    lastSaveError_.clear();
+    if (saveNotice_ != nullptr)
+        saveNotice_->Hide();
+}
+
+void GameManager::ReportSaveFailure(const std::string& message, const std::string& reason) {
+    // The previous save stays whole; the next pause or quit tries again. The player is told, and
+    // a player at a terminal also sees it after the window has closed.
+    lastSaveError_ = message;
+    std::cerr << "hexaflip: progress could not be saved: " << message << "\n";
+    if (saveNotice_ != nullptr)
+        saveNotice_->Show(reason);
 }
 
 void GameManager::SaveDataFile(const std::string& fileName, const std::string& dataFile) {
@@ -106,9 +134,9 @@ void GameManager::ShowDamagedData() {
 void GameManager::HeartsAdd(int amount) {
     if (!GameState)
         return;
-    GameState->Hearts += amount;
-    if (GameState->Hearts >= GameState->MaxHearts)
-        GameState->Hearts = GameState->MaxHearts;
+    // In 64 bits: a count near the 32-bit limit must not wrap to "no hearts left".
+    const int64_t hearts = int64_t{GameState->Hearts} + amount;
+    GameState->Hearts = static_cast<int32_t>(std::min<int64_t>(hearts, GameState->MaxHearts));
     HeartSystem::UpdateDisplay();
 }
 

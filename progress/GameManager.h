@@ -19,6 +19,8 @@ class Label;
 
 namespace hexaflip {
 
+class SaveNotice;
+
 class GameManager : public engine::Singleton<GameManager> {
   public:
     static constexpr const char* MAIN_SCENE = "Game";
@@ -42,6 +44,8 @@ class GameManager : public engine::Singleton<GameManager> {
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    // Something failed and was abandoned: the record is saved now, whatever follows.
+    void OnFailure() override;
 
     // The record of the live manager, or null before the start-up scene has loaded one.
     static hexaflip::GameState* SavedRecord();
@@ -54,11 +58,16 @@ class GameManager : public engine::Singleton<GameManager> {
     bool levelDataDamaged() const { return levelDataDamaged_; }
     // Where releasing S saves the screen.
     std::string ScreenshotPath() const;
+    // The notice shown when a save fails; null before the manager has started.
+    SaveNotice* saveNotice() const { return saveNotice_; }
+    // Why the last save failed; empty when it succeeded (or none was tried).
+    const std::string& lastSaveError() const { return lastSaveError_; }
 
   private:
     void LoadMainScene();
     void Load();
     void Save();
+    void ReportSaveFailure(const std::string& message, const std::string& reason);
     void SaveDataFile(const std::string& fileName, const std::string& dataFile);
     void LoadAllLevels();
     void ShowDamagedData();
@@ -67,6 +76,8 @@ class GameManager : public engine::Singleton<GameManager> {
     std::string gameFileName;
     std::optional<SaveFile> saveFile;
     bool levelDataDamaged_ = false;
+    SaveNotice* saveNotice_ = nullptr;
+    std::string lastSaveError_;
 };
 
 }  // namespace hexaflip

@@ -18,12 +18,19 @@ constexpr float MARK_Z = -0.001f;
 constexpr float SPLATTER_Z = -0.003f;
 constexpr float SELECTED_Z = -0.008f;
 
+// Only the tile (or the blocker that replaces it) catches presses, by its hexagon: the cells'
+// hexagons meet edge to edge, while the rectangles of the pictures, rings and splatters
+// overlap the neighbours.
+using HitArea = engine::SpriteRenderer::HitArea;
+
 engine::SpriteRenderer* Picture(engine::GameObject* cell, const char* name,
-                                const engine::Sprite& sprite, float z) {
+                                const engine::Sprite& sprite, float z,
+                                HitArea hitArea = HitArea::None) {
     auto* object = engine::GameObject::Create(name, cell->transform);
     object->transform->localPosition = {0, 0, z};
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
     renderer->sprite = sprite;
+    renderer->hitArea = hitArea;
     renderer->SetShown(false);
     return renderer;
 }
@@ -39,6 +46,7 @@ engine::Prefab SplatterTemplate(const char* name, std::shared_ptr<BoardArt> art,
         object->transform->localRotation = static_cast<float>(*next * 137 % 360);
         auto* renderer = object->AddComponent<engine::SpriteRenderer>();
         renderer->sprite = shapes[*next];
+        renderer->hitArea = HitArea::None;
         *next = (*next + 1) % shapes.size();
         object->AddComponent<DestroySplatter>();
         return object;
@@ -55,8 +63,8 @@ engine::Prefab MakeTileTemplate(std::shared_ptr<BoardArt> art) {
         const BoardSprites& sprites = art->Current();
         auto* tile = engine::GameObject::Create("Tile");
         auto* cell = tile->AddComponent<CellController>();
-        cell->DefaultArea = Picture(tile, "DefaultArea", sprites.tile, TILE_Z);
-        cell->Blocker = Picture(tile, "Blocker", sprites.blocker, TILE_Z);
+        cell->DefaultArea = Picture(tile, "DefaultArea", sprites.tile, TILE_Z, HitArea::Hexagon);
+        cell->Blocker = Picture(tile, "Blocker", sprites.blocker, TILE_Z, HitArea::Hexagon);
         cell->JumpArea = Picture(tile, "JumpArea", sprites.jumpArea, MARK_Z);
         cell->CloneArea = Picture(tile, "CloneArea", sprites.cloneArea, MARK_Z);
         cell->Player1 = Picture(tile, "Player1", sprites.player1, CellController::PIECE_Z);

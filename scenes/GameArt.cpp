@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "art/ShapeArt.h"
+#include "board/BoardGeometry.h"
 #include "engine/Camera.h"
 #include "scenes/StartupScene.h"
 
@@ -146,6 +147,71 @@ engine::Sprite MakeBackgroundSprite(float aspect) {
                                     static_cast<float>(h) / CELLS_PER_HEIGHT);
     }
     return engine::Sprite::FromImage(background, 100);
+}
+
+namespace {
+
+// `source` over `target`, its upper left corner at (left, top); straight alpha both.
+void DrawOver(Image& target, const Image& source, int left, int top) {
+    for (int y = 0; y < source.height; ++y) {
+        const int ty = top + y;
+        if (ty < 0 || ty >= target.height)
+            continue;
+        for (int x = 0; x < source.width; ++x) {
+            const int tx = left + x;
+            if (tx < 0 || tx >= target.width)
+                continue;
+            const uint8_t* s = &source.rgba[(static_cast<size_t>(y) * source.width + x) * 4];
+            uint8_t* t = &target.rgba[(static_cast<size_t>(ty) * target.width + tx) * 4];
+            const float sa = s[3] / 255.0f;
+            const float ta = t[3] / 255.0f;
+            const float a = sa + ta * (1 - sa);
+            if (a <= 0)
+                continue;
+            for (int c = 0; c < 3; ++c) {
+                const float mixed = (s[c] * sa + t[c] * ta * (1 - sa)) / a;
+                t[c] = static_cast<uint8_t>(std::lround(mixed));
+            }
+            t[3] = static_cast<uint8_t>(std::lround(a * 255));
+        }
+    }
+}
+
+}  // namespace
+
+Image DrawBoardPicture(const CellGrid& cells, int maxWidth, int maxHeight) {
+    if (cells.SizeX() <= 0 || cells.SizeY() <= 0 || maxWidth <= 0 || maxHeight <= 0)
+        return {};
+    // The board's extent in world units, as the board places its cells.
+    const float width = (cells.SizeX() - 1) * CELL_SPACING_X + art::HEX_TILE_WIDTH;
+    const float height = (cells.SizeY() - 1) * CELL_SPACING_Y + art::HEX_TILE_HEIGHT;
+    const float density = std::min(maxWidth / width, maxHeight / height);
+    const BoardImages& drawn = DrawnBoardImages(density);
+    Image picture;
+    picture.width = std::min(maxWidth, static_cast<int>(std::ceil(width * density)));
+    picture.height = std::min(maxHeight, static_cast<int>(std::ceil(height * density)));
+    picture.rgba.assign(static_cast<size_t>(picture.width) * picture.height * 4, 0);
+    auto centred = [&](const Image& image, float centreX, float centreY) {
+        DrawOver(picture, image, static_cast<int>(std::lround(centreX - image.width / 2.0f)),
+                 static_cast<int>(std::lround(centreY - image.height / 2.0f)));
+    };
+    for (int x = 0; x < cells.SizeX(); ++x) {
+        for (int y = 0; y < cells.SizeY(); ++y) {
+            const CellType type = cells.At(x, y);
+            if (type == CellType::Blocker)
+                continue;
+            // Row 0 is at the bottom of the board, the top of a picture is its first row.
+            const float centreX = (art::HEX_TILE_WIDTH / 2 + x * CELL_SPACING_X) * density;
+            const float centreY =
+                (height - art::HEX_TILE_HEIGHT / 2 - y * CELL_SPACING_Y) * density;
+            centred(drawn.tile, centreX, centreY);
+            if (type == CellType::Player1)
+                centred(drawn.player1, centreX, centreY);
+            else if (type == CellType::Player2)
+                centred(drawn.player2, centreX, centreY);
+        }
+    }
+    return picture;
 }
 
 UiSprites MakeUiSprites() {

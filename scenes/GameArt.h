@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "board/CellGrid.h"
 #include "engine/Sprite.h"
 
 namespace hexaflip {
@@ -50,9 +51,12 @@ struct UiSprites {
 
 UiSprites MakeUiSprites();
 
-// A portrait patch of honeycomb, to be stretched over the camera's view.
 // The honeycomb behind the board, drawn for a view of `aspect` (width over height), so that
 // stretched over the view its cells stay regular hexagons.
 engine::Sprite MakeBackgroundSprite(float aspect = 9.0f / 16);
+
+// A board as the game draws it (tiles and pieces, no blockers), as large as fits in
+// `maxWidth` x `maxHeight` pixels, on a transparent ground: a level's thumbnail.
+engine::Image DrawBoardPicture(const CellGrid& cells, int maxWidth, int maxHeight);
 
 }  // namespace hexaflip

@@ -29,6 +29,7 @@
 #include "screens/BackgroundScaler.h"
 #include "screens/BoardFitter.h"
 #include "screens/GamePlayManager.h"
+#include "screens/LevelSelectPanel.h"
 #include "screens/Resolution.h"
 #include "screens/StartPanel.h"
 #include "screens/ui/Kit.h"
@@ -183,20 +184,20 @@ PlayUi BuildPlayUi(Transform* header, Transform* canvas, const UiSprites& sprite
     PlayUi play{};
     play.player1Name = kit::Text("Player1Name", header, TOP_LEFT, {40, -40}, {340, 70}, "You", 52,
                                  PLAYER1_TEXT, ui::TextAlignment::MiddleLeft);
-    play.player1Score = kit::Text("Player1Score", header, TOP_LEFT, {40, -110}, {340, 120}, "0",
+    play.player1Score = kit::Text("Player1Score", header, TOP_LEFT, {40, -110}, {340, 126}, "0",
                                   104, PLAYER1_TEXT, ui::TextAlignment::MiddleLeft);
     play.player2Name = kit::Text("Player2Name", header, TOP_RIGHT, {-40, -40}, {340, 70}, "Enemy",
                                  52, PLAYER2_TEXT, ui::TextAlignment::MiddleRight);
-    play.player2Score = kit::Text("Player2Score", header, TOP_RIGHT, {-40, -110}, {340, 120}, "0",
+    play.player2Score = kit::Text("Player2Score", header, TOP_RIGHT, {-40, -110}, {340, 126}, "0",
                                   104, PLAYER2_TEXT, ui::TextAlignment::MiddleRight);
 
     Transform* group =
         kit::Box("LevelScoreAndHearts", header, TOP_CENTER, {0, -30}, {340, 250})->transform;
     play.levelScoreAndHearts = group->gameObject;
     kit::Text("LevelCaption", group, TOP_LEFT, {0, 0}, {170, 50}, "Level", 36);
-    play.levelNumber = kit::Text("LevelNumber", group, TOP_LEFT, {0, -50}, {170, 70}, "1", 60);
+    play.levelNumber = kit::Text("LevelNumber", group, TOP_LEFT, {0, -50}, {170, 74}, "1", 60);
     kit::Text("ScoreCaption", group, TOP_RIGHT, {0, 0}, {170, 50}, "Score", 36);
-    play.scoreNumber = kit::Text("ScoreNumber", group, TOP_RIGHT, {0, -50}, {170, 70}, "0", 60);
+    play.scoreNumber = kit::Text("ScoreNumber", group, TOP_RIGHT, {0, -50}, {170, 74}, "0", 60);
     play.heartFill =
         kit::Picture("HeartFill", group, BOTTOM_CENTER, {-50, 20}, {100, 100}, sprites.heart);
     play.noOfHearts =
@@ -290,7 +291,7 @@ void BuildGameScene(const GameSceneSettings& settings) {
     manager->LevelScoreAndHearts = play.levelScoreAndHearts;
     manager->BossAnim = play.bossAnim;
     manager->StartPanel = BuildStartPanel(kit, canvas)->gameObject;
-    manager->LevelPanel = BuildPanel("LevelPanel", canvas, uiSprites, "Levels");
+    manager->LevelPanel = BuildLevelSelect(kit, canvas)->gameObject;
     manager->HelpPanel = BuildPanel("HelpPanel", canvas, uiSprites, "How to play");
     manager->DialogOutOfLives = BuildPanel("DialogOutOfLives", canvas, uiSprites, "Out of lives");
     manager->DialogRestart = BuildPanel("DialogRestart", canvas, uiSprites, "Restart?");

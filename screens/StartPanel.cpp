@@ -52,7 +52,7 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
     Transform* column =
         kit::Box("Column", panel->transform, kit::CENTER, {0, 0}, {1080, 1920})->transform;
 
-    kit::Text("Title", column, kit::TOP_CENTER, {0, -150}, {1000, 200}, "Hexaflip", 170,
+    kit::Text("Title", column, kit::TOP_CENTER, {0, -150}, {1000, 210}, "Hexaflip", 170,
               kit::TITLE_GOLD);
     kit::Text("Tagline", column, kit::TOP_CENTER, {0, -350}, {1000, 70},
               "Clone, jump, take them over", kit::BODY_SIZE, kit::TEXT_SOFT);

@@ -24,4 +24,10 @@ class Random {
     std::mt19937 engine_;
 };
 
+// The seed of a computer move, the current level plus the moves made so far, as the 32-bit sum
+// that wraps: a stored level near the limit must not overflow.
+constexpr int SeedSum(int level, int moves) {
+    return static_cast<int>(static_cast<uint32_t>(level) + static_cast<uint32_t>(moves));
+}
+
 }  // namespace hexaflip

@@ -50,7 +50,8 @@ std::string ExportLevelText(const CellGrid& grid, const LevelAttributes& attribu
     }
     text += "#AI " + std::to_string(attributes.aiLevel) + newline;
     if (attributes.isBoss) {
-        text += "#Boss" + newline;
+        // "Boss" followed by a carriage return is another keyword; a space keeps it apart.
+        text += std::string("#Boss") + (newline.starts_with('\r') ? " " : "") + newline;
     }
     return text;
 }

@@ -58,24 +58,6 @@ ReachedCells Reached(const CellGrid& grid, Start start, Passable passable) {
 
 }  // namespace
 
-bool SideHasMove(const CellGrid& grid, CellType side) {
-    for (int x = 0; x < grid.SizeX(); ++x) {
-        for (int y = 0; y < grid.SizeY(); ++y) {
-            if (grid.At(x, y) != side) {
-                continue;
-            }
-            bool found = false;
-            ForEachStep(x, y, [&](int nx, int ny) {
-                found = found || (grid.Contains(nx, ny) && grid.At(nx, ny) == CellType::Empty);
-            });
-            if (found) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 std::vector<std::pair<int, int>> UnreachableOpenCells(const CellGrid& grid) {
     const auto reached =
         Reached(grid, IsPiece, [](CellType type) { return type == CellType::Empty; });

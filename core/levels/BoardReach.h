@@ -7,9 +7,6 @@
 
 namespace hexaflip {
 
-// Whether `side` has a piece with an empty cell at a clone or jump offset.
-bool SideHasMove(const CellGrid& grid, CellType side);
-
 // The open cells (not blockers, not pieces) that no piece can ever reach by clone and jump steps
 // over open cells. A board with such a cell never fills, so its game never ends.
 std::vector<std::pair<int, int>> UnreachableOpenCells(const CellGrid& grid);

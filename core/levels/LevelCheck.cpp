@@ -1,5 +1,6 @@
 #include "levels/LevelCheck.h"
 
+#include "board/GameRules.h"
 #include "levels/BoardReach.h"
 #include "levels/LevelShape.h"
 #include "levels/LevelText.h"
@@ -36,12 +37,13 @@ void CheckCells(const CellGrid& grid, std::vector<std::string>& problems) {
         // The move rules assume the parity rule; what follows would not mean much.
         return;
     }
+    const GameRules rules(grid);
     const std::pair<CellType, const char*> sides[] = {{CellType::Player1, "Player1"},
                                                       {CellType::Player2, "Player2"}};
     for (const auto& [side, name] : sides) {
         if (pieces[static_cast<int>(side)] == 0) {
             problems.push_back(std::string("no ") + name + " piece on the board");
-        } else if (!SideHasMove(grid, side)) {
+        } else if (!rules.PlayerCanMakeMove(side)) {
             problems.push_back(std::string(name) + " has no legal move");
         }
     }

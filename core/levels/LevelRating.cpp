@@ -5,8 +5,7 @@
 #include <thread>
 
 #include "ai/ComputerMove.h"
-#include "board/BoardGeometry.h"
-#include "levels/BoardReach.h"
+#include "board/GameRules.h"
 #include "levels/ComputerLevel.h"
 #include "levels/LevelText.h"
 
@@ -25,92 +24,43 @@ constexpr std::array<StandIn, 6> STAND_INS = {{
     {"minimax-hard", DifficultyLevel::Hard, true},
 }};
 
-bool IsFull(const CellGrid& grid) {
-    for (int x = 0; x < grid.SizeX(); ++x) {
-        for (int y = 0; y < grid.SizeY(); ++y) {
-            if (grid.At(x, y) == CellType::Empty) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-// A clone or a jump with its captures; false for any other offset, which changes nothing.
-bool ApplyMove(CellGrid& grid, const PlayerMove& move, CellType side) {
-    const int dx = move.DestinationX - move.SourceX;
-    const int dy = move.DestinationY - move.SourceY;
-    if (IsJumpOffset(dx, dy)) {
-        grid.Set(move.SourceX, move.SourceY, CellType::Empty);
-    } else if (!IsCloneOffset(dx, dy)) {
-        return false;
-    }
-    grid.Set(move.DestinationX, move.DestinationY, side);
-    const CellType opponent = General::GetOpponent(side);
-    for (const Offset& offset : CLONE_OFFSETS) {
-        const int x = move.DestinationX + offset.dx;
-        const int y = move.DestinationY + offset.dy;
-        if (grid.Contains(x, y) && grid.At(x, y) == opponent) {
-            grid.Set(x, y, side);
-        }
-    }
-    return true;
-}
-
-WinType Winner(const CellGrid& grid) {
-    int counts[4] = {0, 0, 0, 0};
-    for (int x = 0; x < grid.SizeX(); ++x) {
-        for (int y = 0; y < grid.SizeY(); ++y) {
-            ++counts[static_cast<int>(grid.At(x, y))];
-        }
-    }
-    const int p1 = counts[static_cast<int>(CellType::Player1)];
-    const int p2 = counts[static_cast<int>(CellType::Player2)];
-    return p1 > p2 ? WinType::Player1 : p2 > p1 ? WinType::Player2 : WinType::Draw;
-}
-
 }  // namespace
 
 std::span<const StandIn> StandIns() {
     return STAND_INS;
 }
 
-RatingGame PlayRatingGame(const CellGrid& start, int level, int aiLevel, const StandIn& standIn,
-                          int standInSeed) {
+RatingGame PlayRatingGame(const CellGrid& start, int level, int aiLevel, bool isBoss,
+                          const StandIn& standIn, int standInSeed) {
     const ComputerOpponent computer = OpponentForAiLevel(aiLevel);
-    CellGrid grid = start;
+    GameRules rules(start, GameSetup{false, level, isBoss});
     RatingGame game;
-    CellType mover = CellType::Player1;
-    bool filling = false;
-    while (!IsFull(grid) && game.moves < MAX_RATING_MOVES) {
+    while (!rules.IsGameOver() && rules.NumberOfMoves() < MAX_RATING_MOVES) {
+        const CellType mover = rules.SideToMove();
+        const int moves = rules.NumberOfMoves();
         PlayerMove move;
-        if (filling) {
-            move = ComputerMove(mover, DifficultyLevel::Normal, false, grid, level + game.moves,
-                                game.moves);
+        if (rules.InFill()) {
+            move = ComputerMove(mover, DifficultyLevel::Normal, false, rules.Grid(), level + moves,
+                                moves);
         } else if (mover == CellType::Player1) {
             // Never 0: that would ask for a seed from the clock.
-            const int seed = standInSeed * 7919 + game.moves + 1;
-            move =
-                ComputerMove(mover, standIn.difficulty, standIn.useMinimax, grid, seed, game.moves);
+            const int seed = standInSeed * 7919 + moves + 1;
+            move = ComputerMove(mover, standIn.difficulty, standIn.useMinimax, rules.Grid(), seed,
+                                moves);
         } else {
-            move = ComputerMove(mover, computer.difficulty, computer.useMinimax, grid,
-                                level + game.moves, game.moves);
+            move = ComputerMove(mover, computer.difficulty, computer.useMinimax, rules.Grid(),
+                                level + moves, moves);
         }
-        if (!move.ValidMove || !ApplyMove(grid, move, mover)) {
-            // Neither side can move while cells are empty: the game waits forever.
-            return game;
+        if (!move.ValidMove) {
+            // The side to move has no move while the other still has: the game waits forever.
+            break;
         }
-        ++game.moves;
-        const CellType other = General::GetOpponent(mover);
-        if (SideHasMove(grid, other)) {
-            mover = other;
-            filling = false;
-        } else {
-            filling = true;
-        }
+        rules.ApplyMove(move.SourceX, move.SourceY, move.DestinationX, move.DestinationY, mover,
+                        mover == CellType::Player1 && !rules.InFill());
     }
-    game.finished = IsFull(grid);
-    game.winner = Winner(grid);
+    game.moves = rules.NumberOfMoves();
+    game.finished = rules.IsGameOver();
+    game.winner = rules.Result() ? rules.Result()->Winner : WinType::Draw;
     return game;
 }
 
@@ -181,7 +131,7 @@ std::vector<LevelRating> RateLevels(const std::vector<std::string>& texts,
             const LevelText& text = levels[level];
             results[task] = PlayRatingGame(text.grid, static_cast<int>(level) + 1,
                                            text.aiLevel.value_or(BOARD_INITIAL_AI_LEVEL),
-                                           STAND_INS[standIn], game + 1);
+                                           text.isBoss, STAND_INS[standIn], game + 1);
         }
     };
     std::vector<std::thread> threads;

@@ -24,17 +24,18 @@ std::span<const StandIn> StandIns();
 inline constexpr int MAX_RATING_MOVES = 600;
 
 struct RatingGame {
-    bool finished = false;  // the board filled up
+    bool finished = false;  // the game came to its end
     WinType winner = WinType::Draw;
     int moves = 0;
 };
 
-// One game of a level: the stand-in plays Player1 and moves first, the level's computer plays
-// Player2 with the game's seeds (level number + moves so far), and a side that cannot move
-// leaves the other to fill the board with the simple player at Normal, as in the game.
-// `standInSeed` varies the stand-in's play between games.
-RatingGame PlayRatingGame(const CellGrid& start, int level, int aiLevel, const StandIn& standIn,
-                          int standInSeed);
+// One game of a level, through the game's rules: the stand-in plays Player1 and moves first,
+// the level's computer plays Player2 with the game's seeds (level number + moves so far), and
+// the automatic fill moves with the simple player at Normal, as in the game. `standInSeed`
+// varies the stand-in's play between games. Throws std::invalid_argument for a board that
+// breaks the parity rule.
+RatingGame PlayRatingGame(const CellGrid& start, int level, int aiLevel, bool isBoss,
+                          const StandIn& standIn, int standInSeed);
 
 struct LevelRating {
     int level = 0;  // counted from 1

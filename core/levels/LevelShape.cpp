@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/GameRules.h"
 #include "board/Random.h"
 #include "levels/BoardReach.h"
 #include "levels/RandomBoard.h"
@@ -261,8 +262,10 @@ bool IsGoodShape(const CellGrid& grid) {
     }
     const int playable = (grid.SizeX() * grid.SizeY() + 1) / 2;
     // Both sides must be able to meet: a board split in two plays as two separate games.
+    const GameRules rules(grid);
     return open * 100 >= playable * MIN_OPEN_SHARE_PERCENT &&
-           SideHasMove(grid, CellType::Player1) && SideHasMove(grid, CellType::Player2) &&
+           rules.PlayerCanMakeMove(CellType::Player1) &&
+           rules.PlayerCanMakeMove(CellType::Player2) &&
            SideReachesWholeBoard(grid, CellType::Player1) &&
            SideReachesWholeBoard(grid, CellType::Player2);
 }

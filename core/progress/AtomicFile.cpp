@@ -1,20 +1,25 @@
 #include "progress/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 namespace hexaflip {
 namespace {
 
 void (*beforeRename)() = nullptr;
 
+constexpr const char* TEMPORARY_MARK = ".tmp";
+
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
-    throw FileWriteError(path + ": cannot " + what + ": " + std::strerror(error));
+    const std::string reason = std::strerror(error);
+    throw FileWriteError(path + ": cannot " + what + ": " + reason, reason);
 }
 
 void WriteAll(int fd, std::string_view content, const std::string& path) {
@@ -51,13 +56,17 @@ void SetBeforeRenameHookForTesting(void (*hook)()) {
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view content) {
-    const std::string temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string temporary = path + TEMPORARY_MARK + "-XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         Fail("create", temporary, errno);
     }
     bool isOpen = true;
     try {
+        // mkostemp makes the file private; the replaced file had the usual permissions.
+        if (::fchmod(fd, 0644) != 0) {
+            Fail("set the permissions of", temporary, errno);
+        }
         WriteAll(fd, content, temporary);
         if (::fsync(fd) != 0) {
             Fail("flush", temporary, errno);
@@ -85,6 +94,25 @@ void WriteFileAtomically(const std::string& path, std::string_view content) {
         throw;
     }
     SyncFolderOf(path);
+}
+
+void RemoveLeftoverTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const std::string prefix = target.filename().string() + std::string(TEMPORARY_MARK);
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name == prefix ||
+            (name.starts_with(prefix + "-") && name.size() == prefix.size() + 7)) {
+            leftovers.push_back(entry.path());
+        }
+    }
+    for (const fs::path& leftover : leftovers) {
+        ::unlink(leftover.c_str());  // best effort: a leftover only takes room
+    }
 }
 
 }  // namespace hexaflip

@@ -208,6 +208,14 @@ std::string GameState::ToJsonString(bool encrypt) const {
     return encrypt ? Crypto::EncryptString(text) : text;
 }
 
+void GameState::ClampLoaded(int levelCount) {
+    const int32_t levels = std::clamp(levelCount, 1, LEVEL_COUNT);
+    MaxHearts = std::clamp(MaxHearts, 1, MAX_SANE_HEARTS);
+    Hearts = std::clamp(Hearts, 0, MaxHearts);
+    CurrentLevel = std::clamp(CurrentLevel, 1, levels);
+    UnlockedLevels = std::clamp(UnlockedLevels, 1, levels);
+}
+
 void GameState::FromJsonFile(const std::string& file) {
     const std::string text = file.starts_with("{") ? file : Crypto::DecryptString(file);
     const Json json = Json::parse(text);

@@ -18,6 +18,8 @@ class GameState {
   public:
     static constexpr int LEVEL_COUNT = 500;
     static constexpr float CURRENT_VERSION = 1.1f;
+    // The most hearts a loaded record keeps as MaxHearts: far above any stock the game gives.
+    static constexpr int32_t MAX_SANE_HEARTS = 99;
 
     GameState();
 
@@ -46,6 +48,11 @@ class GameState {
     void SetNextLevel();
     bool IsNextLevelUnlocked() const;
     int PercentUnlocked() const { return UnlockedLevels; }
+
+    // Brings a loaded record's counts within their meaning: MaxHearts 1 ... MAX_SANE_HEARTS,
+    // Hearts 0 ... MaxHearts, CurrentLevel and UnlockedLevels 1 ... levelCount (itself taken
+    // within 1 ... LEVEL_COUNT). What a normal game stores is unchanged.
+    void ClampLoaded(int levelCount);
 
     // Compact JSON, or its cipher text when `encrypt` is true.
     std::string ToJsonString(bool encrypt) const;

@@ -12,11 +12,15 @@ class SaveFile {
   public:
     static constexpr const char* FOLDER = "/userData";
     static constexpr const char* FILE_NAME_PATTERN = "/data{0}.dat";
-    // Where an unreadable save is kept before a fresh record replaces it.
+    // Where an unreadable save is kept before a fresh record replaces it: data0.dat.unreadable,
+    // then data0.dat.unreadable.2, .3, ... A kept copy is never replaced.
     static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
+    // Far above any save file the game writes; a larger file is unreadable, not read whole.
+    static constexpr size_t MAX_FILE_BYTES = 1024 * 1024;
 
     enum class LoadMode {
-        Game,      // an unreadable file is kept aside, so the next save cannot destroy it
+        Game,      // an unreadable file is kept aside, so the next save cannot destroy it, and
+                   // the temporary files of saves killed half-way are removed
         ReadOnly,  // changes nothing on disk
     };
     enum class LoadOutcome { NoFile, Loaded, Unreadable };
@@ -35,6 +39,7 @@ class SaveFile {
     std::string FilePath() const;
 
     // The stored record, or a fresh one when the file is missing or unreadable; never fails.
+    // Its counts are brought within their meaning (GameState::ClampLoaded).
     GameState Load(LoadMode mode = LoadMode::Game) const;
     // Writes the record, encrypted. Throws FileWriteError; the previous save then stays whole.
     void Save(const GameState& state) const;

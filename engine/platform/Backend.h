@@ -57,6 +57,11 @@ struct InputEvent {
 };
 
 inline constexpr int KEY_ESCAPE = 27;
+inline constexpr int KEY_RETURN = 13;
+// Keys without a character, beyond the character codes.
+inline constexpr int KEY_LEFT = 0x10001;
+inline constexpr int KEY_RIGHT = 0x10002;
+inline constexpr int KEY_F11 = 0x10003;
 
 class AudioDevice {
   public:

@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -16,8 +17,17 @@ void Label::Draw(const UiNode& node, Color tint) {
     int pixelSize = static_cast<int>(std::lround(pixels));
     if (pixelSize <= 0)
         return;
+    Rect box = ui::ToScreen(*node.canvas, node.frame.CanvasRect());
     if (!texture_.valid() || text != renderedText_ || pixelSize != renderedPixelSize_) {
         engine::Image image = Engine::current()->backend().RenderText(text, pixelSize);
+        if (bestFit && image.width > 0 && image.height > 0 &&
+            (image.width > box.width() || image.height > box.height())) {
+            const float fit = std::min(box.width() / static_cast<float>(image.width),
+                                       box.height() / static_cast<float>(image.height));
+            const int fitted = static_cast<int>(std::floor(pixelSize * fit));
+            if (fitted > 0)
+                image = Engine::current()->backend().RenderText(text, fitted);
+        }
         texture_ = Sprite::FromImage(image);
         renderedText_ = text;
         renderedPixelSize_ = pixelSize;
@@ -25,13 +35,18 @@ void Label::Draw(const UiNode& node, Color tint) {
     }
     if (!texture_.valid())
         return;
-    Rect box = ui::ToScreen(*node.canvas, node.frame.CanvasRect());
     float w = static_cast<float>(texture_.width()), h = static_cast<float>(texture_.height());
     int a = static_cast<int>(alignment);
     int column = a % 3, row = a / 3;  // screen rows go down
     float x = column == 0 ? box.min.x : column == 1 ? box.center().x - w / 2 : box.max.x - w;
     float y = row == 0 ? box.min.y : row == 1 ? box.center().y - h / 2 : box.max.y - h;
     ui::DrawClipped({{x, y}, {x + w, y + h}}, node.clip, {texture_.texture()}, tint);
+}
+
+Vector2 Label::renderedSize() const {
+    if (!texture_.valid())
+        return {};
+    return {static_cast<float>(texture_.width()), static_cast<float>(texture_.height())};
 }
 
 }  // namespace engine::ui

@@ -29,14 +29,18 @@ class Label : public Graphic {
     std::string text;
     float fontSize = 48;  // canvas units
     TextAlignment alignment = TextAlignment::MiddleCenter;
+    // Shrinks the text below fontSize where it would not fit its rectangle.
+    bool bestFit = false;
 
     void Draw(const UiNode& node, Color tint) override;
     int renderCount() const { return renders_; }  // how often the text was rendered
+    // The drawn text's size in screen pixels; zero before it is first drawn.
+    Vector2 renderedSize() const;
 
   private:
     Sprite texture_;
     std::string renderedText_;
-    int renderedPixelSize_ = 0;
+    int renderedPixelSize_ = 0;  // the size asked for, before any best fit
     int renders_ = 0;
 };
 

@@ -114,12 +114,14 @@ expect_usage_error "'-5'" --headless --minutes-per-heart -5
 expect_usage_error "exclude each other" --headless --level 2 --two-player
 expect_usage_error "needs --auto-play" --headless --level 2 --quit-on-game-over
 
-# A level the resource does not hold cannot be played: a clean failure, not a hang.
+# A level the resource does not hold is refused as a wrong command line, before any save.
 timeout 60 "$HEXAFLIP_BIN" --headless --auto-play --quit-on-game-over --data-dir "$work/missing" \
     --level 301 >"$work/missing.out" 2>"$work/missing.err"
 status=$?
-[ "$status" -eq 1 ] || fail "--level 301 exited $status, expected 1"
-[ "$(wc -l <"$work/missing.err")" -eq 1 ] || fail "--level 301: $(cat "$work/missing.err")"
+[ "$status" -eq 2 ] || fail "--level 301 exited $status, expected 2"
+grep -q -- "--level 301: the campaign has 300 levels" "$work/missing.err" ||
+    fail "--level 301: $(cat "$work/missing.err")"
+[ ! -e "$work/missing/userData" ] || fail "--level 301 wrote a save"
 
 [ "$failures" -eq 0 ] && echo "headless_play: all passed"
 exit $((failures > 0))

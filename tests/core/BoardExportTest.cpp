@@ -118,5 +118,15 @@ TEST(BoardExportTest, CampaignAttributesFollowTheCellsAndReadBack) {
     }
 }
 
+TEST(BoardExportTest, TheBossLineSurvivesCarriageReturns) {
+    CellGrid grid(3, 3);
+    const std::string text = ExportLevelText(grid, LevelAttributes{"Tower", 5, true}, "\r\n");
+    EXPECT_EQ(text, "#Board 3 3\r\n#Title Tower\r\n#AI 5\r\n#Boss \r\n");
+    const LevelText level = ParseLevelText(text);
+    EXPECT_TRUE(level.isBoss);
+    EXPECT_EQ(level.title, "Tower");
+    EXPECT_EQ(level.aiLevel, 5);
+}
+
 }  // namespace
 }  // namespace hexaflip

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "levels/BoardExport.h"
 #include "levels/ComputerLevel.h"
 #include "levels/LevelCheck.h"
 #include "levels/LevelText.h"
@@ -133,6 +134,21 @@ TEST_P(CampaignLevelTest, PassesTheLevelCheck) {
     // The size and the opponent are written out, never inherited from the previous level.
     EXPECT_TRUE(text.starts_with("#Board ") || text.find("\n#Board ") != std::string::npos);
     EXPECT_TRUE(text.starts_with("#AI ") || text.find("\n#AI ") != std::string::npos);
+}
+
+TEST_P(CampaignLevelTest, ExportingItReadsBackTheSameLevel) {
+    const LevelText level = ReadLevelText(ReadText(LevelFolder() / GetParam()));
+    const LevelAttributes attributes{level.title, level.aiLevel.value_or(-1), level.isBoss};
+    for (const std::string newline : {"\n", "\r\n"}) {
+        const LevelText again =
+            ReadLevelText(ExportLevelText(level.grid, attributes, newline), 1, 1);
+        EXPECT_EQ(again.grid, level.grid);
+        EXPECT_EQ(again.aiLevel, level.aiLevel);
+        EXPECT_EQ(again.isBoss, level.isBoss);
+        EXPECT_EQ(again.sizeX, level.grid.SizeX());
+        EXPECT_EQ(again.sizeY, level.grid.SizeY());
+        EXPECT_EQ(again.title, level.title);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevelTest, testing::ValuesIn(LevelFileNames()),

@@ -91,7 +91,7 @@ CellGrid Board(int sizeX, int sizeY, const std::vector<std::tuple<int, int, Cell
 TEST(RatingGameTest, AComputerWithoutPiecesLosesTheWholeBoard) {
     const CellGrid board = Board(5, 9, {{2, 2, CellType::Player1}});
     for (const StandIn& standIn : StandIns()) {
-        const RatingGame game = PlayRatingGame(board, 1, 0, standIn, 1);
+        const RatingGame game = PlayRatingGame(board, 1, 0, false, standIn, 1);
         EXPECT_TRUE(game.finished) << standIn.name;
         EXPECT_EQ(game.winner, WinType::Player1) << standIn.name;
         // 23 playable cells, one of them taken: a clone fills one cell, a jump none.
@@ -111,7 +111,7 @@ TEST(RatingGameTest, AStandInThatCannotMoveLeavesTheGameUnfinished) {
                                   {2, 2, CellType::Blocker},
                                   {2, 0, CellType::Blocker},
                                   {4, 8, CellType::Player2}});
-    const RatingGame game = PlayRatingGame(board, 1, 0, StandIns()[0], 1);
+    const RatingGame game = PlayRatingGame(board, 1, 0, false, StandIns()[0], 1);
     EXPECT_FALSE(game.finished);
     EXPECT_EQ(game.moves, 0);
 }
@@ -127,7 +127,7 @@ TEST(RatingGameTest, TheComputerTakesOverForASideThatCannotMove) {
                                   {3, 5, CellType::Blocker},
                                   {2, 6, CellType::Blocker},
                                   {2, 8, CellType::Blocker}});
-    const RatingGame game = PlayRatingGame(board, 3, 5, StandIns()[3], 2);
+    const RatingGame game = PlayRatingGame(board, 3, 5, false, StandIns()[3], 2);
     EXPECT_TRUE(game.finished);
     EXPECT_EQ(game.winner, WinType::Player1);
 }

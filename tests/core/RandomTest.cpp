@@ -50,5 +50,21 @@ TEST(RandomTest, ClockSeedIsNeverZero) {
     EXPECT_NE(Random::ClockSeed(), 0);
 }
 
+TEST(RandomTest, SeedSumWrapsAsA32BitSum) {
+    struct Case {
+        int level, moves, seed;
+    };
+    constexpr Case cases[] = {
+        {4, 1, 5},
+        {INT32_MAX, 0, INT32_MAX},
+        {INT32_MAX, 1, INT32_MIN},
+        {INT32_MAX, 10, INT32_MIN + 9},
+        {-1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SeedSum(c.level, c.moves), c.seed) << c.level << " + " << c.moves;
+    }
+}
+
 }  // namespace
 }  // namespace hexaflip

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "CryptoOpenSslCommand.h"
 #include "progress/AtomicFile.h"
@@ -57,7 +62,22 @@ class SaveFileTest : public testing::Test {
 
     fs::path UserData() const { return dataFolder / "userData"; }
     fs::path SavePath() const { return UserData() / "data0.dat"; }
-    fs::path AsidePath() const { return UserData() / "data0.dat.unreadable"; }
+    // The kept copies of unreadable saves: data0.dat.unreadable, then .unreadable.2, ...
+    fs::path AsidePath(int number = 1) const {
+        return UserData() / ("data0.dat.unreadable" +
+                             (number == 1 ? std::string() : "." + std::to_string(number)));
+    }
+    // Files in the save folder other than the save and its kept copies: temporary files.
+    std::vector<std::string> Leftovers() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(UserData())) {
+            const std::string name = entry.path().filename().string();
+            if (name != "data0.dat" && !name.starts_with("data0.dat.unreadable")) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
     // Puts a save file with this content in place, as an earlier run would have.
     void PlaceSave(const std::string& content) const {
         fs::create_directories(UserData());
@@ -171,11 +191,14 @@ TEST_P(DamagedSaveTest, GivesAFreshRecordAndKeepsTheFileAside) {
     EXPECT_EQ(result.outcome, SaveFile::LoadOutcome::Unreadable);
     EXPECT_EQ(result.state.ToJsonString(false), GameState().ToJsonString(false));
     EXPECT_FALSE(fs::exists(SavePath()));
-    EXPECT_EQ(ReadFile(AsidePath()), content);
+    // Kept beside the copy kept before, which is never replaced.
+    EXPECT_EQ(ReadFile(AsidePath()), "an older unreadable save");
+    EXPECT_EQ(ReadFile(AsidePath(2)), content);
 
-    // The next save no longer destroys it.
+    // The next save destroys neither.
     saveFile.Save(result.state);
-    EXPECT_EQ(ReadFile(AsidePath()), content);
+    EXPECT_EQ(ReadFile(AsidePath()), "an older unreadable save");
+    EXPECT_EQ(ReadFile(AsidePath(2)), content);
 }
 
 const std::string kGood = Crypto::EncryptString(Progress().ToJsonString(false));
@@ -206,6 +229,34 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST_F(SaveFileTest, EverySaveFromABuildWithAnotherPasswordIsKept) {
+    // Switching between builds: each start meets a save it cannot read, from the other build.
+    std::vector<std::string> saves;
+    for (int unlocked : {9, 4, 7}) {
+        GameState other = Progress();
+        other.UnlockedLevels = unlocked;
+        saves.push_back(Crypto::EncryptString(other.ToJsonString(false), "anotherpassword!"));
+        PlaceSave(saves.back());
+        EXPECT_EQ(saveFile.Load().UnlockedLevels, 1);
+        saveFile.Save(GameState());
+    }
+    for (size_t i = 0; i < saves.size(); ++i) {
+        EXPECT_EQ(ReadFile(AsidePath(static_cast<int>(i) + 1)), saves[i]) << "copy " << i + 1;
+    }
+    EXPECT_TRUE(Leftovers().empty());
+}
+
+TEST_F(SaveFileTest, AFileLargerThanAnySaveIsUnreadableWithoutBeingReadWhole) {
+    PlaceSave(std::string(SaveFile::MAX_FILE_BYTES + 1, 'A'));
+    EXPECT_EQ(SaveFile::LoadFile(saveFile.FilePath(), SaveFile::LoadMode::ReadOnly).outcome,
+              SaveFile::LoadOutcome::Unreadable);
+    // A link to an endless device file: read to the cap, then refused.
+    fs::remove(SavePath());
+    fs::create_symlink("/dev/zero", SavePath());
+    EXPECT_EQ(SaveFile::LoadFile(saveFile.FilePath(), SaveFile::LoadMode::ReadOnly).outcome,
+              SaveFile::LoadOutcome::Unreadable);
+}
+
 TEST_F(SaveFileTest, UnreadableEntryIsKeptAsideToo) {
     fs::create_directories(SavePath() / "inside");  // a folder where the file should be
     const auto result = SaveFile::LoadFile(saveFile.FilePath(), SaveFile::LoadMode::Game);
@@ -235,26 +286,132 @@ TEST_F(SaveFileTest, KillBetweenTemporaryFileAndRenameLeavesTheOldSaveWhole) {
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
 
     EXPECT_EQ(ReadFile(SavePath()), before);
-    EXPECT_EQ(saveFile.Load().UnlockedLevels, 12);
-    EXPECT_TRUE(fs::exists(SavePath().string() + ".tmp"));  // the half-done save it left
+    EXPECT_EQ(
+        SaveFile::LoadFile(saveFile.FilePath(), SaveFile::LoadMode::ReadOnly).state.UnlockedLevels,
+        12);
+    ASSERT_EQ(Leftovers().size(), 1u);  // the half-done save it left
+    EXPECT_TRUE(Leftovers()[0].starts_with("data0.dat.tmp-")) << Leftovers()[0];
 
     GameState next = Progress();
     next.UnlockedLevels = 13;
-    saveFile.Save(next);  // writes over the leftover
+    saveFile.Save(next);
+    // The next start removes what the killed writer left.
     EXPECT_EQ(saveFile.Load().UnlockedLevels, 13);
-    EXPECT_FALSE(fs::exists(SavePath().string() + ".tmp"));
+    EXPECT_TRUE(Leftovers().empty());
+}
+
+// Writers killed at random moments of their saves, as a player's device kills a game: the save
+// on disk is always one of the records written whole, never a damaged one.
+TEST_F(SaveFileTest, KillsAtAnyMomentOfASaveLeaveAWholeSave) {
+    saveFile.Save(Progress());
+    std::mt19937 random(12345);
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            GameState state = Progress();
+            for (int i = 0;; ++i) {
+                state.UnlockedLevels = 20 + i % 50;
+                try {
+                    saveFile.Save(state);
+                } catch (...) {
+                    _exit(3);
+                }
+            }
+        }
+        usleep(static_cast<useconds_t>(random() % 3000));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "a save failed in round " << round;
+        const auto loaded = SaveFile::LoadFile(saveFile.FilePath(), SaveFile::LoadMode::ReadOnly);
+        ASSERT_EQ(loaded.outcome, SaveFile::LoadOutcome::Loaded) << "round " << round;
+        const int unlocked = loaded.state.UnlockedLevels;
+        EXPECT_TRUE(unlocked == 12 || (unlocked >= 20 && unlocked < 70)) << unlocked;
+    }
+    EXPECT_EQ(saveFile.Load().Hearts, 1);  // the next start also clears the leftovers
+    EXPECT_TRUE(Leftovers().empty());
+}
+
+TEST_F(SaveFileTest, TwoProcessesSavingIntoOneFolderBothSucceedAndAReaderSeesWholeSaves) {
+    saveFile.Save(Progress());
+    std::vector<pid_t> writers;
+    for (int writer = 0; writer < 3; ++writer) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            GameState state = Progress();
+            state.UnlockedLevels = 30 + writer;
+            for (int i = 0; i < 40; ++i) {
+                try {
+                    saveFile.Save(state);
+                } catch (...) {
+                    _exit(1);
+                }
+            }
+            _exit(0);
+        }
+        writers.push_back(child);
+    }
+    int unreadable = 0;
+    for (int read = 0; read < 200; ++read) {
+        if (SaveFile::LoadFile(saveFile.FilePath(), SaveFile::LoadMode::ReadOnly).outcome !=
+            SaveFile::LoadOutcome::Loaded) {
+            ++unreadable;
+        }
+    }
+    for (pid_t child : writers) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer's save failed";
+    }
+    EXPECT_EQ(unreadable, 0);
+    const int unlocked = saveFile.Load().UnlockedLevels;
+    EXPECT_TRUE(unlocked >= 30 && unlocked <= 32) << unlocked;
+    EXPECT_TRUE(Leftovers().empty());
+}
+
+TEST_F(SaveFileTest, ALinkAtATemporaryNameIsNeverFollowed) {
+    saveFile.Save(Progress());
+    const fs::path victim = dataFolder / "victim.txt";
+    WriteFile(victim, "somebody else's file");
+    // The fixed temporary name of earlier versions, where a link would have been followed.
+    fs::create_symlink(victim, SavePath().string() + ".tmp");
+    GameState changed = Progress();
+    changed.UnlockedLevels = 30;
+    saveFile.Save(changed);
+    EXPECT_EQ(ReadFile(victim), "somebody else's file");
+    EXPECT_EQ(saveFile.Load().UnlockedLevels, 30);
+    // The start's clean-up removes the link itself, not what it points to.
+    EXPECT_FALSE(fs::exists(fs::symlink_status(SavePath().string() + ".tmp")));
+    EXPECT_EQ(ReadFile(victim), "somebody else's file");
 }
 
 TEST_F(SaveFileTest, FullDiskFailsTheSaveAndKeepsTheOldOne) {
     saveFile.Save(Progress());
     const std::string before = ReadFile(SavePath());
-    // Every write into the temporary file now meets a full disk.
-    fs::create_symlink("/dev/full", SavePath().string() + ".tmp");
-    GameState changed;
-    changed.UnlockedLevels = 40;
-    EXPECT_THROW(saveFile.Save(changed), FileWriteError);
+    // In a child whose files may not grow past 16 bytes, every save meets a full disk.
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16, 16};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        GameState changed;
+        changed.UnlockedLevels = 40;
+        try {
+            saveFile.Save(changed);
+        } catch (const FileWriteError& error) {
+            _exit(error.reason == std::strerror(EFBIG) ? 0 : 2);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save reported success; 2: another reason";
     EXPECT_EQ(ReadFile(SavePath()), before);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(SavePath().string() + ".tmp")));
+    EXPECT_TRUE(Leftovers().empty());
 }
 
 TEST_F(SaveFileTest, FailedSaveIsReportedAndChangesNothing) {
@@ -262,13 +419,56 @@ TEST_F(SaveFileTest, FailedSaveIsReportedAndChangesNothing) {
     fs::create_directories(SavePath() / "inside");
     EXPECT_THROW(saveFile.Save(Progress()), FileWriteError);
     EXPECT_TRUE(fs::is_directory(SavePath() / "inside"));
-    EXPECT_FALSE(fs::exists(SavePath().string() + ".tmp"));
+    EXPECT_TRUE(Leftovers().empty());
 
     // The save folder's place is taken by a file.
     fs::remove_all(UserData());
     WriteFile(UserData(), "not a folder");
     EXPECT_THROW(saveFile.Save(Progress()), FileWriteError);
     EXPECT_EQ(ReadFile(UserData()), "not a folder");
+}
+
+struct ClampCase {
+    const char* json;  // the stored record's counts
+    int32_t hearts, maxHearts, currentLevel, unlockedLevels;
+};
+
+class LoadedCountsTest : public SaveFileTest, public testing::WithParamInterface<ClampCase> {};
+
+// A stored count outside its meaning (a hand-edited save, a damaged one that still reads) is
+// brought within it when the game loads the record; what a normal game stores is kept.
+TEST_P(LoadedCountsTest, AreBroughtWithinTheirMeaningOnLoad) {
+    PlaceSave(GetParam().json);
+    const GameState state = saveFile.Load();
+    EXPECT_EQ(state.Hearts, GetParam().hearts);
+    EXPECT_EQ(state.MaxHearts, GetParam().maxHearts);
+    EXPECT_EQ(state.CurrentLevel, GetParam().currentLevel);
+    EXPECT_EQ(state.UnlockedLevels, GetParam().unlockedLevels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, LoadedCountsTest,
+    testing::Values(
+        ClampCase{R"({"Hearts":2,"MaxHearts":3,"CurrentLevel":7,"UnlockedLevels":9})", 2, 3, 7, 9},
+        ClampCase{R"({"Hearts":0,"MaxHearts":5,"CurrentLevel":500,"UnlockedLevels":500})", 0, 5,
+                  500, 500},
+        ClampCase{R"({"Hearts":2147483646})", 3, 3, 1, 1},
+        ClampCase{R"({"Hearts":-5})", 0, 3, 1, 1},
+        ClampCase{R"({"Hearts":4,"MaxHearts":0})", 1, 1, 1, 1},
+        ClampCase{R"({"Hearts":2147483647,"MaxHearts":2147483647})", 99, 99, 1, 1},
+        ClampCase{R"({"CurrentLevel":0,"UnlockedLevels":-3})", 3, 3, 1, 1},
+        ClampCase{R"({"CurrentLevel":2147483647,"UnlockedLevels":2147483647})", 3, 3, 500, 500}));
+
+TEST(GameStateClamp, LevelsAreBroughtWithinTheCampaign) {
+    GameState state;
+    state.CurrentLevel = 11;
+    state.UnlockedLevels = 40;
+    state.ClampLoaded(10);
+    EXPECT_EQ(state.CurrentLevel, 10);
+    EXPECT_EQ(state.UnlockedLevels, 10);
+    state.ClampLoaded(0);  // a campaign without levels still names level 1
+    EXPECT_EQ(state.CurrentLevel, 1);
+    EXPECT_EQ(state.UnlockedLevels, 1);
 }
 
 }  // namespace

@@ -97,6 +97,24 @@ TEST_F(SceneRenderTest, EllipseHitAreaLeavesTheCornersToNeighbours) {
     EXPECT_EQ(engine.PressScreen(x, y), left->gameObject);
 }
 
+TEST_F(SceneRenderTest, HexagonHitAreasOfTilesLaidEdgeToEdgeDoNotOverlap) {
+    // Flat-topped hexagons one unit wide and high: the diagonal neighbour sits 0.75 right and
+    // 0.5 up, and their shared edge runs from (0.5, 0) to (0.25, 0.5).
+    auto* left = MakeSprite("Left", {0, 0, 0}, 1);
+    auto* right = MakeSprite("Right", {0.75f, 0.5f, 0}, 1);  // drawn later: on top
+    left->hitArea = right->hitArea = SpriteRenderer::HitArea::Hexagon;
+    struct Case {
+        float x, y;  // units from Left's centre
+        GameObject* expected;
+    };
+    for (const Case& c : {Case{0.45f, 0.05f, left->gameObject}, Case{0.3f, 0.38f, left->gameObject},
+                          Case{0.45f, 0.3f, right->gameObject}, Case{0, 0.49f, left->gameObject},
+                          Case{0.49f, 0.45f, right->gameObject}, Case{-0.45f, 0.4f, nullptr}}) {
+        EXPECT_EQ(engine.PressScreen(540 + c.x * 192, 960 - c.y * 192), c.expected)
+            << c.x << ", " << c.y;
+    }
+}
+
 TEST_F(SceneRenderTest, PressOfAnObjectReachesItUnderAnOverlappingNeighbour) {
     auto* cell = GameObject::Create("Cell");
     auto* counter = cell->AddComponent<PressCounter>();

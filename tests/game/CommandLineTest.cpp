@@ -114,5 +114,16 @@ TEST(CommandLine, UsageListsEveryFlag) {
     }
 }
 
+TEST(CommandLine, LevelMustBeOneOfTheCampaign) {
+    EXPECT_NO_THROW(CheckLevelOption(ParseCommandLine({"--level", "10"}), 10));
+    EXPECT_NO_THROW(CheckLevelOption(ParseCommandLine({"--two-player"}), 10));
+    try {
+        CheckLevelOption(ParseCommandLine({"--level", "11"}), 10);
+        FAIL() << "accepted";
+    } catch (const CommandLineError& error) {
+        EXPECT_STREQ(error.what(), "--level 11: the campaign has 10 levels (1 to 10)");
+    }
+}
+
 }  // namespace
 }  // namespace hexaflip

@@ -76,6 +76,23 @@ TEST_P(ComputerMoveTest, MoveIsTheChosenPlayersMoveForTheSeed) {
 
 INSTANTIATE_TEST_SUITE_P(ComputerLevels, ComputerMoveTest, ::testing::Values(0, 1, 2, 3, 4, 10));
 
+// A level near the 32-bit limit (a record changed in play) seeds the computer with the wrapped
+// sum instead of overflowing.
+TEST_F(BoardTest, TheSeedOfALevelNearTheLimitWrapsAround) {
+    PlayLevel(OpenGrid(), 4, false, 1);
+    State().CurrentLevel = INT32_MAX;
+    board->Click(2, 2, CellType::Player1);
+    board->Click(2, 4, CellType::Player1);
+    const hexaflip::PlayerMove expected =
+        hexaflip::AiPlayer(CellType::Player2, DifficultyLevel::Normal, board->CellTypes(),
+                           INT32_MIN, 1)
+            .FindBestMove();
+    ASSERT_TRUE(expected.ValidMove);
+    RunFrames(180);
+    EXPECT_EQ(board->NumberOfMoves(), 2);
+    EXPECT_EQ(At(expected.DestinationX, expected.DestinationY), CellType::Player2);
+}
+
 TEST_F(BoardTest, NormalComputerTurnLightsItsMoveAtOneAndAHalfAndMakesItAtThree) {
     PlayLevel(OpenGrid());
     board->Click(2, 2, CellType::Player1);

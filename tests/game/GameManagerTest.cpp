@@ -2,7 +2,9 @@
 // single-instance rule and the screenshot key.
 
 #include <fstream>
+#include <stdexcept>
 
+#include "engine/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "tests/game/GameManagerTestFixture.h"
 
@@ -47,6 +49,30 @@ TEST_F(GameManagerTest, ResumeWritesNothingAndQuitWritesAgain) {
     EXPECT_EQ(StoredRecord().UnlockedLevels, 5);
 }
 
+// A component of the game whose press handler fails.
+class FailingPress : public engine::Component {
+  public:
+    void OnPointerDown() override { throw std::out_of_range("level 0 is outside 1 to 500"); }
+};
+
+TEST_F(GameManagerTest, AFailureInTheGameSavesTheRecordAtOnceAndTheGameGoesOn) {
+    StartApplication();
+    RunFrames(1);
+    Manager().GameState->Hearts = 1;
+    auto* failing = engine::GameObject::Create("Failing");
+    failing->AddComponent<FailingPress>();
+    failing->AddComponent<engine::SpriteRenderer>()->sprite =
+        engine::Sprite::FromImage({4, 4, std::vector<uint8_t>(64, 255)});
+    EXPECT_FALSE(fs::exists(saveFilePath));
+
+    EXPECT_TRUE(engine->Press(failing));
+    ASSERT_TRUE(fs::exists(saveFilePath));
+    EXPECT_EQ(StoredRecord().Hearts, 1);
+    // Still running: the game scene opens on time.
+    RunSeconds(2.1);
+    EXPECT_EQ(engine->activeScene(), "Game");
+}
+
 TEST_F(GameManagerTest, PauseOrQuitBeforeTheRecordIsLoadedWritesNothing) {
     StartApplication();
     // Events are handled before the frame's Start calls, so the manager has no record yet.
@@ -64,6 +90,8 @@ TEST_F(GameManagerTest, SecondStartReadsTheSavedRecordBack) {
     saved.Hearts = 1;
     saved.LevelScore[3] = 120;
     hexaflip::SaveFile(dataDir.string()).Save(saved);
+    // A campaign that holds the saved levels.
+    WriteLevelResource(hexaflip::BuildLevelResource(std::vector<std::string>(8, LEVEL_TEXTS[0])));
 
     StartApplication();
     RunFrames(1);
@@ -76,7 +104,7 @@ TEST_F(GameManagerTest, SecondStartReadsTheSavedRecordBack) {
 
 TEST_F(GameManagerTest, GameSceneOpensTwoSecondsAfterStartWithTheRecordLoaded) {
     hexaflip::GameState saved;
-    saved.UnlockedLevels = 3;
+    saved.UnlockedLevels = 2;
     hexaflip::SaveFile(dataDir.string()).Save(saved);
     StartApplication();
     hexaflip::GameManager* first = hexaflip::GameManager::instance;
@@ -89,7 +117,7 @@ TEST_F(GameManagerTest, GameSceneOpensTwoSecondsAfterStartWithTheRecordLoaded) {
     // The manager came along, with its record and levels.
     EXPECT_EQ(hexaflip::GameManager::instance, first);
     ASSERT_NE(engine->FindObject("GameManager"), nullptr);
-    EXPECT_EQ(Manager().GameState->UnlockedLevels, 3);
+    EXPECT_EQ(Manager().GameState->UnlockedLevels, 2);
     EXPECT_EQ(Manager().Levels.size(), LEVEL_TEXTS.size());
 }
 

@@ -26,10 +26,14 @@ class GameSceneTest : public ::testing::Test {
     static constexpr float FRAME = 1.0f / 60;
 
     engine::HeadlessBackend backend{1080, 1920};
-    engine::Engine engine{backend};
+    engine::Engine engine;
     hexaflip::GameManager* gameManager = MakeGameManager();
 
-    GameSceneTest() { engine::Time::Reset(); }
+    // `settings`, for example, to find the built assets.
+    explicit GameSceneTest(engine::EngineSettings settings = {})
+        : engine(backend, std::move(settings)) {
+        engine::Time::Reset();
+    }
     ~GameSceneTest() override { engine::Time::Reset(); }
 
     hexaflip::GameState& Record() { return *gameManager->GameState; }

@@ -85,6 +85,22 @@ TEST_F(SdlEvents, KeyReleasesGiveLowerCaseCharactersAndEscape) {
     EXPECT_EQ(events[2].key, KEY_ESCAPE);
 }
 
+TEST_F(SdlEvents, KeysWithoutACharacterHaveCodesOfTheirOwn) {
+    const std::pair<SDL_Keycode, int> keys[] = {{SDLK_RETURN, KEY_RETURN},
+                                                {SDLK_KP_ENTER, KEY_RETURN},
+                                                {SDLK_LEFT, KEY_LEFT},
+                                                {SDLK_RIGHT, KEY_RIGHT},
+                                                {SDLK_F11, KEY_F11}};
+    for (const auto& [sdl, key] : keys)
+        PushKeyUp(sdl);
+    const auto events = Poll();
+    ASSERT_EQ(events.size(), std::size(keys));
+    for (size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].type, InputEventType::KeyUp);
+        EXPECT_EQ(events[i].key, keys[i].second) << i;
+    }
+}
+
 TEST_F(SdlEvents, FingersAreOnePointerInPixelsAndTheirMiceAreDropped) {
     PushFinger(SDL_FINGERDOWN, 7, 0.25f, 0.5f);
     PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 100, 150);  // SDL's copy of the touch

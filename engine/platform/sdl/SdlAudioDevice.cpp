@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/platform/sdl/QuietStandardError.h"
+
 namespace engine {
 namespace {
 
@@ -19,6 +21,7 @@ SdlAudioDevice::SdlAudioDevice(bool open) {
     if (!open) {
         return;
     }
+    QuietStandardError quiet;  // each sound library tried says why it found no device
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return;
     }

@@ -1,4 +1,5 @@
 #include "engine/platform/sdl/SdlBackend.h"
+#include "engine/platform/sdl/QuietStandardError.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -56,10 +57,25 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowOptions& options)
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
     // SDL's own SIGINT and SIGTERM handlers stay on: they turn the signals into SDL_QUIT, which
     // reaches the game as an orderly Quit (and so a save).
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    int started = 0;
+    {
+        QuietStandardError quiet;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (started != 0) {
         throw SdlError(std::string("cannot open a window (no display?): ") + SDL_GetError());
     }
     backend->subsystems_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    // Without a display SDL falls back to drivers that show nothing: the game would run unseen
+    // until killed. They are used only when asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") &&
+        (requested == nullptr || driver != requested)) {
+        throw SdlError(
+            "no display to open a window on (is DISPLAY set?); --headless plays "
+            "without one");
+    }
     // Real mice must not turn into fingers; fingers' synthetic mice are dropped in PollEvents.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -529,6 +545,14 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
                 const SDL_Keycode key = e.key.keysym.sym;
                 if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
                     Emit(events, InputEventType::KeyUp, 0, 0, KEY_ESCAPE);
+                } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+                    Emit(events, InputEventType::KeyUp, 0, 0, KEY_RETURN);
+                } else if (key == SDLK_LEFT) {
+                    Emit(events, InputEventType::KeyUp, 0, 0, KEY_LEFT);
+                } else if (key == SDLK_RIGHT) {
+                    Emit(events, InputEventType::KeyUp, 0, 0, KEY_RIGHT);
+                } else if (key == SDLK_F11) {
+                    Emit(events, InputEventType::KeyUp, 0, 0, KEY_F11);
                 } else if (key >= 32 && key < 127) {
                     Emit(events, InputEventType::KeyUp, 0, 0,
                          std::tolower(static_cast<unsigned char>(key)));

@@ -1,0 +1,22 @@
+#include "app/FailureGuard.h"
+
+#include <exception>
+#include <ostream>
+
+#include "progress/GameManager.h"
+
+namespace hexaflip {
+
+int RunSavingOnFailure(const std::function<int()>& loop, std::ostream& err) {
+    try {
+        return loop();
+    } catch (const std::exception& error) {
+        err << "hexaflip: stopped by an internal error: " << error.what() << "\n";
+    }
+    // The save a quit makes; the engine's frame is not run again, it may be what failed.
+    if (GameManager::instance != nullptr && !GameManager::instance->IsDestroyed())
+        GameManager::instance->OnApplicationQuit();
+    return 1;
+}
+
+}  // namespace hexaflip

@@ -1,0 +1,42 @@
+#pragma once
+
+// A short notice over every screen that the player's progress could not be saved, with the
+// reason, so that a full or read-only disk never loses progress without a word. It hides by
+// itself; the next save tries again.
+
+#include <string>
+
+#include "engine/Component.h"
+
+namespace engine::ui {
+class Label;
+}
+
+namespace hexaflip {
+
+class SaveNotice : public engine::Component {
+  public:
+    static constexpr const char* MESSAGE = "Progress could not be saved";
+    static constexpr float SHOW_SECONDS = 6;
+
+    // Shows MESSAGE with `reason` (for example "No space left on device") for SHOW_SECONDS of
+    // real time; a second failure starts the time again.
+    void Show(const std::string& reason);
+    // Hides it at once: the save that followed succeeded.
+    void Hide();
+
+    bool shown() const;
+    // The notice's text; empty before the first failure.
+    const std::string& text() const;
+
+    void Update() override;
+
+  private:
+    void Build();
+
+    engine::GameObject* canvasObject = nullptr;
+    engine::ui::Label* label = nullptr;
+    float remainingSeconds = 0;
+};
+
+}  // namespace hexaflip

@@ -1,0 +1,259 @@
+#include "screens/LevelController.h"
+
+#include <algorithm>
+
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "progress/GameManager.h"
+#include "screens/LevelItem.h"
+
+namespace hexaflip {
+
+void LevelController::Awake() {
+    if (instance != nullptr && instance != this && !instance->IsDestroyed()) {
+        engine::Destroy(gameObject);
+        return;
+    }
+    instance = this;
+}
+
+void LevelController::OnDestroy() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+void LevelController::Start() {
+    InitLevel();
+    ShowArrows();
+}
+
+void LevelController::Update() {
+    if (engine::Input::GetKeyUp(engine::KEY_RIGHT))
+        OnClickLeft();
+    else if (engine::Input::GetKeyUp(engine::KEY_LEFT))
+        OnClickRight();
+}
+
+void LevelController::GetMapData() {
+    const GameState* state = GameManager::SavedRecord();
+    const int unlocked = state ? state->UnlockedLevels : 1;
+    for (int i = 1; i <= unlocked; ++i) {
+        ++MaxLevel;
+        AllMapData.push_back({i, 0, true});
+    }
+}
+
+void LevelController::InstanceObjectPool() {
+    for (int k = 0; k < 3; ++k) {
+        PoolListController[k].clear();
+        if (!Pages[k] || !TemplateLevel)
+            continue;
+        for (int i = 0; i < LevelsPerPage; ++i) {
+            engine::GameObject* copy = engine::Instantiate(TemplateLevel, Pages[k]->transform);
+            copy->transform->localPosition = {0, 0, 0};
+            copy->transform->localScale = {1, 1, 1};
+            copy->SetActive(true);
+            if (auto* item = copy->GetComponent<LevelItem>())
+                PoolListController[k].push_back(item);
+        }
+    }
+}
+
+void LevelController::InitLevel() {
+    GetMapData();
+    maxPage = MaxLevel / LevelsPerPage + (MaxLevel % LevelsPerPage != 0 ? 1 : 0);
+    InstanceObjectPool();
+    const GameState* state = GameManager::SavedRecord();
+    const int current = state ? state->CurrentLevel : 1;
+    currentPage = current / LevelsPerPage + (current % LevelsPerPage != 0 ? 1 : 0);
+    // The saved level stays within the unlocked ones; a damaged record must not open a page
+    // that does not exist.
+    currentPage = std::clamp(currentPage, 1, std::max(maxPage, 1));
+    SetDataPerPage(1, currentPage);
+    if (currentPage + 1 > maxPage)
+        SetPageShown(2, false);
+    else
+        SetDataPerPage(2, currentPage + 1);
+    if (currentPage == 1)
+        SetPageShown(0, false);
+    else
+        SetDataPerPage(0, currentPage - 1);
+    for (int k = 0; k < 3; ++k) {
+        if (Pages[k])
+            Pages[k]->transform->localPosition = {(k - 1) * PAGE_WIDTH, 0, 0};
+    }
+}
+
+void LevelController::SetPageShown(int poolPage, bool shown) {
+    if (engine::ui::CanvasGroup* group = CanvasPage[poolPage]) {
+        group->alpha = shown ? 1.0f : 0.0f;
+        // A faded page takes no press either.
+        group->blocksRaycasts = shown;
+    }
+}
+
+void LevelController::SetDataPerPage(int poolPage, int curPage) {
+    SetPageShown(poolPage, true);
+    int count = LevelsPerPage;
+    if (curPage == MaxLevel / LevelsPerPage + 1)
+        count = MaxLevel % LevelsPerPage;
+    std::vector<LevelItem*>& pool = PoolListController[poolPage];
+    for (int i = 0; i < LevelsPerPage && i < static_cast<int>(pool.size()); ++i) {
+        const size_t entry = static_cast<size_t>((curPage - 1) * LevelsPerPage + i);
+        if (i < count && entry < AllMapData.size()) {
+            pool[i]->transform->localScale = {1, 1, 1};
+            pool[i]->InitData(AllMapData[entry]);
+        } else {
+            pool[i]->transform->localScale = {0, 0, 0};
+        }
+    }
+}
+
+void LevelController::ShowArrows() {
+    if (PageNumber)
+        PageNumber->text = std::to_string(currentPage) + " / " + std::to_string(maxPage);
+    if (ArrowLeft)
+        ArrowLeft->SetActive(currentPage > 1);
+    if (ArrowRight)
+        ArrowRight->SetActive(currentPage < maxPage);
+}
+
+void LevelController::HideArrows() {
+    if (ArrowLeft)
+        ArrowLeft->SetActive(false);
+    if (ArrowRight)
+        ArrowRight->SetActive(false);
+}
+
+// A request that comes while a page slides is ignored: the slide in progress decides the page.
+void LevelController::OnClickLeft() {
+    if (sliding)
+        return;
+    HideArrows();
+    if (currentPage < maxPage)
+        StartSequence(MoveLeft(SLIDE_SECONDS));
+    else
+        ShowArrows();
+}
+
+void LevelController::OnClickRight() {
+    if (sliding)
+        return;
+    HideArrows();
+    if (currentPage > 1)
+        StartSequence(MoveRight(SLIDE_SECONDS));
+    else
+        ShowArrows();
+}
+
+void LevelController::OnEndDrag() {
+    if (sliding || !ScrollView)
+        return;
+    HideArrows();
+    const float x = ScrollView->transform->localPosition.x;
+    if (x < -DRAG_TO_TURN && currentPage < maxPage) {
+        StartSequence(MoveLeft(SLIDE_SECONDS));
+    } else if (x > DRAG_TO_TURN && currentPage > 1) {
+        StartSequence(MoveRight(SLIDE_SECONDS));
+    } else {
+        // A drag that turns no page slides back, so the page never stays half out of view
+        // and the arrows come back.
+        StartSequence(Slide(0, SLIDE_SECONDS, &LevelController::OnMoveBackComplete));
+    }
+}
+
+engine::Sequence LevelController::MoveLeft(float duration) {
+    return Slide(-PAGE_WIDTH, duration, &LevelController::OnMoveLeftComplete);
+}
+
+engine::Sequence LevelController::MoveRight(float duration) {
+    return Slide(PAGE_WIDTH, duration, &LevelController::OnMoveRightComplete);
+}
+
+engine::Sequence LevelController::Slide(float target, float duration,
+                                        void (LevelController::*complete)()) {
+    sliding = true;
+    const engine::Vector3 source =
+        ScrollView ? ScrollView->transform->localPosition : engine::Vector3{0, 0, 0};
+    float elapsed = 0;
+    if (ScrollArea)
+        ScrollArea->enabled = false;
+    while (elapsed < duration) {
+        elapsed += engine::Time::deltaTime;
+        const float t = std::min(elapsed / duration, 1.0f);
+        if (ScrollView)
+            ScrollView->transform->localPosition = {source.x + (target - source.x) * t, source.y,
+                                                    source.z};
+        co_await engine::NextFrame{};
+    }
+    (this->*complete)();
+}
+
+void LevelController::OnMoveLeftComplete() {
+    EndSlideAtRest();
+    MoveScroll(true);
+    ShowArrows();
+}
+
+void LevelController::OnMoveRightComplete() {
+    EndSlideAtRest();
+    MoveScroll(false);
+    ShowArrows();
+}
+
+void LevelController::EndSlideAtRest() {
+    if (ScrollView) {
+        const engine::Vector3 p = ScrollView->transform->localPosition;
+        ScrollView->transform->localPosition = {0, p.y, 0};
+    }
+    if (ScrollArea)
+        ScrollArea->enabled = true;
+    sliding = false;
+}
+
+void LevelController::OnMoveBackComplete() {
+    EndSlideAtRest();
+    ShowArrows();
+}
+
+void LevelController::MoveScroll(bool isRight) {
+    if (isRight) {
+        ++currentPage;
+        for (int k = 0; k < 3; ++k) {
+            if (!Pages[k])
+                continue;
+            engine::Transform* page = Pages[k]->transform;
+            page->localPosition = {page->localPosition.x - PAGE_WIDTH, 0, 0};
+            if (page->localPosition.x < -PAGE_WIDTH - 1) {
+                page->localPosition = {PAGE_WIDTH, 0, 0};
+                if (currentPage + 1 <= maxPage)
+                    SetDataPerPage(k, currentPage + 1);
+                else
+                    SetPageShown(k, false);
+            }
+        }
+        currentPoolPage = currentPoolPage + 1 > 2 ? 0 : currentPoolPage + 1;
+    } else {
+        --currentPage;
+        for (int k = 0; k < 3; ++k) {
+            if (!Pages[k])
+                continue;
+            engine::Transform* page = Pages[k]->transform;
+            page->localPosition = {page->localPosition.x + PAGE_WIDTH, 0, 0};
+            if (page->localPosition.x > PAGE_WIDTH + 1) {
+                page->localPosition = {-PAGE_WIDTH, 0, 0};
+                if (currentPage - 1 >= 1)
+                    SetDataPerPage(k, currentPage - 1);
+                else
+                    SetPageShown(k, false);
+            }
+        }
+        currentPoolPage = currentPoolPage - 1 < 0 ? 2 : currentPoolPage - 1;
+    }
+}
+
+}  // namespace hexaflip

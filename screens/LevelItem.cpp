@@ -1,0 +1,80 @@
+#include "screens/LevelItem.h"
+
+#include <algorithm>
+
+#include "audio/SoundManager.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "levels/LevelText.h"
+#include "progress/GameManager.h"
+#include "screens/GamePlayManager.h"
+
+namespace hexaflip {
+
+std::string LevelItem::NumberText(int level) {
+    return "Level " + std::to_string(level);
+}
+
+std::string LevelItem::ScoreText(int score) {
+    return "Score " + std::to_string(score);
+}
+
+std::string LevelItem::TitleOf(int level) {
+    const GameManager* manager = GameManager::instance;
+    if (manager == nullptr || level < 1 || level > static_cast<int>(manager->Levels.size()))
+        return "";
+    try {
+        return ReadLevelText(manager->Levels[level - 1]).title;
+    } catch (const LevelTextError&) {
+        return "";  // the level itself says so when it is played
+    }
+}
+
+void LevelItem::InitData(const MapData& data) {
+    currentData = data;
+    if (LevelNumber)
+        LevelNumber->text = NumberText(data.Level);
+    const GameState* state = GameManager::SavedRecord();
+    if (LevelScore)
+        LevelScore->text = ScoreText(state ? state->GetScore(data.Level) : 0);
+    if (LevelTitle)
+        LevelTitle->text = TitleOf(data.Level);
+    ShowThumbnail(data.Level);
+}
+
+void LevelItem::ShowThumbnail(int level) {
+    if (!Thumbnail)
+        return;
+    const engine::Sprite picture =
+        engine::Resources::LoadSprite("Thumbnails/" + std::to_string(level));
+    // A level without a picture shows its button without one.
+    Thumbnail->gameObject->SetActive(picture.valid());
+    if (!picture.valid())
+        return;
+    Thumbnail->sprite = picture;
+    const float scale = std::min(ThumbnailRoom.x / static_cast<float>(picture.width()),
+                                 ThumbnailRoom.y / static_cast<float>(picture.height()));
+    if (auto* rect = Thumbnail->GetComponent<engine::ui::RectTransform>())
+        rect->sizeDelta = {picture.width() * scale, picture.height() * scale};
+}
+
+void LevelItem::OnThisLevelClick() {
+    if (SoundManager::instance)
+        SoundManager::instance->Playsound("Select");
+    if (!currentData)
+        return;
+    GamePlayManager* play = GamePlayManager::instance;
+    const GameState* state = GameManager::SavedRecord();
+    if (play == nullptr || state == nullptr)
+        return;
+    if (state->Hearts <= 0) {
+        play->ShowDialogOutOfLives();
+        return;
+    }
+    play->LoadLevel(currentData->Level);
+}
+
+}  // namespace hexaflip

@@ -1,0 +1,44 @@
+#pragma once
+
+// One level button of the level select: the level's number, its title, its best score and
+// its thumbnail. A press starts the level, or opens the out-of-lives dialog without hearts.
+
+#include <optional>
+
+#include "engine/Component.h"
+#include "screens/MapData.h"
+
+namespace engine::ui {
+class Image;
+class Label;
+class RectTransform;
+}  // namespace engine::ui
+
+namespace hexaflip {
+
+class LevelItem : public engine::Component {
+  public:
+    engine::ui::Label* LevelNumber = nullptr;
+    engine::ui::Image* Thumbnail = nullptr;
+    engine::ui::Label* LevelScore = nullptr;
+    engine::ui::Label* LevelTitle = nullptr;
+    // The room the thumbnail is fitted into, keeping the picture's proportions.
+    engine::Vector2 ThumbnailRoom{140, 100};
+
+    void InitData(const MapData& data);
+    void OnThisLevelClick();
+
+    const std::optional<MapData>& data() const { return currentData; }
+
+    // "Level 7", "Score 120"; the title of the level's text, empty without one.
+    static std::string NumberText(int level);
+    static std::string ScoreText(int score);
+    static std::string TitleOf(int level);
+
+  private:
+    void ShowThumbnail(int level);
+
+    std::optional<MapData> currentData;
+};
+
+}  // namespace hexaflip

@@ -1,0 +1,290 @@
+// The level select through its real controls on the headless engine: the pages for a number of
+// unlocked levels, the page of the current level, the arrows, drags, keys, a turn asked for
+// during a slide, a level press with and without hearts, and the thumbnails.
+
+#include <gtest/gtest.h>
+
+#include "GameSceneTestFixture.h"
+#include "engine/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiQuery.h"
+#include "screens/LevelController.h"
+#include "screens/LevelItem.h"
+
+namespace {
+
+using hexaflip::LevelController;
+using hexaflip::LevelItem;
+
+engine::EngineSettings BuiltAssets() {
+    engine::EngineSettings settings;
+    settings.assetsDir = std::string(HEXAFLIP_BINARY_DIR) + "/assets";
+    return settings;
+}
+
+class LevelSelectTest : public gametest::GameSceneTest {
+  protected:
+    LevelSelectTest() : GameSceneTest(BuiltAssets()) {}
+
+    // The start screen with this progress, then the level select by its button.
+    LevelController& Open(int unlocked, int current, int hearts = 3) {
+        Record().UnlockedLevels = unlocked;
+        Record().CurrentLevel = current;
+        Record().Hearts = hearts;
+        OpenScene({});
+        Press("Levels");
+        RunFrames(1);
+        EXPECT_TRUE(Play().LevelPanel->activeSelf());
+        EXPECT_NE(LevelController::instance, nullptr);
+        return *LevelController::instance;
+    }
+
+    void Press(const std::string& name) {
+        const auto button = engine::ui::FindPressableButton(name);
+        ASSERT_TRUE(button) << "no button " << name;
+        const engine::Vector2 centre = button->shownRect.center();
+        engine.PressScreen(centre.x, centre.y);
+    }
+
+    bool Shown(const std::string& name) {
+        return engine::ui::FindPressableButton(name).has_value();
+    }
+
+    static float Alpha(const LevelController& c, int k) { return c.CanvasPage[k]->alpha; }
+
+    // The levels container k shows: the numbers on its buttons of scale 1, in order.
+    static std::vector<int> LevelsIn(const LevelController& c, int k) {
+        std::vector<int> levels;
+        for (const LevelItem* item : c.PoolListController[k]) {
+            if (item->transform->localScale.x == 1 && item->data())
+                levels.push_back(item->data()->Level);
+        }
+        return levels;
+    }
+
+    static std::vector<int> Range(int first, int last) {
+        std::vector<int> levels;
+        for (int level = first; level <= last; ++level)
+            levels.push_back(level);
+        return levels;
+    }
+
+    // The container at x = 0, the one in view.
+    static int InView(const LevelController& c) {
+        for (int k = 0; k < 3; ++k) {
+            if (c.Pages[k]->transform->localPosition.x == 0)
+                return k;
+        }
+        return -1;
+    }
+
+    void FinishSlide() { RunFrames(30); }
+
+    // A drag across the scroll area that leaves the content at `contentX`: the viewport shows
+    // the 720-unit pages 1.5 times larger, on a canvas of one pixel a unit.
+    void DragContentTo(float contentX) {
+        const float y = 900;
+        engine.PointerDown(540, y);
+        engine.PointerMove(540 + contentX * 0.75f, y);
+        engine.PointerMove(540 + contentX * 1.5f, y);
+        EXPECT_FLOAT_EQ(LevelController::instance->ScrollView->transform->localPosition.x,
+                        contentX);
+        engine.PointerUp(540 + contentX * 1.5f, y);
+    }
+};
+
+TEST_F(LevelSelectTest, PagesFollowTheUnlockedAndTheCurrentLevel) {
+    struct Case {
+        int unlocked, current;
+        int page, maxPage;
+        std::vector<int> previous, shown, next;  // the levels of containers 0, 1 and 2
+        bool left, right;                        // the arrows
+    };
+    const Case cases[] = {
+        {1, 1, 1, 1, {}, {1}, {}, false, false},
+        {40, 1, 1, 2, {}, Range(1, 20), Range(21, 40), false, true},
+        {40, 40, 2, 2, Range(1, 20), Range(21, 40), {}, true, false},
+        {45, 1, 1, 3, {}, Range(1, 20), Range(21, 40), false, true},
+        {45, 21, 2, 3, Range(1, 20), Range(21, 40), Range(41, 45), true, true},
+        {45, 45, 3, 3, Range(21, 40), Range(41, 45), {}, true, false},
+        {20, 20, 1, 1, {}, Range(1, 20), {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.unlocked << " unlocked, current " << c.current);
+        LevelController& select = Open(c.unlocked, c.current);
+        EXPECT_EQ(select.Levels(), c.unlocked);
+        EXPECT_EQ(select.CurrentPage(), c.page);
+        EXPECT_EQ(select.MaxPage(), c.maxPage);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(select.PoolListController[k].size(), 20u) << "container " << k;
+        EXPECT_EQ(Alpha(select, 0), c.previous.empty() ? 0 : 1);
+        EXPECT_EQ(Alpha(select, 1), 1);
+        EXPECT_EQ(Alpha(select, 2), c.next.empty() ? 0 : 1);
+        if (!c.previous.empty()) {
+            EXPECT_EQ(LevelsIn(select, 0), c.previous);
+        }
+        EXPECT_EQ(LevelsIn(select, 1), c.shown);
+        if (!c.next.empty()) {
+            EXPECT_EQ(LevelsIn(select, 2), c.next);
+        }
+        EXPECT_EQ(select.Pages[0]->transform->localPosition.x, -720);
+        EXPECT_EQ(select.Pages[1]->transform->localPosition.x, 0);
+        EXPECT_EQ(select.Pages[2]->transform->localPosition.x, 720);
+        EXPECT_EQ(Shown("ArrowLeft"), c.left);
+        EXPECT_EQ(Shown("ArrowRight"), c.right);
+        // The buttons in view are the levels of the page, and no other.
+        EXPECT_TRUE(Shown(LevelItem::NumberText(c.shown.front())));
+        EXPECT_FALSE(Shown(LevelItem::NumberText(c.shown.back() + 1)));
+    }
+}
+
+TEST_F(LevelSelectTest, TheArrowsTurnPagesInAFifthOfASecondAndTheContainersRotate) {
+    LevelController& select = Open(45, 1);
+    Press("ArrowRight");
+    EXPECT_TRUE(select.Sliding());
+    EXPECT_FALSE(Shown("ArrowLeft"));
+    EXPECT_FALSE(Shown("ArrowRight"));
+    // 0.2 s in steps of 1/60 s: the press took the first, the eleventh frame takes the last.
+    RunFrames(10);
+    EXPECT_GT(select.ScrollView->transform->localPosition.x, -720);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(select.ScrollView->transform->localPosition.x, -720);
+    EXPECT_EQ(select.CurrentPage(), 1) << "the turn completes one frame later";
+    RunFrames(1);
+    EXPECT_EQ(select.CurrentPage(), 2);
+    EXPECT_FALSE(select.Sliding());
+    EXPECT_EQ(select.ScrollView->transform->localPosition.x, 0);
+    EXPECT_EQ(LevelsIn(select, InView(select)), Range(21, 40));
+    // The container that left on the left came round to the right with page 3.
+    EXPECT_EQ(select.Pages[0]->transform->localPosition.x, 720);
+    EXPECT_EQ(LevelsIn(select, 0), Range(41, 45));
+    EXPECT_TRUE(Shown("ArrowLeft"));
+    EXPECT_TRUE(Shown("ArrowRight"));
+
+    Press("ArrowLeft");
+    FinishSlide();
+    EXPECT_EQ(select.CurrentPage(), 1);
+    EXPECT_EQ(LevelsIn(select, InView(select)), Range(1, 20));
+    EXPECT_EQ(Alpha(select, InView(select) == 0 ? 2 : (InView(select) + 2) % 3), 0)
+        << "no page before the first";
+}
+
+TEST_F(LevelSelectTest, ADragTurnsAPageOnlyBeyondFiftyUnits) {
+    struct Case {
+        int current;
+        float contentX;
+        int page;  // after the drag
+    };
+    const Case cases[] = {
+        {21, -50, 2}, {21, 50, 2}, {21, 0, 2},
+        {21, -51, 3}, {21, 51, 1}, {41, -51, 3},  // nothing after the last page
+        {1, 51, 1},                               // nothing before the first
+        {1, -300, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "page of level " << c.current << ", drag to " << c.contentX);
+        LevelController& select = Open(45, c.current);
+        DragContentTo(c.contentX);
+        FinishSlide();
+        EXPECT_EQ(select.CurrentPage(), c.page);
+        // The content is back in place and the arrows back, turned or not.
+        EXPECT_EQ(select.ScrollView->transform->localPosition.x, 0);
+        EXPECT_EQ(Shown("ArrowLeft"), c.page > 1);
+        EXPECT_EQ(Shown("ArrowRight"), c.page < 3);
+        EXPECT_TRUE(select.ScrollArea->enabled);
+    }
+}
+
+TEST_F(LevelSelectTest, LeftAndRightKeysTurnPagesAndATurnDuringASlideIsIgnored) {
+    LevelController& select = Open(45, 1);
+    auto key = [&](int code) {
+        backend.QueueEvent({engine::InputEventType::KeyUp, 0, 0, code});
+        RunFrames(1);
+    };
+    key(engine::KEY_RIGHT);
+    EXPECT_TRUE(select.Sliding());
+    key(engine::KEY_RIGHT);  // during the slide
+    select.OnEndDrag();      // a drag's end delivered during the slide
+    FinishSlide();
+    EXPECT_EQ(select.CurrentPage(), 2);
+    key(engine::KEY_RIGHT);
+    FinishSlide();
+    EXPECT_EQ(select.CurrentPage(), 3);
+    key(engine::KEY_RIGHT);  // no page after the last
+    FinishSlide();
+    EXPECT_EQ(select.CurrentPage(), 3);
+    EXPECT_TRUE(Shown("ArrowLeft"));
+    key(engine::KEY_LEFT);
+    FinishSlide();
+    EXPECT_EQ(select.CurrentPage(), 2);
+}
+
+TEST_F(LevelSelectTest, ALevelButtonStartsItsLevelOrWithoutHeartsOpensOutOfLives) {
+    Open(10, 1);
+    Record().Hearts = 0;
+    Press("Level 7");
+    RunFrames(1);
+    EXPECT_TRUE(Play().DialogOutOfLives->activeSelf());
+    EXPECT_TRUE(Play().LevelPanel->activeSelf()) << "the level select stays behind the dialog";
+    EXPECT_EQ(Record().CurrentLevel, 1);
+    EXPECT_EQ(Board().GetBoard().SizeX(), 0) << "no board was built";
+
+    Open(10, 1, 2);
+    Press("Level 7");
+    RunFrames(1);
+    EXPECT_FALSE(Play().LevelPanel->activeSelf());
+    EXPECT_FALSE(Play().DialogOutOfLives->activeSelf());
+    EXPECT_EQ(Record().CurrentLevel, 7);
+    EXPECT_EQ(Board().GetBoard().SizeX(), 11);  // level 7 is 11 x 19
+    EXPECT_EQ(Record().Hearts, 2) << "starting a level spends no heart";
+}
+
+TEST_F(LevelSelectTest, AButtonShowsNumberTitleBestScoreAndThumbnail) {
+    Record().LevelScore[2] = 140;  // level 3
+    LevelController& select = Open(10, 1);
+    const LevelItem* third = select.PoolListController[1][2];
+    EXPECT_EQ(third->LevelNumber->text, "Level 3");
+    EXPECT_EQ(third->LevelScore->text, "Score 140");
+    EXPECT_FALSE(third->LevelTitle->text.empty());
+    EXPECT_EQ(third->LevelTitle->text, LevelItem::TitleOf(3));
+    EXPECT_TRUE(third->Thumbnail->gameObject->activeSelf());
+    EXPECT_TRUE(third->Thumbnail->sprite.valid());
+    // Fitted into its room in the picture's proportions.
+    const engine::Vector2 size =
+        third->Thumbnail->GetComponent<engine::ui::RectTransform>()->sizeDelta;
+    EXPECT_LE(size.x, third->ThumbnailRoom.x + 1e-3f);
+    EXPECT_LE(size.y, third->ThumbnailRoom.y + 1e-3f);
+    EXPECT_TRUE(std::abs(size.x - third->ThumbnailRoom.x) < 1e-3f ||
+                std::abs(size.y - third->ThumbnailRoom.y) < 1e-3f);
+}
+
+TEST_F(LevelSelectTest, ALevelWithoutAPictureShowsItsButtonWithoutOne) {
+    // The campaign's last level has a picture; the levels the save allows beyond it do not.
+    int pictures = 0;
+    while (std::filesystem::exists(std::string(HEXAFLIP_BINARY_DIR) + "/assets/Thumbnails/" +
+                                   std::to_string(pictures + 1) + ".png"))
+        ++pictures;
+    ASSERT_GT(pictures, 0);
+    ASSERT_LT(pictures, 480);
+    // The page of the first level without a picture, and the pages beside it.
+    LevelController& select = Open(pictures + 40, pictures + 1);
+    int without = 0;
+    for (int k = 0; k < 3; ++k) {
+        for (const LevelItem* item : select.PoolListController[k]) {
+            ASSERT_TRUE(item->data());
+            const int level = item->data()->Level;
+            EXPECT_EQ(item->Thumbnail->gameObject->activeSelf(), level <= pictures)
+                << "level " << level;
+            EXPECT_EQ(item->LevelNumber->text, LevelItem::NumberText(level));
+            without += level > pictures ? 1 : 0;
+        }
+    }
+    EXPECT_GT(without, 0);
+}
+
+}  // namespace
