@@ -66,7 +66,7 @@ void LevelItem::LoadThumbnail() {
 
 void LevelItem::OnThisLevelClick() {
     if (SoundManager::instance)
-        SoundManager::instance->Playsound("Select");
+        SoundManager::instance->Playsound(Sound::Select);
     if (!currentData)
         return;
     GamePlayManager* play = GamePlayManager::instance;
