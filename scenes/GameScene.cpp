@@ -37,7 +37,9 @@
 #include "screens/OutOfLivesDialog.h"
 #include "screens/PauseDialog.h"
 #include "screens/Resolution.h"
+#include "screens/ScreenKeys.h"
 #include "screens/StartPanel.h"
+#include "screens/ui/DialogControls.h"
 #include "screens/ui/Kit.h"
 #include "services/AdManager.h"
 #include "services/PurchaseManager.h"
@@ -206,6 +208,13 @@ void BuildGameScene(const GameSceneSettings& settings) {
     manager->DialogGameOver = BuildGameOverDialog(kit, canvas);
     manager->DialogOutOfLives = BuildOutOfLivesDialog(kit, canvas);
     manager->HelpPanel = BuildHelpPanel(kit, canvas)->gameObject;
+    manager->OpeningGame = settings.Opening != Opening::StartScreen;
+    // Escape leaves the level select by its back control.
+    for (auto* button : manager->LevelPanel->GetComponentsInChildren<ui::Button>()) {
+        if (button->gameObject->name == "Back")
+            manager->LevelPanel->AddComponent<kit::DialogControls>()->Back = button;
+    }
+    canvasObject->AddComponent<ScreenKeys>()->Canvas = canvas;
     manager->EditModeLevelNumber = play.editModeLevelNumber;
     manager->LevelNumber = play.levelNumber;
     manager->ScoreNumber = play.scoreNumber;

@@ -60,6 +60,12 @@ void GamePlayManager::Awake() {
 void GamePlayManager::Start() {
     if (HeartSystem::instance)
         HeartSystem::instance->CheckTime();
+    // The very first launch opens on the rules; a game asked for on the command line does not.
+    if (GameManager::instance && GameManager::instance->FirstLaunch && StartPanel &&
+        StartPanel->activeSelf() && !OpeningGame) {
+        GameManager::instance->FirstLaunch = false;
+        ShowHelp();
+    }
 }
 
 void GamePlayManager::ShowPanel(engine::GameObject* panel) {

@@ -60,6 +60,9 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>, public BoardH
     // unfinished.
     void Start() override;
 
+    // Set by the scene layout when the scene opens a game at once (a level or two players asked
+    // for on the command line) rather than the start screen.
+    bool OpeningGame = false;
     // The store page of the publisher's other games (configuration).
     std::string MoreGamesUrl;
 
