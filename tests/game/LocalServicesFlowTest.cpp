@@ -3,7 +3,6 @@
 
 #include "BoardTestFixture.h"  // MakeGrid
 #include "LocalServicesTestFixture.h"
-#include "services/local/AchievementsScreen.h"
 #include "progress/GameState.h"
 #include "services/AdManager.h"
 #include "services/GameServiceReports.h"
@@ -11,6 +10,7 @@
 #include "services/PurchaseManager.h"
 #include "services/SocialServiceManager.h"
 #include "services/local/AchievementBanner.h"
+#include "services/local/AchievementsScreen.h"
 #include "services/local/RewardedVideoBreak.h"
 
 namespace gametest {
