@@ -12,10 +12,12 @@
 #include "app/HeadlessPlay.h"
 #include "app/Script.h"
 #include "app/ScriptLoop.h"
+#include "art/GameIcon.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/platform/sdl/SdlBackend.h"
+#include "engine/platform/sdl/SdlWindowIcon.h"
 #include "progress/BuildSettings.h"
 #include "progress/DataFolderLock.h"
 #include "progress/GameManager.h"
@@ -25,6 +27,9 @@
 #include "services/local/LocalServices.h"
 
 namespace {
+
+// The window manager scales it to the sizes it shows.
+constexpr int WINDOW_ICON_SIZE = 128;
 
 std::string ExecutablePath(const char* argv0) {
     std::error_code error;
@@ -115,6 +120,7 @@ int main(int argc, char** argv) {
             window.height = options.windowHeight;
             window.fullscreen = options.fullscreen;
             backend = engine::SdlBackend::OpenWindow(window);
+            engine::SetWindowIcon(backend->Window(), GameIcon(WINDOW_ICON_SIZE));
         }
     } catch (const engine::SdlError& error) {
         std::cerr << "hexaflip: " << error.what() << "\n";

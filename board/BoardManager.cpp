@@ -271,8 +271,12 @@ void BoardManager::Present(const std::vector<RuleEvent>& events, float scorePaus
                                                 scorePause));
             }
         } else if (const auto* over = std::get_if<GameOver>(&event)) {
-            RecordResult(over->Result);
+            // The game is over for the screen before the score is stored: a store that fails
+            // cannot keep the result from the player.
+            if (BoardHost* host = Host())
+                host->CurrentTurn = PlayerTurn::GameOver;
             StartSequence(ShowWinner(over->Result.Winner));
+            RecordResult(over->Result);
         } else if (const auto* passed = std::get_if<TurnPassed>(&event)) {
             BoardHost* host = Host();
             if (host)
@@ -320,8 +324,6 @@ void BoardManager::RecordResult(const GameResult& result) {
         for (std::string_view achievement : result.Achievements)
             GameServiceReports::Current().UnlockAchievement(achievement);
     }
-    if (BoardHost* host = Host())
-        host->CurrentTurn = PlayerTurn::GameOver;
 }
 
 void BoardManager::ChangeTurn(CellType cellType) {

@@ -42,6 +42,9 @@ class Component {
     virtual void OnPointerDown() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
+    // After a failure in some component's hook, press handler or sequence, which the engine
+    // abandoned to keep the game going: the moment to save what must not be lost.
+    virtual void OnFailure() {}
 
     // Runs the sequence's first step now; the engine resumes it at frame boundaries until it
     // ends or this component is destroyed. Sequences and delayed calls go on while the object

@@ -116,11 +116,11 @@ void Engine::WakeComponent(Component* c) {
         return;
     if (!c->awoken_) {
         c->awoken_ = true;
-        c->Awake();
+        Guard([c] { c->Awake(); });
     }
     if (!c->destroyed_ && c->enabled && !c->enabledCalled_ && c->gameObject->activeInHierarchy()) {
         c->enabledCalled_ = true;
-        c->OnEnable();
+        Guard([c] { c->OnEnable(); });
     }
 }
 
@@ -229,8 +229,19 @@ void Engine::Broadcast(const std::function<void(Component&)>& call) {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
         if (!c->destroyed_ && c->awoken_)
-            call(*c);
+            Guard([&] { call(*c); });
     }
+}
+
+void Engine::Failed(const std::string& what) {
+    ++failureCount_;
+    lastFailure_ = what;
+    // A failure while the components hear of one is not announced again.
+    if (reportingFailure_)
+        return;
+    reportingFailure_ = true;
+    Broadcast([](Component& c) { c.OnFailure(); });
+    reportingFailure_ = false;
 }
 
 void Engine::HandleEvents() {
@@ -278,7 +289,7 @@ void Engine::RunStarts() {
         Component* c = components_[i];
         if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
             c->started_ = true;
-            c->Start();
+            Guard([c] { c->Start(); });
         }
     }
 }
@@ -290,7 +301,7 @@ void Engine::ForEachRunning(Hook hook) {
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
         if (c->started_ && c->isActiveAndEnabled())
-            hook(*c);
+            Guard([&] { hook(*c); });
     }
 }
 
@@ -299,8 +310,8 @@ void Engine::RunSequences() {
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
         for (auto it = c->sequences_.begin(); it != c->sequences_.end();) {
-            if (!it->stopped && !c->destroyed_)
-                it->sequence.Tick();
+            if (!it->stopped && !c->destroyed_ && !Guard([&] { it->sequence.Tick(); }))
+                it->stopped = true;
             ++it;
         }
     }

@@ -8,6 +8,7 @@
 // sequences and delayed calls, LateUpdate, delayed destroys, a requested scene load, release of
 // destroyed objects, UI layout and drawing.
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -84,6 +85,23 @@ class Engine {
     void EndBuild();
     const std::vector<Component*>& liveComponents() const { return components_; }
 
+    // Runs a call of the game's code. A failure (an exception) abandons that one call and the
+    // game goes on; every component then hears OnFailure. A failing sequence ends.
+    template <class Call>
+    bool Guard(Call&& call) {
+        try {
+            call();
+            return true;
+        } catch (const std::exception& error) {
+            Failed(error.what());
+        } catch (...) {
+            Failed("an unknown failure");
+        }
+        return false;
+    }
+    int failureCount() const { return failureCount_; }
+    const std::string& lastFailure() const { return lastFailure_; }
+
   private:
     void WakeComponent(Component* component);
     void HandleEvents();
@@ -96,6 +114,7 @@ class Engine {
     void ReleaseDestroyed();
     void DestroyNow(GameObject* object);
     void Broadcast(const std::function<void(Component&)>& call);
+    void Failed(const std::string& what);
 
     Backend& backend_;
     EngineSettings settings_;
@@ -111,6 +130,9 @@ class Engine {
     std::string activeScene_;
     bool quitRequested_ = false;
     bool paused_ = false;
+    int failureCount_ = 0;
+    std::string lastFailure_;
+    bool reportingFailure_ = false;
     std::vector<std::string> screenshots_;
     std::vector<InputEvent> events_;
     std::unique_ptr<Renderer> renderer_;

@@ -95,8 +95,13 @@ void PointerRouter::DeliverPress(GameObject* object) {
         for (const auto& c : t->gameObject->components())
             receivers.push_back(c.get());
     }
+    Engine* engine = Engine::current();
     for (Component* c : receivers) {
-        if (!c->IsDestroyed() && c->isActiveAndEnabled())
+        if (c->IsDestroyed() || !c->isActiveAndEnabled())
+            continue;
+        if (engine)
+            engine->Guard([c] { c->OnPointerDown(); });
+        else
             c->OnPointerDown();
     }
 }

@@ -67,6 +67,11 @@ void GameManager::OnApplicationQuit() {
     instance->Save();
 }
 
+void GameManager::OnFailure() {
+    if (instance == this)
+        Save();
+}
+
 std::string GameManager::ScreenshotPath() const {
     // A fixed folder such as c:\temp means nothing on every system; the data folder is ours.
     return engine::Application::persistentDataPath() + "/" + SCREENSHOT_FILE;
@@ -77,7 +82,14 @@ void GameManager::LoadMainScene() {
 }
 
 void GameManager::Load() {
-    GameState = saveFile ? saveFile->Load() : hexaflip::GameState();
+    if (!saveFile) {
+        GameState = hexaflip::GameState();
+        return;
+    }
+    SaveFile::LoadResult loaded =
+        SaveFile::LoadFile(saveFile->FilePath(), SaveFile::LoadMode::Game);
+    FirstLaunch = loaded.outcome == SaveFile::LoadOutcome::NoFile;
+    GameState = std::move(loaded.state);
 }
 
 void GameManager::Save() {

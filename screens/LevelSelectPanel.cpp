@@ -51,7 +51,7 @@ GameObject* MakeLevelButton(const kit::Kit& kit) {
         if (child->gameObject->name == "Icon")
             child->gameObject->SetActive(false);
     }
-    item->LevelNumber = kit::Text("LevelNumber", face, kit::TOP_CENTER, {0, -6}, {156, 30}, "", 26,
+    item->LevelNumber = kit::Text("LevelNumber", face, kit::TOP_CENTER, {0, -5}, {156, 32}, "", 26,
                                   kit::TEXT_WHITE);
     item->LevelTitle = kit::Text("LevelTitle", face, kit::TOP_CENTER, {0, -38}, {156, 22}, "", 19,
                                  kit::TITLE_GOLD);

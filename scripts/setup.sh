@@ -9,6 +9,7 @@ PACKAGES=(
   libssl-dev openssl nlohmann-json3-dev libcli11-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
+  appstream desktop-file-utils
 )
 
 missing=()

@@ -34,8 +34,8 @@ std::optional<BitLayout> BitLayout::For(int sizeX, int sizeY) {
         return std::nullopt;
     }
     const int stride = (sizeY + 4) | 1;
-    // The diagonal steps, (stride + 1) / 2 bits, must stay shorter than a word.
-    if (stride > 125) {
+    // The longest step, a jump of two columns, stride + 1 bits, must stay shorter than a word.
+    if (stride > 62) {
         return std::nullopt;
     }
     const BitLayout layout{sizeX, sizeY, stride, (sizeX * stride + 1) / 2};

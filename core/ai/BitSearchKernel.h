@@ -1,9 +1,11 @@
 // The bitboard search, written once and compiled once per instruction set: the file that includes
 // it names a namespace of its own in BIT_SEARCH_NAMESPACE, so no inline function of one build can
 // stand in for the other's at link time.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ai/BitSearch.h"
@@ -70,6 +72,25 @@ struct Bits {
         return a;
     }
     Bits& operator^=(const Bits& b) { return *this = *this ^ b; }
+    // Bits 0 ... bit.
+    static Bits UpTo(int bit) {
+        Bits r;
+        const int word = bit >> 6;
+        for (int i = 0; i < word; ++i) {
+            r.w[i] = ~uint64_t{0};
+        }
+        r.w[word] = ~uint64_t{0} >> (63 - (bit & 63));
+        return r;
+    }
+    // The lowest set bit; some bit must be set.
+    int Lowest() const {
+        for (int i = 0; i + 1 < W; ++i) {
+            if (w[i] != 0) {
+                return i * 64 + LowestBit(w[i]);
+            }
+        }
+        return (W - 1) * 64 + LowestBit(w[W - 1]);
+    }
     bool Any() const {
         uint64_t any = 0;
         for (int i = 0; i < W; ++i) {
@@ -159,6 +180,19 @@ struct NeighbourCounts {
         return (one.Test(bit) ? 1 : 0) + (two.Test(bit) ? 2 : 0) + (four.Test(bit) ? 4 : 0);
     }
 
+    // The highest count among `cells`, which are not all clear.
+    int Most(Bits<W> cells) const {
+        int most = 0;
+        for (const auto& [plane, weight] : {std::pair{&four, 4}, {&two, 2}, {&one, 1}}) {
+            const Bits<W> with = cells & *plane;
+            if (with.Any()) {
+                cells = with;
+                most += weight;
+            }
+        }
+        return most;
+    }
+
     // The cells with a count of at least k.
     Bits<W> AtLeast(int k) const {
         switch (k) {
@@ -191,7 +225,14 @@ class Searcher {
           reach(bitLayout.Bits),
           rowStep(1),
           lowDiagonal((bitLayout.Stride - 1) / 2),
-          highDiagonal((bitLayout.Stride + 1) / 2) {
+          highDiagonal((bitLayout.Stride + 1) / 2),
+          // (0, 4), (1, 3), (1, -3), (2, 2), (2, -2), (2, 0), and each the other way
+          jumpSteps{2,
+                    (bitLayout.Stride + 3) / 2,
+                    (bitLayout.Stride - 3) / 2,
+                    bitLayout.Stride + 1,
+                    bitLayout.Stride - 1,
+                    bitLayout.Stride} {
         for (int x = 0; x < layout.SizeX; ++x) {
             for (int y = x % 2; y < layout.SizeY; y += 2) {
                 const int bit = layout.Bit(x, y);
@@ -233,7 +274,8 @@ class Searcher {
             return count[side] - count[other];
         }
         if (depth == 1 && move == nullptr) {
-            return ScoreLastPly(alpha, beta, side);
+            return control.thinkingPercentage >= 100 ? ScoreLastPlyAcceptingAll(alpha, beta, side)
+                                                     : ScoreLastPly(alpha, beta, side);
         }
         ForEachSource(pieces[side], [&](int from) {
             return ForEachBit(reach[from] & empty, [&](int to) {
@@ -348,6 +390,60 @@ class Searcher {
         return alpha;
     }
 
+    // The same for a player who never refuses: the first reply that reaches beta ends the node
+    // with its value, and every reply before it only counts; with none, the best value stands.
+    int ScoreLastPlyAcceptingAll(int alpha, int beta, int side) {
+        const int difference = count[side] - count[1 - side];
+        const NeighbourCounts<W> captures(pieces[1 - side], rowStep, lowDiagonal, highDiagonal);
+        // value >= beta: 1 + 2n >= beta - difference for a clone, 2n >= beta - difference for a
+        // jump (the shift rounds down, also below zero).
+        const Bits<W> cuttingClones = captures.AtLeast((beta - difference) >> 1) & empty;
+        const Bits<W> cuttingJumps = captures.AtLeast((beta - difference + 1) >> 1) & empty;
+        int64_t visited = 0;
+        int cut = -1;
+        int cutFrom = -1;
+        ForEachSource(pieces[side], [&](int from) {
+            const Bits<W> destinations = reach[from] & empty;
+            const Bits<W> cutting =
+                (neighbours[from] & cuttingClones) | (jumps[from] & cuttingJumps);
+            if (cutting.Any()) {
+                cut = cutting.Lowest();
+                cutFrom = from;
+                visited += (destinations & Bits<W>::UpTo(cut)).Count();
+                return true;
+            }
+            visited += destinations.Count();
+            return false;
+        });
+        nodes += visited;
+        if (cut >= 0) {
+            return difference + (neighbours[cutFrom].Test(cut) ? 1 : 0) + 2 * captures.At(cut);
+        }
+        const Bits<W> cloneDestinations = Around(pieces[side]) & empty;
+        const Bits<W> jumpDestinations = JumpAway(pieces[side]) & empty;
+        if (cloneDestinations.Any()) {
+            alpha = std::max(alpha, difference + 1 + 2 * captures.Most(cloneDestinations));
+        }
+        if (jumpDestinations.Any()) {
+            alpha = std::max(alpha, difference + 2 * captures.Most(jumpDestinations));
+        }
+        return alpha;
+    }
+
+    // The cells with a neighbour among `cells`, and those a jump away from one: the steps are
+    // symmetric, so these are also the destinations of the clones and jumps of `cells`.
+    Bits<W> Around(const Bits<W>& cells) const {
+        return cells.Down(rowStep) | cells.Up(rowStep) | cells.Down(lowDiagonal) |
+               cells.Up(lowDiagonal) | cells.Down(highDiagonal) | cells.Up(highDiagonal);
+    }
+    Bits<W> JumpAway(const Bits<W>& cells) const {
+        Bits<W> away;
+        for (const int step : jumpSteps) {
+            away = away | cells.Down(step) | cells.Up(step);
+        }
+        return away;
+    }
+
     const BitLayout& layout;
     const SearchControl& control;
     std::vector<Bits<W>> neighbours;  // by cell: the clone destinations, also the captures
@@ -356,6 +452,7 @@ class Searcher {
     int rowStep;  // the bit steps to the six neighbours, both ways
     int lowDiagonal;
     int highDiagonal;
+    int jumpSteps[6];
     Bits<W> pieces[2];  // Player1, Player2
     Bits<W> empty;
     int count[2] = {0, 0};

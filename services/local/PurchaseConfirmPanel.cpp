@@ -11,8 +11,7 @@ namespace hexaflip {
 void PurchaseConfirmPanel::Open(engine::Transform& canvas, const ProductMetadata& product,
                                 std::function<void(bool bought)> chosen) {
     const kit::Kit look = kit::Kit::Make();
-    kit::Dialog dialog =
-        kit::MakeDialog(look, OBJECT_NAME, &canvas, "Confirm purchase", {880, 1060});
+    kit::Dialog dialog = kit::MakeDialog(look, OBJECT_NAME, &canvas, "Purchase", {880, 1060});
     engine::Transform* card = dialog.card;
     engine::GameObject* panel = dialog.panel->gameObject;
 

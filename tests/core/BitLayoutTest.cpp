@@ -13,8 +13,8 @@ TEST(BitLayoutTest, BoardsFitTheWordsTheirCellsNeed) {
         int words;  // 0: too large for the bitboards
     };
     const Case cases[] = {
-        {5, 7, 1},   {9, 17, 2},  {11, 19, 2}, {15, 19, 3}, {19, 21, 4},
-        {25, 19, 0}, {1, 121, 1}, {1, 122, 0}, {0, 7, 0},   {7, 0, 0},
+        {5, 7, 1},   {9, 17, 2}, {11, 19, 2}, {15, 19, 3}, {19, 21, 4},
+        {25, 19, 0}, {1, 57, 1}, {1, 58, 0},  {0, 7, 0},   {7, 0, 0},
     };
     for (const Case& c : cases) {
         const auto layout = BitLayout::For(c.sizeX, c.sizeY);

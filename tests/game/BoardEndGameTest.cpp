@@ -159,6 +159,29 @@ TEST_F(FillTest, ALaterFillBeforeAnyComputerTurnIsNotAnnouncedAgain) {
     EXPECT_FALSE(game->FlashTextObject->activeSelf());
 }
 
+TEST_F(BoardTest, AScoreStoreThatFailsStillEndsTheGameForThePlayer) {
+    // A one-player game for a saved current level of 0 (a random board, a damaged record): the
+    // level-score store refuses level 0 when the game ends.
+    hexaflip::CellGrid grid = MakeGrid(3, 5, {{2, 4, CellType::Player2}});
+    for (const auto& [x, y] : {std::pair{0, 2}, std::pair{0, 4}, std::pair{1, 1}, std::pair{1, 3},
+                               std::pair{2, 0}, std::pair{2, 2}})
+        grid.Set(x, y, CellType::Player1);
+    gameManager->Levels = {LevelText(grid)};
+    State().CurrentLevel = 0;
+    ASSERT_TRUE(board->CreateBoard(hexaflip::GameType::Classic, 1));
+    game->CurrentTurn = PlayerTurn::Player1Turn;
+    game->DisableBoardClicks = false;
+    std::optional<hexaflip::WinType> shown;
+    game->GameOverListener = [&](hexaflip::WinType winner) { shown = winner; };
+
+    ASSERT_TRUE(engine.Press(Cell(1, 1)->gameObject));
+    ASSERT_TRUE(engine.Press(Cell(0, 0)->gameObject));
+    EXPECT_EQ(engine.failureCount(), 1);
+    EXPECT_EQ(game->CurrentTurn, PlayerTurn::GameOver);
+    Advance(hexaflip::BoardManager::WINNER_PAUSE_SECONDS + 0.5f);
+    EXPECT_EQ(shown, hexaflip::WinType::Player1);
+}
+
 TEST_F(BoardTest, NeitherSideCanMoveWithEmptyCellsLeftEndsTheGameByTheCounts) {
     // The corner (0, 0) is out of every piece's reach.
     hexaflip::CellGrid grid = MakeGrid(3, 9,

@@ -2,7 +2,9 @@
 // single-instance rule and the screenshot key.
 
 #include <fstream>
+#include <stdexcept>
 
+#include "engine/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "tests/game/GameManagerTestFixture.h"
 
@@ -45,6 +47,30 @@ TEST_F(GameManagerTest, ResumeWritesNothingAndQuitWritesAgain) {
     RunFrames(1);
     ASSERT_TRUE(fs::exists(saveFilePath));
     EXPECT_EQ(StoredRecord().UnlockedLevels, 5);
+}
+
+// A component of the game whose press handler fails.
+class FailingPress : public engine::Component {
+  public:
+    void OnPointerDown() override { throw std::out_of_range("level 0 is outside 1 to 500"); }
+};
+
+TEST_F(GameManagerTest, AFailureInTheGameSavesTheRecordAtOnceAndTheGameGoesOn) {
+    StartApplication();
+    RunFrames(1);
+    Manager().GameState->Hearts = 1;
+    auto* failing = engine::GameObject::Create("Failing");
+    failing->AddComponent<FailingPress>();
+    failing->AddComponent<engine::SpriteRenderer>()->sprite =
+        engine::Sprite::FromImage({4, 4, std::vector<uint8_t>(64, 255)});
+    EXPECT_FALSE(fs::exists(saveFilePath));
+
+    EXPECT_TRUE(engine->Press(failing));
+    ASSERT_TRUE(fs::exists(saveFilePath));
+    EXPECT_EQ(StoredRecord().Hearts, 1);
+    // Still running: the game scene opens on time.
+    RunSeconds(2.1);
+    EXPECT_EQ(engine->activeScene(), "Game");
 }
 
 TEST_F(GameManagerTest, PauseOrQuitBeforeTheRecordIsLoadedWritesNothing) {

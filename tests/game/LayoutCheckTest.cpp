@@ -1,0 +1,153 @@
+// Every panel of the game scene on a phone, a large phone and a landscape window: no label's
+// text runs out of its rectangle, no two visible buttons overlap, and every control lies inside
+// the window. The panels are found, not listed: each child of every canvas is one, so a screen
+// added later is checked too.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "GameSceneTestFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiQuery.h"
+#include "engine/ui/UiRenderer.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::ElementKind;
+using engine::ui::Rect;
+using engine::ui::UiElement;
+
+struct Window {
+    int width, height;
+};
+
+constexpr float PIXEL = 1;  // rounding of drawn text and rectangles
+
+std::string Describe(const Rect& r) {
+    std::ostringstream out;
+    out << "(" << r.min.x << ", " << r.min.y << ") - (" << r.max.x << ", " << r.max.y << ")";
+    return out.str();
+}
+
+std::string PathOf(const GameObject* object) {
+    std::string path = object->name;
+    for (const engine::Transform* t = object->transform->parent(); t; t = t->parent())
+        path = t->gameObject->name + "/" + path;
+    return path;
+}
+
+class LayoutCheck : public gametest::GameSceneTest, public testing::WithParamInterface<Window> {
+  protected:
+    // The panels: every child of every canvas.
+    std::vector<GameObject*> Panels() {
+        std::vector<GameObject*> panels;
+        for (engine::Component* c : engine.liveComponents()) {
+            auto* canvas = dynamic_cast<engine::ui::Canvas*>(c);
+            if (canvas == nullptr || canvas->IsDestroyed())
+                continue;
+            for (engine::Transform* child : canvas->transform->children())
+                panels.push_back(child->gameObject);
+        }
+        return panels;
+    }
+
+    // Shown buttons that nothing but other buttons covers at their centre: the ones a player
+    // sees (a dialog's backdrop hides the buttons below it; a button over another overlaps it).
+    std::vector<UiElement> VisibleButtons(const std::vector<UiElement>& shown) {
+        const std::vector<engine::ui::UiTarget> targets = engine::ui::Targets();
+        std::vector<UiElement> visible;
+        for (const UiElement& element : shown) {
+            if (element.kind != ElementKind::ButtonKind)
+                continue;
+            const engine::Vector2 centre = element.shownRect.center();
+            for (auto t = targets.rbegin(); t != targets.rend(); ++t) {
+                if (!t->screenRect.Contains(centre))
+                    continue;
+                if (t->object->transform->IsChildOf(element.object->transform)) {
+                    visible.push_back(element);
+                    break;
+                }
+                if (t->object->GetComponentInParent<engine::ui::Button>() == nullptr)
+                    break;  // hidden under a picture that is no button
+            }
+        }
+        return visible;
+    }
+
+    void CheckScreen(const std::string& what) {
+        SCOPED_TRACE(what);
+        const Window window = GetParam();
+        const std::vector<UiElement> shown = engine::ui::ShownElements();
+        for (const UiElement& element : shown) {
+            auto* label = element.object->GetComponent<engine::ui::Label>();
+            if (element.kind != ElementKind::LabelKind || label == nullptr || label->text.empty())
+                continue;
+            const engine::Vector2 text = label->renderedSize();
+            EXPECT_LE(text.x, element.screenRect.width() + PIXEL)
+                << PathOf(element.object) << " \"" << label->text << "\" is too wide";
+            EXPECT_LE(text.y, element.screenRect.height() + PIXEL)
+                << PathOf(element.object) << " \"" << label->text << "\" is too high";
+        }
+        const std::vector<UiElement> buttons = VisibleButtons(shown);
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            const Rect& r = buttons[i].screenRect;
+            EXPECT_TRUE(r.min.x >= -PIXEL && r.min.y >= -PIXEL && r.max.x <= window.width + PIXEL &&
+                        r.max.y <= window.height + PIXEL)
+                << PathOf(buttons[i].object) << " at " << Describe(r) << " leaves the window";
+            for (size_t j = i + 1; j < buttons.size(); ++j) {
+                const Rect& o = buttons[j].screenRect;
+                const float w = std::min(r.max.x, o.max.x) - std::max(r.min.x, o.min.x);
+                const float h = std::min(r.max.y, o.max.y) - std::max(r.min.y, o.min.y);
+                EXPECT_FALSE(w > PIXEL && h > PIXEL)
+                    << PathOf(buttons[i].object) << " " << Describe(r) << " overlaps "
+                    << PathOf(buttons[j].object) << " " << Describe(o);
+            }
+        }
+    }
+};
+
+TEST_P(LayoutCheck, EveryPanelFitsTheWindow) {
+    const Window window = GetParam();
+    backend.SetScreenSize(window.width, window.height);
+    // Three pages of levels, the second in view, with a long title among them.
+    Record().UnlockedLevels = 45;
+    Record().CurrentLevel = 1;
+    hexaflip::GameSceneSettings settings;
+    settings.Opening = hexaflip::Opening::Level;
+    OpenScene(settings);
+    Record().CurrentLevel = 21;
+    RunFrames(2);
+
+    const std::vector<GameObject*> panels = Panels();
+    ASSERT_GT(panels.size(), 8u);
+    std::vector<bool> wasActive;
+    for (GameObject* panel : panels)
+        wasActive.push_back(panel->activeSelf());
+    CheckScreen("the board in play");
+
+    for (size_t p = 0; p < panels.size(); ++p) {
+        GameObject* panel = panels[p];
+        if (wasActive[p])
+            continue;  // shown in play, checked with the board
+        for (size_t i = 0; i < panels.size(); ++i)
+            panels[i]->SetActive(wasActive[i]);
+        panel->SetActive(true);
+        RunFrames(2);
+        CheckScreen("panel " + PathOf(panel));
+        panel->SetActive(false);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LayoutCheck,
+                         testing::Values(Window{480, 800}, Window{1080, 1920}, Window{1280, 720}),
+                         [](const testing::TestParamInfo<Window>& shape) {
+                             return std::to_string(shape.param.width) + "x" +
+                                    std::to_string(shape.param.height);
+                         });
+
+}  // namespace
