@@ -82,7 +82,14 @@ void GameManager::LoadMainScene() {
 }
 
 void GameManager::Load() {
-    GameState = saveFile ? saveFile->Load() : hexaflip::GameState();
+    if (!saveFile) {
+        GameState = hexaflip::GameState();
+        return;
+    }
+    SaveFile::LoadResult loaded =
+        SaveFile::LoadFile(saveFile->FilePath(), SaveFile::LoadMode::Game);
+    FirstLaunch = loaded.outcome == SaveFile::LoadOutcome::NoFile;
+    GameState = std::move(loaded.state);
 }
 
 void GameManager::Save() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 
+#include "art/BoardColors.h"
 #include "art/ShapeArt.h"
 #include "board/BoardGeometry.h"
 #include "engine/Camera.h"
@@ -17,17 +18,7 @@ using engine::Color;
 using engine::Image;
 namespace art = hexaflip::ShapeArt;
 
-constexpr Color TILE_FILL{0.80f, 0.84f, 0.90f, 1};
-constexpr Color TILE_RIM{0.45f, 0.50f, 0.60f, 1};
-constexpr Color BLOCKER_FILL{0.30f, 0.32f, 0.38f, 1};
-constexpr Color BLOCKER_RIM{0.16f, 0.17f, 0.21f, 1};
-// The sides' colours and shapes are those of the start-up screen.
-constexpr Color PLAYER1_COLOR{0.95f, 0.42f, 0.16f, 1};
-constexpr Color PLAYER2_COLOR{0.2f, 0.55f, 0.95f, 1};
-constexpr Color SELECTED_COLOR{1.00f, 0.90f, 0.20f, 1};
-constexpr Color CLONE_COLOR{0.30f, 0.85f, 0.35f, 0.75f};
-constexpr Color JUMP_COLOR{0.75f, 0.35f, 0.95f, 1};
-constexpr Color BOSS_COLOR{0.85f, 0.10f, 0.20f, 1};
+using namespace BoardColors;
 
 constexpr float FALLBACK_PIXELS_PER_UNIT = 100;
 // Densities whose pixels are kept: the board widths of a run rarely give more.
@@ -103,17 +94,13 @@ BoardSprites MakeBoardSprites(float pixelsPerUnit) {
 }
 
 struct UiImages {
-    Image heart, bossEmblem, panel, button;
+    Image bossEmblem;
 };
 
 const UiImages& DrawnUiImages() {
     static const UiImages images = [] {
-        const Color border{1, 1, 1, 0.8f};
         UiImages drawn;
-        drawn.heart = art::Heart(128, {0.90f, 0.15f, 0.25f, 1});
         drawn.bossEmblem = art::FacetedGem(256, BOSS_COLOR);
-        drawn.panel = art::RoundedRect(256, 256, 32, {0.10f, 0.12f, 0.20f, 0.92f}, border, 4);
-        drawn.button = art::RoundedRect(256, 96, 24, {0.25f, 0.45f, 0.85f, 1}, border, 3);
         return drawn;
     }();
     return images;
@@ -218,10 +205,7 @@ UiSprites MakeUiSprites() {
     const UiImages& images = DrawnUiImages();
     auto sprite = [](const Image& image) { return engine::Sprite::FromImage(image, 100); };
     UiSprites sprites;
-    sprites.heart = sprite(images.heart);
     sprites.bossEmblem = sprite(images.bossEmblem);
-    sprites.panel = sprite(images.panel);
-    sprites.button = sprite(images.button);
     return sprites;
 }
 

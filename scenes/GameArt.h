@@ -43,10 +43,7 @@ class BoardArt {
 
 // UI pictures, at canvas pixels.
 struct UiSprites {
-    engine::Sprite heart;
     engine::Sprite bossEmblem;
-    engine::Sprite panel;
-    engine::Sprite button;
 };
 
 UiSprites MakeUiSprites();

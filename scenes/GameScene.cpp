@@ -25,13 +25,21 @@
 #include "scenes/GameArt.h"
 #include "scenes/GameSounds.h"
 #include "scenes/HoneycombBackground.h"
+#include "scenes/PlayHud.h"
 #include "scenes/StartupScene.h"
 #include "screens/BackgroundScaler.h"
 #include "screens/BoardFitter.h"
+#include "screens/ConfirmDialogs.h"
+#include "screens/GameOverDialog.h"
 #include "screens/GamePlayManager.h"
+#include "screens/HelpPanel.h"
 #include "screens/LevelSelectPanel.h"
+#include "screens/OutOfLivesDialog.h"
+#include "screens/PauseDialog.h"
 #include "screens/Resolution.h"
+#include "screens/ScreenKeys.h"
 #include "screens/StartPanel.h"
+#include "screens/ui/DialogControls.h"
 #include "screens/ui/Kit.h"
 #include "services/AdManager.h"
 #include "services/PurchaseManager.h"
@@ -47,10 +55,6 @@ using engine::Transform;
 using engine::Vector2;
 namespace ui = engine::ui;
 
-constexpr Color TEXT_COLOR{1, 1, 1, 1};
-constexpr Color PLAYER1_TEXT{1.0f, 0.62f, 0.38f, 1};
-constexpr Color PLAYER2_TEXT{0.48f, 0.74f, 1.0f, 1};
-constexpr Color FLASH_COLOR{1.0f, 0.86f, 0.3f, 1};
 constexpr float MUSIC_VOLUME = 0.5f;
 
 // Anchors and pivots by the corner or edge they hold on to.
@@ -146,98 +150,6 @@ void BuildSoundManager() {
     manager->MusicSource = manager->MenuMusic;
 }
 
-// The boss grows and shrinks twice when a boss level ends.
-engine::Sequence BossPulse(engine::Animator& animator) {
-    constexpr float PULSE_SECONDS = 0.6f;
-    for (int pulse = 0; pulse < 2; ++pulse) {
-        for (float t = 0; t < PULSE_SECONDS;) {
-            co_await engine::NextFrame{};
-            t += engine::Time::deltaTime;
-            const float phase = std::min(t / PULSE_SECONDS, 1.0f);
-            const float scale = 1 + 0.35f * (phase < 0.5f ? phase * 2 : (1 - phase) * 2);
-            animator.transform->localScale = {scale, scale, 1};
-        }
-    }
-    animator.transform->localScale = {1, 1, 1};
-}
-
-struct PlayUi {
-    ui::Label* player1Name;
-    ui::Label* player2Name;
-    ui::Label* player1Score;
-    ui::Label* player2Score;
-    GameObject* levelScoreAndHearts;
-    ui::Label* levelNumber;
-    ui::Label* scoreNumber;
-    ui::Label* noOfHearts;
-    ui::Label* timeToRefill;
-    ui::Image* heartFill;
-    GameObject* flashText;
-    GameObject* bossLevelObject;
-    engine::Animator* bossAnim;
-    ui::Label* editModeLevelNumber;
-};
-
-// `header` holds what the board stays below; `canvas` what may lie over the board.
-PlayUi BuildPlayUi(Transform* header, Transform* canvas, const UiSprites& sprites,
-                   const GameSceneSettings& settings) {
-    PlayUi play{};
-    play.player1Name = kit::Text("Player1Name", header, TOP_LEFT, {40, -40}, {340, 70}, "You", 52,
-                                 PLAYER1_TEXT, ui::TextAlignment::MiddleLeft);
-    play.player1Score = kit::Text("Player1Score", header, TOP_LEFT, {40, -110}, {340, 126}, "0",
-                                  104, PLAYER1_TEXT, ui::TextAlignment::MiddleLeft);
-    play.player2Name = kit::Text("Player2Name", header, TOP_RIGHT, {-40, -40}, {340, 70}, "Enemy",
-                                 52, PLAYER2_TEXT, ui::TextAlignment::MiddleRight);
-    play.player2Score = kit::Text("Player2Score", header, TOP_RIGHT, {-40, -110}, {340, 126}, "0",
-                                  104, PLAYER2_TEXT, ui::TextAlignment::MiddleRight);
-
-    Transform* group =
-        kit::Box("LevelScoreAndHearts", header, TOP_CENTER, {0, -30}, {340, 250})->transform;
-    play.levelScoreAndHearts = group->gameObject;
-    kit::Text("LevelCaption", group, TOP_LEFT, {0, 0}, {170, 50}, "Level", 36);
-    play.levelNumber = kit::Text("LevelNumber", group, TOP_LEFT, {0, -50}, {170, 74}, "1", 60);
-    kit::Text("ScoreCaption", group, TOP_RIGHT, {0, 0}, {170, 50}, "Score", 36);
-    play.scoreNumber = kit::Text("ScoreNumber", group, TOP_RIGHT, {0, -50}, {170, 74}, "0", 60);
-    play.heartFill =
-        kit::Picture("HeartFill", group, BOTTOM_CENTER, {-50, 20}, {100, 100}, sprites.heart);
-    play.noOfHearts =
-        kit::Text("NoOfHearts", play.heartFill->transform, CENTER, {0, 0}, {100, 100}, "3", 48);
-    play.timeToRefill = kit::Text("TimeToRefill", group, BOTTOM_CENTER, {70, 20}, {140, 100}, "",
-                                  40, TEXT_COLOR, ui::TextAlignment::MiddleLeft);
-
-    auto* flash = kit::Box("FlashTextObject", canvas, {0.5f, 0.6f}, {0, 0}, {1000, 160});
-    auto* flashGroup = flash->gameObject->AddComponent<ui::CanvasGroup>();
-    flashGroup->blocksRaycasts = false;
-    kit::Text("Message", flash->transform, CENTER, {0, 0}, {1000, 160}, "No more moves!", 96,
-              FLASH_COLOR);
-    flash->gameObject->AddComponent<FlashText>()->Group = flashGroup;
-    play.flashText = flash->gameObject;
-
-    auto* boss = kit::Picture("BossLevelObject", header, TOP_CENTER, {0, -300}, {150, 150},
-                              sprites.bossEmblem);
-    boss->raycastTarget = false;
-    kit::Text("BossCaption", boss->transform, BOTTOM_CENTER, {0, -50}, {300, 60}, "Boss level", 40,
-              FLASH_COLOR);
-    play.bossLevelObject = boss->gameObject;
-    play.bossAnim = boss->gameObject->AddComponent<engine::Animator>();
-    play.bossAnim->states[0] = BossPulse;
-
-    play.editModeLevelNumber = kit::Text("EditModeLevelNumber", canvas, BOTTOM_CENTER, {0, 40},
-                                         {300, 80}, std::to_string(settings.Level), 48);
-    play.editModeLevelNumber->gameObject->SetActive(settings.EditMode);
-    return play;
-}
-
-// A panel of the screen; its controls come with the screens that use it.
-GameObject* BuildPanel(const char* name, Transform* canvas, const UiSprites& sprites,
-                       const std::string& title) {
-    auto* panel = kit::Picture(name, canvas, CENTER, {0, 0}, {900, 900}, sprites.panel);
-    panel->raycastTarget = true;
-    kit::Text("Title", panel->transform, TOP_CENTER, {0, -60}, {800, 120}, title, 80);
-    panel->gameObject->SetActive(false);
-    return panel->gameObject;
-}
-
 }  // namespace
 
 void BuildGameScene(const GameSceneSettings& settings) {
@@ -257,10 +169,7 @@ void BuildGameScene(const GameSceneSettings& settings) {
     auto* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<ui::Canvas>();
     Transform* canvas = canvasObject->transform;
-    const PlayUi play = BuildPlayUi(header, canvas, uiSprites, settings);
-    // Under the scores; the board stays below them.
-    kit::MakeMusicSwitch(kit, header, TOP_LEFT, {40, -250}, 120);
-    kit::MakeSoundSwitch(kit, header, TOP_RIGHT, {-40, -250}, 120);
+    const PlayHud play = BuildPlayHud(kit, header, canvas, uiSprites, settings);
 
     // Reports of scores and achievements reach the game service through it; it is made anew with
     // each load of the game scene.
@@ -270,10 +179,8 @@ void BuildGameScene(const GameSceneSettings& settings) {
     GameObject::Create("AdManager")->AddComponent<AdManager>();
     GameObject::Create("PurchaseManager")->AddComponent<PurchaseManager>();
 
-    auto* hearts = GameObject::Create("HeartSystem")->AddComponent<HeartSystem>();
-    hearts->NoOfHearts = play.noOfHearts;
-    hearts->TimeToRefill = play.timeToRefill;
-    hearts->HeartFill = play.heartFill;
+    // It runs the refill timer; the heart slots of the screens (HeartsDisplay) show the hearts.
+    GameObject::Create("HeartSystem")->AddComponent<HeartSystem>();
 
     auto* manager = GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
     manager->GameType = settings.GameType;
@@ -288,16 +195,26 @@ void BuildGameScene(const GameSceneSettings& settings) {
     manager->GameCamera = camera;
     manager->BossLevelObject = play.bossLevelObject;
     manager->FlashTextObject = play.flashText;
+    manager->NoMoreMovesDetail = play.noMoreMovesDetail;
     manager->LevelScoreAndHearts = play.levelScoreAndHearts;
     manager->BossAnim = play.bossAnim;
+    // In drawing order: a panel opened from another one lies above it (help over the pause
+    // dialog and the start screen, out of hearts over the level select).
     manager->StartPanel = BuildStartPanel(kit, canvas)->gameObject;
     manager->LevelPanel = BuildLevelSelect(kit, canvas)->gameObject;
-    manager->HelpPanel = BuildPanel("HelpPanel", canvas, uiSprites, "How to play");
-    manager->DialogOutOfLives = BuildPanel("DialogOutOfLives", canvas, uiSprites, "Out of lives");
-    manager->DialogRestart = BuildPanel("DialogRestart", canvas, uiSprites, "Restart?");
-    manager->DialogGiveUp = BuildPanel("DialogGiveUp", canvas, uiSprites, "Give up?");
-    manager->DialogGameOver = BuildPanel("DialogGameOver", canvas, uiSprites, "Game over");
-    manager->DialogPause = BuildPanel("DialogPause", canvas, uiSprites, "Paused");
+    manager->DialogPause = BuildPauseDialog(kit, canvas);
+    manager->DialogRestart = BuildRestartDialog(kit, canvas);
+    manager->DialogGiveUp = BuildGiveUpDialog(kit, canvas);
+    manager->DialogGameOver = BuildGameOverDialog(kit, canvas);
+    manager->DialogOutOfLives = BuildOutOfLivesDialog(kit, canvas);
+    manager->HelpPanel = BuildHelpPanel(kit, canvas)->gameObject;
+    manager->OpeningGame = settings.Opening != Opening::StartScreen;
+    // Escape leaves the level select by its back control.
+    for (auto* button : manager->LevelPanel->GetComponentsInChildren<ui::Button>()) {
+        if (button->gameObject->name == "Back")
+            manager->LevelPanel->AddComponent<kit::DialogControls>()->Back = button;
+    }
+    canvasObject->AddComponent<ScreenKeys>()->Canvas = canvas;
     manager->EditModeLevelNumber = play.editModeLevelNumber;
     manager->LevelNumber = play.levelNumber;
     manager->ScoreNumber = play.scoreNumber;

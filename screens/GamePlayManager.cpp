@@ -12,7 +12,9 @@
 #include "progress/GameManager.h"
 #include "progress/GameState.h"
 #include "progress/HeartSystem.h"
+#include "screens/GameOverDialog.h"
 #include "screens/ModalDialog.h"
+#include "services/PurchaseManager.h"
 #include "services/SocialServiceManager.h"
 
 namespace hexaflip {
@@ -26,7 +28,7 @@ void RemoveHeart() {
 
 void PlaySelect() {
     if (SoundManager::instance)
-        SoundManager::instance->Playsound("Select");
+        SoundManager::instance->Playsound(Sound::Select);
 }
 
 int64_t TotalScore(const GameState& state) {
@@ -58,6 +60,12 @@ void GamePlayManager::Awake() {
 void GamePlayManager::Start() {
     if (HeartSystem::instance)
         HeartSystem::instance->CheckTime();
+    // The very first launch opens on the rules; a game asked for on the command line does not.
+    if (GameManager::instance && GameManager::instance->FirstLaunch && StartPanel &&
+        StartPanel->activeSelf() && !OpeningGame) {
+        GameManager::instance->FirstLaunch = false;
+        ShowHelp();
+    }
 }
 
 void GamePlayManager::ShowPanel(engine::GameObject* panel) {
@@ -110,6 +118,15 @@ void GamePlayManager::ShowDialogOutOfLives() {
 void GamePlayManager::HideNoMoreLivesDialog() {
     DisableBoardClicks = false;
     HidePanel(DialogOutOfLives);
+}
+
+void GamePlayManager::CloseDialogOutOfLives() {
+    HideNoMoreLivesDialog();
+    // Opened from the start screen there is no game below: back to the start screen rather
+    // than to an empty board.
+    const bool noGame = BoardManager::instance && BoardManager::instance->GetBoard().SizeX() == 0;
+    if (noGame && !(LevelPanel && LevelPanel->activeSelf()))
+        ShowStartPanel();
 }
 
 void GamePlayManager::HideGameOverDialog() {
@@ -190,7 +207,7 @@ void GamePlayManager::OnClickShowMoreGames() {
 
 void GamePlayManager::GoToMainMenu() {
     if (SoundManager::instance)
-        SoundManager::instance->ChangeMusic("Menu");
+        SoundManager::instance->ChangeMusic(Music::Menu);
     engine::SceneManager::LoadScene(MAIN_MENU_SCENE);
 }
 
@@ -278,11 +295,25 @@ void GamePlayManager::ShowWinner(WinType winner) {
 
 void GamePlayManager::OpenGameOverDialog(WinType winner, const std::string& player1Score,
                                          const std::string& player2Score) {
-    // TODO(game-over dialog): Init the GameOverDialog of DialogGameOver with the result and both
-    // scores, then show DialogGameOver.
-    (void)winner;
-    (void)player1Score;
-    (void)player2Score;
+    if (DialogGameOver == nullptr)
+        return;
+    if (auto* dialog = DialogGameOver->GetComponent<GameOverDialog>())
+        dialog->Init(winner, player1Score, player2Score);
+    ShowPanel(DialogGameOver);
+}
+
+void GamePlayManager::PurchaseProduct(const std::string& productId) {
+    if (PurchaseManager::instance)
+        PurchaseManager::instance->BuyProductID(productId + PRODUCT_ID_SUFFIX);
+}
+
+std::string GamePlayManager::NoMoreMovesText(PlayerTurn moving, bool twoPlayers) {
+    const bool firstMoves = moving != PlayerTurn::Player2Turn;
+    if (twoPlayers)
+        return firstMoves ? "Player 2 cannot move: Player 1 fills the board"
+                          : "Player 1 cannot move: Player 2 fills the board";
+    return firstMoves ? "The enemy cannot move: your pieces fill the board"
+                      : "You cannot move: the enemy fills the board";
 }
 
 void GamePlayManager::ShowBossLevel(bool boss) {
@@ -298,6 +329,8 @@ void GamePlayManager::PlayBossAnimation() {
 void GamePlayManager::ShowNoMoreMoves() {
     if (!FlashTextObject)
         return;
+    // The side to move keeps the turn through the fill; the other one is stuck.
+    SetLabelText(NoMoreMovesDetail, NoMoreMovesText(CurrentTurn, TwoPlayers));
     FlashTextObject->SetActive(false);
     FlashTextObject->SetActive(true);
 }

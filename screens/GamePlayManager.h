@@ -29,6 +29,7 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>, public BoardH
     static constexpr float BOARD_OFFSET_PER_COLUMN = 0.36f;
     // The main menu is this scene again: loading it rebuilds every panel.
     static constexpr const char* MAIN_MENU_SCENE = "Game";
+    static constexpr const char* PRODUCT_ID_SUFFIX = "_vop";
 
     hexaflip::GameType GameType = hexaflip::GameType::Classic;  // scene setting
     engine::ui::Label* Player1Score = nullptr;
@@ -38,7 +39,8 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>, public BoardH
     engine::Transform* GameBoard = nullptr;
     engine::Camera* GameCamera = nullptr;
     engine::GameObject* BossLevelObject = nullptr;
-    engine::GameObject* FlashTextObject = nullptr;  // plays its flash each time it is activated
+    engine::GameObject* FlashTextObject = nullptr;   // plays its flash each time it is activated
+    engine::ui::Label* NoMoreMovesDetail = nullptr;  // which side is stuck, who plays on
     engine::GameObject* LevelScoreAndHearts = nullptr;
     engine::Animator* BossAnim = nullptr;
     engine::GameObject* StartPanel = nullptr;
@@ -58,6 +60,9 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>, public BoardH
     // unfinished.
     void Start() override;
 
+    // Set by the scene layout when the scene opens a game at once (a level or two players asked
+    // for on the command line) rather than the start screen.
+    bool OpeningGame = false;
     // The store page of the publisher's other games (configuration).
     std::string MoreGamesUrl;
 
@@ -68,6 +73,9 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>, public BoardH
     void CloseLevelSelect();
     void ShowDialogOutOfLives();
     void HideNoMoreLivesDialog();
+    // The out-of-lives dialog's close control: HideNoMoreLivesDialog, and back to the start
+    // screen when no game lies below the dialog.
+    void CloseDialogOutOfLives();
     void ShowDialogRestart();
     void HideDialogRestart();
     void HideGameOverDialog();
@@ -80,6 +88,8 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>, public BoardH
     void OnClickShowLeaderboard();
     void OnClickShowAchievement();
     void OnClickShowMoreGames();
+    // Buys productId + PRODUCT_ID_SUFFIX: "refilllives" buys "refilllives_vop".
+    void PurchaseProduct(const std::string& productId);
 
     void LoadLevel(int level);
     void GoToMainMenu();
@@ -91,6 +101,9 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>, public BoardH
     engine::Sequence UpdateScore(int player1Score, int player2Score, float pause) override;
     void ShowWinner(WinType winner) override;
     void ShowNoMoreMoves() override;
+    // The line under "No more moves!": the side that cannot move, and that the other, the side
+    // to move, plays out its moves.
+    static std::string NoMoreMovesText(PlayerTurn moving, bool twoPlayers);
     // Centres the board of x columns and y rows and fits the camera to it.
     void UpdateCamera(int x, int y) override;
     void ShowBossLevel(bool boss) override;
@@ -104,8 +117,8 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>, public BoardH
     // tools that watch a game to its end (headless play).
     std::function<void(WinType)> GameOverListener;
 
-    // Where the game-over dialog opens once a game has ended, with the texts of both score
-    // labels. The dialog is not built yet: this is the place it will be initialised and shown.
+    // Fills the game-over dialog with the result and the texts of both score labels, and shows
+    // it.
     void OpenGameOverDialog(WinType winner, const std::string& player1Score,
                             const std::string& player2Score);
 

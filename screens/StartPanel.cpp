@@ -8,6 +8,8 @@
 #include "progress/GameManager.h"
 #include "progress/HeartSystem.h"
 #include "screens/GamePlayManager.h"
+#include "screens/ManagerCall.h"
+#include "screens/ui/DialogControls.h"
 #include "screens/ui/Kit.h"
 
 namespace hexaflip {
@@ -16,15 +18,6 @@ namespace {
 
 using engine::Transform;
 using engine::Vector2;
-
-// Runs an operation of the game play manager of the scene, if there is one.
-template <class Operation>
-std::function<void()> Play(Operation operation) {
-    return [operation] {
-        if (GamePlayManager::instance)
-            (GamePlayManager::instance->*operation)();
-    };
-}
 
 std::string PlayText() {
     const GameState* state = GameManager::SavedRecord();
@@ -64,11 +57,12 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
     notice->gameObject->SetActive(false);
 
     auto* play = kit::MakeButton(kit, column, kit::TOP_CENTER, {0, -770}, WIDE, "Play", PlayText(),
-                                 Icon::Play, Style::Main, Play(&GamePlayManager::StartGame));
+                                 Icon::Play, Style::Main, CallManager(&GamePlayManager::StartGame));
     kit::MakeButton(kit, column, kit::TOP_CENTER, {0, -980}, NORMAL, "Levels", "Levels",
-                    Icon::Levels, Style::Neutral, Play(&GamePlayManager::ShowLevelSelect));
+                    Icon::Levels, Style::Neutral, CallManager(&GamePlayManager::ShowLevelSelect));
     kit::MakeButton(kit, column, kit::TOP_CENTER, {0, -1170}, NORMAL, "TwoPlayers", "Two players",
-                    Icon::TwoPlayers, Style::Neutral, Play(&GamePlayManager::StartTwoPlayerGame));
+                    Icon::TwoPlayers, Style::Neutral,
+                    CallManager(&GamePlayManager::StartTwoPlayerGame));
 
     // Four round controls in a row, each with its caption below.
     struct Round {
@@ -86,7 +80,7 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
     for (int i = 0; i < 4; ++i) {
         const float x = (i - 1.5f) * 220;
         kit::MakeRoundButton(kit, column, kit::TOP_CENTER, {x, -1380}, ROUND, rounds[i].name,
-                             rounds[i].icon, Style::Neutral, Play(rounds[i].operation));
+                             rounds[i].icon, Style::Neutral, CallManager(rounds[i].operation));
         kit::Text(std::string(rounds[i].name) + "Caption", column, kit::TOP_CENTER, {x, -1555},
                   {210, 50}, rounds[i].caption, 32, kit::TEXT_SOFT);
     }
@@ -94,6 +88,8 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
     kit::MakeMusicSwitch(kit, column, kit::BOTTOM_CENTER, {-100, 130});
     kit::MakeSoundSwitch(kit, column, kit::BOTTOM_CENTER, {100, 130});
 
+    // Return plays; Escape asks nothing here.
+    panel->gameObject->AddComponent<kit::DialogControls>()->Main = play;
     auto* screen = panel->gameObject->AddComponent<StartScreen>();
     screen->PlayLabel = play->gameObject->GetComponentInChildren<engine::ui::Label>();
     screen->Notice = notice->gameObject;

@@ -1,6 +1,7 @@
 #include "ai/SearchPositions.h"
 
-#include "board/BoardGeometry.h"
+#include "board/GameRules.h"
+#include "board/GeneratedShape.h"
 #include "board/Random.h"
 
 namespace hexaflip {
@@ -17,103 +18,29 @@ struct Recipe {
     int plies;
 };
 
-// A board in the shape of the generated ones: odd cells blocked, corners cut, mirrored blocker
-// groups, the four start pieces.
-CellGrid StartBoard(const Recipe& recipe, Random& random) {
-    const int w = recipe.sizeX;
-    const int h = recipe.sizeY;
-    const int k = 2 * recipe.cornerCut;
-    CellGrid grid(w, h);
-    for (int x = 0; x < w; ++x) {
-        for (int y = 0; y < h; ++y) {
-            const bool open = (x + y) % 2 == 0 && x + y >= k && x + y <= w + h - 1 - k &&
-                              y - x < h - k && x - y < w - k;
-            grid.Set(x, y, open ? CellType::Empty : CellType::Blocker);
-        }
-    }
-    for (int g = 0; g < recipe.blockerGroups; ++g) {
-        const int bx = random.Range(w);
-        const int by = random.Range(h);
-        for (int x : {bx, w - 1 - bx}) {
-            for (int y : {by, h - 1 - by}) {
-                grid.Set(x, y, CellType::Blocker);
-            }
-        }
-    }
-    grid.Set(2, 2, CellType::Player2);
-    grid.Set(w - 3, h - 3, CellType::Player2);
-    grid.Set(2, h - 3, CellType::Player1);
-    grid.Set(w - 3, 2, CellType::Player1);
-    return grid;
-}
-
-struct Move {
-    int fromX, fromY, toX, toY;
-};
-
-std::vector<Move> LegalMoves(const CellGrid& grid, CellType side) {
-    std::vector<Move> moves;
-    for (int x = 0; x < grid.SizeX(); ++x) {
-        for (int y = 0; y < grid.SizeY(); ++y) {
-            if (grid.At(x, y) != side) {
-                continue;
-            }
-            for (int dx = -2; dx <= 2; ++dx) {
-                for (int dy = -4; dy <= 4; ++dy) {
-                    const int tx = x + dx;
-                    const int ty = y + dy;
-                    if ((IsCloneOffset(dx, dy) || IsJumpOffset(dx, dy)) && grid.Contains(tx, ty) &&
-                        grid.At(tx, ty) == CellType::Empty) {
-                        moves.push_back({x, y, tx, ty});
-                    }
-                }
-            }
-        }
-    }
-    return moves;
-}
-
-void Play(CellGrid& grid, const Move& move, CellType side) {
-    if (IsJumpOffset(move.toX - move.fromX, move.toY - move.fromY)) {
-        grid.Set(move.fromX, move.fromY, CellType::Empty);
-    }
-    grid.Set(move.toX, move.toY, side);
-    for (const Offset& offset : CLONE_OFFSETS) {
-        const int x = move.toX + offset.dx;
-        const int y = move.toY + offset.dy;
-        if (grid.Contains(x, y) && grid.At(x, y) == General::GetOpponent(side)) {
-            grid.Set(x, y, side);
-        }
-    }
-}
-
 // Random play that prefers clones, as real games do: they keep the board filling up.
 SearchPosition Grow(const Recipe& recipe) {
     Random random(recipe.seed);
-    CellGrid grid = StartBoard(recipe, random);
-    CellType side = CellType::Player1;
-    int moves = 0;
-    for (int ply = 0; ply < recipe.plies; ++ply) {
-        std::vector<Move> legal = LegalMoves(grid, side);
-        if (legal.empty()) {
-            side = General::GetOpponent(side);
-            legal = LegalMoves(grid, side);
-            if (legal.empty()) {
-                break;
-            }
-        }
-        std::vector<Move> clones;
-        for (const Move& move : legal) {
-            if (IsCloneOffset(move.toX - move.fromX, move.toY - move.fromY)) {
+    GameRules rules(
+        GeneratedShape(random, recipe.sizeX, recipe.sizeY, recipe.cornerCut, recipe.blockerGroups));
+    CellType next = CellType::Player1;
+    for (int ply = 0; ply < recipe.plies && !rules.IsGameOver(); ++ply) {
+        const CellType side = rules.SideToMove();
+        const std::vector<PlayerMove> legal = rules.LegalMoves(side);
+        std::vector<PlayerMove> clones;
+        for (const PlayerMove& move : legal) {
+            if (!move.IsJump) {
                 clones.push_back(move);
             }
         }
-        const std::vector<Move>& pool = !clones.empty() && random.Range(4) != 0 ? clones : legal;
-        Play(grid, pool[random.Range(static_cast<int>(pool.size()))], side);
-        side = General::GetOpponent(side);
-        ++moves;
+        const std::vector<PlayerMove>& pool =
+            !clones.empty() && random.Range(4) != 0 ? clones : legal;
+        const PlayerMove& move = pool[random.Range(static_cast<int>(pool.size()))];
+        rules.ApplyMove(move.SourceX, move.SourceY, move.DestinationX, move.DestinationY, side);
+        // The side measured is the one after the mover, even when it then has to pass.
+        next = General::GetOpponent(side);
     }
-    return {recipe.name, grid, side, moves};
+    return {recipe.name, rules.Grid(), next, rules.NumberOfMoves()};
 }
 
 constexpr Recipe MIDDLE_GAMES[] = {

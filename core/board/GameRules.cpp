@@ -69,22 +69,19 @@ bool GameRules::PlayerCanMakeMove(CellType player) const {
 
 std::vector<PlayerMove> GameRules::LegalMoves(CellType player) const {
     std::vector<PlayerMove> moves;
-    const auto add = [&](int x, int y, const Offset& offset) {
-        const int tx = x + offset.dx;
-        const int ty = y + offset.dy;
-        if (grid.Contains(tx, ty) && grid.At(tx, ty) == CellType::Empty) {
-            PlayerMove& move = moves.emplace_back();
-            move.SetMove(x, y, tx, ty);
-        }
-    };
     for (int x = 0; x < grid.SizeX(); ++x) {
         for (int y = 0; y < grid.SizeY(); ++y) {
             if (grid.At(x, y) != player)
                 continue;
-            for (const Offset& offset : CLONE_OFFSETS)
-                add(x, y, offset);
-            for (const Offset& offset : JUMP_OFFSETS)
-                add(x, y, offset);
+            // Destinations in the reach box's scan order, as the computer players scan it.
+            for (int dx = -2; dx <= 2; ++dx) {
+                for (int dy = -4; dy <= 4; ++dy) {
+                    if (KindOfMove(dx, dy) && grid.Contains(x + dx, y + dy) &&
+                        grid.At(x + dx, y + dy) == CellType::Empty) {
+                        moves.emplace_back().SetMove(x, y, x + dx, y + dy);
+                    }
+                }
+            }
         }
     }
     return moves;

@@ -112,7 +112,8 @@ class GameRules {
 
     // Some piece of `player` has an empty cell within its reach box.
     bool PlayerCanMakeMove(CellType player) const;
-    // Every clone and jump of `player` onto an empty cell, sources in column-then-row order.
+    // Every clone and jump of `player` onto an empty cell: sources in column-then-row order, the
+    // destinations of each by offset, dx outer and dy inner.
     std::vector<PlayerMove> LegalMoves(CellType player) const;
 
     // Carries out a clone or a jump of `player` with its captures, then passes the turn, starts

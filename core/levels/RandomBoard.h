@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/CellGrid.h"
+#include "board/GeneratedShape.h"
 #include "board/Random.h"
 
 namespace hexaflip {
@@ -11,9 +12,5 @@ CellGrid CreateRandomBoard(int seed);
 
 // The same generator drawing from `random`; randomSize adds the two size draws first.
 CellGrid CreateRandomBoard(Random& random, bool randomSize);
-
-// Whether a cell stays open before the blocker groups are placed: playable parity, and outside
-// the cut of the four corners (cornerCut 0 to 2).
-bool IsOpenBeforeGroups(int x, int y, int sizeX, int sizeY, int cornerCut);
 
 }  // namespace hexaflip

@@ -24,6 +24,9 @@ void GridLayout::ApplyLayout() {
     int count = static_cast<int>(cells.size());
     int usedColumns = std::min(columns, count);
     int rows = (count + columns - 1) / columns;
+    const bool vertical = startAxis == Axis::Vertical;
+    if (vertical)
+        usedColumns = (count + rows - 1) / rows;
 
     // The container's own rectangle, measured from its pivot.
     Vector2 size{100, 100}, pivot{0.5f, 0.5f};
@@ -46,7 +49,8 @@ void GridLayout::ApplyLayout() {
     bool fromRight = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
     bool fromBottom = startCorner == Corner::LowerLeft || startCorner == Corner::LowerRight;
     for (int i = 0; i < count; ++i) {
-        int column = i % columns, row = i / columns;
+        int column = vertical ? i / rows : i % columns;
+        int row = vertical ? i % rows : i / columns;
         if (fromRight)
             column = usedColumns - 1 - column;
         if (fromBottom)

@@ -1,9 +1,10 @@
 #include "screens/ui/Kit.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "audio/MusicButton.h"
-#include "audio/SoundButton.h"
+#include "audio/SoundSwitch.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -29,7 +30,7 @@ constexpr Color RIBBON{0.40f, 0.29f, 0.78f, 1};
 
 struct KitImages {
     std::array<Image, ICON_COUNT> icons;
-    Image face, roundFace, card, well, honeycomb, gradient, heartFull, heartEmpty;
+    Image face, roundFace, card, well, honeycomb, gradient, heartFull, heartEmpty, miniTile;
     Image musicOn, musicOff, soundOn, soundOff;
 };
 
@@ -46,6 +47,7 @@ const KitImages& DrawnImages() {
         drawn.gradient = GradientImage(BACKDROP_TOP, BACKDROP_BOTTOM);
         drawn.heartFull = HeartImage(true, ICON_PIXELS);
         drawn.heartEmpty = HeartImage(false, ICON_PIXELS);
+        drawn.miniTile = MiniTileImage(64);
         drawn.musicOn = SwitchImage(kit::Icon::Music, true, SWITCH_PIXELS);
         drawn.musicOff = SwitchImage(kit::Icon::Music, false, SWITCH_PIXELS);
         drawn.soundOn = SwitchImage(kit::Icon::Sound, true, SWITCH_PIXELS);
@@ -116,6 +118,7 @@ Kit Kit::Make() {
     kit.gradient = SpriteOf(images.gradient);
     kit.heartFull = SpriteOf(images.heartFull);
     kit.heartEmpty = SpriteOf(images.heartEmpty);
+    kit.miniTile = SpriteOf(images.miniTile);
     kit.musicOn = SpriteOf(images.musicOn);
     kit.musicOff = SpriteOf(images.musicOff);
     kit.soundOn = SpriteOf(images.soundOn);
@@ -136,6 +139,22 @@ Color StyleColor(Style style) {
             break;
     }
     return BUTTON_NEUTRAL;
+}
+
+float TextWidth(const std::string& text, float fontSize) {
+    engine::Engine* running = engine::Engine::current();
+    const int pixels = static_cast<int>(std::lround(fontSize));
+    if (running == nullptr || text.empty() || pixels <= 0)
+        return 0;
+    return static_cast<float>(running->backend().RenderText(text, pixels).width);
+}
+
+float FitFontSize(const std::string& text, float fontSize, float width) {
+    const float measured = TextWidth(text, fontSize);
+    if (measured <= width || measured <= 0)
+        return fontSize;
+    // Hinting makes small text a little wider than in proportion.
+    return std::max(fontSize * MIN_FONT_SHARE, fontSize * width / measured * 0.95f);
 }
 
 ui::RectTransform* Box(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
@@ -188,6 +207,11 @@ SlicedImage* Sliced(const std::string& name, Transform* parent, Vector2 anchor, 
     return image;
 }
 
+SlicedImage* Card(const Kit& kit, const std::string& name, Transform* parent, Vector2 anchor,
+                  Vector2 position, Vector2 size) {
+    return Sliced(name, parent, anchor, position, size, kit.card, CARD_BORDER_PIXELS, 60);
+}
+
 SlicedImage* Well(const Kit& kit, const std::string& name, Transform* parent, Vector2 anchor,
                   Vector2 position, Vector2 size) {
     return Sliced(name, parent, anchor, position, size, kit.well, FACE_BORDER, 32, CARD_INSET);
@@ -205,15 +229,19 @@ ui::Button* MakeButton(const Kit& kit, Transform* parent, Vector2 anchor, Vector
         Picture("Icon", faced.face, CENTER, {0, 0}, {iconSize, iconSize}, kit.Icon(icon));
         return faced.button;
     }
-    float textLeft = h * 0.3f;
-    if (icon != kit::Icon::None) {
-        Picture("Icon", faced.face, MIDDLE_LEFT, {h * 0.3f, 0}, {iconSize, iconSize},
-                kit.Icon(icon));
-        textLeft = h * 0.3f + iconSize + h * 0.15f;
-    }
-    const float fontSize = std::min(BUTTON_TEXT_SIZE, h * 0.42f);
-    const float textWidth = faced.faceSize.x - textLeft - h * 0.3f;
-    Text("Label", faced.face, MIDDLE_LEFT, {textLeft, 0}, {textWidth, h * 0.8f}, label, fontSize);
+    // Icon and text as one group, centred; a long label takes a smaller font rather than
+    // running out of the face.
+    const bool hasIcon = icon != kit::Icon::None;
+    const float gap = hasIcon ? h * 0.15f : 0;
+    const float room = faced.faceSize.x - h * 0.5f - (hasIcon ? iconSize + gap : 0);
+    const float fontSize = FitFontSize(label, std::min(BUTTON_TEXT_SIZE, h * 0.42f), room);
+    const float textWidth = std::min(room, TextWidth(label, fontSize) * 1.08f);
+    const float group = (hasIcon ? iconSize + gap : 0) + textWidth;
+    const float left = (faced.faceSize.x - group) / 2;
+    if (hasIcon)
+        Picture("Icon", faced.face, MIDDLE_LEFT, {left, 0}, {iconSize, iconSize}, kit.Icon(icon));
+    Text("Label", faced.face, MIDDLE_LEFT, {left + group - textWidth, 0}, {textWidth, h * 0.8f},
+         label, fontSize);
     return faced.button;
 }
 
@@ -306,8 +334,7 @@ Dialog MakeDialog(const Kit& kit, const std::string& name, Transform* canvas,
     // The scrim catches every press that misses the card, so the board below takes none.
     auto* scrim = dialog.panel->gameObject->AddComponent<ui::Image>();
     scrim->color = SCRIM;
-    SlicedImage* card = Sliced("Card", dialog.panel->transform, CENTER, {0, -40}, cardSize,
-                               kit.card, CARD_BORDER_PIXELS, 60);
+    SlicedImage* card = Card(kit, "Card", dialog.panel->transform, CENTER, {0, -40}, cardSize);
     card->raycastTarget = true;
     dialog.card = card->transform;
     SlicedImage* ribbon =

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "screens/ui/Icon.h"
 #include "screens/ui/Palette.h"
+#include "screens/ui/SlicedImage.h"
 
 namespace engine {
 class Transform;
@@ -37,7 +38,6 @@ class Image;
 namespace hexaflip::kit {
 
 class HeartsDisplay;
-class SlicedImage;
 
 using engine::Vector2;
 
@@ -73,6 +73,7 @@ struct Kit {
     engine::Sprite honeycomb;
     engine::Sprite gradient;
     engine::Sprite heartFull, heartEmpty;
+    engine::Sprite miniTile;
     engine::Sprite musicOn, musicOff, soundOn, soundOff;
 };
 
@@ -83,6 +84,12 @@ enum class Style {
     Danger,   // spends a heart or leaves the game
 };
 engine::Color StyleColor(Style style);
+
+// The width of a line of text in canvas units, as the running backend renders it, and the
+// font size (down to MIN_FONT_SHARE of `fontSize`) at which it fits `width`.
+inline constexpr float MIN_FONT_SHARE = 0.6f;
+float TextWidth(const std::string& text, float fontSize);
+float FitFontSize(const std::string& text, float fontSize, float width);
 
 // Placement.
 engine::ui::RectTransform* Box(const std::string& name, engine::Transform* parent, Vector2 anchor,
@@ -98,6 +105,9 @@ engine::ui::Image* Picture(const std::string& name, engine::Transform* parent, V
 SlicedImage* Sliced(const std::string& name, engine::Transform* parent, Vector2 anchor,
                     Vector2 position, Vector2 size, const engine::Sprite& sprite,
                     float borderPixels, float borderUnits, engine::Color color = TEXT_WHITE);
+// A dialog card's backdrop, for anything that floats over the board.
+SlicedImage* Card(const Kit& kit, const std::string& name, engine::Transform* parent,
+                  Vector2 anchor, Vector2 position, Vector2 size);
 // A rounded inset in a card, for numbers and pictures.
 SlicedImage* Well(const Kit& kit, const std::string& name, engine::Transform* parent,
                   Vector2 anchor, Vector2 position, Vector2 size);

@@ -380,6 +380,18 @@ Image HeartImage(bool full, int size) {
     return layers.ToImage();
 }
 
+Image MiniTileImage(int size) {
+    Glyph tile(size);
+    tile.Add([](P p) {
+        return Polygon(
+            p,
+            {{1, 0}, {0.5f, 0.875f}, {-0.5f, 0.875f}, {-1, 0}, {-0.5f, -0.875f}, {0.5f, -0.875f}});
+    });
+    Layers layers(size);
+    layers.Paint(tile, Grey(1));
+    return layers.ToImage();
+}
+
 Image ButtonFaceImage(float radius) {
     const float border = FACE_BORDER;
     const float half = FACE_SIZE / 2.0f;

@@ -18,6 +18,10 @@ engine::Image SwitchImage(Icon icon, bool on, int size);
 // A heart slot: full, a glossy red heart; empty, a dark hollow one with a light rim.
 engine::Image HeartImage(bool full, int size);
 
+// A board cell of the game-over miniature, white, flat-topped in the board's proportions
+// (0.96 wide, 0.84 high) across a square picture; tinted per cell.
+engine::Image MiniTileImage(int size);
+
 // Nine-slice pictures; each names the border (pixels) that must not stretch.
 inline constexpr int FACE_SIZE = 96;
 inline constexpr int FACE_BORDER = 40;

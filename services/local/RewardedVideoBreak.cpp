@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "screens/ui/DialogControls.h"
 #include "screens/ui/Kit.h"
 #include "screens/ui/SlicedImage.h"
 
@@ -77,8 +78,10 @@ RewardedVideoBreak* RewardedVideoBreak::Open(engine::Transform& canvas, float se
               kit::TITLE_SIZE, kit::TITLE_GOLD);
     kit::Text("Subtitle", root, kit::TOP_CENTER, {0, -280}, {1000, 60},
               "Two hearts when it is over", kit::BODY_SIZE, kit::TEXT_SOFT);
-    kit::MakeRoundButton(look, root, kit::TOP_RIGHT, {-40, -40}, 120, "CloseVideo",
-                         kit::Icon::Close, kit::Style::Neutral, [view] { view->Close(); });
+    // Escape closes the break early, as the close control does.
+    screen->gameObject->AddComponent<kit::DialogControls>()->Back =
+        kit::MakeRoundButton(look, root, kit::TOP_RIGHT, {-40, -40}, 120, "CloseVideo",
+                             kit::Icon::Close, kit::Style::Neutral, [view] { view->Close(); });
 
     const engine::Sprite tile = Drawn(ShapeArt::HexTile(
         ART_PIXELS, ART_PIXELS * 7 / 8, {0.26f, 0.21f, 0.46f, 1}, {0.45f, 0.38f, 0.75f, 1}));
@@ -104,8 +107,11 @@ RewardedVideoBreak* RewardedVideoBreak::Open(engine::Transform& canvas, float se
 
     view->countdown = kit::Text("Countdown", root, kit::BOTTOM_CENTER, {0, 330}, {1000, 90}, "",
                                 kit::HEADING_SIZE, kit::TEXT_WHITE);
-    kit::SlicedImage* bar = kit::Well(look, "Bar", root, kit::BOTTOM_CENTER, {0, 240}, {860, 48});
-    view->progress = kit::Picture("Progress", bar->transform, kit::MIDDLE_LEFT, {12, 0}, {836, 26},
+    // Plain bars: a picture stretched this thin would distort its rounded corners.
+    engine::ui::Image* track = kit::Picture("Bar", root, kit::BOTTOM_CENTER, {0, 240}, {860, 36},
+                                            {}, kit::BUTTON_DISABLED);
+    track->raycastTarget = false;
+    view->progress = kit::Picture("Progress", track->transform, kit::MIDDLE_LEFT, {0, 0}, {860, 36},
                                   {}, kit::BUTTON_ACCENT);
     view->progress->raycastTarget = false;
 
@@ -127,8 +133,8 @@ void RewardedVideoBreak::ShowTip(int index) {
 // The little board plays the rule of a move once per tip: the clone grows into the empty
 // middle cell, then the enemy's piece next to it turns.
 void RewardedVideoBreak::Animate(float tipTime) {
-    const float grow = Smooth((tipTime - 0.8f) / 0.6f);
-    const float turn = Smooth((tipTime - 1.8f) / 0.5f);
+    const float grow = Smooth((tipTime - 1.0f) / 0.7f);
+    const float turn = Smooth((tipTime - 2.4f) / 0.6f);
     const float bounce = 1 + 0.06f * std::sin(tipTime * 6.0f) * (1 - grow);
     SetScale(clone, std::max(grow, 0.0f) * (grow < 1 ? 1 : bounce));
     SetScale(enemy, 1 - turn);

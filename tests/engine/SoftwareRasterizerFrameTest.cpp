@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/software/SoftwareRasterizer.h"
 #include "engine/platform/software/SoftwareRenderer.h"
+#include "engine/platform/software/SoftwareTexture.h"
 
 namespace engine {
 namespace {
@@ -83,6 +85,43 @@ TEST(SoftwareRasterizerFrame, ClearIsSkippedOnlyUnderAFullOpaquePicture) {
             EXPECT_GE(left[1], 127) << c.name;
             EXPECT_EQ(left[2], 0) << c.name;  // no white left over below
         }
+    }
+}
+
+// Coverage is judged by the pixels a quad fills: a scaled backdrop whose size misses the
+// frame's by a rounding still covers it, one a pixel short does not.
+TEST(SoftwareRasterizerFrame, CoversTargetWhenEveryPixelGetsAnOpaqueColour) {
+    std::vector<uint32_t> pixels(8 * 6);
+    SoftwareRasterizer rasterizer;
+    rasterizer.SetTarget(pixels.data(), 8, 6);
+    const SoftwareTexture solid(Filled(4, 3, 0, 255, 0, 255));
+    const SoftwareTexture seeThrough(Filled(4, 3, 0, 255, 0, 128));
+    struct Case {
+        const char* name;
+        const SoftwareTexture* texture;
+        DrawQuad quad;
+        bool covers;
+    };
+    const auto turned = [](DrawQuad quad, float degrees) {
+        quad.rotationDegrees = degrees;
+        return quad;
+    };
+    DrawQuad faint = Covering(1, 0, 0, 8, 6);
+    faint.tint.a = 0.5f;
+    const Case cases[] = {
+        {"Exact", &solid, Covering(1, 0, 0, 8, 6), true},
+        {"ShortByARounding", &solid, Covering(1, 0, 0, 8, 5.9999f), true},
+        {"LargerThanTheFrame", &solid, Covering(1, -2, -3, 12, 10), true},
+        {"APixelShort", &solid, Covering(1, 0, 0, 8, 5), false},
+        {"ShiftedByAPixel", &solid, Covering(1, 1, 0, 8, 6), false},
+        {"FaintTint", &solid, faint, false},
+        {"SeeThroughTexture", &seeThrough, Covering(1, 0, 0, 8, 6), false},
+        {"QuarterTurn", &solid, turned(Covering(1, 0, 0, 8, 6), 90), false},
+        {"FullTurn", &solid, turned(Covering(1, 0, 0, 8, 6), 360), true},
+        {"NoTexture", nullptr, Covering(0, 0, 0, 8, 6), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rasterizer.CoversTarget(c.quad, c.texture), c.covers) << c.name;
     }
 }
 

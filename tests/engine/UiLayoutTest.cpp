@@ -94,6 +94,7 @@ struct GridCase {
     engine::ui::GridLayout::Corner corner;
     Vector2 childAlignment;
     std::vector<Vector2> expected;  // anchored positions of five children
+    engine::ui::GridLayout::Axis axis = engine::ui::GridLayout::Axis::Horizontal;
 };
 
 class GridLayoutTest : public UiTest, public ::testing::WithParamInterface<GridCase> {};
@@ -107,6 +108,7 @@ TEST_P(GridLayoutTest, ChildrenFillRowsFromTheStartCorner) {
     grid->spacing = {10, 20};
     grid->startCorner = c.corner;
     grid->childAlignment = c.childAlignment;
+    grid->startAxis = c.axis;
     std::vector<RectTransform*> cells;
     for (int i = 0; i < 5; ++i)
         cells.push_back(MakeRect("Cell", container->transform, {1, 1}));
@@ -136,7 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
                                {{-400, 130}, {-190, 130}, {20, 130}, {-400, 250}, {-190, 250}}},
                       GridCase{Corner::UpperLeft,
                                {0.5f, 0.5f},
-                               {{-210, 60}, {0, 60}, {210, 60}, {-210, -60}, {0, -60}}}));
+                               {{-210, 60}, {0, 60}, {210, 60}, {-210, -60}, {0, -60}}},
+                      // Column by column: two rows hold five children in three columns.
+                      GridCase{Corner::UpperLeft,
+                               {0, 1},
+                               {{-400, 250}, {-400, 130}, {-190, 250}, {-190, 130}, {20, 250}},
+                               engine::ui::GridLayout::Axis::Vertical}));
 
 TEST_F(UiTest, CanvasGroupsMultiplyOpacityDownTheTree) {
     auto* outer = MakeRect("Outer", canvas->transform, {500, 500});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -57,32 +58,23 @@ void SoftwareRasterizer::Clear(Color color) {
     std::fill(pixels_, pixels_ + static_cast<size_t>(width_) * height_, PremultipliedPixel(color));
 }
 
-void SoftwareRasterizer::Draw(const DrawQuad& quad, const SoftwareTexture* texture) {
-    const PixelTint tint = ToTint(quad.tint);
-    if (pixels_ == nullptr || tint.a == 0 || !(std::abs(quad.width) > 0) ||
-        !(std::abs(quad.height) > 0) || (texture != nullptr && texture->Width() == 0)) {
-        return;
-    }
-    SourceRect source{0, 0, 1, 1};
-    if (texture != nullptr) {
-        // As SDL rounds a source rectangle: whole texels, at least one of them.
-        const auto edge = [](float uv, int size) {
-            return std::clamp(static_cast<int>(std::lround(uv * size)), 0, size);
-        };
-        const int w = texture->Width(), h = texture->Height();
-        source.left = std::min(edge(std::min(quad.u0, quad.u1), w), w - 1);
-        source.top = std::min(edge(std::min(quad.v0, quad.v1), h), h - 1);
-        source.right = std::max(edge(std::max(quad.u0, quad.u1), w), source.left + 1);
-        source.bottom = std::max(edge(std::max(quad.v0, quad.v1), h), source.top + 1);
-    }
-    if (std::fmod(quad.rotationDegrees, 360.0f) != 0) {
-        DrawRotated(quad, texture, source, tint);
-        return;
-    }
-    if (texture == nullptr) {
-        FillRect(quad, ToPixel(tint));
-        return;
-    }
+SoftwareRasterizer::SourceRect SoftwareRasterizer::SourceOf(const DrawQuad& quad,
+                                                            const SoftwareTexture& texture) {
+    // As SDL rounds a source rectangle: whole texels, at least one of them.
+    const auto edge = [](float uv, int size) {
+        return std::clamp(static_cast<int>(std::lround(uv * size)), 0, size);
+    };
+    const int w = texture.Width(), h = texture.Height();
+    SourceRect source;
+    source.left = std::min(edge(std::min(quad.u0, quad.u1), w), w - 1);
+    source.top = std::min(edge(std::min(quad.v0, quad.v1), h), h - 1);
+    source.right = std::max(edge(std::max(quad.u0, quad.u1), w), source.left + 1);
+    source.bottom = std::max(edge(std::max(quad.v0, quad.v1), h), source.top + 1);
+    return source;
+}
+
+std::optional<SoftwareRasterizer::Placement> SoftwareRasterizer::Place(
+    const DrawQuad& quad, const SourceRect& source) const {
     Placement at;
     at.width = std::abs(quad.width);
     at.height = std::abs(quad.height);
@@ -94,9 +86,9 @@ void SoftwareRasterizer::Draw(const DrawQuad& quad, const SoftwareTexture* textu
     const int sourceHeight = source.bottom - source.top;
     // A picture drawn at its own size (give or take rounding in the caller's sums) lands on
     // whole pixels, texel for pixel.
-    const bool ownSize =
+    at.ownSize =
         std::abs(at.width - sourceWidth) < 0.01f && std::abs(at.height - sourceHeight) < 0.01f;
-    if (ownSize) {
+    if (at.ownSize) {
         at.width = static_cast<float>(sourceWidth);
         at.height = static_cast<float>(sourceHeight);
         at.left = std::round(at.left);
@@ -107,12 +99,44 @@ void SoftwareRasterizer::Draw(const DrawQuad& quad, const SoftwareTexture* textu
     at.y0 = std::max(FirstPixel(at.top), 0);
     at.y1 = std::min(FirstPixel(at.top + at.height), height_);
     if (at.x0 >= at.x1 || at.y0 >= at.y1) {
+        return std::nullopt;
+    }
+    return at;
+}
+
+bool SoftwareRasterizer::CoversTarget(const DrawQuad& quad, const SoftwareTexture* texture) const {
+    if (texture == nullptr || texture->Width() == 0 || !texture->Opaque() ||
+        ToTint(quad.tint).a != 255 || std::fmod(quad.rotationDegrees, 360.0f) != 0) {
+        return false;
+    }
+    const std::optional<Placement> at = Place(quad, SourceOf(quad, *texture));
+    return at && at->x0 == 0 && at->y0 == 0 && at->x1 == width_ && at->y1 == height_;
+}
+
+void SoftwareRasterizer::Draw(const DrawQuad& quad, const SoftwareTexture* texture) {
+    const PixelTint tint = ToTint(quad.tint);
+    if (pixels_ == nullptr || tint.a == 0 || !(std::abs(quad.width) > 0) ||
+        !(std::abs(quad.height) > 0) || (texture != nullptr && texture->Width() == 0)) {
         return;
     }
-    if (ownSize && !at.flipX) {
-        DrawTexelForPixel(at, *texture, source, tint);
+    const SourceRect source =
+        texture != nullptr ? SourceOf(quad, *texture) : SourceRect{0, 0, 1, 1};
+    if (std::fmod(quad.rotationDegrees, 360.0f) != 0) {
+        DrawRotated(quad, texture, source, tint);
+        return;
+    }
+    if (texture == nullptr) {
+        FillRect(quad, ToPixel(tint));
+        return;
+    }
+    const std::optional<Placement> at = Place(quad, source);
+    if (!at) {
+        return;
+    }
+    if (at->ownSize && !at->flipX) {
+        DrawTexelForPixel(*at, *texture, source, tint);
     } else {
-        DrawScaled(at, *texture, source, tint);
+        DrawScaled(*at, *texture, source, tint);
     }
 }
 

@@ -9,6 +9,7 @@
 // worked out once per quad. Turned quads map each pixel back into the texture (nearest texel).
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/platform/Backend.h"
@@ -25,6 +26,9 @@ class SoftwareRasterizer {
     void Clear(Color color);
     // A null texture draws a plain rectangle in the quad's tint.
     void Draw(const DrawQuad& quad, const SoftwareTexture* texture);
+    // Whether drawing the quad writes an opaque colour to every pixel of the target, judged by
+    // the pixels it fills rather than its edges, which a scaled picture misses by a rounding.
+    bool CoversTarget(const DrawQuad& quad, const SoftwareTexture* texture) const;
     // Scaled pictures are kept between frames while they are drawn the same way.
     void EndFrame() { scaled_.EndFrame(); }
     // Before a texture goes: its kept scaled pictures go with it.
@@ -43,6 +47,7 @@ class SoftwareRasterizer {
         float left, top, width, height;
         int x0, y0, x1, y1;
         bool flipX, flipY;
+        bool ownSize;  // drawn texel for pixel
     };
     // The texel pair a target column or row filters between.
     struct FilterTap {
@@ -50,6 +55,9 @@ class SoftwareRasterizer {
         uint32_t weight;  // of the second, 0..255
     };
 
+    static SourceRect SourceOf(const DrawQuad& quad, const SoftwareTexture& texture);
+    // Nothing when the quad covers no pixel of the target.
+    std::optional<Placement> Place(const DrawQuad& quad, const SourceRect& source) const;
     void DrawTexelForPixel(const Placement& at, const SoftwareTexture& texture,
                            const SourceRect& source, const PixelTint& tint);
     // A scaled quad: through a kept picture at the target's size when there is one.

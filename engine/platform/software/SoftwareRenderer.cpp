@@ -35,13 +35,7 @@ void SoftwareRenderer::ClearUnlessCovered(const DrawQuad* first, const SoftwareT
     if (!pendingClear_) {
         return;
     }
-    const bool covers =
-        first != nullptr && texture != nullptr && texture->Opaque() && first->u0 == 0 &&
-        first->v0 == 0 && first->u1 == 1 && first->v1 == 1 && first->rotationDegrees == 0 &&
-        first->tint.a >= 1 && first->centerX - first->width / 2 <= 0 &&
-        first->centerY - first->height / 2 <= 0 && first->centerX + first->width / 2 >= width_ &&
-        first->centerY + first->height / 2 >= height_;
-    if (!covers) {
+    if (first == nullptr || !rasterizer_.CoversTarget(*first, texture)) {
         rasterizer_.Clear(*pendingClear_);
     }
     pendingClear_.reset();

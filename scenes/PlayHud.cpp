@@ -1,0 +1,125 @@
+#include "scenes/PlayHud.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "scenes/FlashText.h"
+#include "screens/ManagerCall.h"
+#include "screens/TurnIndicator.h"
+
+namespace hexaflip {
+
+namespace {
+
+namespace ui = engine::ui;
+using engine::Transform;
+using engine::Vector2;
+
+// The boss grows and shrinks twice when a boss level ends.
+engine::Sequence BossPulse(engine::Animator& animator) {
+    constexpr float PULSE_SECONDS = 0.6f;
+    for (int pulse = 0; pulse < 2; ++pulse) {
+        for (float t = 0; t < PULSE_SECONDS;) {
+            co_await engine::NextFrame{};
+            t += engine::Time::deltaTime;
+            const float phase = std::min(t / PULSE_SECONDS, 1.0f);
+            const float scale = 1 + 0.35f * (phase < 0.5f ? phase * 2 : (1 - phase) * 2);
+            animator.transform->localScale = {scale, scale, 1};
+        }
+    }
+    animator.transform->localScale = {1, 1, 1};
+}
+
+struct SideCard {
+    kit::SlicedImage* plate;
+    ui::Label* name;
+    ui::Label* score;
+    ui::Label* thinking;
+};
+
+// A side's name, count and thinking line on a plate; `right` mirrors it for the second side.
+SideCard BuildSide(const kit::Kit& kit, Transform* header, const char* side, const char* name,
+                   engine::Color color, bool right) {
+    const Vector2 corner = right ? kit::TOP_RIGHT : kit::TOP_LEFT;
+    const float x = right ? -30.0f : 30.0f;
+    const auto align = right ? ui::TextAlignment::MiddleRight : ui::TextAlignment::MiddleLeft;
+    SideCard card{};
+    card.plate = kit::Well(kit, std::string(side) + "Plate", header, corner, {x, -24}, {300, 214});
+    const float inset = right ? -18.0f : 18.0f;
+    card.name = kit::Text(std::string(side) + "Name", header, corner, {x + inset, -30}, {264, 60},
+                          name, 46, color, align);
+    card.score = kit::Text(std::string(side) + "Score", header, corner, {x + inset, -86},
+                           {264, 106}, "0", 88, color, align);
+    card.thinking = kit::Text(std::string(side) + "Thinking", header, corner, {x + inset, -190},
+                              {264, 44}, "Thinking.", 30, kit::TEXT_SOFT, align);
+    card.thinking->gameObject->SetActive(false);
+    return card;
+}
+
+}  // namespace
+
+PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
+                     const UiSprites& sprites, const GameSceneSettings& settings) {
+    PlayHud hud;
+    const SideCard first = BuildSide(kit, header, "Player1", "You", kit::PLAYER1, false);
+    const SideCard second = BuildSide(kit, header, "Player2", "Enemy", kit::PLAYER2, true);
+    hud.player1Name = first.name;
+    hud.player1Score = first.score;
+    hud.player2Name = second.name;
+    hud.player2Score = second.score;
+    auto* turn = header->gameObject->AddComponent<TurnIndicator>();
+    turn->Player1Plate = first.plate;
+    turn->Player2Plate = second.plate;
+    turn->Player1Name = first.name;
+    turn->Player1Score = first.score;
+    turn->Player2Name = second.name;
+    turn->Player2Score = second.score;
+    turn->Player1Thinking = first.thinking;
+    turn->Player2Thinking = second.thinking;
+
+    Transform* group =
+        kit::Box("LevelScoreAndHearts", header, kit::TOP_CENTER, {0, -24}, {380, 330})->transform;
+    hud.levelScoreAndHearts = group->gameObject;
+    kit::Text("LevelCaption", group, kit::TOP_LEFT, {0, 0}, {190, 46}, "Level", 34, kit::TEXT_SOFT);
+    hud.levelNumber = kit::Text("LevelNumber", group, kit::TOP_LEFT, {0, -42}, {190, 80}, "1", 64);
+    kit::Text("ScoreCaption", group, kit::TOP_RIGHT, {0, 0}, {190, 46}, "Score", 34,
+              kit::TEXT_SOFT);
+    hud.scoreNumber = kit::Text("ScoreNumber", group, kit::TOP_RIGHT, {0, -42}, {190, 80}, "0", 64);
+    kit::MakeHearts(kit, "Hearts", group, kit::TOP_CENTER, {0, -140}, {380, 130}, 28);
+
+    // Under the side cards, clear of the board below the header.
+    kit::MakeMusicSwitch(kit, header, kit::TOP_LEFT, {40, -250}, 120);
+    kit::MakeSoundSwitch(kit, header, kit::TOP_LEFT, {190, -250}, 120);
+    kit::MakeRoundButton(kit, header, kit::TOP_RIGHT, {-40, -250}, 120, "Pause", kit::Icon::Pause,
+                         kit::Style::Neutral, CallManager(&GamePlayManager::ShowPauseDialog));
+
+    // The message over the board when one side is stuck and the other plays out its moves.
+    auto* flash = kit::Box("FlashTextObject", canvas, {0.5f, 0.55f}, {0, 0}, {960, 300});
+    auto* flashGroup = flash->gameObject->AddComponent<ui::CanvasGroup>();
+    flashGroup->blocksRaycasts = false;
+    kit::Card(kit, "Backdrop", flash->transform, kit::CENTER, {0, 0}, {960, 300});
+    kit::Text("Message", flash->transform, kit::TOP_CENTER, {0, -40}, {900, 110}, "No more moves!",
+              84, kit::TITLE_GOLD);
+    hud.noMoreMovesDetail = kit::Text("Detail", flash->transform, kit::BOTTOM_CENTER, {0, 45},
+                                      {900, 70}, "", kit::BODY_SIZE);
+    flash->gameObject->AddComponent<FlashText>()->Group = flashGroup;
+    hud.flashText = flash->gameObject;
+
+    auto* boss = kit::Picture("BossLevelObject", header, kit::TOP_RIGHT, {-190, -250}, {110, 110},
+                              sprites.bossEmblem);
+    kit::Text("BossCaption", boss->transform, kit::BOTTOM_CENTER, {0, -46}, {160, 42}, "Boss", 32,
+              kit::TITLE_GOLD);
+    hud.bossLevelObject = boss->gameObject;
+    hud.bossAnim = boss->gameObject->AddComponent<engine::Animator>();
+    hud.bossAnim->states[0] = BossPulse;
+
+    hud.editModeLevelNumber = kit::Text("EditModeLevelNumber", canvas, kit::BOTTOM_CENTER, {0, 40},
+                                        {300, 80}, std::to_string(settings.Level), 48);
+    hud.editModeLevelNumber->gameObject->SetActive(settings.EditMode);
+    return hud;
+}
+
+}  // namespace hexaflip

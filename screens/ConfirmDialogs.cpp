@@ -1,0 +1,73 @@
+#include "screens/ConfirmDialogs.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "screens/ManagerCall.h"
+#include "screens/ui/DialogControls.h"
+#include "screens/ui/Kit.h"
+
+namespace hexaflip {
+
+namespace {
+
+struct Question {
+    const char* panel;
+    const char* title;
+    const char* question;
+    const char* cost;
+    const char* confirmName;
+    const char* confirmLabel;
+    kit::Icon confirmIcon;
+    std::function<void()> confirm;
+    std::function<void()> cancel;
+};
+
+engine::GameObject* BuildQuestion(const kit::Kit& kit, engine::Transform* canvas,
+                                  const Question& q) {
+    using kit::Style;
+    kit::Dialog dialog = kit::MakeDialog(kit, q.panel, canvas, q.title, {880, 860});
+    engine::Transform* card = dialog.card;
+    kit::Text("Question", card, kit::TOP_CENTER, {0, -140}, {800, 80}, q.question,
+              kit::HEADING_SIZE * 0.85f);
+    // The price, with the heart it costs.
+    engine::Transform* cost =
+        kit::Well(kit, "Cost", card, kit::TOP_CENTER, {0, -250}, {820, 130})->transform;
+    kit::Picture("Heart", cost, kit::MIDDLE_LEFT, {40, 0}, {90, 90}, kit.heartFull);
+    kit::Text("CostText", cost, kit::MIDDLE_LEFT, {150, 0}, {650, 80}, q.cost, kit::BODY_SIZE,
+              kit::TEXT_WARN, engine::ui::TextAlignment::MiddleLeft);
+
+    auto* confirm =
+        kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {0, 240}, {720, 160}, q.confirmName,
+                        q.confirmLabel, q.confirmIcon, Style::Danger, q.confirm);
+    auto* cancel =
+        kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {0, 60}, {720, 150}, "KeepPlaying",
+                        "Keep playing", kit::Icon::Play, Style::Neutral, q.cancel);
+    // Return answers the question the player asked; Escape backs out of it.
+    auto* keys = dialog.panel->gameObject->AddComponent<kit::DialogControls>();
+    keys->Main = confirm;
+    keys->Back = cancel;
+    return dialog.panel->gameObject;
+}
+
+}  // namespace
+
+engine::GameObject* BuildRestartDialog(const kit::Kit& kit, engine::Transform* canvas) {
+    return BuildQuestion(
+        kit, canvas,
+        {"DialogRestart", "Restart?", "Start this level again?", "A restart costs one heart.",
+         "ConfirmRestart", "Restart", kit::Icon::Restart,
+         CallManager([](GamePlayManager& m) { m.RestartGame(true); }),
+         CallManager(&GamePlayManager::HideDialogRestart)});
+}
+
+engine::GameObject* BuildGiveUpDialog(const kit::Kit& kit, engine::Transform* canvas) {
+    return BuildQuestion(
+        kit, canvas,
+        {"DialogGiveUp", "Give up?", "Leave this game?", "Giving up costs one heart.",
+         "ConfirmGiveUp", "Give up", kit::Icon::GiveUp, CallManager(&GamePlayManager::GoToMainMenu),
+         CallManager(&GamePlayManager::HideDialogGiveUp)});
+}
+
+}  // namespace hexaflip

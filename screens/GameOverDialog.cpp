@@ -1,0 +1,259 @@
+#include "screens/GameOverDialog.h"
+
+#include <algorithm>
+
+#include "audio/SoundManager.h"
+#include "board/BoardManager.h"
+#include "board/CellController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "progress/GameManager.h"
+#include "screens/GamePlayManager.h"
+#include "screens/ManagerCall.h"
+#include "screens/ui/DialogControls.h"
+#include "screens/ui/Kit.h"
+
+namespace hexaflip {
+
+namespace {
+
+namespace ui = engine::ui;
+using engine::Vector2;
+
+// Levels the game can play: an unlock never reaches past them.
+int LevelsInGame() {
+    if (GameManager::instance == nullptr || GameManager::instance->Levels.empty())
+        return GameState::LEVEL_COUNT;
+    return static_cast<int>(GameManager::instance->Levels.size());
+}
+
+}  // namespace
+
+float GameOverDialog::TileSize(int w, int h) {
+    float fromWidth = 100;
+    switch (w) {
+        case 7:
+            fromWidth = 22;
+            break;
+        case 9:
+            fromWidth = 17.5f;
+            break;
+        case 11:
+            fromWidth = 14;
+            break;
+        case 13:
+            fromWidth = 12;
+            break;
+        case 15:
+            fromWidth = 10;
+            break;
+        default:
+            break;
+    }
+    float fromHeight = 100;
+    switch (h) {
+        case 13:
+            fromHeight = 19;
+            break;
+        case 15:
+            fromHeight = 16.5f;
+            break;
+        case 17:
+            fromHeight = 14.5f;
+            break;
+        case 19:
+            fromHeight = 13;
+            break;
+        default:
+            break;
+    }
+    return std::min(fromWidth, fromHeight);
+}
+
+Vector2 GameOverDialog::TileSpacing(float s) {
+    // Negative: neighbouring tiles overlap as the board's cells do.
+    return {0.5f - 0.25f * s, -0.5f - 0.5f * s};
+}
+
+engine::Color GameOverDialog::TileColor(CellType type) {
+    switch (type) {
+        case CellType::Player1:
+            return {0.89f, 0.17f, 0.15f, 1};
+        case CellType::Player2:
+            return {0.1f, 0.5f, 0.7f, 1};
+        case CellType::Empty:
+        case CellType::Blocker:
+            break;
+    }
+    return {1, 1, 1, 0};
+}
+
+void GameOverDialog::Init(WinType winner, const std::string& player1Score,
+                          const std::string& player2Score) {
+    ClearAllCells();
+    if (SoundManager::instance)
+        SoundManager::instance->StopMusic();
+
+    const bool twoPlayers = GamePlayManager::instance && GamePlayManager::instance->TwoPlayers;
+    std::string title = "Game Over", result;
+    switch (winner) {
+        case WinType::Player1:
+            if (twoPlayers) {
+                result = "Player one is victorious!";
+            } else {
+                title = "Victory";
+                result = "You won!";
+            }
+            break;
+        case WinType::Player2:
+            result = twoPlayers ? "Player two is victorious!" : "You lost!";
+            break;
+        case WinType::Draw:
+            result = DRAW_TEXT;
+            break;
+    }
+    GamePlayManager::SetLabelText(Title, title);
+    GamePlayManager::SetLabelText(ResultText, result);
+    GamePlayManager::SetLabelText(Player1Caption, twoPlayers ? "Player 1" : "You");
+    GamePlayManager::SetLabelText(Player2Caption, twoPlayers ? "Player 2" : "Enemy");
+
+    GameState* state = GameManager::SavedRecord();
+    if (state && winner == WinType::Player1 && state->CurrentLevel + 1 <= LevelsInGame())
+        state->UnlockLevel(state->CurrentLevel + 1);
+    std::string best;
+    if (state && !twoPlayers)
+        best = "Best score: " + std::to_string(state->GetScore(state->CurrentLevel));
+    GamePlayManager::SetLabelText(LevelScore, best);
+    if (NextButton) {
+        NextButton->SetActive(state && !twoPlayers &&
+                              state->UnlockedLevels >= state->CurrentLevel + 1);
+    }
+    GamePlayManager::SetLabelText(Player1Score, player1Score);
+    GamePlayManager::SetLabelText(Player2Score, player2Score);
+    LayOutMiniBoard();
+}
+
+void GameOverDialog::ClearAllCells() {
+    if (MiniBoard == nullptr)
+        return;
+    // Collected first: destroying changes the list of children.
+    std::vector<engine::Transform*> tiles = MiniBoard->children();
+    for (engine::Transform* tile : tiles)
+        engine::Destroy(tile->gameObject);
+}
+
+void GameOverDialog::LayOutMiniBoard() {
+    if (MiniBoard == nullptr || BoardManager::instance == nullptr)
+        return;
+    const CellControllerGrid& board = BoardManager::instance->GetBoard();
+    const int w = board.SizeX(), h = board.SizeY();
+    auto* grid = MiniBoard->gameObject->GetComponent<ui::GridLayout>();
+    const float s = TileSize(w, h);
+    const Vector2 spacing = TileSpacing(s);
+    if (grid) {
+        grid->columnCount = w;
+        grid->cellSize = {s, s};
+        grid->spacing = spacing;
+    }
+    if (w <= 0)
+        return;
+    for (int x = 0; x < w; ++x) {
+        for (int y = 0; y < h; ++y) {
+            engine::GameObject* tile = engine::Instantiate(TileMini, MiniBoard);
+            tile->name = "TileMini_" + std::to_string(x) + "x" + std::to_string(y);
+            const CellController* cell = board.At(x, y);
+            if (auto* image = tile->GetComponent<ui::Image>())
+                image->color = TileColor(cell ? cell->CellType : CellType::Empty);
+            tile->transform->localScale = {1, 1, 1};
+            tile->SetActive(true);
+        }
+    }
+    // The tiles' block, scaled to fill the room it has in the dialog.
+    const Vector2 block{w * s + (w - 1) * spacing.x, h * s + (h - 1) * spacing.y};
+    if (auto* rect = MiniBoard->gameObject->GetComponent<ui::RectTransform>();
+        rect && block.x > 0 && block.y > 0) {
+        rect->sizeDelta = block;
+        const float scale = std::min(MiniBoardRoom.x / block.x, MiniBoardRoom.y / block.y);
+        MiniBoard->localScale = {scale, scale, 1};
+    }
+}
+
+engine::GameObject* BuildGameOverDialog(const kit::Kit& kit, engine::Transform* canvas) {
+    using kit::Icon;
+    using kit::Style;
+    kit::Dialog dialog = kit::MakeDialog(kit, "DialogGameOver", canvas, "Game Over", {940, 1560});
+    auto* over = dialog.panel->gameObject->AddComponent<GameOverDialog>();
+    over->Title = dialog.title;
+    engine::Transform* card = dialog.card;
+    over->ResultText =
+        kit::Text("ResultText", card, kit::TOP_CENTER, {0, -120}, {860, 90}, "", kit::HEADING_SIZE);
+
+    // The two counts, each in its side's colour.
+    struct Side {
+        const char* name;
+        float x;
+        engine::Color color;
+        ui::Label** caption;
+        ui::Label** score;
+    };
+    const Side sides[] = {
+        {"Player1", -215, kit::PLAYER1, &over->Player1Caption, &over->Player1Score},
+        {"Player2", 215, kit::PLAYER2, &over->Player2Caption, &over->Player2Score},
+    };
+    for (const Side& side : sides) {
+        engine::Transform* well = kit::Well(kit, std::string(side.name) + "Count", card,
+                                            kit::TOP_CENTER, {side.x, -230}, {390, 200})
+                                      ->transform;
+        *side.caption = kit::Text(std::string(side.name) + "Caption", well, kit::TOP_CENTER,
+                                  {0, -14}, {360, 56}, "", kit::BODY_SIZE, side.color);
+        *side.score = kit::Text(std::string(side.name) + "Score", well, kit::BOTTOM_CENTER, {0, 14},
+                                {360, 112}, "0", 92, side.color);
+    }
+
+    engine::Transform* room =
+        kit::Well(kit, "MiniBoardRoom", card, kit::TOP_CENTER, {0, -460}, {660, 620})->transform;
+    engine::ui::RectTransform* mini = kit::Box("MiniBoard", room, kit::CENTER, {0, 0}, {1, 1});
+    auto* grid = mini->gameObject->AddComponent<ui::GridLayout>();
+    grid->startAxis = ui::GridLayout::Axis::Vertical;
+    grid->startCorner = ui::GridLayout::Corner::LowerLeft;
+    grid->childAlignment = {0.5f, 0.5f};
+    over->MiniBoard = mini->transform;
+    over->MiniBoardRoom = {620, 580};
+    const engine::Sprite tile = kit.miniTile;
+    over->TileMini = [tile] {
+        auto* object = engine::GameObject::Create("TileMini");
+        object->AddComponent<ui::RectTransform>();
+        auto* image = object->AddComponent<ui::Image>();
+        image->sprite = tile;
+        image->raycastTarget = false;
+        object->SetActive(false);
+        return object;
+    };
+
+    over->LevelScore = kit::Text("LevelScore", card, kit::TOP_CENTER, {0, -1105}, {860, 70}, "",
+                                 kit::BODY_SIZE, kit::TITLE_GOLD);
+
+    over->NextButton = kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {0, 240}, {780, 160},
+                                       "NextButton", "Next level", Icon::Next, Style::Main,
+                                       CallManager(&GamePlayManager::NextLevel))
+                           ->gameObject;
+    // A restart from here is free: the game is over, nothing is abandoned.
+    over->RestartButton =
+        kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {200, 60}, {380, 150}, "RestartButton",
+                        "Restart", Icon::Restart, Style::Neutral,
+                        CallManager([](GamePlayManager& m) { m.RestartGame(false); }))
+            ->gameObject;
+    over->ExitButton =
+        kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {-200, 60}, {380, 150}, "ExitButton", "Menu",
+                        Icon::Home, Style::Neutral, CallManager(&GamePlayManager::GoToMainMenu))
+            ->gameObject;
+    auto* keys = dialog.panel->gameObject->AddComponent<kit::DialogControls>();
+    keys->Main = over->NextButton->GetComponent<ui::Button>();
+    keys->Alternate = over->RestartButton->GetComponent<ui::Button>();
+    keys->Back = over->ExitButton->GetComponent<ui::Button>();
+    return dialog.panel->gameObject;
+}
+
+}  // namespace hexaflip

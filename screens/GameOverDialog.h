@@ -1,0 +1,64 @@
+#pragma once
+
+// The game-over dialog: the title and result for the winner and the mode, the level's best
+// score, both final counts, the next-level control when the next level is open, and a
+// miniature of the final board. Filling it stops the music and, when player one wins, unlocks
+// the next level (never beyond the levels the game has).
+
+#include <string>
+
+#include "board/Vocabulary.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/platform/Backend.h"
+
+namespace engine {
+class Transform;
+namespace ui {
+class Label;
+}
+}  // namespace engine
+
+namespace hexaflip {
+
+namespace kit {
+struct Kit;
+}
+
+class GameOverDialog : public engine::Component {
+  public:
+    // The draw's text has U+00B4 (acute accent) between "It" and "s", as the game shows it.
+    static constexpr const char* DRAW_TEXT = "It\u00B4s a draw!";
+
+    engine::ui::Label* Title = nullptr;
+    engine::ui::Label* ResultText = nullptr;
+    engine::ui::Label* LevelScore = nullptr;
+    engine::ui::Label* Player1Score = nullptr;
+    engine::ui::Label* Player2Score = nullptr;
+    engine::Transform* MiniBoard = nullptr;  // carries the grid layout
+    engine::Prefab TileMini;                 // an image, coloured per cell
+    engine::GameObject* ExitButton = nullptr;
+    engine::GameObject* RestartButton = nullptr;
+    engine::GameObject* NextButton = nullptr;
+    // Names over the two counts, and the room the miniature is fitted into.
+    engine::ui::Label* Player1Caption = nullptr;
+    engine::ui::Label* Player2Caption = nullptr;
+    engine::Vector2 MiniBoardRoom{600, 560};
+
+    void Init(WinType winner, const std::string& player1Score, const std::string& player2Score);
+
+    // The miniature's tile size for a board w columns wide and h rows high.
+    static float TileSize(int w, int h);
+    static engine::Vector2 TileSpacing(float tileSize);
+    static engine::Color TileColor(CellType type);
+
+  private:
+    void ClearAllCells();
+    void LayOutMiniBoard();
+};
+
+// Builds DialogGameOver with its GameOverDialog, inactive, under the canvas.
+engine::GameObject* BuildGameOverDialog(const kit::Kit& kit, engine::Transform* canvas);
+
+}  // namespace hexaflip

@@ -1,0 +1,263 @@
+#include "screens/HelpPanel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "art/BoardColors.h"
+#include "art/ShapeArt.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "progress/GameManager.h"
+#include "screens/ManagerCall.h"
+#include "screens/ui/DialogControls.h"
+#include "screens/ui/Kit.h"
+
+namespace hexaflip {
+
+namespace {
+
+namespace ui = engine::ui;
+using engine::Transform;
+using engine::Vector2;
+
+// Canvas units per board unit in the examples.
+constexpr float UNIT = 140;
+
+struct ExampleSprites {
+    engine::Sprite tile, player1, player2, selected, clone, jump;
+};
+
+ExampleSprites MakeExampleSprites() {
+    namespace art = ShapeArt;
+    using namespace BoardColors;
+    struct Images {
+        engine::Image tile, player1, player2, selected, clone, jump;
+    };
+    static const Images images = [] {
+        const int w = static_cast<int>(std::lround(art::HEX_TILE_WIDTH * UNIT));
+        const int h = static_cast<int>(std::lround(art::HEX_TILE_HEIGHT * UNIT));
+        const int piece = static_cast<int>(std::lround(0.62f * UNIT));
+        return Images{art::HexTile(w, h, TILE_FILL, TILE_RIM),
+                      art::GlossyGem(piece, PLAYER1_COLOR),
+                      art::FacetedGem(piece, PLAYER2_COLOR),
+                      art::SelectionRing(static_cast<int>(0.84f * UNIT), SELECTED_COLOR),
+                      art::CloneMarker(w, h, CLONE_COLOR),
+                      art::JumpMarker(w, h, JUMP_COLOR)};
+    }();
+    auto sprite = [](const engine::Image& image) { return engine::Sprite::FromImage(image); };
+    return {sprite(images.tile),     sprite(images.player1), sprite(images.player2),
+            sprite(images.selected), sprite(images.clone),   sprite(images.jump)};
+}
+
+// One cell of an example: '1' or '2' for a piece; 's' selected, 'c' a clone destination, 'j' a
+// jump destination.
+struct Cell {
+    int x, y;
+    char piece;
+    char mark;
+};
+
+// A patch of three columns and seven rows of the board, cells where x + y is even.
+void DrawPatch(const ExampleSprites& art, Transform* parent, Vector2 centre,
+               std::initializer_list<Cell> cells) {
+    auto at = [&](int x, int y) {
+        return Vector2{centre.x + (x - 1) * 0.72f * UNIT, centre.y + (y - 3) * 0.42f * UNIT};
+    };
+    const Vector2 tileSize{ShapeArt::HEX_TILE_WIDTH * UNIT, ShapeArt::HEX_TILE_HEIGHT * UNIT};
+    for (int x = 0; x < 3; ++x) {
+        for (int y = 0; y < 7; ++y) {
+            if ((x + y) % 2 == 0)
+                kit::Picture("Tile", parent, kit::CENTER, at(x, y), tileSize, art.tile);
+        }
+    }
+    for (const Cell& c : cells) {
+        const Vector2 p = at(c.x, c.y);
+        if (c.mark == 'c')
+            kit::Picture("Clone", parent, kit::CENTER, p, tileSize, art.clone);
+        if (c.mark == 'j')
+            kit::Picture("Jump", parent, kit::CENTER, p, tileSize, art.jump);
+        if (c.mark == 's')
+            kit::Picture("Selected", parent, kit::CENTER, p, {0.84f * UNIT, 0.84f * UNIT},
+                         art.selected);
+        if (c.piece == '1' || c.piece == '2') {
+            kit::Picture("Piece", parent, kit::CENTER, p, {0.62f * UNIT, 0.62f * UNIT},
+                         c.piece == '1' ? art.player1 : art.player2);
+        }
+    }
+}
+
+// Before on the left, after on the right, an arrow between.
+void DrawExample(const kit::Kit& kit, const ExampleSprites& art, Transform* page,
+                 std::initializer_list<Cell> before, std::initializer_list<Cell> after) {
+    Transform* area = kit::Box("Example", page, kit::TOP_CENTER, {0, -400}, {1000, 560})->transform;
+    DrawPatch(art, area, {-300, 0}, before);
+    kit::Picture("Arrow", area, kit::CENTER, {0, 0}, {110, 110}, kit.Icon(kit::Icon::ArrowRight),
+                 kit::TITLE_GOLD);
+    DrawPatch(art, area, {300, 0}, after);
+}
+
+void Lines(Transform* page, std::initializer_list<const char*> lines) {
+    float y = -1060;
+    for (const char* line : lines) {
+        kit::Text("Line", page, kit::TOP_CENTER, {0, y}, {1000, 64}, line, kit::BODY_SIZE);
+        y -= 70;
+    }
+}
+
+Transform* Page(const std::string& name, Transform* column, const std::string& heading) {
+    Transform* page = kit::Fill(name, column)->transform;
+    kit::Text("Heading", page, kit::TOP_CENTER, {0, -280}, {1000, 100}, heading,
+              kit::HEADING_SIZE * 1.1f);
+    return page;
+}
+
+}  // namespace
+
+void HelpScreen::OnEnable() {
+    ShowPage(0);
+}
+
+void HelpScreen::ShowPage(int page) {
+    if (Pages.empty())
+        return;
+    const int last = static_cast<int>(Pages.size()) - 1;
+    page_ = std::clamp(page, 0, last);
+    for (int i = 0; i <= last; ++i) {
+        Pages[i]->SetActive(i == page_);
+        if (i < static_cast<int>(Dots.size()))
+            Dots[i]->color = i == page_ ? kit::TITLE_GOLD : kit::CARD_BORDER;
+    }
+    if (BackButton)
+        BackButton->gameObject->SetActive(page_ > 0);
+    if (NextButton)
+        NextButton->gameObject->SetActive(page_ < last);
+    if (DoneButton)
+        DoneButton->gameObject->SetActive(page_ == last);
+    if (Keys)
+        Keys->Main = page_ < last ? NextButton : DoneButton;
+}
+
+ui::Panel* BuildHelpPanel(const kit::Kit& kit, Transform* canvas) {
+    using kit::Icon;
+    using kit::Style;
+    const ExampleSprites art = MakeExampleSprites();
+    ui::Panel* panel = kit::MakeScreen(kit, "HelpPanel", canvas);
+    Transform* column =
+        kit::Box("Column", panel->transform, kit::CENTER, {0, 0}, {1080, 1920})->transform;
+    kit::Text("Title", column, kit::TOP_CENTER, {0, -110}, {800, 130}, "How to play",
+              kit::TITLE_SIZE, kit::TITLE_GOLD);
+    auto* help = panel->gameObject->AddComponent<HelpScreen>();
+
+    Transform* page = Page("Clone", column, "Clone");
+    DrawExample(kit, art, page,
+                {{1, 3, '1', 's'},
+                 {1, 1, ' ', 'c'},
+                 {1, 5, ' ', 'c'},
+                 {0, 2, ' ', 'c'},
+                 {0, 4, ' ', 'c'},
+                 {2, 2, ' ', 'c'},
+                 {2, 4, ' ', 'c'}},
+                {{1, 3, '1', ' '}, {2, 4, '1', ' '}});
+    Lines(page, {"Press one of your pieces, then a", "neighbouring cell: the piece clones,",
+                 "and the one you had stays."});
+    help->Pages.push_back(page->gameObject);
+
+    page = Page("Jump", column, "Jump");
+    DrawExample(kit, art, page,
+                {{0, 3, '1', 's'},
+                 {2, 3, ' ', 'j'},
+                 {2, 1, ' ', 'j'},
+                 {2, 5, ' ', 'j'},
+                 {1, 0, ' ', 'j'},
+                 {1, 6, ' ', 'j'}},
+                {{2, 3, '1', ' '}});
+    Lines(page, {"Or press a cell two steps away:", "the piece jumps there and",
+                 "leaves its cell empty."});
+    help->Pages.push_back(page->gameObject);
+
+    page = Page("Capture", column, "Capture");
+    DrawExample(kit, art, page,
+                {{0, 2, '1', 's'},
+                 {1, 3, ' ', 'c'},
+                 {2, 2, '2', ' '},
+                 {2, 4, '2', ' '},
+                 {1, 5, '2', ' '},
+                 {2, 6, '2', ' '}},
+                {{0, 2, '1', ' '},
+                 {1, 3, '1', ' '},
+                 {2, 2, '1', ' '},
+                 {2, 4, '1', ' '},
+                 {1, 5, '1', ' '},
+                 {2, 6, '2', ' '}});
+    Lines(page, {"Every enemy piece next to the", "cell you move to turns yours."});
+    help->Pages.push_back(page->gameObject);
+
+    page = Page("FullBoard", column, "The full board");
+    DrawExample(kit, art, page,
+                {{0, 0, '1', ' '},
+                 {0, 2, '1', ' '},
+                 {0, 4, '2', ' '},
+                 {0, 6, '2', ' '},
+                 {1, 1, '1', ' '},
+                 {1, 5, '2', ' '},
+                 {2, 0, '1', ' '},
+                 {2, 2, '1', ' '},
+                 {2, 4, '2', ' '},
+                 {2, 6, '1', ' '},
+                 {1, 3, ' ', 'c'}},
+                {{0, 0, '1', ' '},
+                 {0, 2, '1', ' '},
+                 {0, 4, '1', ' '},
+                 {0, 6, '2', ' '},
+                 {1, 1, '1', ' '},
+                 {1, 3, '1', ' '},
+                 {1, 5, '1', ' '},
+                 {2, 0, '1', ' '},
+                 {2, 2, '1', ' '},
+                 {2, 4, '1', ' '},
+                 {2, 6, '1', ' '}});
+    Lines(page, {"A side that cannot move lets the", "other play out the board. When no",
+                 "cell is empty, more cells win."});
+    help->Pages.push_back(page->gameObject);
+
+    page = Page("Hearts", column, "Hearts");
+    Transform* hearts =
+        kit::Box("Example", page, kit::TOP_CENTER, {0, -520}, {600, 320})->transform;
+    for (int i = 0; i < 3; ++i) {
+        kit::Picture("Heart", hearts, kit::TOP_CENTER, {(i - 1) * 170.0f, 0}, {150, 150},
+                     i < 2 ? kit.heartFull : kit.heartEmpty);
+    }
+    const int minutes = GameManager::instance ? GameManager::instance->MinutesToGetNewHeart : 30;
+    kit::Text("Countdown", hearts, kit::BOTTOM_CENTER, {0, 40}, {600, 60},
+              "next heart in " + std::to_string(minutes) + ":00", kit::BODY_SIZE, kit::TEXT_SOFT);
+    Lines(page, {"A game needs a heart. Losing from", "level 2 on, restarting or leaving a",
+                 "game costs one; one comes back",
+                 ("every " + std::to_string(minutes) + " minutes.").c_str()});
+    help->Pages.push_back(page->gameObject);
+
+    for (size_t i = 0; i < help->Pages.size(); ++i) {
+        const float x = (static_cast<float>(i) - (help->Pages.size() - 1) / 2.0f) * 50;
+        help->Dots.push_back(kit::Picture("Dot", column, kit::BOTTOM_CENTER, {x, 250}, {28, 28},
+                                          kit.roundFace, kit::CARD_BORDER));
+    }
+    help->BackButton =
+        kit::MakeButton(kit, column, kit::BOTTOM_CENTER, {-280, 60}, {420, 150}, "HelpBack", "Back",
+                        Icon::ArrowLeft, Style::Neutral, [help] { help->PreviousPage(); });
+    help->NextButton =
+        kit::MakeButton(kit, column, kit::BOTTOM_CENTER, {280, 60}, {420, 150}, "HelpNext", "Next",
+                        Icon::ArrowRight, Style::Main, [help] { help->NextPage(); });
+    help->DoneButton = kit::MakeButton(kit, column, kit::BOTTOM_CENTER, {280, 60}, {420, 150},
+                                       "HelpDone", "Got it", Icon::Check, Style::Main,
+                                       CallManager(&GamePlayManager::HideHelp));
+    auto* close =
+        kit::MakeRoundButton(kit, column, kit::TOP_RIGHT, {-40, -50}, 120, "HelpClose", Icon::Close,
+                             Style::Neutral, CallManager(&GamePlayManager::HideHelp));
+    help->Keys = panel->gameObject->AddComponent<kit::DialogControls>();
+    help->Keys->Back = close;
+    help->ShowPage(0);
+    return panel;
+}
+
+}  // namespace hexaflip

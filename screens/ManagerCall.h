@@ -1,0 +1,28 @@
+#pragma once
+
+// Controls of the game screen call the game play manager of the scene, looked up when pressed.
+
+#include <functional>
+
+#include "screens/GamePlayManager.h"
+
+namespace hexaflip {
+
+// An operation without arguments: CallManager(&GamePlayManager::ShowHelp).
+inline std::function<void()> CallManager(void (GamePlayManager::*operation)()) {
+    return [operation] {
+        if (GamePlayManager::instance)
+            (GamePlayManager::instance->*operation)();
+    };
+}
+
+// Anything else: CallManager([](GamePlayManager& m) { m.RestartGame(true); }).
+template <class Action>
+std::function<void()> CallManager(Action action) {
+    return [action] {
+        if (GamePlayManager::instance)
+            action(*GamePlayManager::instance);
+    };
+}
+
+}  // namespace hexaflip

@@ -1,0 +1,47 @@
+#include "screens/OutOfLivesDialog.h"
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "screens/ManagerCall.h"
+#include "screens/ui/DialogControls.h"
+#include "screens/ui/Kit.h"
+#include "services/AdManager.h"
+#include "services/AdsButtonUI.h"
+
+namespace hexaflip {
+
+engine::GameObject* BuildOutOfLivesDialog(const kit::Kit& kit, engine::Transform* canvas) {
+    using kit::Icon;
+    using kit::Style;
+    kit::Dialog dialog =
+        kit::MakeDialog(kit, "DialogOutOfLives", canvas, "Out of hearts", {900, 1240});
+    engine::Transform* card = dialog.card;
+    kit::MakeHearts(kit, "Hearts", card, kit::TOP_CENTER, {0, -130}, {520, 200});
+    kit::Text("Message", card, kit::TOP_CENTER, {0, -360}, {820, 70}, "You need a heart to play.",
+              kit::BODY_SIZE);
+
+    kit::Text("VideoOffer", card, kit::TOP_CENTER, {0, -470}, {820, 60},
+              "Watch a video for two hearts", kit::SMALL_SIZE, kit::TEXT_SOFT);
+    auto* video = kit::MakeButton(kit, card, kit::TOP_CENTER, {0, -540}, {720, 160}, "WatchVideo",
+                                  "Watch video", Icon::Video, Style::Accent, nullptr);
+    // Pressable only while a video is ready; it asks the ad manager for the hearts.
+    video->gameObject->AddComponent<AdsButtonUI>()->rewardType =
+        std::string(AdManager::ADD_HEART_REWARD);
+
+    kit::Text("RefillOffer", card, kit::TOP_CENTER, {0, -750}, {820, 60},
+              "Or refill all your hearts at once", kit::SMALL_SIZE, kit::TEXT_SOFT);
+    kit::MakeButton(kit, card, kit::TOP_CENTER, {0, -820}, {720, 160}, "RefillHearts",
+                    "Refill hearts", Icon::Refill, Style::Main,
+                    CallManager([](GamePlayManager& m) { m.PurchaseProduct("refilllives"); }));
+
+    auto* close = kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {0, 60}, {720, 140}, "Close",
+                                  "Not now", Icon::Close, Style::Neutral,
+                                  CallManager(&GamePlayManager::CloseDialogOutOfLives));
+    auto* keys = dialog.panel->gameObject->AddComponent<kit::DialogControls>();
+    keys->Main = video;
+    keys->Back = close;
+    return dialog.panel->gameObject;
+}
+
+}  // namespace hexaflip

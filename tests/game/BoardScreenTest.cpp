@@ -1,0 +1,84 @@
+// The board screen's header: the side to move stands out, the computer's thinking shows, and
+// the no-more-moves message names the side that is stuck.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameSceneTestFixture.h"
+#include "engine/ui/Label.h"
+#include "screens/TurnIndicator.h"
+#include "screens/ui/SlicedImage.h"
+
+namespace {
+
+using hexaflip::GamePlayManager;
+using hexaflip::PlayerTurn;
+
+TEST(NoMoreMovesTextTest, NamesTheStuckSideAndTheOneThatPlaysOn) {
+    const struct {
+        PlayerTurn moving;
+        bool twoPlayers;
+        const char* text;
+    } cases[] = {
+        {PlayerTurn::Player1Turn, false, "The enemy cannot move: your pieces fill the board"},
+        {PlayerTurn::Player2Turn, false, "You cannot move: the enemy fills the board"},
+        {PlayerTurn::Player1Turn, true, "Player 2 cannot move: Player 1 fills the board"},
+        {PlayerTurn::Player2Turn, true, "Player 1 cannot move: Player 2 fills the board"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GamePlayManager::NoMoreMovesText(c.moving, c.twoPlayers), c.text);
+}
+
+TEST(ThinkingTextTest, OneToThreeDotsInTurn) {
+    EXPECT_EQ(hexaflip::TurnIndicator::ThinkingText(0), "Thinking.");
+    EXPECT_EQ(hexaflip::TurnIndicator::ThinkingText(0.34), "Thinking..");
+    EXPECT_EQ(hexaflip::TurnIndicator::ThinkingText(0.67), "Thinking...");
+    EXPECT_EQ(hexaflip::TurnIndicator::ThinkingText(1.0), "Thinking.");
+}
+
+class BoardScreenTest : public gametest::GameSceneTest {
+  protected:
+    void Open(hexaflip::Opening opening) {
+        hexaflip::GameSceneSettings settings;
+        settings.Opening = opening;
+        settings.Level = 1;
+        OpenScene(settings);
+    }
+    engine::GameObject* Find(const char* name) { return engine.FindObject(name); }
+    float Alpha(const char* name) { return Find(name)->GetComponent<engine::ui::Label>()->color.a; }
+};
+
+TEST_F(BoardScreenTest, TheSideToMoveStandsOutAndTheComputerShowsItIsThinking) {
+    Open(hexaflip::Opening::Level);
+    RunFrames(1);
+    EXPECT_GT(Alpha("Player1Name"), Alpha("Player2Name"));
+    EXPECT_FALSE(Find("Player1Thinking")->activeSelf());
+    EXPECT_FALSE(Find("Player2Thinking")->activeSelf());
+
+    Play().CurrentTurn = PlayerTurn::Player2Turn;
+    RunFrames(1);
+    EXPECT_GT(Alpha("Player2Name"), Alpha("Player1Name"));
+    EXPECT_TRUE(Find("Player2Thinking")->activeSelf());
+    EXPECT_GT(Find("Player2Plate")->GetComponent<hexaflip::kit::SlicedImage>()->color.b,
+              Find("Player1Plate")->GetComponent<hexaflip::kit::SlicedImage>()->color.b);
+}
+
+TEST_F(BoardScreenTest, TwoPeopleThinkWithoutAnIndicator) {
+    Open(hexaflip::Opening::TwoPlayers);
+    Play().CurrentTurn = PlayerTurn::Player2Turn;
+    RunFrames(1);
+    EXPECT_GT(Alpha("Player2Name"), Alpha("Player1Name"));
+    EXPECT_FALSE(Find("Player2Thinking")->activeSelf());
+}
+
+TEST_F(BoardScreenTest, TheNoMoreMovesMessageSaysWhoIsStuck) {
+    Open(hexaflip::Opening::Level);
+    Play().CurrentTurn = PlayerTurn::Player2Turn;  // the computer plays on
+    Play().ShowNoMoreMoves();
+    EXPECT_TRUE(Play().FlashTextObject->activeSelf());
+    EXPECT_EQ(GamePlayManager::LabelText(Play().NoMoreMovesDetail),
+              "You cannot move: the enemy fills the board");
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+// The game-over dialog: its texts for every result in both modes, the unlock of the next level
+// and the next control, and the miniature of the final board.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameSceneTestFixture.h"
+#include "board/CellController.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/GameOverDialog.h"
+
+namespace {
+
+using hexaflip::GameOverDialog;
+using hexaflip::WinType;
+
+class GameOverDialogTest : public gametest::GameSceneTest {
+  protected:
+    void OpenLevel(int level, bool twoPlayers = false) {
+        hexaflip::GameSceneSettings settings;
+        settings.Opening = twoPlayers ? hexaflip::Opening::TwoPlayers : hexaflip::Opening::Level;
+        settings.Level = level;
+        OpenScene(settings);
+    }
+    GameOverDialog& Dialog() { return *Play().DialogGameOver->GetComponent<GameOverDialog>(); }
+    static std::string Text(const engine::ui::Label* label) {
+        return hexaflip::GamePlayManager::LabelText(label);
+    }
+};
+
+struct Result {
+    WinType winner;
+    bool twoPlayers;
+    const char* title;
+    const char* result;
+};
+
+class GameOverTextTest : public GameOverDialogTest, public ::testing::WithParamInterface<Result> {};
+
+TEST_P(GameOverTextTest, TitleAndResultFollowTheWinnerAndTheMode) {
+    const Result& c = GetParam();
+    OpenLevel(1, c.twoPlayers);
+    Play().ShowWinner(c.winner);
+    EXPECT_TRUE(Play().DialogGameOver->activeSelf());
+    EXPECT_EQ(Text(Dialog().Title), c.title);
+    EXPECT_EQ(Text(Dialog().ResultText), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, GameOverTextTest,
+    ::testing::Values(Result{WinType::Player1, false, "Victory", "You won!"},
+                      Result{WinType::Player2, false, "Game Over", "You lost!"},
+                      Result{WinType::Draw, false, "Game Over", "It\xC2\xB4s a draw!"},
+                      Result{WinType::Player1, true, "Game Over", "Player one is victorious!"},
+                      Result{WinType::Player2, true, "Game Over", "Player two is victorious!"},
+                      Result{WinType::Draw, true, "Game Over", "It\xC2\xB4s a draw!"}));
+
+TEST(GameOverDrawText, TheDrawTextCarriesAnAcuteAccentNotAnApostrophe) {
+    const std::string text = GameOverDialog::DRAW_TEXT;
+    EXPECT_EQ(text.find('\''), std::string::npos);
+    EXPECT_EQ(text.substr(2, 2), "\xC2\xB4") << "U+00B4 in UTF-8";
+}
+
+TEST_F(GameOverDialogTest, TheCountsAreTheScreenLabelsAndTheBestScoreIsTheSavedOne) {
+    OpenLevel(1);
+    Record().SaveScore(1, 40);
+    Dialog().Init(WinType::Player2, "31", "42");
+    EXPECT_EQ(Text(Dialog().Player1Score), "31");
+    EXPECT_EQ(Text(Dialog().Player2Score), "42");
+    EXPECT_EQ(Text(Dialog().LevelScore), "Best score: 40");
+}
+
+struct Unlock {
+    const char* name;
+    bool twoPlayers;
+    WinType winner;
+    int currentLevel;
+    int unlockedBefore;
+    int unlockedAfter;
+    bool nextShown;
+    bool bestScoreShown;
+};
+
+class GameOverUnlockTest : public GameOverDialogTest,
+                           public ::testing::WithParamInterface<Unlock> {};
+
+TEST_P(GameOverUnlockTest, AWinOfPlayerOneUnlocksTheNextLevelWithinTheCampaign) {
+    const Unlock& c = GetParam();
+    Record().UnlockedLevels = c.unlockedBefore;
+    Record().CurrentLevel = c.currentLevel;
+    OpenLevel(c.currentLevel, c.twoPlayers);
+    Record().CurrentLevel = c.currentLevel;
+    Dialog().Init(c.winner, "1", "2");
+    EXPECT_EQ(Record().UnlockedLevels, c.unlockedAfter);
+    EXPECT_EQ(Dialog().NextButton->activeSelf(), c.nextShown);
+    EXPECT_EQ(!Text(Dialog().LevelScore).empty(), c.bestScoreShown);
+}
+
+// The fixture's campaign has ten levels.
+INSTANTIATE_TEST_SUITE_P(
+    Unlocks, GameOverUnlockTest,
+    ::testing::Values(
+        Unlock{"WinUnlocksTheNext", false, WinType::Player1, 1, 1, 2, true, true},
+        Unlock{"LossUnlocksNothing", false, WinType::Player2, 1, 1, 1, false, true},
+        Unlock{"DrawUnlocksNothing", false, WinType::Draw, 1, 1, 1, false, true},
+        Unlock{"AnOpenNextLevelShowsAfterALoss", false, WinType::Player2, 2, 5, 5, true, true},
+        Unlock{"TwoPlayerWinUnlocksButHidesNext", true, WinType::Player1, 1, 1, 2, false, false},
+        Unlock{"TheLastLevelUnlocksNothingMore", false, WinType::Player1, 10, 10, 10, false, true}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+struct Tiles {
+    int w, h;
+    float size;
+};
+
+class MiniTileSizeTest : public ::testing::TestWithParam<Tiles> {};
+
+TEST_P(MiniTileSizeTest, TheSmallerOfTheSizesForTheWidthAndTheHeight) {
+    const Tiles& c = GetParam();
+    EXPECT_FLOAT_EQ(GameOverDialog::TileSize(c.w, c.h), c.size) << c.w << " x " << c.h;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, MiniTileSizeTest,
+                         ::testing::Values(Tiles{7, 13, 19}, Tiles{9, 17, 14.5f}, Tiles{11, 19, 13},
+                                           Tiles{13, 15, 12}, Tiles{15, 13, 10},
+                                           Tiles{9, 15, 16.5f}, Tiles{7, 21, 22}, Tiles{8, 13, 19},
+                                           Tiles{8, 8, 100}, Tiles{0, 0, 100}));
+
+TEST(MiniTileSpacingTest, NeighbouringTilesOverlapAsTheBoardsCellsDo) {
+    const struct {
+        float size;
+        engine::Vector2 spacing;
+    } cases[] = {{19, {-4.25f, -10}}, {14.5f, {-3.125f, -7.75f}}, {100, {-24.5f, -50.5f}}};
+    for (const auto& c : cases) {
+        const engine::Vector2 spacing = GameOverDialog::TileSpacing(c.size);
+        EXPECT_FLOAT_EQ(spacing.x, c.spacing.x) << c.size;
+        EXPECT_FLOAT_EQ(spacing.y, c.spacing.y) << c.size;
+    }
+}
+
+TEST_F(GameOverDialogTest, TheMiniatureHasOneTileACellColumnByColumnInTheCellsColours) {
+    OpenLevel(1);  // 9 x 17
+    const hexaflip::CellControllerGrid& board = Board().GetBoard();
+    ASSERT_EQ(board.SizeX(), 9);
+    Dialog().Init(WinType::Player1, "1", "2");
+    auto* grid = Dialog().MiniBoard->gameObject->GetComponent<engine::ui::GridLayout>();
+    EXPECT_EQ(grid->columnCount, 9);
+    EXPECT_EQ(grid->cellSize, (engine::Vector2{14.5f, 14.5f}));
+    EXPECT_EQ(grid->spacing, (engine::Vector2{-3.125f, -7.75f}));
+    const auto& tiles = Dialog().MiniBoard->children();
+    ASSERT_EQ(tiles.size(), 9u * 17u);
+    EXPECT_EQ(tiles[0]->gameObject->name, "TileMini_0x0");
+    EXPECT_EQ(tiles[1]->gameObject->name, "TileMini_0x1");
+    EXPECT_EQ(tiles[17]->gameObject->name, "TileMini_1x0");
+    int pieces = 0;
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 17; ++y) {
+            const auto* image = tiles[x * 17 + y]->gameObject->GetComponent<engine::ui::Image>();
+            const hexaflip::CellType type = board.At(x, y)->CellType;
+            EXPECT_EQ(image->color, GameOverDialog::TileColor(type)) << x << ", " << y;
+            pieces += image->color.a > 0;
+        }
+    }
+    EXPECT_EQ(pieces, 4) << "level 1 starts with two pieces a side; the rest is invisible";
+    EXPECT_EQ(GameOverDialog::TileColor(hexaflip::CellType::Player1),
+              (engine::Color{0.89f, 0.17f, 0.15f, 1}));
+    EXPECT_EQ(GameOverDialog::TileColor(hexaflip::CellType::Player2),
+              (engine::Color{0.1f, 0.5f, 0.7f, 1}));
+}
+
+TEST_F(GameOverDialogTest, ASecondInitLeavesOnlyItsOwnTiles) {
+    OpenLevel(1);
+    Dialog().Init(WinType::Draw, "1", "1");
+    Dialog().Init(WinType::Draw, "1", "1");
+    EXPECT_EQ(Dialog().MiniBoard->children().size(), 9u * 17u);
+}
+
+TEST_F(GameOverDialogTest, TheMiniatureFitsItsRoomInTheDialog) {
+    OpenLevel(1);
+    Dialog().Init(WinType::Player1, "1", "2");
+    RunFrames(1);
+    engine::ui::Rect mini;
+    ASSERT_TRUE(
+        Dialog().MiniBoard->gameObject->GetComponent<engine::ui::RectTransform>()->CanvasRect(
+            mini));
+    EXPECT_LE(mini.width(), Dialog().MiniBoardRoom.x + 0.5f);
+    EXPECT_LE(mini.height(), Dialog().MiniBoardRoom.y + 0.5f);
+    EXPECT_GT(
+        std::max(mini.width() / Dialog().MiniBoardRoom.x, mini.height() / Dialog().MiniBoardRoom.y),
+        0.99f)
+        << "and fills it in one direction";
+}
+
+}  // namespace
