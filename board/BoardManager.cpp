@@ -20,14 +20,14 @@ BoardHost* BoardManager::Host() {
     return BoardHost::Current();
 }
 
-void BoardManager::PlaySound(const char* name) {
+void BoardManager::PlaySound(Sound sound) {
     if (SoundManager::instance)
-        SoundManager::instance->Playsound(name);
+        SoundManager::instance->Playsound(sound);
 }
 
-void BoardManager::ChangeMusic(const char* name) {
+void BoardManager::ChangeMusic(Music music) {
     if (SoundManager::instance)
-        SoundManager::instance->ChangeMusic(name);
+        SoundManager::instance->ChangeMusic(music);
 }
 
 CellGrid BoardManager::CellTypes() const {
@@ -110,7 +110,7 @@ bool BoardManager::CreateBoard(GameType gameType, int level) {
     rules = std::move(newRules);
 
     BoardHost* host = Host();
-    ChangeMusic(isBossLevel ? "Boss" : "Enemy");
+    ChangeMusic(isBossLevel ? Music::Boss : Music::Enemy);
     if (host) {
         host->ShowBossLevel(isBossLevel);
         host->UpdateCamera(boardSizeX, boardSizeY);
@@ -187,7 +187,7 @@ void BoardManager::Click(int x, int y, CellType cellType) {
             selectedCell = pressed;
             ResetCells();
             SelectTiles(x, y);
-            PlaySound("Select");
+            PlaySound(Sound::Select);
         }
         return;
     }
@@ -284,10 +284,10 @@ void BoardManager::ShowMove(const Moved& moved) {
     CellController* destination = CellAt(moved.Destination.X, moved.Destination.Y);
     const engine::Vector2 sourcePosition = BoardPosition(moved.Source.X, moved.Source.Y);
     if (moved.Kind == MoveKind::Jump) {
-        PlaySound("Jump");
+        PlaySound(Sound::Jump);
         source->Jump(false, moved.Player, sourcePosition);
     } else {
-        PlaySound("Move");
+        PlaySound(Sound::Move);
     }
     destination->Jump(true, moved.Player, sourcePosition);
     ResetCells();
@@ -335,13 +335,13 @@ engine::Sequence BoardManager::ShowWinner(WinType winner) {
         host->ShowWinner(winner);
     switch (winner) {
         case WinType::Draw:
-            PlaySound("Draw");
+            PlaySound(Sound::Draw);
             break;
         case WinType::Player1:
-            PlaySound("Win");
+            PlaySound(Sound::Win);
             break;
         case WinType::Player2:
-            PlaySound("Lose");
+            PlaySound(Sound::Lose);
             break;
     }
 }

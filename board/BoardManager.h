@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "audio/SoundManager.h"
 #include "board/CellGrid.h"
 #include "board/GameRules.h"
 #include "board/Vocabulary.h"
@@ -115,8 +116,8 @@ class BoardManager : public engine::Singleton<BoardManager> {
     void RecordResult(const GameResult& result);
     static BoardHost* Host();
     // The managers the board talks to; each may be missing (in tests), and then is skipped.
-    static void PlaySound(const char* name);
-    static void ChangeMusic(const char* name);
+    static void PlaySound(Sound sound);
+    static void ChangeMusic(Music music);
 
     std::optional<GameRules> rules;
     CellControllerGrid cellGrid;

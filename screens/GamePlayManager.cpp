@@ -28,7 +28,7 @@ void RemoveHeart() {
 
 void PlaySelect() {
     if (SoundManager::instance)
-        SoundManager::instance->Playsound("Select");
+        SoundManager::instance->Playsound(Sound::Select);
 }
 
 int64_t TotalScore(const GameState& state) {
@@ -207,7 +207,7 @@ void GamePlayManager::OnClickShowMoreGames() {
 
 void GamePlayManager::GoToMainMenu() {
     if (SoundManager::instance)
-        SoundManager::instance->ChangeMusic("Menu");
+        SoundManager::instance->ChangeMusic(Music::Menu);
     engine::SceneManager::LoadScene(MAIN_MENU_SCENE);
 }
 
