@@ -52,7 +52,11 @@ CellGrid BoardManager::BoardReader(int level) {
     const std::vector<std::string>* levels = &noLevels;
     if (GameManager::instance)
         levels = &GameManager::instance->Levels;
-    LevelText text = ReadLevelText(LevelTextByNumber(*levels, level), boardSizeX, boardSizeY);
+    return ReadBoard(LevelTextByNumber(*levels, level));
+}
+
+CellGrid BoardManager::ReadBoard(const std::string& levelText) {
+    LevelText text = ReadLevelText(levelText, boardSizeX, boardSizeY);
     boardSizeX = text.grid.SizeX();
     boardSizeY = text.grid.SizeY();
     isBossLevel = text.isBoss;
@@ -84,13 +88,22 @@ void BoardManager::ClearAllCells() {
 }
 
 bool BoardManager::CreateBoard(GameType gameType, int level) {
+    return StartBoard(
+        [&] { return gameType == GameType::Random ? CreateRandomBoard(0) : BoardReader(level); });
+}
+
+bool BoardManager::CreateBoardFromText(const std::string& levelText) {
+    return StartBoard([&] { return ReadBoard(levelText); });
+}
+
+bool BoardManager::StartBoard(const std::function<CellGrid()>& readGrid) {
     // The grid is read first: a level that cannot be read leaves the old board in play.
     const bool wasBoss = isBossLevel;
     isBossLevel = false;
     const GameState* state = GameManager::SavedRecord();
     std::optional<GameRules> newRules;
     try {
-        CellGrid types = gameType == GameType::Random ? CreateRandomBoard(0) : BoardReader(level);
+        CellGrid types = readGrid();
         newRules.emplace(std::move(types),
                          GameSetup{!OnePlayerGame(), state ? state->CurrentLevel : 0, isBossLevel});
     } catch (const LevelTextError&) {
@@ -199,7 +212,7 @@ void BoardManager::Click(int x, int y, CellType cellType) {
     if (!InReachBox(x - sourceX, y - sourceY))
         return;
 
-    if (GameState* state = GameManager::SavedRecord()) {
+    if (GameState* state = GameManager::SavedRecord(); state && game->RecordsResults()) {
         state->GameStarted = OnePlayerGame();
         state->GameStartedTime = OleDate::Now();
     }
@@ -305,10 +318,12 @@ void BoardManager::ShowCaptures(const Captured& captured) {
 
 void BoardManager::RecordResult(const GameResult& result) {
     GameState* state = GameManager::SavedRecord();
-    if (result.LevelScore && state)
-        state->SaveScore(rules->Setup().Level, *result.LevelScore);
-    for (std::string_view achievement : result.Achievements)
-        GameServiceReports::Current().UnlockAchievement(achievement);
+    if (!Host() || Host()->RecordsResults()) {
+        if (result.LevelScore && state)
+            state->SaveScore(rules->Setup().Level, *result.LevelScore);
+        for (std::string_view achievement : result.Achievements)
+            GameServiceReports::Current().UnlockAchievement(achievement);
+    }
 }
 
 void BoardManager::ChangeTurn(CellType cellType) {

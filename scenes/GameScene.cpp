@@ -6,6 +6,7 @@
 #include "audio/SoundManager.h"
 #include "board/BoardManager.h"
 #include "engine/Animator.h"
+#include "engine/Application.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "progress/HeartSystem.h"
 #include "scenes/CellTemplate.h"
+#include "scenes/EditorScene.h"
 #include "scenes/FlashText.h"
 #include "scenes/FollowCameraView.h"
 #include "scenes/GameArt.h"
@@ -152,7 +154,7 @@ void BuildSoundManager() {
 
 }  // namespace
 
-void BuildGameScene(const GameSceneSettings& settings) {
+BoardStage BuildBoardStage() {
     BuildSoundManager();
 
     engine::Camera* camera = BuildCamera();
@@ -163,6 +165,14 @@ void BuildGameScene(const GameSceneSettings& settings) {
     auto* boardManager = GameObject::Create("BoardManager")->AddComponent<BoardManager>();
     boardManager->Board = boardRoot;
     boardManager->TileTemplate = MakeTileTemplate(std::make_shared<BoardArt>());
+    return {camera, header, boardRoot};
+}
+
+void BuildGameScene(const GameSceneSettings& settings) {
+    const BoardStage stage = BuildBoardStage();
+    engine::Camera* camera = stage.Camera;
+    Transform* header = stage.Header;
+    Transform* boardRoot = stage.BoardRoot;
 
     const UiSprites uiSprites = MakeUiSprites();
     const kit::Kit kit = kit::Kit::Make();
@@ -227,6 +237,11 @@ void BuildGameScene(const GameSceneSettings& settings) {
 
 void RegisterGameScene(engine::Engine& engine, const GameSceneSettings& settings) {
     engine.RegisterScene(GAME_SCENE, [settings = GameSceneSettings(settings)]() mutable {
+        // An author's build opens the editor in its place.
+        if (settings.EditMode && engine::Application::isDevelopmentBuild()) {
+            BuildEditorScene(settings);
+            return;
+        }
         BuildGameScene(settings);
         settings.Opening = Opening::StartScreen;
     });

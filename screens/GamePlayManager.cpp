@@ -336,14 +336,7 @@ void GamePlayManager::ShowNoMoreMoves() {
 }
 
 void GamePlayManager::UpdateCamera(int x, int y) {
-    const float offsetX = static_cast<float>(1 - x) * BOARD_OFFSET_PER_COLUMN;
-    if (GameBoard)
-        GameBoard->localPosition = {offsetX, 2 * offsetX, 0};
-    int smaller = y > x ? x : y;
-    if (smaller <= 0)
-        smaller = 0;
-    if (GameCamera)
-        GameCamera->orthographicSize = static_cast<float>(smaller) * CAMERA_SIZE_PER_CELL;
+    FitBoardCamera(GameBoard, GameCamera, x, y);
 }
 
 }  // namespace hexaflip
