@@ -71,12 +71,9 @@ class GameManager : public engine::Singleton<GameManager> {
     void Load();
     void Save();
     void ReportSaveFailure(const std::string& message, const std::string& reason);
-    void SaveDataFile(const std::string& fileName, const std::string& dataFile);
     void LoadAllLevels();
     void ShowDamagedData();
 
-    std::string gameFilePath;
-    std::string gameFileName;
     std::optional<SaveFile> saveFile;
     bool levelDataDamaged_ = false;
     SaveNotice* saveNotice_ = nullptr;
