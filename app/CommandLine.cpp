@@ -104,8 +104,11 @@ const std::vector<Flag>& Flags() {
          [](CommandLineOptions& o, const std::string& v) { o.gameType = ParseGameType(v); }},
         {"--auto-play", nullptr, "the computer plays both sides after the first move",
          [](CommandLineOptions& o, const std::string&) { o.autoPlay = true; }},
-        {"--edit-mode", nullptr, "presses on the board edit its cells",
+        {"--edit-mode", nullptr,
+         "presses on the board edit its cells (a development build opens the level editor)",
          [](CommandLineOptions& o, const std::string&) { o.editMode = true; }},
+        {"--export-dir", "DIR", "where the level editor saves (default: Boards in the data folder)",
+         [](CommandLineOptions& o, const std::string& v) { o.exportDir = v; }},
         {"--minutes-per-heart", "N", "minutes from one heart to the next (default 30)",
          [](CommandLineOptions& o, const std::string& v) {
              o.minutesPerHeart = ParseWhole("--minutes-per-heart", v, 1, MAX_MINUTES_PER_HEART);

@@ -38,6 +38,7 @@ struct CommandLineOptions {
     GameType gameType = GameType::Classic;
     bool autoPlay = false;
     bool editMode = false;
+    std::string exportDir;               // empty: the Boards folder in the data folder
     std::optional<int> minutesPerHeart;  // empty: the game manager's own value
     // Print the result line and exit at the game-over moment.
     bool quitOnGameOver = false;

@@ -3,13 +3,13 @@
 #include <fstream>
 #include <ostream>
 
+#include "board/BoardHost.h"
 #include "board/BoardManager.h"
 #include "board/CellController.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/ui/UiQuery.h"
 #include "scenes/GameScene.h"
-#include "screens/GamePlayManager.h"
 
 namespace hexaflip {
 
@@ -19,8 +19,9 @@ namespace {
 // never will (a damaged level resource).
 constexpr double START_SECONDS = 30;
 
+// The game's screen, or the editor in its place: either is the board's host.
 bool GameSceneRunning(const engine::Engine& engine) {
-    return engine.activeScene() == GAME_SCENE && GamePlayManager::instance != nullptr;
+    return engine.activeScene() == GAME_SCENE && BoardHost::Current() != nullptr;
 }
 
 bool WriteText(const std::string& path, const std::string& text) {

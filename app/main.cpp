@@ -42,6 +42,7 @@ hexaflip::GameSceneSettings GameSettings(const hexaflip::CommandLineOptions& opt
     settings.GameType = options.gameType;
     settings.TestAutoPlay = options.autoPlay;
     settings.EditMode = options.editMode;
+    settings.ExportFolder = options.exportDir;
     if (!options.moreGamesUrl.empty())
         settings.MoreGamesUrl = options.moreGamesUrl;
     if (options.level) {

@@ -18,6 +18,16 @@ bool EffectsSwitchOn() {
     return record != nullptr && record->SoundFx;
 }
 
+template <class Value, size_t N>
+std::optional<Value> Named(const std::array<std::pair<std::string_view, Value>, N>& names,
+                           std::string_view name) {
+    for (const auto& [known, value] : names) {
+        if (known == name)
+            return value;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void SoundManager::Awake() {
@@ -31,46 +41,79 @@ void SoundManager::Start() {
         ToggleBackgroundMusic();
 }
 
-void SoundManager::Playsound(const std::string& soundName) {
+std::optional<Sound> SoundNamed(std::string_view name) {
+    return Named(SOUND_NAMES, name);
+}
+
+std::optional<Music> MusicNamed(std::string_view name) {
+    return Named(MUSIC_NAMES, name);
+}
+
+engine::AudioSource* SoundManager::SourceOf(Sound sound) const {
+    switch (sound) {
+        case Sound::Select:
+            return SelectSound;
+        case Sound::Move:
+            return MoveSound;
+        case Sound::Jump:
+            return JumpSound;
+        case Sound::Hit:
+            return HitSound;
+        case Sound::Win:
+            return WinSound;
+        case Sound::Lose:
+            return LoseSound;
+        case Sound::Draw:
+            return DrawSound;
+    }
+    return nullptr;
+}
+
+engine::AudioSource* SoundManager::SourceOf(Music music) const {
+    switch (music) {
+        case Music::Menu:
+            return MenuMusic;
+        case Music::Enemy:
+            return EnemyMusic;
+        case Music::Boss:
+            return BossMusic;
+    }
+    return nullptr;
+}
+
+void SoundManager::Playsound(Sound sound) {
     if (!EffectsSwitchOn())
         return;
-    engine::AudioSource* source = nullptr;
-    if (soundName == "Select")
-        source = SelectSound;
-    else if (soundName == "Move")
-        source = MoveSound;
-    else if (soundName == "Jump")
-        source = JumpSound;
-    else if (soundName == "Hit")
-        source = HitSound;
-    else if (soundName == "Win")
-        source = WinSound;
-    else if (soundName == "Lose")
-        source = LoseSound;
-    else if (soundName == "Draw")
-        source = DrawSound;
-    if (source != nullptr)
+    if (engine::AudioSource* source = SourceOf(sound))
         source->Play();
 }
 
-void SoundManager::ChangeMusic(const std::string& music) {
-    engine::AudioSource* chosen = nullptr;
-    if (music == "Menu")
-        chosen = MenuMusic;
-    else if (music == "Enemy")
-        chosen = EnemyMusic;
-    else if (music == "Boss")
-        chosen = BossMusic;
-    if (chosen != nullptr) {
-        if (MusicSource == nullptr) {
-            MusicSource = chosen;
-        } else if (MusicSource->gameObject->name != chosen->gameObject->name) {
-            // Told apart by name: a source of the same name counts as the one already in use.
-            MusicSource->Stop();
-            MusicSource = chosen;
-        }
-    }
+void SoundManager::Playsound(const std::string& soundName) {
+    if (const std::optional<Sound> sound = SoundNamed(soundName))
+        Playsound(*sound);
+}
+
+void SoundManager::ChangeMusic(Music music) {
+    SwitchMusicTo(SourceOf(music));
     ToggleBackgroundMusic();
+}
+
+void SoundManager::ChangeMusic(const std::string& music) {
+    if (const std::optional<Music> named = MusicNamed(music))
+        SwitchMusicTo(SourceOf(*named));
+    ToggleBackgroundMusic();
+}
+
+void SoundManager::SwitchMusicTo(engine::AudioSource* chosen) {
+    if (chosen == nullptr)
+        return;
+    if (MusicSource == nullptr) {
+        MusicSource = chosen;
+    } else if (MusicSource->gameObject->name != chosen->gameObject->name) {
+        // Told apart by name: a source of the same name counts as the one already in use.
+        MusicSource->Stop();
+        MusicSource = chosen;
+    }
 }
 
 void SoundManager::StopMusic() {

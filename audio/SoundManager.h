@@ -1,11 +1,38 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/AudioSource.h"
 #include "engine/Singleton.h"
 
 namespace hexaflip {
+
+// The sound effects and the tunes, and the names by which the game's parts ask for them.
+enum class Sound { Select, Move, Jump, Hit, Win, Lose, Draw };
+enum class Music { Menu, Enemy, Boss };
+
+inline constexpr std::array<std::pair<std::string_view, Sound>, 7> SOUND_NAMES = {{
+    {"Select", Sound::Select},
+    {"Move", Sound::Move},
+    {"Jump", Sound::Jump},
+    {"Hit", Sound::Hit},
+    {"Win", Sound::Win},
+    {"Lose", Sound::Lose},
+    {"Draw", Sound::Draw},
+}};
+inline constexpr std::array<std::pair<std::string_view, Music>, 3> MUSIC_NAMES = {{
+    {"Menu", Music::Menu},
+    {"Enemy", Music::Enemy},
+    {"Boss", Music::Boss},
+}};
+
+// The sound or tune of that name, compared exactly; none for any other name.
+std::optional<Sound> SoundNamed(std::string_view name);
+std::optional<Music> MusicNamed(std::string_view name);
 
 // Plays the background music and the short effects by name, honouring the player's two switches
 // in the saved record. One manager lives for the whole run; a copy that a later scene brings
@@ -28,12 +55,19 @@ class SoundManager : public engine::Singleton<SoundManager> {
     void Awake() override;
     void Start() override;
 
-    // "Select", "Move", "Jump", "Hit", "Win", "Lose" or "Draw", compared exactly.
+    void Playsound(Sound sound);
+    // By name (SOUND_NAMES); any other name plays nothing.
     void Playsound(const std::string& soundName);
-    // "Menu", "Enemy" or "Boss"; any other name only applies the music switch.
+    void ChangeMusic(Music music);
+    // By name (MUSIC_NAMES); any other name only applies the music switch.
     void ChangeMusic(const std::string& music);
     void StopMusic();
     void ToggleBackgroundMusic();
+
+  private:
+    engine::AudioSource* SourceOf(Sound sound) const;
+    engine::AudioSource* SourceOf(Music music) const;
+    void SwitchMusicTo(engine::AudioSource* chosen);
 };
 
 }  // namespace hexaflip

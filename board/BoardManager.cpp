@@ -20,14 +20,14 @@ BoardHost* BoardManager::Host() {
     return BoardHost::Current();
 }
 
-void BoardManager::PlaySound(const char* name) {
+void BoardManager::PlaySound(Sound sound) {
     if (SoundManager::instance)
-        SoundManager::instance->Playsound(name);
+        SoundManager::instance->Playsound(sound);
 }
 
-void BoardManager::ChangeMusic(const char* name) {
+void BoardManager::ChangeMusic(Music music) {
     if (SoundManager::instance)
-        SoundManager::instance->ChangeMusic(name);
+        SoundManager::instance->ChangeMusic(music);
 }
 
 CellGrid BoardManager::CellTypes() const {
@@ -52,7 +52,11 @@ CellGrid BoardManager::BoardReader(int level) {
     const std::vector<std::string>* levels = &noLevels;
     if (GameManager::instance)
         levels = &GameManager::instance->Levels;
-    LevelText text = ReadLevelText(LevelTextByNumber(*levels, level), boardSizeX, boardSizeY);
+    return ReadBoard(LevelTextByNumber(*levels, level));
+}
+
+CellGrid BoardManager::ReadBoard(const std::string& levelText) {
+    LevelText text = ReadLevelText(levelText, boardSizeX, boardSizeY);
     boardSizeX = text.grid.SizeX();
     boardSizeY = text.grid.SizeY();
     isBossLevel = text.isBoss;
@@ -84,13 +88,22 @@ void BoardManager::ClearAllCells() {
 }
 
 bool BoardManager::CreateBoard(GameType gameType, int level) {
+    return StartBoard(
+        [&] { return gameType == GameType::Random ? CreateRandomBoard(0) : BoardReader(level); });
+}
+
+bool BoardManager::CreateBoardFromText(const std::string& levelText) {
+    return StartBoard([&] { return ReadBoard(levelText); });
+}
+
+bool BoardManager::StartBoard(const std::function<CellGrid()>& readGrid) {
     // The grid is read first: a level that cannot be read leaves the old board in play.
     const bool wasBoss = isBossLevel;
     isBossLevel = false;
     const GameState* state = GameManager::SavedRecord();
     std::optional<GameRules> newRules;
     try {
-        CellGrid types = gameType == GameType::Random ? CreateRandomBoard(0) : BoardReader(level);
+        CellGrid types = readGrid();
         newRules.emplace(std::move(types),
                          GameSetup{!OnePlayerGame(), state ? state->CurrentLevel : 0, isBossLevel});
     } catch (const LevelTextError&) {
@@ -110,7 +123,7 @@ bool BoardManager::CreateBoard(GameType gameType, int level) {
     rules = std::move(newRules);
 
     BoardHost* host = Host();
-    ChangeMusic(isBossLevel ? "Boss" : "Enemy");
+    ChangeMusic(isBossLevel ? Music::Boss : Music::Enemy);
     if (host) {
         host->ShowBossLevel(isBossLevel);
         host->UpdateCamera(boardSizeX, boardSizeY);
@@ -187,7 +200,7 @@ void BoardManager::Click(int x, int y, CellType cellType) {
             selectedCell = pressed;
             ResetCells();
             SelectTiles(x, y);
-            PlaySound("Select");
+            PlaySound(Sound::Select);
         }
         return;
     }
@@ -199,7 +212,7 @@ void BoardManager::Click(int x, int y, CellType cellType) {
     if (!InReachBox(x - sourceX, y - sourceY))
         return;
 
-    if (GameState* state = GameManager::SavedRecord()) {
+    if (GameState* state = GameManager::SavedRecord(); state && game->RecordsResults()) {
         state->GameStarted = OnePlayerGame();
         state->GameStartedTime = OleDate::Now();
     }
@@ -284,10 +297,10 @@ void BoardManager::ShowMove(const Moved& moved) {
     CellController* destination = CellAt(moved.Destination.X, moved.Destination.Y);
     const engine::Vector2 sourcePosition = BoardPosition(moved.Source.X, moved.Source.Y);
     if (moved.Kind == MoveKind::Jump) {
-        PlaySound("Jump");
+        PlaySound(Sound::Jump);
         source->Jump(false, moved.Player, sourcePosition);
     } else {
-        PlaySound("Move");
+        PlaySound(Sound::Move);
     }
     destination->Jump(true, moved.Player, sourcePosition);
     ResetCells();
@@ -305,10 +318,12 @@ void BoardManager::ShowCaptures(const Captured& captured) {
 
 void BoardManager::RecordResult(const GameResult& result) {
     GameState* state = GameManager::SavedRecord();
-    if (result.LevelScore && state)
-        state->SaveScore(rules->Setup().Level, *result.LevelScore);
-    for (std::string_view achievement : result.Achievements)
-        GameServiceReports::Current().UnlockAchievement(achievement);
+    if (!Host() || Host()->RecordsResults()) {
+        if (result.LevelScore && state)
+            state->SaveScore(rules->Setup().Level, *result.LevelScore);
+        for (std::string_view achievement : result.Achievements)
+            GameServiceReports::Current().UnlockAchievement(achievement);
+    }
 }
 
 void BoardManager::ChangeTurn(CellType cellType) {
@@ -335,13 +350,13 @@ engine::Sequence BoardManager::ShowWinner(WinType winner) {
         host->ShowWinner(winner);
     switch (winner) {
         case WinType::Draw:
-            PlaySound("Draw");
+            PlaySound(Sound::Draw);
             break;
         case WinType::Player1:
-            PlaySound("Win");
+            PlaySound(Sound::Win);
             break;
         case WinType::Player2:
-            PlaySound("Lose");
+            PlaySound(Sound::Lose);
             break;
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "audio/SoundManager.h"
 #include "board/CellGrid.h"
 #include "board/GameRules.h"
 #include "board/Vocabulary.h"
@@ -67,6 +70,8 @@ class BoardManager : public engine::Singleton<BoardManager> {
     // Builds a new board: a generated one for Random, the campaign level otherwise. A level text
     // that cannot be read builds nothing and leaves the old game as it was: false then.
     bool CreateBoard(GameType gameType, int level);
+    // Builds a new board from a plain level text, as for a campaign level: the editor's boards.
+    bool CreateBoardFromText(const std::string& levelText);
     // A press on cell (x, y) for side `cellType`.
     void Click(int x, int y, CellType cellType);
 
@@ -102,6 +107,10 @@ class BoardManager : public engine::Singleton<BoardManager> {
     CellController* SelectedCell() const { return selectedCell; }
 
   private:
+    // Reads a level text's grid and attributes, as BoardReader does for a campaign level.
+    CellGrid ReadBoard(const std::string& levelText);
+    // The new board from `readGrid`; a grid that cannot be read leaves the old game as it was.
+    bool StartBoard(const std::function<CellGrid()>& readGrid);
     void ClearAllCells();
     engine::Sequence ShowWinner(WinType winner);
     CellController* CellAt(int x, int y) const;
@@ -115,8 +124,8 @@ class BoardManager : public engine::Singleton<BoardManager> {
     void RecordResult(const GameResult& result);
     static BoardHost* Host();
     // The managers the board talks to; each may be missing (in tests), and then is skipped.
-    static void PlaySound(const char* name);
-    static void ChangeMusic(const char* name);
+    static void PlaySound(Sound sound);
+    static void ChangeMusic(Music music);
 
     std::optional<GameRules> rules;
     CellControllerGrid cellGrid;

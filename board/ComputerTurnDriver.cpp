@@ -62,7 +62,7 @@ engine::Sequence BoardManager::AiProcess(float pause, CellType player, bool noMo
     co_await engine::Seconds{pause};
     selectedCell = CellAt(move.SourceX, move.SourceY);
     if (pause >= 0.5f && !game->TestAutoPlay) {
-        PlaySound("Select");
+        PlaySound(Sound::Select);
         SelectTiles(move.SourceX, move.SourceY);
         co_await engine::Seconds{pause};
     }

@@ -1,9 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -367,22 +365,6 @@ void Engine::Frame(float realSeconds) {
         backend_.SaveFrame(path);
     screenshots_.clear();
     g_current = outer ? outer : this;
-}
-
-void Engine::Run(int maxFrames) {
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    for (int frame = 0; !quitRequested_ && (maxFrames <= 0 || frame < maxFrames); ++frame) {
-        auto now = Clock::now();
-        float elapsed = std::chrono::duration<float>(now - last).count();
-        if (elapsed < MIN_FRAME_TIME) {
-            std::this_thread::sleep_for(std::chrono::duration<float>(MIN_FRAME_TIME - elapsed));
-            now = Clock::now();
-            elapsed = std::chrono::duration<float>(now - last).count();
-        }
-        last = now;
-        Frame(std::min(elapsed, MAX_FRAME_TIME));
-    }
 }
 
 GameObject* Engine::PressScreen(float x, float y) {

@@ -45,13 +45,8 @@ class Engine {
     void LoadSceneNow(const std::string& name);
     const std::string& activeScene() const { return activeScene_; }
 
+    // One frame; the program's main loop (app/) measures the time and calls it.
     void Frame(float realSeconds);
-    // The main loop: frames with the measured frame time until a quit is requested (or
-    // maxFrames have run, when it is positive). A frame time is capped at MAX_FRAME_TIME, so
-    // that a stall does not skip whole animations; frames are spaced at least MIN_FRAME_TIME.
-    static constexpr float MAX_FRAME_TIME = 1.0f / 3;
-    static constexpr float MIN_FRAME_TIME = 1.0f / 120;
-    void Run(int maxFrames = 0);
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 

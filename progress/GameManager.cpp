@@ -37,9 +37,7 @@ void GameManager::Start() {
     const std::string dataFolder = engine::Application::persistentDataPath();
     if (!dataFolder.empty()) {
         saveFile.emplace(dataFolder);
-        gameFilePath = saveFile->FolderPath();
     }
-    gameFileName = SaveFile::FILE_NAME_PATTERN;
     instance->Load();
     try {
         LoadAllLevels();
@@ -82,7 +80,14 @@ void GameManager::LoadMainScene() {
 }
 
 void GameManager::Load() {
-    GameState = saveFile ? saveFile->Load() : hexaflip::GameState();
+    if (!saveFile) {
+        GameState = hexaflip::GameState();
+        return;
+    }
+    SaveFile::LoadResult loaded =
+        SaveFile::LoadFile(saveFile->FilePath(), SaveFile::LoadMode::Game);
+    FirstLaunch = loaded.outcome == SaveFile::LoadOutcome::NoFile;
+    GameState = std::move(loaded.state);
 }
 
 void GameManager::Save() {
@@ -109,11 +114,6 @@ void GameManager::ReportSaveFailure(const std::string& message, const std::strin
     std::cerr << "hexaflip: progress could not be saved: " << message << "\n";
     if (saveNotice_ != nullptr)
         saveNotice_->Show(reason);
-}
-
-void GameManager::SaveDataFile(const std::string& fileName, const std::string& dataFile) {
-    if (saveFile)
-        saveFile->SaveDataFile(fileName, dataFile);
 }
 
 void GameManager::LoadAllLevels() {

@@ -33,6 +33,9 @@ class GameManager : public engine::Singleton<GameManager> {
     // Empty until the start-up sequence has loaded the save file.
     std::optional<hexaflip::GameState> GameState;
     int32_t MinutesToGetNewHeart = 30;
+    // True when the start-up found no save file: the game has never been played here. The
+    // screens clear it once they have welcomed the player.
+    bool FirstLaunch = false;
     // The plain level texts; level n at index n - 1.
     std::vector<std::string> Levels;
     // Set by the start-up scene's layout: shown with DAMAGED_DATA_MESSAGE when the level
@@ -68,12 +71,9 @@ class GameManager : public engine::Singleton<GameManager> {
     void Load();
     void Save();
     void ReportSaveFailure(const std::string& message, const std::string& reason);
-    void SaveDataFile(const std::string& fileName, const std::string& dataFile);
     void LoadAllLevels();
     void ShowDamagedData();
 
-    std::string gameFilePath;
-    std::string gameFileName;
     std::optional<SaveFile> saveFile;
     bool levelDataDamaged_ = false;
     SaveNotice* saveNotice_ = nullptr;

@@ -6,6 +6,7 @@
 #include "audio/SoundManager.h"
 #include "board/BoardManager.h"
 #include "engine/Animator.h"
+#include "engine/Application.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "progress/HeartSystem.h"
 #include "scenes/CellTemplate.h"
+#include "scenes/EditorScene.h"
 #include "scenes/FlashText.h"
 #include "scenes/FollowCameraView.h"
 #include "scenes/GameArt.h"
@@ -37,7 +39,9 @@
 #include "screens/OutOfLivesDialog.h"
 #include "screens/PauseDialog.h"
 #include "screens/Resolution.h"
+#include "screens/ScreenKeys.h"
 #include "screens/StartPanel.h"
+#include "screens/ui/DialogControls.h"
 #include "screens/ui/Kit.h"
 #include "services/AdManager.h"
 #include "services/PurchaseManager.h"
@@ -150,7 +154,7 @@ void BuildSoundManager() {
 
 }  // namespace
 
-void BuildGameScene(const GameSceneSettings& settings) {
+BoardStage BuildBoardStage() {
     BuildSoundManager();
 
     engine::Camera* camera = BuildCamera();
@@ -161,6 +165,14 @@ void BuildGameScene(const GameSceneSettings& settings) {
     auto* boardManager = GameObject::Create("BoardManager")->AddComponent<BoardManager>();
     boardManager->Board = boardRoot;
     boardManager->TileTemplate = MakeTileTemplate(std::make_shared<BoardArt>());
+    return {camera, header, boardRoot};
+}
+
+void BuildGameScene(const GameSceneSettings& settings) {
+    const BoardStage stage = BuildBoardStage();
+    engine::Camera* camera = stage.Camera;
+    Transform* header = stage.Header;
+    Transform* boardRoot = stage.BoardRoot;
 
     const UiSprites uiSprites = MakeUiSprites();
     const kit::Kit kit = kit::Kit::Make();
@@ -206,6 +218,13 @@ void BuildGameScene(const GameSceneSettings& settings) {
     manager->DialogGameOver = BuildGameOverDialog(kit, canvas);
     manager->DialogOutOfLives = BuildOutOfLivesDialog(kit, canvas);
     manager->HelpPanel = BuildHelpPanel(kit, canvas)->gameObject;
+    manager->OpeningGame = settings.Opening != Opening::StartScreen;
+    // Escape leaves the level select by its back control.
+    for (auto* button : manager->LevelPanel->GetComponentsInChildren<ui::Button>()) {
+        if (button->gameObject->name == "Back")
+            manager->LevelPanel->AddComponent<kit::DialogControls>()->Back = button;
+    }
+    canvasObject->AddComponent<ScreenKeys>()->Canvas = canvas;
     manager->EditModeLevelNumber = play.editModeLevelNumber;
     manager->LevelNumber = play.levelNumber;
     manager->ScoreNumber = play.scoreNumber;
@@ -218,6 +237,11 @@ void BuildGameScene(const GameSceneSettings& settings) {
 
 void RegisterGameScene(engine::Engine& engine, const GameSceneSettings& settings) {
     engine.RegisterScene(GAME_SCENE, [settings = GameSceneSettings(settings)]() mutable {
+        // An author's build opens the editor in its place.
+        if (settings.EditMode && engine::Application::isDevelopmentBuild()) {
+            BuildEditorScene(settings);
+            return;
+        }
         BuildGameScene(settings);
         settings.Opening = Opening::StartScreen;
     });

@@ -10,8 +10,10 @@
 #include "scenes/GameOpening.h"
 
 namespace engine {
+class Camera;
 class Engine;
-}
+class Transform;
+}  // namespace engine
 
 namespace hexaflip {
 
@@ -28,13 +30,25 @@ struct GameSceneSettings {
     int Level = 1;  // for Opening::Level
     // The store page of the publisher's other games, opened by More games.
     std::string MoreGamesUrl = DEFAULT_MORE_GAMES_URL;
+    // Where the editor saves its levels; empty: the "Boards" folder in the data folder.
+    std::string ExportFolder;
 };
+
+// What the game scene and the editor share: the sound manager, the camera with the honeycomb
+// behind the board, the header canvas the board stays below, and the board with its manager.
+struct BoardStage {
+    engine::Camera* Camera = nullptr;
+    engine::Transform* Header = nullptr;
+    engine::Transform* BoardRoot = nullptr;
+};
+BoardStage BuildBoardStage();
 
 // Builds the scene's objects in the current engine.
 void BuildGameScene(const GameSceneSettings& settings);
 
-// Registers "Game". The requested opening plays on the first load only; a later load (the
-// return to the main menu) opens on the start screen.
+// Registers "Game"; with EditMode in a development build it opens the editor instead. The
+// requested opening plays on the first load only; a later load (the return to the main menu)
+// opens on the start screen.
 void RegisterGameScene(engine::Engine& engine, const GameSceneSettings& settings);
 
 }  // namespace hexaflip

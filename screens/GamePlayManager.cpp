@@ -28,7 +28,7 @@ void RemoveHeart() {
 
 void PlaySelect() {
     if (SoundManager::instance)
-        SoundManager::instance->Playsound("Select");
+        SoundManager::instance->Playsound(Sound::Select);
 }
 
 int64_t TotalScore(const GameState& state) {
@@ -60,6 +60,12 @@ void GamePlayManager::Awake() {
 void GamePlayManager::Start() {
     if (HeartSystem::instance)
         HeartSystem::instance->CheckTime();
+    // The very first launch opens on the rules; a game asked for on the command line does not.
+    if (GameManager::instance && GameManager::instance->FirstLaunch && StartPanel &&
+        StartPanel->activeSelf() && !OpeningGame) {
+        GameManager::instance->FirstLaunch = false;
+        ShowHelp();
+    }
 }
 
 void GamePlayManager::ShowPanel(engine::GameObject* panel) {
@@ -201,7 +207,7 @@ void GamePlayManager::OnClickShowMoreGames() {
 
 void GamePlayManager::GoToMainMenu() {
     if (SoundManager::instance)
-        SoundManager::instance->ChangeMusic("Menu");
+        SoundManager::instance->ChangeMusic(Music::Menu);
     engine::SceneManager::LoadScene(MAIN_MENU_SCENE);
 }
 
@@ -330,14 +336,7 @@ void GamePlayManager::ShowNoMoreMoves() {
 }
 
 void GamePlayManager::UpdateCamera(int x, int y) {
-    const float offsetX = static_cast<float>(1 - x) * BOARD_OFFSET_PER_COLUMN;
-    if (GameBoard)
-        GameBoard->localPosition = {offsetX, 2 * offsetX, 0};
-    int smaller = y > x ? x : y;
-    if (smaller <= 0)
-        smaller = 0;
-    if (GameCamera)
-        GameCamera->orthographicSize = static_cast<float>(smaller) * CAMERA_SIZE_PER_CELL;
+    FitBoardCamera(GameBoard, GameCamera, x, y);
 }
 
 }  // namespace hexaflip

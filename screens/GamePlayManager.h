@@ -11,6 +11,7 @@
 #include "engine/Sequence.h"
 #include "engine/Singleton.h"
 #include "engine/Transform.h"
+#include "screens/BoardCamera.h"
 
 namespace engine::ui {
 class Label;
@@ -25,8 +26,8 @@ namespace hexaflip {
 // DisableBoardClicks).
 class GamePlayManager : public engine::Singleton<GamePlayManager>, public BoardHost {
   public:
-    static constexpr float CAMERA_SIZE_PER_CELL = 0.7f;
-    static constexpr float BOARD_OFFSET_PER_COLUMN = 0.36f;
+    static constexpr float CAMERA_SIZE_PER_CELL = hexaflip::CAMERA_SIZE_PER_CELL;
+    static constexpr float BOARD_OFFSET_PER_COLUMN = hexaflip::BOARD_OFFSET_PER_COLUMN;
     // The main menu is this scene again: loading it rebuilds every panel.
     static constexpr const char* MAIN_MENU_SCENE = "Game";
     static constexpr const char* PRODUCT_ID_SUFFIX = "_vop";
@@ -60,6 +61,9 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>, public BoardH
     // unfinished.
     void Start() override;
 
+    // Set by the scene layout when the scene opens a game at once (a level or two players asked
+    // for on the command line) rather than the start screen.
+    bool OpeningGame = false;
     // The store page of the publisher's other games (configuration).
     std::string MoreGamesUrl;
 

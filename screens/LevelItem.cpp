@@ -63,7 +63,7 @@ void LevelItem::ShowThumbnail(int level) {
 
 void LevelItem::OnThisLevelClick() {
     if (SoundManager::instance)
-        SoundManager::instance->Playsound("Select");
+        SoundManager::instance->Playsound(Sound::Select);
     if (!currentData)
         return;
     GamePlayManager* play = GamePlayManager::instance;

@@ -9,6 +9,7 @@
 #include "progress/HeartSystem.h"
 #include "screens/GamePlayManager.h"
 #include "screens/ManagerCall.h"
+#include "screens/ui/DialogControls.h"
 #include "screens/ui/Kit.h"
 
 namespace hexaflip {
@@ -87,6 +88,8 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
     kit::MakeMusicSwitch(kit, column, kit::BOTTOM_CENTER, {-100, 130});
     kit::MakeSoundSwitch(kit, column, kit::BOTTOM_CENTER, {100, 130});
 
+    // Return plays; Escape asks nothing here.
+    panel->gameObject->AddComponent<kit::DialogControls>()->Main = play;
     auto* screen = panel->gameObject->AddComponent<StartScreen>();
     screen->PlayLabel = play->gameObject->GetComponentInChildren<engine::ui::Label>();
     screen->Notice = notice->gameObject;

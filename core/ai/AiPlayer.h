@@ -25,7 +25,6 @@ class AiPlayer {
   public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    static constexpr std::array<const char*, 3> AI_LEVEL_NAMES = {"Easy", "Medium", "Hard"};
     static constexpr std::array<int, 3> AI_LEVEL_PERCENTAGES = {50, 75, 100};
     static constexpr std::array<int, 3> AI_LEVEL_PLIES = {2, 2, 3};
     static constexpr int NEGATIVE_INFINITY = -99999999;

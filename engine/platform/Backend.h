@@ -105,6 +105,8 @@ class Backend {
     // Per-user folder for the save file; a browser for an address.
     virtual std::string PersistentDataFolder() = 0;
     virtual bool OpenUrl(const std::string& url) = 0;
+    // Switches between a window and the whole screen; false where there is no window.
+    virtual bool ToggleFullscreen() { return false; }
 };
 
 }  // namespace engine

@@ -40,10 +40,11 @@ void AchievementBanner::Build(const AchievementInfo& info) {
                                          CARD_SIZE, look.card, kit::CARD_BORDER_PIXELS, 50);
     card = face->gameObject;
     AddBadge(look, info, true, face->transform, kit::MIDDLE_LEFT, {40, 0}, 130);
-    kit::Text("Caption", face->transform, kit::TOP_LEFT, {200, -28}, {660, 50}, TITLE,
+    kit::Text("BannerCaption", face->transform, kit::TOP_LEFT, {200, -28}, {660, 50}, TITLE,
               kit::SMALL_SIZE, kit::TITLE_GOLD, engine::ui::TextAlignment::MiddleLeft);
-    kit::Text("Name", face->transform, kit::TOP_LEFT, {200, -82}, {660, 80}, std::string(info.Name),
-              kit::HEADING_SIZE, kit::TEXT_WHITE, engine::ui::TextAlignment::MiddleLeft);
+    kit::Text("BannerName", face->transform, kit::TOP_LEFT, {200, -82}, {660, 80},
+              std::string(info.Name), kit::HEADING_SIZE, kit::TEXT_WHITE,
+              engine::ui::TextAlignment::MiddleLeft);
 }
 
 void AchievementBanner::Update() {

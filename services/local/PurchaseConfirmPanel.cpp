@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/GameObject.h"
+#include "screens/ui/DialogControls.h"
 #include "screens/ui/Kit.h"
 #include "screens/ui/SlicedImage.h"
 
@@ -37,10 +38,14 @@ void PurchaseConfirmPanel::Open(engine::Transform& canvas, const ProductMetadata
         if (callback)
             callback(bought);
     };
-    kit::MakeButton(look, card, kit::BOTTOM_CENTER, {-205, 50}, {370, 140}, "BuyProduct", "Buy",
-                    kit::Icon::Check, kit::Style::Main, [choose] { choose(true); });
-    kit::MakeButton(look, card, kit::BOTTOM_CENTER, {205, 50}, {370, 140}, "CancelPurchase",
-                    "Cancel", kit::Icon::Close, kit::Style::Neutral, [choose] { choose(false); });
+    // Return buys, Escape cancels.
+    auto* keys = panel->AddComponent<kit::DialogControls>();
+    keys->Main =
+        kit::MakeButton(look, card, kit::BOTTOM_CENTER, {-205, 50}, {370, 140}, "BuyProduct", "Buy",
+                        kit::Icon::Check, kit::Style::Main, [choose] { choose(true); });
+    keys->Back = kit::MakeButton(look, card, kit::BOTTOM_CENTER, {205, 50}, {370, 140},
+                                 "CancelPurchase", "Cancel", kit::Icon::Close, kit::Style::Neutral,
+                                 [choose] { choose(false); });
     panel->SetActive(true);
 }
 

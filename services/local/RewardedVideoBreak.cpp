@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "screens/ui/DialogControls.h"
 #include "screens/ui/Kit.h"
 #include "screens/ui/SlicedImage.h"
 
@@ -77,8 +78,10 @@ RewardedVideoBreak* RewardedVideoBreak::Open(engine::Transform& canvas, float se
               kit::TITLE_SIZE, kit::TITLE_GOLD);
     kit::Text("Subtitle", root, kit::TOP_CENTER, {0, -280}, {1000, 60},
               "Two hearts when it is over", kit::BODY_SIZE, kit::TEXT_SOFT);
-    kit::MakeRoundButton(look, root, kit::TOP_RIGHT, {-40, -40}, 120, "CloseVideo",
-                         kit::Icon::Close, kit::Style::Neutral, [view] { view->Close(); });
+    // Escape closes the break early, as the close control does.
+    screen->gameObject->AddComponent<kit::DialogControls>()->Back =
+        kit::MakeRoundButton(look, root, kit::TOP_RIGHT, {-40, -40}, 120, "CloseVideo",
+                             kit::Icon::Close, kit::Style::Neutral, [view] { view->Close(); });
 
     const engine::Sprite tile = Drawn(ShapeArt::HexTile(
         ART_PIXELS, ART_PIXELS * 7 / 8, {0.26f, 0.21f, 0.46f, 1}, {0.45f, 0.38f, 0.75f, 1}));

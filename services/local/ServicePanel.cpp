@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "screens/ui/DialogControls.h"
 #include "screens/ui/Kit.h"
 
 namespace hexaflip {
@@ -21,8 +22,12 @@ engine::Vector2 CanvasSize(engine::Transform& canvas) {
 }
 
 void AddCloseButton(const kit::Kit& look, engine::Transform* card, engine::GameObject* panel) {
-    kit::MakeButton(look, card, kit::BOTTOM_CENTER, {0, 40}, {440, 130}, "CloseScreen", "Close",
-                    kit::Icon::Close, kit::Style::Neutral, [panel] { engine::Destroy(panel); });
+    engine::ui::Button* close =
+        kit::MakeButton(look, card, kit::BOTTOM_CENTER, {0, 40}, {440, 130}, "CloseScreen", "Close",
+                        kit::Icon::Close, kit::Style::Neutral, [panel] { engine::Destroy(panel); });
+    auto* keys = panel->AddComponent<kit::DialogControls>();
+    keys->Main = close;
+    keys->Back = close;
 }
 
 }  // namespace hexaflip

@@ -22,7 +22,8 @@ struct Kit;
 engine::GameObject* FindOpenPanel(engine::Transform& canvas, const std::string& name);
 // The canvas's size in canvas units (the reference size without a canvas).
 engine::Vector2 CanvasSize(engine::Transform& canvas);
-// A "Close" control centred at the foot of `card` that destroys `panel`.
+// A "Close" control centred at the foot of `card` that destroys `panel`; Return and Escape
+// press it too.
 void AddCloseButton(const kit::Kit& look, engine::Transform* card, engine::GameObject* panel);
 
 }  // namespace hexaflip

@@ -237,25 +237,3 @@ TEST_F(SceneTest, UnknownSceneChangesNothing) {
 }
 
 }  // namespace
-
-namespace {
-
-class QuitAfter : public engine::Component {
-  public:
-    int frames = 0;
-    void Update() override {
-        if (++frames == 3)
-            engine::Engine::current()->RequestQuit();
-    }
-};
-
-TEST_F(LifecycleTest, MainLoopRunsFramesUntilAQuitIsRequested) {
-    auto* quitter = GameObject::Create("Quitter")->AddComponent<QuitAfter>();
-    engine.Run();
-    EXPECT_EQ(quitter->frames, 3);
-    EXPECT_EQ(backend.frameCount(), 3);
-    EXPECT_GT(engine::Time::deltaTime, 0);
-    EXPECT_LE(engine::Time::deltaTime, engine::Engine::MAX_FRAME_TIME);
-}
-
-}  // namespace

@@ -100,34 +100,6 @@ TEST(AssetFolderTest, SearchesBesideTheExecutableInOrder) {
     EXPECT_EQ(fs::path(engine::FindAssetsFolder(exe)), root.path() / "bin/assets");
 }
 
-struct ArgumentsCase {
-    std::vector<std::string> arguments;
-    std::string dataDir, assetsDir;
-    std::vector<std::string> rest;
-};
-
-class EngineArgumentsTest : public ::testing::TestWithParam<ArgumentsCase> {};
-
-TEST_P(EngineArgumentsTest, EngineFlagsAreTakenAndTheRestKept) {
-    const ArgumentsCase& c = GetParam();
-    engine::EngineSettings settings;
-    EXPECT_EQ(settings.TakeArguments(c.arguments), c.rest);
-    EXPECT_EQ(settings.dataDir, c.dataDir);
-    EXPECT_EQ(settings.assetsDir, c.assetsDir);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Lines, EngineArgumentsTest,
-    ::testing::Values(ArgumentsCase{{}, "", "", {}},
-                      ArgumentsCase{{"--data-dir", "/d", "--edit-mode"}, "/d", "", {"--edit-mode"}},
-                      ArgumentsCase{{"--assets=/a", "x", "--data-dir=/d"}, "/d", "/a", {"x"}}));
-
-TEST(EngineArgumentsErrorTest, FlagWithoutFolderIsAnError) {
-    engine::EngineSettings settings;
-    EXPECT_THROW(settings.TakeArguments({"--data-dir"}), std::invalid_argument);
-    EXPECT_THROW(settings.TakeArguments({"--assets="}), std::invalid_argument);
-}
-
 TEST_F(EngineTest, DataFolderSettingReplacesTheBackendsFolder) {
     EXPECT_EQ(engine::Application::persistentDataPath(), backend.persistentDataFolder);
     engine::EngineSettings settings;

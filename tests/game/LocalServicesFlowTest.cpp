@@ -1,6 +1,7 @@
 // Whole flows of a player through the game scene and the local services: out of hearts, a
 // watched video or a purchase into a new game, and a win that the game service keeps.
 
+#include "BoardTestFixture.h"  // MakeGrid
 #include "LocalServicesTestFixture.h"
 #include "progress/GameState.h"
 #include "services/AdManager.h"
@@ -9,6 +10,7 @@
 #include "services/PurchaseManager.h"
 #include "services/SocialServiceManager.h"
 #include "services/local/AchievementBanner.h"
+#include "services/local/AchievementsScreen.h"
 #include "services/local/RewardedVideoBreak.h"
 
 namespace gametest {
@@ -78,7 +80,7 @@ TEST_F(LocalServicesFlowTest, AWinReachesTheServiceAndOutlivesARestart) {
     Record().SaveScore(2, 100);
     hexaflip::GameServiceReports::Current().UnlockAchievement(PlayServiceId::achievement_dominate);
     RunFrames(1);
-    EXPECT_EQ(TextOf("Name"), "Dominate");
+    EXPECT_EQ(TextOf("BannerName"), "Dominate");
     RunSeconds(hexaflip::AchievementBanner::SHOW_SECONDS + 0.1f);
 
     // A new run of the program: new services on the same data folder, the scene anew.
@@ -91,6 +93,47 @@ TEST_F(LocalServicesFlowTest, AWinReachesTheServiceAndOutlivesARestart) {
     EXPECT_TRUE(dominate->second.Unlocked);
     ASSERT_EQ(record.Scores(PlayServiceId::leaderboard_high_score).size(), 1u);
     EXPECT_EQ(record.Scores(PlayServiceId::leaderboard_high_score)[0].Score, 100);
+}
+
+TEST_F(LocalServicesFlowTest, WinningLevelTwoWithTheWholeBoardIsAnnouncedShownAndKept) {
+    OpenGame(3);
+    RunSeconds(hexaflip::LocalGameService::SIGN_IN_SECONDS + 0.1f);
+    // Level 2 is three cells in a column: one clone into the middle takes the enemy's piece.
+    gameManager->Levels[1] = hexaflip::ExportLevelText(
+        MakeGrid(1, 5, {{0, 0, CellType::Player1}, {0, 4, CellType::Player2}}));
+    Record().UnlockedLevels = 2;
+    Play().LoadLevel(2);
+    RunFrames(1);
+    Board().Click(0, 0, CellType::Player1);
+    Board().Click(0, 2, CellType::Player1);
+    RunFrames(2);
+    EXPECT_EQ(TextOf("BannerCaption"), hexaflip::AchievementBanner::TITLE);
+    EXPECT_EQ(TextOf("BannerName"), "Dominate");
+
+    hexaflip::SocialServiceManager::instance->ShowAchievementsUI();
+    RunFrames(1);
+    engine::GameObject* row = engine.FindObject(std::string(PlayServiceId::achievement_dominate));
+    ASSERT_NE(row, nullptr);
+    std::string status;
+    for (auto* label : row->GetComponentsInChildren<engine::ui::Label>())
+        status += label->gameObject->name == "Status" ? label->text : "";
+    EXPECT_EQ(status.rfind("Unlocked ", 0), 0u) << status;
+
+    auto kept = [this] {
+        const hexaflip::GameServiceRecord& record = GameService().Record();
+        auto dominate = record.Achievements.find(PlayServiceId::achievement_dominate);
+        const auto& scores = record.Scores(PlayServiceId::leaderboard_high_score);
+        return dominate != record.Achievements.end() && dominate->second.Unlocked &&
+               scores.size() == 1 && scores[0].Score == Record().GetHighScore();
+    };
+    EXPECT_EQ(Record().GetHighScore(), 100);
+    EXPECT_TRUE(kept());
+
+    // A new run of the program on the same data folder.
+    Install({});
+    OpenGame(3);
+    RunSeconds(hexaflip::LocalGameService::SIGN_IN_SECONDS + 0.1f);
+    EXPECT_TRUE(kept());
 }
 
 }  // namespace

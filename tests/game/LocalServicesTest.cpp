@@ -247,14 +247,14 @@ TEST_F(LocalGameServiceTest, AnUnlockIsDatedAnnouncedAndKeptOnce) {
     ASSERT_NE(state, nullptr);
     EXPECT_TRUE(state->Unlocked);
     EXPECT_EQ(state->UnlockedAt, 1798761600);
-    EXPECT_EQ(TextOf("Caption"), hexaflip::AchievementBanner::TITLE);
-    EXPECT_EQ(TextOf("Name"), "Dominate");
+    EXPECT_EQ(TextOf("BannerCaption"), hexaflip::AchievementBanner::TITLE);
+    EXPECT_EQ(TextOf("BannerName"), "Dominate");
 
     GameService().Now = [] { return int64_t{1800000000}; };
     Client().ReportProgress(PlayServiceId::achievement_dominate, 100, nullptr);
     EXPECT_EQ(State(PlayServiceId::achievement_dominate)->UnlockedAt, 1798761600);
     RunSeconds(hexaflip::AchievementBanner::SHOW_SECONDS + 0.1f);
-    EXPECT_EQ(engine.FindObject("Caption"), nullptr);  // announced once, then gone
+    EXPECT_EQ(engine.FindObject("BannerCaption"), nullptr);  // announced once, then gone
 }
 
 TEST_F(LocalGameServiceTest, StepsGrowToTheCampaignsLevelCountAndThenUnlock) {

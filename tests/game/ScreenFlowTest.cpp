@@ -121,6 +121,12 @@ class ScreenFlowTest : public GameSceneTest {
         return true;
     }
 
+    // A key released, then a frame to act on it and one for a scene load.
+    void Key(int key) {
+        backend.QueueEvent({engine::InputEventType::KeyUp, 0, 0, key});
+        RunFrames(2);
+    }
+
     void Steps(const std::vector<std::string>& steps) {
         for (const std::string& step : steps)
             ASSERT_TRUE(Step(step))
@@ -362,6 +368,111 @@ TEST_F(ScreenFlowTest, WithoutHeartsPlayShowsTheDialogOverThePreviousBoard) {
     EXPECT_EQ(Text(Play().LevelNumber), level) << "the labels keep the old game's values";
     Steps({"Close"});
     EXPECT_EQ(Current(), Screen::Playing) << "back to the board below the dialog";
+}
+
+struct KeyCase {
+    const char* name;
+    std::vector<std::string> to;
+    int key;
+    Screen result;
+    int heartsAfter;
+};
+
+class KeyTest : public ScreenFlowTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyTest, AKeyActsOnTheTopmostScreen) {
+    const KeyCase& c = GetParam();
+    OpenScene(hexaflip::GameSceneSettings{});
+    Steps(c.to);
+    Key(c.key);
+    EXPECT_EQ(NameOf(Current()), std::string(NameOf(c.result)));
+    EXPECT_EQ(Record().Hearts, c.heartsAfter);
+}
+
+constexpr int ESCAPE = engine::KEY_ESCAPE;
+constexpr int RETURN = engine::KEY_RETURN;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTest,
+    ::testing::Values(
+        KeyCase{"EscapeOnTheStartScreenDoesNothing", {}, ESCAPE, Screen::Start, 3},
+        KeyCase{"ReturnOnTheStartScreenPlays", {}, RETURN, Screen::Playing, 3},
+        KeyCase{"EscapePausesAGame", {"Play"}, ESCAPE, Screen::Paused, 3},
+        KeyCase{"EscapeResumesFromThePause", PAUSED, ESCAPE, Screen::Playing, 3},
+        KeyCase{"ReturnResumesFromThePause", PAUSED, RETURN, Screen::Playing, 3},
+        KeyCase{
+            "EscapeClosesHelpOverThePause", {"Play", "Pause", "Help"}, ESCAPE, Screen::Paused, 3},
+        KeyCase{"ReturnTurnsAHelpPage", {"Help"}, RETURN, Screen::Help, 3},
+        KeyCase{"EscapeBacksOutOfARestart",
+                {"Play", MOVE, "Pause", "Restart"},
+                ESCAPE,
+                Screen::Playing,
+                3},
+        KeyCase{"ReturnConfirmsARestart",
+                {"Play", MOVE, "Pause", "Restart"},
+                RETURN,
+                Screen::Playing,
+                2},
+        KeyCase{"EscapeBacksOutOfAGiveUp",
+                {"Play", MOVE, "Pause", "GiveUp"},
+                ESCAPE,
+                Screen::Playing,
+                3},
+        KeyCase{"ReturnOnTheGameOverPlaysTheNextLevel",
+                {"Play", MOVE, WIN},
+                RETURN,
+                Screen::Playing,
+                3},
+        KeyCase{"ReturnOnTheGameOverRestartsWithoutANextLevel",
+                {"Play", MOVE, LOSS},
+                RETURN,
+                Screen::Playing,
+                3},
+        KeyCase{"EscapeOnTheGameOverGoesToTheMenu", {"Play", MOVE, WIN}, ESCAPE, Screen::Start, 3},
+        KeyCase{"EscapeLeavesTheLevelSelect", {"Levels"}, ESCAPE, Screen::Start, 3},
+        KeyCase{"EscapeClosesOutOfHearts",
+                {"Play", MOVE, "Pause", "Restart", "ConfirmRestart", "Pause", "Restart",
+                 "ConfirmRestart", "Pause", "Restart", "ConfirmRestart"},
+                ESCAPE,
+                Screen::Playing,
+                0}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(ScreenFlowTest, ReturnOnTheGameOverAfterAWinGoesToTheNextLevel) {
+    OpenScene(hexaflip::GameSceneSettings{});
+    Steps({"Play", MOVE, WIN});
+    Key(engine::KEY_RETURN);
+    EXPECT_EQ(Record().CurrentLevel, 2);
+}
+
+TEST_F(ScreenFlowTest, F11SwitchesBetweenWindowAndFullScreen) {
+    OpenScene(hexaflip::GameSceneSettings{});
+    Key(engine::KEY_F11);
+    EXPECT_EQ(backend.fullscreenToggles, 1);
+    Steps({"Play"});
+    Key(engine::KEY_F11);
+    EXPECT_EQ(backend.fullscreenToggles, 2);
+    EXPECT_EQ(Current(), Screen::Playing);
+}
+
+TEST_F(ScreenFlowTest, TheVeryFirstLaunchOpensTheHelpOnce) {
+    gameManager->FirstLaunch = true;
+    OpenScene(hexaflip::GameSceneSettings{});
+    EXPECT_EQ(Current(), Screen::Help);
+    EXPECT_FALSE(gameManager->FirstLaunch);
+    Steps({"HelpClose"});
+    EXPECT_EQ(Current(), Screen::Start);
+    Steps({"Play", "Pause", "GiveUp"});  // back to the main menu: no help this time
+    EXPECT_EQ(Current(), Screen::Start);
+}
+
+TEST_F(ScreenFlowTest, AGameAskedForOnTheCommandLineOpensWithoutTheHelp) {
+    gameManager->FirstLaunch = true;
+    hexaflip::GameSceneSettings settings;
+    settings.Opening = hexaflip::Opening::Level;
+    settings.Level = 1;
+    OpenScene(settings);
+    EXPECT_EQ(Current(), Screen::Playing);
 }
 
 }  // namespace

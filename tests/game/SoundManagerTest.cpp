@@ -41,6 +41,19 @@ INSTANTIATE_TEST_SUITE_P(Names, SoundManagerEffectTest,
                                            EffectCase{"Select ", ""}, EffectCase{"", ""},
                                            EffectCase{"Menu", ""}, EffectCase{"Boss", ""}));
 
+TEST_F(SoundManagerTest, EachSoundAndTunePlaysTheSourceItsNameNames) {
+    SoundManager* manager = MakeSoundManager();
+    TakePlays();
+    for (const auto& [name, sound] : hexaflip::SOUND_NAMES) {
+        manager->Playsound(sound);
+        EXPECT_EQ(TakePlays(), Names{std::string(name)});
+    }
+    for (const auto& [name, music] : hexaflip::MUSIC_NAMES) {
+        manager->ChangeMusic(music);
+        EXPECT_EQ(manager->MusicSource->gameObject->name, std::string(name));
+    }
+}
+
 TEST_F(SoundManagerTest, EffectsSwitchedOffPlayNothing) {
     SoundManager* manager = MakeSoundManager();
     Record().SoundFx = false;

@@ -5,8 +5,7 @@
 
 #include "SoundManagerTestFixture.h"
 #include "art/ShapeArt.h"
-#include "audio/MusicButton.h"
-#include "audio/SoundButton.h"
+#include "audio/SoundSwitch.h"
 #include "engine/ui/Image.h"
 
 namespace {

@@ -53,6 +53,12 @@ class HeadlessBackend : public Backend {
     AudioDevice& Audio() override { return audio; }
     std::string PersistentDataFolder() override { return persistentDataFolder; }
     bool OpenUrl(const std::string& url) override;
+    // Only counted: there is no window.
+    bool ToggleFullscreen() override {
+        ++fullscreenToggles;
+        return true;
+    }
+    int fullscreenToggles = 0;
 
   private:
     int width_;

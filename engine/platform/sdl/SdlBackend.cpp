@@ -578,6 +578,14 @@ std::string SdlBackend::PersistentDataFolder() {
     return path;
 }
 
+bool SdlBackend::ToggleFullscreen() {
+    if (window_ == nullptr)
+        return false;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    // The drawable size changes with it; the resize event that follows refits the screens.
+    return SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+}
+
 bool SdlBackend::OpenUrl(const std::string& url) {
     // Only web addresses: anything else (file:, custom schemes) could run or open local things.
     if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) {

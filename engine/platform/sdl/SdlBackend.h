@@ -80,6 +80,7 @@ class SdlBackend final : public Backend {
 
     std::string PersistentDataFolder() override;
     bool OpenUrl(const std::string& url) override;
+    bool ToggleFullscreen() override;
 
   private:
     SdlBackend() = default;
