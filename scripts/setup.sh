@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
   appstream desktop-file-utils
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, checks the formatting, builds (warnings, -Wshadow included, are errors) and runs every
 # test; installs into a scratch folder and plays a game with the installed program and with the
-# Debian package's; then builds the tests again with AddressSanitizer and UndefinedBehaviorSanitizer and runs
-# them too.
+# Debian package's; runs each fuzz target briefly; then builds the tests again with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs them too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +14,8 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEXAFLIP_WERROR=ON
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
 ./scripts/check-install.sh build
+# The fuzz targets (clang, libFuzzer): a short fixed number of runs each.
+./scripts/fuzz.sh --runs 20000
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DHEXAFLIP_WERROR=ON \
   -DHEXAFLIP_SANITIZE=ON -DHEXAFLIP_BUILD_BENCHMARKS=OFF

@@ -37,6 +37,8 @@ struct DrawQuad {
     // The part of the texture to use, in 0..1 texture coordinates; the rectangle above is the
     // part's size on screen (used for an image's fill amount).
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+
+    bool operator==(const DrawQuad&) const = default;
 };
 
 enum class InputEventType {

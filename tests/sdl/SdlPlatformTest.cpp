@@ -30,8 +30,12 @@ INSTANTIATE_TEST_SUITE_P(NotWeb, SdlRefusedUrl,
                                          "httpx://example.org", "https://example.org/a b",
                                          "https://example.org/\n--help"));
 
-TEST(SdlWindow, NoDisplayIsACleanError) {
-    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+class SdlNoDisplay : public testing::TestWithParam<const char*> {};
+
+// A named driver that finds no display, and SDL left to choose, which would fall back to a
+// driver that shows nothing: the game would run unseen. Both are a clean error.
+TEST_P(SdlNoDisplay, IsACleanError) {
+    ScopedEnv driver("SDL_VIDEODRIVER", GetParam());
     ScopedEnv display("DISPLAY", nullptr);
     ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
     try {
@@ -40,6 +44,55 @@ TEST(SdlWindow, NoDisplayIsACleanError) {
     } catch (const SdlError& error) {
         EXPECT_NE(std::string(error.what()).find("window"), std::string::npos) << error.what();
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, SdlNoDisplay, testing::Values("x11", nullptr));
+
+TEST(SdlWindow, AFrameLikeTheOneOnTheScreenIsNotDrawnAgain) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    WindowOptions options;
+    options.width = 64;
+    options.height = 48;
+    const auto backend = SdlBackend::OpenWindow(options);
+    DrawQuad quad;
+    quad.centerX = 32;
+    quad.centerY = 24;
+    quad.width = 20;
+    quad.height = 20;
+    quad.tint = {1, 0, 0, 1};
+    const auto frame = [&](const DrawQuad& drawn) {
+        backend->BeginFrame({0, 0, 1, 1});
+        backend->Draw(drawn);
+        backend->EndFrame();
+    };
+    frame(quad);
+    frame(quad);
+    frame(quad);
+    EXPECT_EQ(backend->drawnFrames(), 1);
+    DrawQuad moved = quad;
+    moved.centerX = 20;
+    frame(moved);
+    EXPECT_EQ(backend->drawnFrames(), 2);
+    frame(moved);
+    EXPECT_EQ(backend->drawnFrames(), 2);
+    // A replaced texture may change how the same quads look.
+    Image pixel;
+    pixel.width = pixel.height = 1;
+    pixel.rgba = {255, 255, 255, 255};
+    backend->DestroyTexture(backend->CreateTexture(pixel));
+    frame(moved);
+    EXPECT_EQ(backend->drawnFrames(), 3);
+
+    // The screen still holds the last drawn picture.
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("hexaflip-unchanged-" + std::to_string(getpid()) + ".png"))
+                                 .string();
+    ASSERT_TRUE(backend->SaveFrame(path));
+    const Image saved = backend->LoadImage(path);
+    std::filesystem::remove(path);
+    EXPECT_TRUE(testing_support::Near(testing_support::PixelAt(saved, 20, 24), {255, 0, 0, 255}));
+    EXPECT_TRUE(testing_support::Near(testing_support::PixelAt(saved, 40, 24), {0, 0, 255, 255}));
 }
 
 TEST(SdlWindow, OpensOnAVirtualDriverAndDrawsItsDrawableSize) {

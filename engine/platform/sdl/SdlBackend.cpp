@@ -221,6 +221,7 @@ void SdlBackend::DestroyTexture(TextureId texture) {
         opaqueTextures_.erase(found->second);
         SDL_DestroyTexture(found->second);
         textures_.erase(found);
+        texturesChanged_ = true;
     }
 }
 
@@ -274,14 +275,34 @@ void SdlBackend::BeginFrame(Color clear) {
         offscreen_->BeginFrame(clear);
         return;
     }
+    // The frame is drawn at its end, and only when it differs from the one on the screen.
+    frameClear_ = clear;
+    frameQuads_.clear();
+    inFrame_ = true;
+}
+
+bool SdlBackend::FrameUnchanged() {
+    UpdateDrawableSize();
+    return finished_ && !texturesChanged_ && frameWidth_ == width_ && frameHeight_ == height_ &&
+           frameClear_ == shownClear_ && frameQuads_ == shownQuads_;
+}
+
+void SdlBackend::DrawFrame() {
     EnsureFrameTargets();
     SDL_SetRenderTarget(renderer_, frames_[drawing_]);
-    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
-                           ToByte(clear.a));
+    SDL_SetRenderDrawColor(renderer_, ToByte(frameClear_.r), ToByte(frameClear_.g),
+                           ToByte(frameClear_.b), ToByte(frameClear_.a));
     // The clear waits for the first quad: a full-screen opaque background makes it needless,
     // which matters with SDL's software renderer.
     clearPending_ = true;
-    inFrame_ = true;
+    for (const DrawQuad& quad : frameQuads_) {
+        DrawNow(quad);
+    }
+    ClearUnlessCovered(nullptr, false);
+    texturesChanged_ = false;
+    ++drawnFrames_;
+    shownClear_ = frameClear_;
+    shownQuads_.swap(frameQuads_);
 }
 
 void SdlBackend::ClearUnlessCovered(const DrawQuad* first, bool opaque) {
@@ -304,9 +325,12 @@ void SdlBackend::Draw(const DrawQuad& quad) {
         offscreen_->Draw(quad);
         return;
     }
-    if (!inFrame_) {
-        return;
+    if (inFrame_) {
+        frameQuads_.push_back(quad);
     }
+}
+
+void SdlBackend::DrawNow(const DrawQuad& quad) {
     SDL_Texture* texture = white_;
     if (quad.texture != 0) {
         const auto found = textures_.find(quad.texture);
@@ -373,8 +397,22 @@ void SdlBackend::EndFrame() {
     if (!inFrame_) {
         return;
     }
-    ClearUnlessCovered(nullptr, false);
     inFrame_ = false;
+    // When nothing on the screen moves, the picture is neither drawn nor presented again: an
+    // idle game would otherwise redraw the whole window 60 times a second. The frame still
+    // keeps its pace, so the game's clock runs as before.
+    if (FrameUnchanged()) {
+        if (presentNeeded_) {
+            presentNeeded_ = false;
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_RenderCopy(renderer_, frames_[*finished_], nullptr, nullptr);
+            SDL_RenderPresent(renderer_);
+        }
+        PaceFrame();
+        return;
+    }
+    DrawFrame();
+    presentNeeded_ = false;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frames_[drawing_], nullptr, nullptr);
     SDL_RenderPresent(renderer_);
@@ -497,6 +535,10 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         UpdateDrawableSize();
                         Emit(events, InputEventType::Resized);
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:  // what was on the screen may be gone
+                    case SDL_WINDOWEVENT_SHOWN:
+                        presentNeeded_ = true;
                         break;
                     default:
                         break;

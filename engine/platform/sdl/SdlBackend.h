@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/platform/Backend.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
@@ -53,6 +54,8 @@ class SdlBackend final : public Backend {
     bool IsOffscreen() const { return offscreen_ != nullptr; }
     // The window, for what the engine has no words for (an icon, a size); null offscreen.
     SDL_Window* Window() const { return window_; }
+    // Frames drawn into the window so far; a frame like the one on the screen is not drawn.
+    int drawnFrames() const { return drawnFrames_; }
     // The font file to use before the default list.
     void SetFontPath(std::string path) { fonts_.SetFontPath(std::move(path)); }
     // Makes the next PollEvents report Quit, as closing the window would: the game gets its
@@ -89,6 +92,9 @@ class SdlBackend final : public Backend {
     void EnsureFrameTargets();
     void PaceFrame();
     void ClearUnlessCovered(const DrawQuad* first, bool opaque);
+    bool FrameUnchanged();
+    void DrawFrame();
+    void DrawNow(const DrawQuad& quad);
     void Emit(std::vector<InputEvent>& events, InputEventType type, float x = 0, float y = 0,
               int key = 0);
     // Mouse positions come in window points; the engine wants drawable pixels.
@@ -105,6 +111,12 @@ class SdlBackend final : public Backend {
     std::optional<int> finished_;  // the last finished frame, once there is one
     bool inFrame_ = false;
     bool clearPending_ = false;
+    // The frame being made, and the one last drawn (on the screen).
+    Color frameClear_, shownClear_;
+    std::vector<DrawQuad> frameQuads_, shownQuads_;
+    bool texturesChanged_ = false;  // a texture was replaced: the same quads may look different
+    bool presentNeeded_ = false;
+    int drawnFrames_ = 0;  // the window lost its picture and shows the last frame again
     int width_ = 0, height_ = 0;
     uint64_t lastPresent_ = 0;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
