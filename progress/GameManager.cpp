@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Label.h"
+#include "levels/LevelText.h"
 #include "progress/AtomicFile.h"
 #include "progress/HeartSystem.h"
 #include "progress/LevelResource.h"
@@ -121,6 +122,15 @@ void GameManager::LoadAllLevels() {
     if (!resource)
         throw std::runtime_error(std::string("missing resource ") + LEVEL_RESOURCE);
     Levels = ReadLevelResource(*resource);
+    // A level that cannot be read is damage too: found now, not when the player reaches it. A
+    // text without its own size is read at the size of the level before it.
+    int sizeX = 9;
+    int sizeY = 17;
+    for (const std::string& level : Levels) {
+        const CellGrid grid = ReadLevelText(level, sizeX, sizeY).grid;
+        sizeX = grid.SizeX();
+        sizeY = grid.SizeY();
+    }
 }
 
 void GameManager::ShowDamagedData() {

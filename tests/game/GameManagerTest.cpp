@@ -252,6 +252,11 @@ INSTANTIATE_TEST_SUITE_P(
                                     hexaflip::BuildLevelResource(GameManagerTest::LEVEL_TEXTS) +
                                     "not a cipher line\n");
                             }},
+        DamagedResourceCase{"LevelWithAnOpenCellOfOddParity",
+                            [](GameManagerTest& fixture) {
+                                fixture.WriteLevelResource(hexaflip::BuildLevelResource(
+                                    {GameManagerTest::LEVEL_TEXTS[0], "#Board 3 3\n1 1 1\n"}));
+                            }},
         DamagedResourceCase{"CutShort",
                             [](GameManagerTest& fixture) {
                                 std::string text = hexaflip::BuildLevelResource({"#Board 9 17\n"});

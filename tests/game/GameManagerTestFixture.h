@@ -15,6 +15,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/headless/HeadlessBackend.h"
+#include "levels/BoardExport.h"
 #include "progress/GameManager.h"
 #include "progress/LevelResource.h"
 #include "progress/OleDate.h"
@@ -49,9 +50,22 @@ class TemporaryFolder {
 class GameManagerTest : public ::testing::Test {
   public:
     static constexpr float FRAME = 1.0f / 60;
+    // 9 x 17 boards of two pieces each, their cells with x + y odd blockers.
+    static std::string TwoPieceLevel(int aiLevel, int x1, int y1, int x2, int y2) {
+        hexaflip::CellGrid grid(9, 17);
+        for (int x = 0; x < 9; ++x) {
+            for (int y = 0; y < 17; ++y) {
+                if ((x + y) % 2 != 0)
+                    grid.Set(x, y, hexaflip::CellType::Blocker);
+            }
+        }
+        grid.Set(x1, y1, hexaflip::CellType::Player1);
+        grid.Set(x2, y2, hexaflip::CellType::Player2);
+        return hexaflip::ExportLevelText(grid) + "#AI " + std::to_string(aiLevel) + "\n";
+    }
     static inline const std::vector<std::string> LEVEL_TEXTS = {
-        "#Board 9 17\n#AI 0\n4 4 1\n4 12 2\n",
-        "#Board 9 17\n#AI 4\n2 2 1\n6 14 2\n",
+        TwoPieceLevel(0, 4, 4, 4, 12),
+        TwoPieceLevel(4, 2, 2, 6, 14),
     };
 
     TemporaryFolder folder;
