@@ -227,6 +227,7 @@ void BuildGameScene(const GameSceneSettings& settings) {
     canvasObject->AddComponent<ScreenKeys>()->Canvas = canvas;
     manager->EditModeLevelNumber = play.editModeLevelNumber;
     manager->LevelNumber = play.levelNumber;
+    manager->LevelTitle = play.levelTitle;
     manager->ScoreNumber = play.scoreNumber;
 
     // Last, so that it starts after every component it relies on.

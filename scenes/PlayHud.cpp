@@ -89,6 +89,9 @@ PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
               kit::TEXT_SOFT);
     hud.scoreNumber = kit::Text("ScoreNumber", group, kit::TOP_RIGHT, {0, -42}, {190, 80}, "0", 64);
     kit::MakeHearts(kit, "Hearts", group, kit::TOP_CENTER, {0, -140}, {380, 130}, 28);
+    hud.levelTitle = kit::Text("LevelTitle", group, kit::TOP_CENTER, {0, -286}, {380, 44}, "", 32,
+                               kit::TITLE_GOLD);
+    hud.levelTitle->bestFit = true;
 
     // Under the side cards, clear of the board below the header.
     kit::MakeMusicSwitch(kit, header, kit::TOP_LEFT, {40, -250}, 120);

@@ -21,6 +21,7 @@ struct PlayHud {
     engine::ui::Label* player2Score = nullptr;
     engine::GameObject* levelScoreAndHearts = nullptr;
     engine::ui::Label* levelNumber = nullptr;
+    engine::ui::Label* levelTitle = nullptr;
     engine::ui::Label* scoreNumber = nullptr;
     engine::GameObject* flashText = nullptr;
     engine::ui::Label* noMoreMovesDetail = nullptr;

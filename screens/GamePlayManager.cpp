@@ -13,6 +13,7 @@
 #include "progress/GameState.h"
 #include "progress/HeartSystem.h"
 #include "screens/GameOverDialog.h"
+#include "screens/LevelItem.h"
 #include "screens/ModalDialog.h"
 #include "services/PurchaseManager.h"
 #include "services/SocialServiceManager.h"
@@ -253,6 +254,7 @@ void GamePlayManager::StartGame() {
     }
     const int level = state ? state->CurrentLevel : GameState().CurrentLevel;
     SetLabelText(LevelNumber, std::to_string(level));
+    SetLabelText(LevelTitle, LevelItem::TitleOf(level));
     ShowTotalScore();
 
     DisableBoardClicks = false;

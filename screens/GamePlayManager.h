@@ -54,6 +54,7 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>, public BoardH
     engine::GameObject* DialogPause = nullptr;
     engine::ui::Label* EditModeLevelNumber = nullptr;
     engine::ui::Label* LevelNumber = nullptr;
+    engine::ui::Label* LevelTitle = nullptr;  // the level text's title, under the number
     engine::ui::Label* ScoreNumber = nullptr;
 
     void Awake() override;
