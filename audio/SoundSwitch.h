@@ -19,6 +19,9 @@ class SoundSwitch : public engine::Component {
     std::array<engine::Sprite, 2> ButtonSprite;
 
     void Start() override;
+    // Several switches of one setting share the screen (start, header, pause): each follows
+    // the setting, whichever of them flipped it.
+    void LateUpdate() override { SetButtonState(); }
     // Bound to the control's press.
     void Toggle();
 

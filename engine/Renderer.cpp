@@ -53,8 +53,11 @@ void Renderer::Render() {
     Backend& backend = engine_.backend();
     Camera* camera = Camera::main();
     backend.BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
-    DrawSprites();
-    ui::Draw(engine_);
+    // A screen that covers the window leaves the scene below it unseen.
+    const int cover = ui::WindowCover();
+    if (cover < 0)
+        DrawSprites();
+    ui::Draw(engine_, std::max(cover, 0));
     backend.EndFrame();
 }
 

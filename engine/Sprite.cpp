@@ -28,6 +28,9 @@ Sprite Sprite::FromImage(const Image& image, float pixelsPerUnit) {
     sprite.width_ = image.width;
     sprite.height_ = image.height;
     sprite.pixelsPerUnit_ = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+    sprite.opaque_ = true;
+    for (size_t i = 3; i < image.rgba.size() && sprite.opaque_; i += 4)
+        sprite.opaque_ = image.rgba[i] == 255;
     return sprite;
 }
 

@@ -21,6 +21,8 @@ class Sprite {
     int width() const { return width_; }
     int height() const { return height_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
+    // Every pixel fully opaque: nothing drawn before it shows through.
+    bool opaque() const { return opaque_; }
     // Full width and height in world units at scale 1.
     Vector2 boundsSize() const;
 
@@ -32,6 +34,7 @@ class Sprite {
     int width_ = 0;
     int height_ = 0;
     float pixelsPerUnit_ = 100;
+    bool opaque_ = false;
 };
 
 }  // namespace engine

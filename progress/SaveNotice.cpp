@@ -26,10 +26,11 @@ void SaveNotice::Build() {
 
     GameObject* panel = GameObject::Create("Panel", canvasObject->transform);
     auto* panelRect = panel->AddComponent<ui::RectTransform>();
-    panelRect->anchorMin = {0, 1};
-    panelRect->anchorMax = {1, 1};
+    // The width of a phone's canvas, centred on a wide window.
+    panelRect->anchorMin = {0.5f, 1};
+    panelRect->anchorMax = {0.5f, 1};
     panelRect->pivot = {0.5f, 1};
-    panelRect->sizeDelta = {-40, 150};
+    panelRect->sizeDelta = {1000, 170};
     panelRect->SetAnchoredPosition({0, -40});
     auto* background = panel->AddComponent<ui::Image>();
     background->color = NOTICE_BACKGROUND;
@@ -41,7 +42,7 @@ void SaveNotice::Build() {
     textRect->anchorMax = {1, 1};
     textRect->sizeDelta = {-40, -20};
     label = text->AddComponent<ui::Label>();
-    label->fontSize = 34;
+    label->fontSize = 42;
     label->color = NOTICE_TEXT;
 }
 

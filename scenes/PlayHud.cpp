@@ -89,6 +89,9 @@ PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
               kit::TEXT_SOFT);
     hud.scoreNumber = kit::Text("ScoreNumber", group, kit::TOP_RIGHT, {0, -42}, {190, 80}, "0", 64);
     kit::MakeHearts(kit, "Hearts", group, kit::TOP_CENTER, {0, -140}, {380, 130}, 28);
+    hud.levelTitle = kit::Text("LevelTitle", group, kit::TOP_CENTER, {0, -286}, {380, 44}, "", 32,
+                               kit::TITLE_GOLD);
+    hud.levelTitle->bestFit = true;
 
     // Under the side cards, clear of the board below the header.
     kit::MakeMusicSwitch(kit, header, kit::TOP_LEFT, {40, -250}, 120);
@@ -97,14 +100,16 @@ PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
                          kit::Style::Neutral, CallManager(&GamePlayManager::ShowPauseDialog));
 
     // The message over the board when one side is stuck and the other plays out its moves.
-    auto* flash = kit::Box("FlashTextObject", canvas, {0.5f, 0.55f}, {0, 0}, {960, 300});
+    auto* flash = kit::Box("FlashTextObject", canvas, {0.5f, 0.55f}, {0, 0}, {960, 360});
     auto* flashGroup = flash->gameObject->AddComponent<ui::CanvasGroup>();
     flashGroup->blocksRaycasts = false;
-    kit::Card(kit, "Backdrop", flash->transform, kit::CENTER, {0, 0}, {960, 300});
-    kit::Text("Message", flash->transform, kit::TOP_CENTER, {0, -40}, {900, 110}, "No more moves!",
+    kit::Card(kit, "Backdrop", flash->transform, kit::CENTER, {0, 0}, {960, 360});
+    kit::Text("Message", flash->transform, kit::TOP_CENTER, {0, -36}, {900, 110}, "No more moves!",
               84, kit::TITLE_GOLD);
-    hud.noMoreMovesDetail = kit::Text("Detail", flash->transform, kit::BOTTOM_CENTER, {0, 45},
-                                      {900, 70}, "", kit::BODY_SIZE);
+    hud.noMoreMovesStuck = kit::Text("Stuck", flash->transform, kit::TOP_CENTER, {0, -160},
+                                     {900, 64}, "", kit::BODY_SIZE);
+    hud.noMoreMovesPlaysOn = kit::Text("PlaysOn", flash->transform, kit::TOP_CENTER, {0, -234},
+                                       {900, 64}, "", kit::BODY_SIZE, kit::TEXT_SOFT);
     flash->gameObject->AddComponent<FlashText>()->Group = flashGroup;
     hud.flashText = flash->gameObject;
 

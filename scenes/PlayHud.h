@@ -21,9 +21,11 @@ struct PlayHud {
     engine::ui::Label* player2Score = nullptr;
     engine::GameObject* levelScoreAndHearts = nullptr;
     engine::ui::Label* levelNumber = nullptr;
+    engine::ui::Label* levelTitle = nullptr;
     engine::ui::Label* scoreNumber = nullptr;
     engine::GameObject* flashText = nullptr;
-    engine::ui::Label* noMoreMovesDetail = nullptr;
+    engine::ui::Label* noMoreMovesStuck = nullptr;
+    engine::ui::Label* noMoreMovesPlaysOn = nullptr;
     engine::GameObject* bossLevelObject = nullptr;
     engine::Animator* bossAnim = nullptr;
     engine::ui::Label* editModeLevelNumber = nullptr;

@@ -213,14 +213,14 @@ engine::GameObject* BuildGameOverDialog(const kit::Kit& kit, engine::Transform* 
     }
 
     engine::Transform* room =
-        kit::Well(kit, "MiniBoardRoom", card, kit::TOP_CENTER, {0, -460}, {660, 620})->transform;
+        kit::Well(kit, "MiniBoardRoom", card, kit::TOP_CENTER, {0, -455}, {660, 570})->transform;
     engine::ui::RectTransform* mini = kit::Box("MiniBoard", room, kit::CENTER, {0, 0}, {1, 1});
     auto* grid = mini->gameObject->AddComponent<ui::GridLayout>();
     grid->startAxis = ui::GridLayout::Axis::Vertical;
     grid->startCorner = ui::GridLayout::Corner::LowerLeft;
     grid->childAlignment = {0.5f, 0.5f};
     over->MiniBoard = mini->transform;
-    over->MiniBoardRoom = {620, 580};
+    over->MiniBoardRoom = {620, 530};
     const engine::Sprite tile = kit.miniTile;
     over->TileMini = [tile] {
         auto* object = engine::GameObject::Create("TileMini");
@@ -232,7 +232,7 @@ engine::GameObject* BuildGameOverDialog(const kit::Kit& kit, engine::Transform* 
         return object;
     };
 
-    over->LevelScore = kit::Text("LevelScore", card, kit::TOP_CENTER, {0, -1105}, {860, 70}, "",
+    over->LevelScore = kit::Text("LevelScore", card, kit::TOP_CENTER, {0, -1045}, {860, 70}, "",
                                  kit::BODY_SIZE, kit::TITLE_GOLD);
 
     over->NextButton = kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {0, 240}, {780, 160},

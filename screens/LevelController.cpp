@@ -36,6 +36,29 @@ void LevelController::Update() {
         OnClickLeft();
     else if (engine::Input::GetKeyUp(engine::KEY_LEFT))
         OnClickRight();
+    LoadSomeThumbnails();
+}
+
+void LevelController::LoadSomeThumbnails() {
+    // The container in view first, then the ones the next turn brings.
+    std::array<int, 3> order{1, 0, 2};
+    for (int k = 0; k < 3; ++k) {
+        if (Pages[k] && Pages[k]->transform->localPosition.x == 0)
+            order = {k, (k + 1) % 3, (k + 2) % 3};
+    }
+    int budget = THUMBNAILS_PER_FRAME;
+    for (int k : order) {
+        if (CanvasPage[k] && CanvasPage[k]->alpha <= 0)
+            continue;
+        for (LevelItem* item : PoolListController[k]) {
+            if (budget == 0)
+                return;
+            if (item->ThumbnailPending() && item->transform->localScale.x != 0) {
+                item->LoadThumbnail();
+                --budget;
+            }
+        }
+    }
 }
 
 void LevelController::GetMapData() {

@@ -32,6 +32,9 @@ class LevelController : public engine::Component {
     static constexpr float PAGE_WIDTH = 720;  // in the scroll content's units
     static constexpr float SLIDE_SECONDS = 0.2f;
     static constexpr float DRAG_TO_TURN = 50;  // the content's x beyond which a drag turns
+    // Thumbnails decoded in one frame: a page's pictures come in over a few frames, the page
+    // in view first, so that no frame is held up.
+    static constexpr int THUMBNAILS_PER_FRAME = 2;
 
     MapData CurrentMapData;
     std::vector<MapData> AllMapData;
@@ -76,6 +79,7 @@ class LevelController : public engine::Component {
     void EndSlideAtRest();
     void MoveScroll(bool isRight);
     void SetPageShown(int poolPage, bool shown);
+    void LoadSomeThumbnails();
 
     int MaxLevel = 0;
     int LevelsPerPage = 20;

@@ -42,14 +42,17 @@ void LevelItem::InitData(const MapData& data) {
         LevelScore->text = ScoreText(state ? state->GetScore(data.Level) : 0);
     if (LevelTitle)
         LevelTitle->text = TitleOf(data.Level);
-    ShowThumbnail(data.Level);
+    if (Thumbnail)
+        Thumbnail->gameObject->SetActive(false);
+    thumbnailPending = Thumbnail != nullptr;
 }
 
-void LevelItem::ShowThumbnail(int level) {
-    if (!Thumbnail)
+void LevelItem::LoadThumbnail() {
+    thumbnailPending = false;
+    if (!Thumbnail || !currentData)
         return;
     const engine::Sprite picture =
-        engine::Resources::LoadSprite("Thumbnails/" + std::to_string(level));
+        engine::Resources::LoadSprite("Thumbnails/" + std::to_string(currentData->Level));
     // A level without a picture shows its button without one.
     Thumbnail->gameObject->SetActive(picture.valid());
     if (!picture.valid())

@@ -25,8 +25,12 @@ class LevelItem : public engine::Component {
     // The room the thumbnail is fitted into, keeping the picture's proportions.
     engine::Vector2 ThumbnailRoom{140, 100};
 
+    // Shows the entry; its thumbnail waits for LoadThumbnail, since decoding a page of
+    // pictures at once would hold up a frame.
     void InitData(const MapData& data);
     void OnThisLevelClick();
+    bool ThumbnailPending() const { return thumbnailPending; }
+    void LoadThumbnail();
 
     const std::optional<MapData>& data() const { return currentData; }
 
@@ -36,9 +40,8 @@ class LevelItem : public engine::Component {
     static std::string TitleOf(int level);
 
   private:
-    void ShowThumbnail(int level);
-
     std::optional<MapData> currentData;
+    bool thumbnailPending = false;
 };
 
 }  // namespace hexaflip

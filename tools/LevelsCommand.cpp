@@ -3,6 +3,7 @@
 // levels check DIR: what keeps each level text of a folder from being a campaign level.
 // levels new --size WxH --seed N [--style NAME]: a starting shape for a new level.
 // levels rate DIR [--games N] [--jobs N]: self-play of every level, its chart and table.
+// levels add FILE DIR: a checked level as the campaign's next one.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -122,6 +123,39 @@ void Check(const std::string& folder, std::ostream& out) {
     out << files.size() << " levels, no problems\n";
 }
 
+// A level that passes the check joins the campaign as its next level, levelNNN.txt; every tenth
+// level, and only it, is a boss level.
+void Add(const std::string& file, const std::string& folder, std::ostream& out) {
+    const std::string text = ReadWholeFile(file);
+    std::vector<std::string> problems = CheckLevelText(text);
+    const size_t level = LevelFiles(folder).size() + 1;
+    const bool boss = ParseLevelText(text).isBoss;
+    if (level % 10 == 0 && !boss) {
+        problems.push_back("level " + std::to_string(level) +
+                           " must be a boss level (\"#Boss\"): every tenth level is one");
+    } else if (level % 10 != 0 && boss) {
+        problems.push_back("level " + std::to_string(level) +
+                           " cannot be a boss level: only every tenth level is one");
+    }
+    for (const auto& problem : problems) {
+        std::cerr << file << ": " << problem << "\n";
+    }
+    if (!problems.empty()) {
+        throw ToolError(file + ": not added to the campaign");
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "level%03zu.txt", level);
+    const fs::path target = fs::path(folder) / name;
+    std::error_code error;
+    if (fs::exists(target, error)) {
+        throw ToolError(target.string() +
+                        ": exists already; the level files are not numbered "
+                        "from 1 without gaps");
+    }
+    WriteFileAtomically(target.string(), text);
+    out << "added as level " << level << ": " << target.string() << "\n";
+}
+
 int ParseInt(const std::string& text, const std::string& what) {
     const long long value = ParseInteger(text, what);
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
@@ -234,7 +268,7 @@ void Rate(const std::string& folder, const std::optional<std::string>& games,
 
 constexpr const char* LEVELS_USAGE =
     "expected: levels build DIR OUT, levels show FILE N, levels check DIR, levels new --size WxH "
-    "--seed N [--style NAME], or levels rate DIR [--games N] [--jobs N]";
+    "--seed N [--style NAME], levels rate DIR [--games N] [--jobs N], or levels add FILE DIR";
 
 std::optional<std::string> Given(const CLI::Option* option, const std::string& value) {
     return option->count() > 0 ? std::optional<std::string>(value) : std::nullopt;
@@ -265,6 +299,10 @@ CommandRun SetUpLevels(CLI::App& command) {
     CLI::Option* style = AddValue(*shape, "--style", words->style, "NAME",
                                   "open, pillars (the default), walls, islands, corridors, rings "
                                   "or outnumbered");
+    CLI::App* add = command.add_subcommand("add", "a level that passes the check as DIR's next");
+    const std::vector<CLI::Option*> addWords = {
+        AddValue(*add, "FILE", words->file, "FILE", "the level text, such as an editor's save"),
+        AddValue(*add, "DIR", words->output, "DIR", "the campaign's level texts")};
     CLI::App* rate = command.add_subcommand(
         "rate", "plays every level of DIR with stand-in players; writes DIR/rating/");
     const std::vector<CLI::Option*> rateWords = {
@@ -287,6 +325,8 @@ CommandRun SetUpLevels(CLI::App& command) {
             Require(size);
             Require(seed);
             New(words->size, words->seed, Given(style, words->style), streams.out);
+        } else if (add->parsed() && given(addWords)) {
+            Add(words->file, words->output, streams.out);
         } else if (rate->parsed() && given(rateWords)) {
             Rate(words->file, Given(games, words->games), Given(jobs, words->jobs), streams.out);
         } else {
@@ -298,8 +338,8 @@ CommandRun SetUpLevels(CLI::App& command) {
 const CommandRegistration registration{
     "levels",
     "levels build DIR OUT, levels show FILE N: the campaign's level resource; levels check DIR, "
-    "levels new --size WxH --seed N [--style NAME], levels rate DIR [--games N] [--jobs N]: "
-    "for level authors",
+    "levels new --size WxH --seed N [--style NAME], levels rate DIR [--games N] [--jobs N], "
+    "levels add FILE DIR: for level authors",
     SetUpLevels};
 
 }  // namespace

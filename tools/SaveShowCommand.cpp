@@ -1,5 +1,6 @@
 // save-show FILE: a save file loaded as the game loads it, as the record's JSON. The file is
 // never changed, nor kept aside when it cannot be read.
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -11,7 +12,21 @@
 namespace hexaflip::tool {
 namespace {
 
+// A folder or a file beyond any save's size is no save file; the game's loader would call it
+// unreadable, the author is told what it is.
+void CheckIsASaveFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        return;  // the loader's "no such file"
+    }
+    if (ReadWholeFile(path).size() > SaveFile::MAX_FILE_BYTES) {
+        throw ToolError(path + ": larger than " + std::to_string(SaveFile::MAX_FILE_BYTES / 1024) +
+                        " KiB; not a save file");
+    }
+}
+
 void SaveShow(const std::string& path, std::ostream& out) {
+    CheckIsASaveFile(path);
     const auto result = SaveFile::LoadFile(path, SaveFile::LoadMode::ReadOnly);
     // The game starts quietly with a fresh record in these cases; the author wants to know.
     if (result.outcome == SaveFile::LoadOutcome::NoFile) {

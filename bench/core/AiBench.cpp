@@ -10,6 +10,7 @@
 #include "ReferenceAi.h"
 #include "ai/AiPlayer.h"
 #include "ai/AiPlayerSimple.h"
+#include "ai/BitSearch.h"
 #include "ai/SearchPositions.h"
 
 namespace hexaflip {
@@ -43,6 +44,12 @@ void Minimax(benchmark::State& state, DifficultyLevel level) {
 
 void BM_MinimaxHard(benchmark::State& state) {
     Minimax(state, DifficultyLevel::Hard);
+}
+// The search as a processor without the wider instructions runs it.
+void BM_MinimaxHardBaseline(benchmark::State& state) {
+    UseSearchInstructions(SearchInstructions::Baseline);
+    Minimax(state, DifficultyLevel::Hard);
+    UseSearchInstructions(AvailableSearchInstructions().back());
 }
 void BM_MinimaxEasy(benchmark::State& state) {
     Minimax(state, DifficultyLevel::Easy);
@@ -80,6 +87,7 @@ void AllPositions(benchmark::internal::Benchmark* bench) {
 }
 
 BENCHMARK(BM_MinimaxHard)->Apply(AllPositions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MinimaxHardBaseline)->Apply(AllPositions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MinimaxEasy)->Apply(AllPositions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferenceHard)->Apply(AllPositions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimpleNormal)->Apply(AllPositions)->Unit(benchmark::kMicrosecond);

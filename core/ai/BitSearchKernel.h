@@ -214,15 +214,60 @@ struct NeighbourCounts {
     }
 };
 
+// The destinations of every cell, by its bit: they depend on the board's size alone.
+template <int W>
+struct CellMasks {
+    struct Cell {
+        Bits<W> neighbours;  // the clone destinations, also the cells a move there captures
+        Bits<W> jumps;
+        Bits<W> reach;  // both
+    };
+    int sizeX = 0;
+    int sizeY = 0;
+    std::vector<Cell> cells;
+
+    // Kept per thread from one search to the next, as long as the board's size stays.
+    static const CellMasks& For(const BitLayout& layout) {
+        thread_local CellMasks masks;
+        if (masks.sizeX != layout.SizeX || masks.sizeY != layout.SizeY || masks.cells.empty()) {
+            masks.Build(layout);
+        }
+        return masks;
+    }
+
+    void Build(const BitLayout& layout) {
+        sizeX = layout.SizeX;
+        sizeY = layout.SizeY;
+        cells.assign(static_cast<size_t>(layout.Bits), Cell{});
+        const auto contains = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < layout.SizeX && y < layout.SizeY;
+        };
+        for (int x = 0; x < layout.SizeX; ++x) {
+            for (int y = x % 2; y < layout.SizeY; y += 2) {
+                Cell& cell = cells[layout.Bit(x, y)];
+                for (const Offset& offset : CLONE_OFFSETS) {
+                    if (contains(x + offset.dx, y + offset.dy)) {
+                        cell.neighbours.Flip(layout.Bit(x + offset.dx, y + offset.dy));
+                    }
+                }
+                for (const Offset& offset : JUMP_OFFSETS) {
+                    if (contains(x + offset.dx, y + offset.dy)) {
+                        cell.jumps.Flip(layout.Bit(x + offset.dx, y + offset.dy));
+                    }
+                }
+                cell.reach = cell.neighbours | cell.jumps;
+            }
+        }
+    }
+};
+
 template <int W>
 class Searcher {
   public:
     Searcher(const AiBoard& board, const BitLayout& bitLayout, const SearchControl& searchControl)
         : layout(bitLayout),
           control(searchControl),
-          neighbours(bitLayout.Bits),
-          jumps(bitLayout.Bits),
-          reach(bitLayout.Bits),
+          masks(CellMasks<W>::For(bitLayout).cells),
           rowStep(1),
           lowDiagonal((bitLayout.Stride - 1) / 2),
           highDiagonal((bitLayout.Stride + 1) / 2),
@@ -236,17 +281,6 @@ class Searcher {
         for (int x = 0; x < layout.SizeX; ++x) {
             for (int y = x % 2; y < layout.SizeY; y += 2) {
                 const int bit = layout.Bit(x, y);
-                for (const Offset& offset : CLONE_OFFSETS) {
-                    if (board.Contains(x + offset.dx, y + offset.dy)) {
-                        neighbours[bit].Flip(layout.Bit(x + offset.dx, y + offset.dy));
-                    }
-                }
-                for (const Offset& offset : JUMP_OFFSETS) {
-                    if (board.Contains(x + offset.dx, y + offset.dy)) {
-                        jumps[bit].Flip(layout.Bit(x + offset.dx, y + offset.dy));
-                    }
-                }
-                reach[bit] = neighbours[bit] | jumps[bit];
                 switch (board.GetPiece(x, y)) {
                     case CellType::Empty:
                         empty.Flip(bit);
@@ -278,9 +312,9 @@ class Searcher {
                                                      : ScoreLastPly(alpha, beta, side);
         }
         ForEachSource(pieces[side], [&](int from) {
-            return ForEachBit(reach[from] & empty, [&](int to) {
-                const bool jump = jumps[from].Test(to);
-                const Bits<W> captured = neighbours[to] & pieces[other];
+            return ForEachBit(masks[from].reach & empty, [&](int to) {
+                const bool jump = masks[from].jumps.Test(to);
+                const Bits<W> captured = masks[to].neighbours & pieces[other];
                 const int captures = captured.Count();
                 Play(side, from, to, jump, captured, captures);
                 const int value = -Search(depth - 1, nullptr, -beta, -alpha, other);
@@ -367,15 +401,16 @@ class Searcher {
         improving();
         int64_t visited = 0;
         ForEachSource(pieces[side], [&](int from) {
-            const Bits<W> destinations = reach[from] & empty;
-            if (!((neighbours[from] & improvingClones) | (jumps[from] & improvingJumps)).Any()) {
+            const Bits<W> destinations = masks[from].reach & empty;
+            if (!((masks[from].neighbours & improvingClones) | (masks[from].jumps & improvingJumps))
+                     .Any()) {
                 visited += destinations.Count();
                 return false;
             }
             return ForEachBit(destinations, [&](int to) {
                 ++visited;
                 const int value =
-                    difference + (neighbours[from].Test(to) ? 1 : 0) + 2 * captures.At(to);
+                    difference + (masks[from].neighbours.Test(to) ? 1 : 0) + 2 * captures.At(to);
                 if (value > alpha && control.Accepts(value)) {
                     alpha = value;
                     if (alpha >= beta) {
@@ -403,9 +438,9 @@ class Searcher {
         int cut = -1;
         int cutFrom = -1;
         ForEachSource(pieces[side], [&](int from) {
-            const Bits<W> destinations = reach[from] & empty;
+            const Bits<W> destinations = masks[from].reach & empty;
             const Bits<W> cutting =
-                (neighbours[from] & cuttingClones) | (jumps[from] & cuttingJumps);
+                (masks[from].neighbours & cuttingClones) | (masks[from].jumps & cuttingJumps);
             if (cutting.Any()) {
                 cut = cutting.Lowest();
                 cutFrom = from;
@@ -417,7 +452,8 @@ class Searcher {
         });
         nodes += visited;
         if (cut >= 0) {
-            return difference + (neighbours[cutFrom].Test(cut) ? 1 : 0) + 2 * captures.At(cut);
+            return difference + (masks[cutFrom].neighbours.Test(cut) ? 1 : 0) +
+                   2 * captures.At(cut);
         }
         const Bits<W> cloneDestinations = Around(pieces[side]) & empty;
         const Bits<W> jumpDestinations = JumpAway(pieces[side]) & empty;
@@ -446,9 +482,7 @@ class Searcher {
 
     const BitLayout& layout;
     const SearchControl& control;
-    std::vector<Bits<W>> neighbours;  // by cell: the clone destinations, also the captures
-    std::vector<Bits<W>> jumps;
-    std::vector<Bits<W>> reach;
+    const std::vector<typename CellMasks<W>::Cell>& masks;
     int rowStep;  // the bit steps to the six neighbours, both ways
     int lowDiagonal;
     int highDiagonal;

@@ -18,6 +18,12 @@ void Label::Draw(const UiNode& node, Color tint) {
     if (pixelSize <= 0)
         return;
     Rect box = ui::ToScreen(*node.canvas, node.frame.CanvasRect());
+    // Unseen text is rendered once it comes into view: a page beside the one shown costs
+    // nothing until it slides in.
+    const bool seen = tint.a > 0 && box.max.x > node.clip.min.x && box.min.x < node.clip.max.x &&
+                      box.max.y > node.clip.min.y && box.min.y < node.clip.max.y;
+    if (!seen)
+        return;
     if (!texture_.valid() || text != renderedText_ || pixelSize != renderedPixelSize_) {
         engine::Image image = Engine::current()->backend().RenderText(text, pixelSize);
         if (bestFit && image.width > 0 && image.height > 0 &&

@@ -1,9 +1,13 @@
 #include "engine/ui/UiRenderer.h"
 
+#include <typeinfo>
+
 #include "engine/Engine.h"
+#include "engine/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiLayout.h"
 
@@ -45,12 +49,47 @@ void DrawClipped(const Rect& r, const Rect& clip, QuadSource source, Color tint)
     Engine::current()->backend().Draw(quad);
 }
 
-void Draw(Engine&) {
-    Walk([](const UiNode& node) {
-        Color look;
-        if (auto* button = node.object->GetComponent<Button>(); button && button->enabled) {
-            look = button->Tint();
-        }
+namespace {
+
+Color LookOf(const UiNode& node) {
+    if (auto* button = node.object->GetComponent<Button>(); button && button->enabled)
+        return button->Tint();
+    return {};
+}
+
+// A plain, whole, opaque picture over the whole window hides everything drawn before it.
+bool CoversWindow(const UiNode& node) {
+    auto* image = node.object->GetComponent<Image>();
+    if (image == nullptr || typeid(*image) != typeid(Image) || !image->enabled ||
+        !image->sprite.opaque() || image->fillAmount < 1)
+        return false;
+    const Color tint = Multiply(image->color, LookOf(node));
+    if (tint.a * node.alpha < 1)
+        return false;
+    const Rect r = ToScreen(*node.canvas, node.frame.CanvasRect());
+    return r.min.x <= 0 && r.min.y <= 0 && r.max.x >= Screen::width() &&
+           r.max.y >= Screen::height() && node.clip.min.x <= 0 && node.clip.min.y <= 0 &&
+           node.clip.max.x >= Screen::width() && node.clip.max.y >= Screen::height();
+}
+
+}  // namespace
+
+int WindowCover() {
+    int index = 0, cover = -1;
+    Walk([&](const UiNode& node) {
+        if (CoversWindow(node))
+            cover = index;
+        ++index;
+    });
+    return cover;
+}
+
+void Draw(Engine&, int from) {
+    int index = 0;
+    Walk([&](const UiNode& node) {
+        if (index++ < from)
+            return;
+        const Color look = LookOf(node);
         for (const auto& c : node.object->components()) {
             auto* graphic = dynamic_cast<Graphic*>(c.get());
             if (!graphic || graphic->IsDestroyed() || !graphic->enabled)

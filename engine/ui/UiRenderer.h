@@ -20,7 +20,11 @@ struct UiTarget {
     bool interactable;
 };
 
-void Draw(Engine& engine);
+// The draw position of the last opaque picture that covers the whole window, or -1: nothing
+// before it can be seen, the scene's sprites included.
+int WindowCover();
+// Draws the canvases from the node at draw position `from` on.
+void Draw(Engine& engine, int from = 0);
 // Elements that catch the pointer, in draw order (topmost last).
 std::vector<UiTarget> Targets();
 // Draws one quad of a UI rectangle, clipped, with a texture rectangle.

@@ -88,6 +88,26 @@ grep -q "^level 1 ai 0: simple-easy [0-9]*% .* difficulty " "$work/out" ||
 [ "$(wc -l <"$work/rate/rating/rating.tsv")" -eq 3 ] || fail "rating.tsv: $(cat "$work/rate/rating/rating.tsv")"
 grep -q "^<svg " "$work/rate/rating/rating.svg" || fail "rating.svg is not a picture"
 
+# levels add: a level that passes the check becomes the next one; every tenth is a boss level.
+mkdir "$work/campaign"
+for i in 1 2 3 4 5 6 7 8; do
+    cp "$(printf '%s/new/level%02d.txt' "$work" "$i")" "$(printf '%s/campaign/level%03d.txt' "$work" "$i")"
+done
+"$tool" levels new --size 9x17 --seed 9 --style rings >"$work/plain.txt"
+{ cat "$work/plain.txt"; echo "#Boss"; } >"$work/boss.txt"
+expect_status 0 levels add "$work/plain.txt" "$work/campaign"
+[ "$(cat "$work/out")" = "added as level 9: $work/campaign/level009.txt" ] || fail "levels add said: $(cat "$work/out")"
+cmp -s "$work/plain.txt" "$work/campaign/level009.txt" || fail "level009.txt is not the added level"
+expect_status 1 levels add "$work/plain.txt" "$work/campaign"
+grep -q "level 10 must be a boss level" "$work/err" || fail "a tenth level without #Boss: $(cat "$work/err")"
+expect_status 0 levels add "$work/boss.txt" "$work/campaign"
+expect_status 1 levels add "$work/boss.txt" "$work/campaign"
+grep -q "level 11 cannot be a boss level" "$work/err" || fail "an eleventh boss level: $(cat "$work/err")"
+expect_status 1 levels add "$work/bad/level2.txt" "$work/campaign"
+grep -q "x + y odd" "$work/err" || fail "a level with problems: $(cat "$work/err")"
+[ "$(find "$work/campaign" -name '*.txt' | wc -l)" -eq 10 ] || fail "a refused level was added"
+expect_status 0 levels check "$work/campaign"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
     exit 1

@@ -66,6 +66,14 @@ show "$work/missing.dat"
 expect_in "$fresh" missing
 [ ! -e "$work/missing.dat" ] || fail "save-show created the missing file"
 
+# A folder or a device file: a clear error, without reading more than a save's size.
+for thing in "$work" /dev/zero; do
+    status=0
+    "$tool" save-show "$thing" >"$work/out" 2>"$work/err" || status=$?
+    [ "$status" -eq 1 ] && [ ! -s "$work/out" ] || fail "save-show $thing: expected exit status 1, got $status"
+    grep -qE 'is a folder|larger than' "$work/err" || fail "save-show $thing: $(cat "$work/err")"
+done
+
 # A wrong command line.
 status=0
 "$tool" save-show >"$work/out" 2>/dev/null || status=$?

@@ -41,6 +41,24 @@ else
     fail "xvfb-run is missing (package xvfb)"
 fi
 
+# 2b. The window carries the game's icon.
+if command -v xprop >/dev/null; then
+    env -u SDL_VIDEODRIVER ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        HEXAFLIP_BIN="$HEXAFLIP_BIN" DATA="$work/icon" timeout 120 \
+        xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+            "$HEXAFLIP_BIN" --data-dir "$DATA" --window 480x800 2>/dev/null &
+            pid=$!
+            for _ in $(seq 100); do
+                xprop -name Hexaflip _NET_WM_ICON 2>/dev/null | grep -m 1 "Icon (" && break
+                sleep 0.2
+            done
+            kill -TERM "$pid"
+            wait "$pid"' >"$work/icon.txt" 2>&1
+    grep -q "Icon (128 x 128)" "$work/icon.txt" || fail "the window has no icon: $(head -c 300 "$work/icon.txt")"
+else
+    fail "xprop is missing (package x11-utils)"
+fi
+
 # 3. --level beyond the campaign: refused before anything is saved.
 levels=$(grep -c . "$HEXAFLIP_BINARY_DIR/assets/Boards/Levels.txt")
 run 2 timeout 60 "$HEXAFLIP_BIN" --headless --auto-play --quit-on-game-over \

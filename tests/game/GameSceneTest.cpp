@@ -57,6 +57,7 @@ TEST_F(GameSceneTest, EveryFieldTheLayoutOwesTheManagersIsSet) {
                               static_cast<const void*>(play.DialogPause),
                               static_cast<const void*>(play.EditModeLevelNumber),
                               static_cast<const void*>(play.LevelNumber),
+                              static_cast<const void*>(play.LevelTitle),
                               static_cast<const void*>(play.ScoreNumber)})
         EXPECT_NE(field, nullptr);
     EXPECT_EQ(Board().Board, play.GameBoard);
@@ -187,6 +188,9 @@ TEST_F(GameSceneTest, TheStartScreenOpensWhenNothingElseIsAskedAndPlayStartsTheS
     EXPECT_FALSE(Play().StartPanel->activeSelf());
     EXPECT_EQ(Board().GetBoard().SizeX(), 11);
     EXPECT_EQ(Text(Play().LevelNumber), "4");
+    // The level's title stands under its number.
+    EXPECT_EQ(Text(Play().LevelTitle), "The Wall");
+    EXPECT_TRUE(Play().LevelTitle->gameObject->activeInHierarchy());
 }
 
 TEST_F(GameSceneTest, WithoutHeartsTheOutOfLivesDialogOpensInsteadOfABoard) {

@@ -247,6 +247,7 @@ TEST_F(LevelSelectTest, ALevelButtonStartsItsLevelOrWithoutHeartsOpensOutOfLives
 TEST_F(LevelSelectTest, AButtonShowsNumberTitleBestScoreAndThumbnail) {
     Record().LevelScore[2] = 140;  // level 3
     LevelController& select = Open(10, 1);
+    RunFrames(20);  // the pictures come in a few a frame
     const LevelItem* third = select.PoolListController[1][2];
     EXPECT_EQ(third->LevelNumber->text, "Level 3");
     EXPECT_EQ(third->LevelScore->text, "Score 140");
@@ -273,6 +274,7 @@ TEST_F(LevelSelectTest, ALevelWithoutAPictureShowsItsButtonWithoutOne) {
     ASSERT_LT(pictures, 480);
     // The page of the first level without a picture, and the pages beside it.
     LevelController& select = Open(pictures + 40, pictures + 1);
+    RunFrames(40);
     int without = 0;
     for (int k = 0; k < 3; ++k) {
         for (const LevelItem* item : select.PoolListController[k]) {
@@ -285,6 +287,31 @@ TEST_F(LevelSelectTest, ALevelWithoutAPictureShowsItsButtonWithoutOne) {
         }
     }
     EXPECT_GT(without, 0);
+}
+
+TEST_F(LevelSelectTest, ThumbnailsComeAFewAFrameThePageInViewFirst) {
+    LevelController& select = Open(60, 21);
+    auto loaded = [&](int k) {
+        int count = 0;
+        for (const LevelItem* item : select.PoolListController[k])
+            count += item->ThumbnailPending() ? 0 : 1;
+        return count;
+    };
+    const int inView = InView(select);
+    int before = loaded(0) + loaded(1) + loaded(2);
+    EXPECT_LE(before, LevelController::THUMBNAILS_PER_FRAME);
+    while (loaded(inView) < 20) {
+        RunFrames(1);
+        const int now = loaded(0) + loaded(1) + loaded(2);
+        EXPECT_LE(now - before, LevelController::THUMBNAILS_PER_FRAME);
+        EXPECT_EQ(now, loaded(inView)) << "a page out of view before the one in view";
+        before = now;
+        ASSERT_LT(before, 61);
+    }
+    RunFrames(20);
+    EXPECT_EQ(loaded(0) + loaded(1) + loaded(2), 60);
+    for (const LevelItem* item : select.PoolListController[inView])
+        EXPECT_TRUE(item->Thumbnail->gameObject->activeSelf());
 }
 
 }  // namespace

@@ -145,6 +145,16 @@ TEST_F(WidgetKitTest, TheSwitchesFlipTheirSettingAndShowTheOffPicture) {
     EXPECT_EQ(picture(music), sprites.musicOn);
 }
 
+TEST_F(WidgetKitTest, TwoSwitchesOfOneSettingAlwaysShowTheSame) {
+    ui::Button* onStart = kit::MakeMusicSwitch(sprites, canvas, kit::CENTER, {-100, 0});
+    ui::Button* inHeader = kit::MakeMusicSwitch(sprites, canvas, kit::CENTER, {100, 0});
+    RunFrames(1);
+    ASSERT_TRUE(engine.Press(onStart->gameObject));
+    RunFrames(1);
+    EXPECT_FALSE(Record().Music);
+    EXPECT_EQ(inHeader->GetComponent<ui::Image>()->sprite, sprites.musicOff);
+}
+
 TEST(HeartsCaptionTest, FullOrTheCountdownInMinutesAndSeconds) {
     struct Case {
         int hearts, maxHearts, seconds;

@@ -1,0 +1,117 @@
+// The level select with 500 unlocked levels, offscreen at 1080 x 1920 with the built
+// thumbnails: the frame that opens it (its pool, three pages, their pictures and texts), and
+// the frames of page turns, each slide's last frame refilling a container. Each iteration is
+// one frame; "slowest_ms" is the slowest single frame measured.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+#include "BenchGame.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/platform/sdl/SdlBackend.h"
+#include "screens/GamePlayManager.h"
+#include "screens/LevelController.h"
+
+namespace {
+
+constexpr int UNLOCKED = 500;
+constexpr int CURRENT = 250;
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+struct Game {
+    std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::CreateOffscreen(1080, 1920);
+    engine::Engine engine{*backend, Settings()};
+
+    Game() {
+        engine::Time::Reset();
+        hexaflip::GameManager* manager = gamebench::MakeGameManager(gamebench::CampaignLevels());
+        manager->GameState->UnlockedLevels = UNLOCKED;
+        manager->GameState->CurrentLevel = CURRENT;
+        hexaflip::RegisterGameScene(engine, {});
+    }
+    ~Game() { engine::Time::Reset(); }
+
+    static engine::EngineSettings Settings() {
+        engine::EngineSettings settings;
+        settings.assetsDir = std::string(HEXAFLIP_BINARY_DIR) + "/assets";
+        return settings;
+    }
+
+    // The start screen, as a return to the main menu leaves it, with nothing loaded yet.
+    void OpenStartScreen() {
+        engine::Resources::ClearCache();
+        engine.LoadSceneNow(hexaflip::GAME_SCENE);
+        engine.Frame(1.0f / 60);
+        engine.Frame(1.0f / 60);
+    }
+};
+
+void BM_LevelSelectOpen(benchmark::State& state) {
+    Game game;
+    double slowest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.OpenStartScreen();
+        state.ResumeTiming();
+        const double start = CpuSeconds();
+        hexaflip::GamePlayManager::instance->ShowLevelSelect();
+        game.engine.Frame(1.0f / 60);
+        slowest = std::max(slowest, CpuSeconds() - start);
+    }
+    const hexaflip::LevelController* select = hexaflip::LevelController::instance;
+    if (select == nullptr || select->Levels() != UNLOCKED || select->CurrentPage() != 13)
+        state.SkipWithError("the level select did not open on the current level's page");
+    state.counters["slowest_ms"] = slowest * 1000;
+}
+BENCHMARK(BM_LevelSelectOpen)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_LevelSelectSlidingFrame(benchmark::State& state) {
+    Game game;
+    game.OpenStartScreen();
+    hexaflip::GamePlayManager::instance->ShowLevelSelect();
+    game.engine.Frame(1.0f / 60);
+    hexaflip::LevelController* select = hexaflip::LevelController::instance;
+    if (select == nullptr) {
+        state.SkipWithError("no level select");
+        return;
+    }
+    bool forward = true;
+    int turns = 0;
+    double slowest = 0;
+    for (auto _ : state) {
+        // Back and forth over four pages, so that every turn refills a container.
+        if (!select->Sliding()) {
+            if (turns % 4 == 0)
+                forward = !forward;
+            ++turns;
+            forward ? select->OnClickLeft() : select->OnClickRight();
+        }
+        const double start = CpuSeconds();
+        game.engine.Frame(1.0f / 60);
+        slowest = std::max(slowest, CpuSeconds() - start);
+    }
+    state.counters["slowest_ms"] = slowest * 1000;
+    state.counters["turns"] = turns;
+}
+BENCHMARK(BM_LevelSelectSlidingFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(260)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
