@@ -205,7 +205,8 @@ void BuildGameScene(const GameSceneSettings& settings) {
     manager->GameCamera = camera;
     manager->BossLevelObject = play.bossLevelObject;
     manager->FlashTextObject = play.flashText;
-    manager->NoMoreMovesDetail = play.noMoreMovesDetail;
+    manager->NoMoreMovesStuck = play.noMoreMovesStuck;
+    manager->NoMoreMovesPlaysOn = play.noMoreMovesPlaysOn;
     manager->LevelScoreAndHearts = play.levelScoreAndHearts;
     manager->BossAnim = play.bossAnim;
     // In drawing order: a panel opened from another one lies above it (help over the pause

@@ -100,14 +100,16 @@ PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
                          kit::Style::Neutral, CallManager(&GamePlayManager::ShowPauseDialog));
 
     // The message over the board when one side is stuck and the other plays out its moves.
-    auto* flash = kit::Box("FlashTextObject", canvas, {0.5f, 0.55f}, {0, 0}, {960, 300});
+    auto* flash = kit::Box("FlashTextObject", canvas, {0.5f, 0.55f}, {0, 0}, {960, 360});
     auto* flashGroup = flash->gameObject->AddComponent<ui::CanvasGroup>();
     flashGroup->blocksRaycasts = false;
-    kit::Card(kit, "Backdrop", flash->transform, kit::CENTER, {0, 0}, {960, 300});
-    kit::Text("Message", flash->transform, kit::TOP_CENTER, {0, -40}, {900, 110}, "No more moves!",
+    kit::Card(kit, "Backdrop", flash->transform, kit::CENTER, {0, 0}, {960, 360});
+    kit::Text("Message", flash->transform, kit::TOP_CENTER, {0, -36}, {900, 110}, "No more moves!",
               84, kit::TITLE_GOLD);
-    hud.noMoreMovesDetail = kit::Text("Detail", flash->transform, kit::BOTTOM_CENTER, {0, 45},
-                                      {900, 70}, "", kit::BODY_SIZE);
+    hud.noMoreMovesStuck = kit::Text("Stuck", flash->transform, kit::TOP_CENTER, {0, -160},
+                                     {900, 64}, "", kit::BODY_SIZE);
+    hud.noMoreMovesPlaysOn = kit::Text("PlaysOn", flash->transform, kit::TOP_CENTER, {0, -234},
+                                       {900, 64}, "", kit::BODY_SIZE, kit::TEXT_SOFT);
     flash->gameObject->AddComponent<FlashText>()->Group = flashGroup;
     hud.flashText = flash->gameObject;
 

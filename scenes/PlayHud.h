@@ -24,7 +24,8 @@ struct PlayHud {
     engine::ui::Label* levelTitle = nullptr;
     engine::ui::Label* scoreNumber = nullptr;
     engine::GameObject* flashText = nullptr;
-    engine::ui::Label* noMoreMovesDetail = nullptr;
+    engine::ui::Label* noMoreMovesStuck = nullptr;
+    engine::ui::Label* noMoreMovesPlaysOn = nullptr;
     engine::GameObject* bossLevelObject = nullptr;
     engine::Animator* bossAnim = nullptr;
     engine::ui::Label* editModeLevelNumber = nullptr;

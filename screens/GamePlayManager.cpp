@@ -309,13 +309,14 @@ void GamePlayManager::PurchaseProduct(const std::string& productId) {
         PurchaseManager::instance->BuyProductID(productId + PRODUCT_ID_SUFFIX);
 }
 
-std::string GamePlayManager::NoMoreMovesText(PlayerTurn moving, bool twoPlayers) {
+GamePlayManager::NoMoreMovesLines GamePlayManager::NoMoreMovesText(PlayerTurn moving,
+                                                                   bool twoPlayers) {
     const bool firstMoves = moving != PlayerTurn::Player2Turn;
     if (twoPlayers)
-        return firstMoves ? "Player 2 cannot move: Player 1 fills the board"
-                          : "Player 1 cannot move: Player 2 fills the board";
-    return firstMoves ? "The enemy cannot move: your pieces fill the board"
-                      : "You cannot move: the enemy fills the board";
+        return firstMoves ? NoMoreMovesLines{"Player 2 cannot move", "Player 1 fills the board"}
+                          : NoMoreMovesLines{"Player 1 cannot move", "Player 2 fills the board"};
+    return firstMoves ? NoMoreMovesLines{"The enemy cannot move", "Your pieces fill the board"}
+                      : NoMoreMovesLines{"You cannot move", "The enemy fills the board"};
 }
 
 void GamePlayManager::ShowBossLevel(bool boss) {
@@ -332,7 +333,9 @@ void GamePlayManager::ShowNoMoreMoves() {
     if (!FlashTextObject)
         return;
     // The side to move keeps the turn through the fill; the other one is stuck.
-    SetLabelText(NoMoreMovesDetail, NoMoreMovesText(CurrentTurn, TwoPlayers));
+    const NoMoreMovesLines lines = NoMoreMovesText(CurrentTurn, TwoPlayers);
+    SetLabelText(NoMoreMovesStuck, lines.stuck);
+    SetLabelText(NoMoreMovesPlaysOn, lines.playsOn);
     FlashTextObject->SetActive(false);
     FlashTextObject->SetActive(true);
 }

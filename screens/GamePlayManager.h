@@ -40,8 +40,10 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>, public BoardH
     engine::Transform* GameBoard = nullptr;
     engine::Camera* GameCamera = nullptr;
     engine::GameObject* BossLevelObject = nullptr;
-    engine::GameObject* FlashTextObject = nullptr;   // plays its flash each time it is activated
-    engine::ui::Label* NoMoreMovesDetail = nullptr;  // which side is stuck, who plays on
+    engine::GameObject* FlashTextObject = nullptr;  // plays its flash each time it is activated
+    // Under "No more moves!": the side that is stuck, and the side that plays on.
+    engine::ui::Label* NoMoreMovesStuck = nullptr;
+    engine::ui::Label* NoMoreMovesPlaysOn = nullptr;
     engine::GameObject* LevelScoreAndHearts = nullptr;
     engine::Animator* BossAnim = nullptr;
     engine::GameObject* StartPanel = nullptr;
@@ -103,9 +105,12 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>, public BoardH
     engine::Sequence UpdateScore(int player1Score, int player2Score, float pause) override;
     void ShowWinner(WinType winner) override;
     void ShowNoMoreMoves() override;
-    // The line under "No more moves!": the side that cannot move, and that the other, the side
-    // to move, plays out its moves.
-    static std::string NoMoreMovesText(PlayerTurn moving, bool twoPlayers);
+    // The two lines under "No more moves!": the side that cannot move, and that the other, the
+    // side to move, plays out its moves.
+    struct NoMoreMovesLines {
+        std::string stuck, playsOn;
+    };
+    static NoMoreMovesLines NoMoreMovesText(PlayerTurn moving, bool twoPlayers);
     // Centres the board of x columns and y rows and fits the camera to it.
     void UpdateCamera(int x, int y) override;
     void ShowBossLevel(bool boss) override;

@@ -16,6 +16,7 @@ namespace {
 bool ProcessorCountsBits() {
 #if defined(HEXAFLIP_POPCOUNT_BUILD) && (defined(__x86_64__) || defined(__i386__)) && \
     defined(__GNUC__)
+    __builtin_cpu_init();  // harmless when the start-up code has run it already
     return __builtin_cpu_supports("popcnt");
 #else
     return false;

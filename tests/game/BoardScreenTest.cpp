@@ -19,15 +19,19 @@ TEST(NoMoreMovesTextTest, NamesTheStuckSideAndTheOneThatPlaysOn) {
     const struct {
         PlayerTurn moving;
         bool twoPlayers;
-        const char* text;
+        const char* stuck;
+        const char* playsOn;
     } cases[] = {
-        {PlayerTurn::Player1Turn, false, "The enemy cannot move: your pieces fill the board"},
-        {PlayerTurn::Player2Turn, false, "You cannot move: the enemy fills the board"},
-        {PlayerTurn::Player1Turn, true, "Player 2 cannot move: Player 1 fills the board"},
-        {PlayerTurn::Player2Turn, true, "Player 1 cannot move: Player 2 fills the board"},
+        {PlayerTurn::Player1Turn, false, "The enemy cannot move", "Your pieces fill the board"},
+        {PlayerTurn::Player2Turn, false, "You cannot move", "The enemy fills the board"},
+        {PlayerTurn::Player1Turn, true, "Player 2 cannot move", "Player 1 fills the board"},
+        {PlayerTurn::Player2Turn, true, "Player 1 cannot move", "Player 2 fills the board"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(GamePlayManager::NoMoreMovesText(c.moving, c.twoPlayers), c.text);
+    for (const auto& c : cases) {
+        const auto lines = GamePlayManager::NoMoreMovesText(c.moving, c.twoPlayers);
+        EXPECT_EQ(lines.stuck, c.stuck);
+        EXPECT_EQ(lines.playsOn, c.playsOn);
+    }
 }
 
 TEST(ThinkingTextTest, OneToThreeDotsInTurn) {
@@ -77,8 +81,8 @@ TEST_F(BoardScreenTest, TheNoMoreMovesMessageSaysWhoIsStuck) {
     Play().CurrentTurn = PlayerTurn::Player2Turn;  // the computer plays on
     Play().ShowNoMoreMoves();
     EXPECT_TRUE(Play().FlashTextObject->activeSelf());
-    EXPECT_EQ(GamePlayManager::LabelText(Play().NoMoreMovesDetail),
-              "You cannot move: the enemy fills the board");
+    EXPECT_EQ(GamePlayManager::LabelText(Play().NoMoreMovesStuck), "You cannot move");
+    EXPECT_EQ(GamePlayManager::LabelText(Play().NoMoreMovesPlaysOn), "The enemy fills the board");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "GameSceneTestFixture.h"
 #include "app/ScriptRunner.h"
+#include "board/BoardGeometry.h"
 #include "engine/ui/UiQuery.h"
 
 namespace {
@@ -131,6 +132,73 @@ TEST_F(ScriptRunTest, QuitEndsTheRunBeforeTheRestOfTheScript) {
     EXPECT_EQ(Run("key a\nquit\nkey b\n"), hexaflip::SCRIPT_OK);
     EXPECT_EQ(host.keys, std::vector<std::string>{"a"});
     EXPECT_EQ(host.quits, 1);
+}
+
+// The start screen to the game-over dialog of level 1 by the script's presses alone: the play
+// control, then each move of the player as two cell presses, the computer answering between
+// them. The test plays as a person would: it looks at the board and presses a piece of its own
+// and an empty cell next to it.
+class ScriptPlayTest : public gametest::GameSceneTest {
+  protected:
+    FakeHost host{engine};
+    std::ostringstream out, err;
+
+    int Run(const std::string& text) {
+        const auto script = ParseScript(text, "play.txt", [](const std::string&) { return true; });
+        return RunScript(engine, host, "play.txt", script, out, err);
+    }
+
+    // "cell X Y" twice for a move of one of the player's pieces, a clone where there is one;
+    // empty when there is no move.
+    std::string NextMove() {
+        std::string move = MoveBy(hexaflip::CLONE_OFFSETS);
+        return move.empty() ? MoveBy(hexaflip::JUMP_OFFSETS) : move;
+    }
+
+    template <class Offsets>
+    std::string MoveBy(const Offsets& offsets) {
+        const auto& cells = Board().GetBoard();
+        for (int x = 0; x < cells.SizeX(); ++x) {
+            for (int y = 0; y < cells.SizeY(); ++y) {
+                const hexaflip::CellController* piece = cells.At(x, y);
+                if (piece == nullptr || piece->CellType != hexaflip::CellType::Player1)
+                    continue;
+                for (const hexaflip::Offset& o : offsets) {
+                    const int tx = x + o.dx, ty = y + o.dy;
+                    if (cells.Contains(tx, ty) && cells.At(tx, ty) != nullptr &&
+                        cells.At(tx, ty)->CellType == hexaflip::CellType::Empty) {
+                        return "cell " + std::to_string(x) + " " + std::to_string(y) + "\ncell " +
+                               std::to_string(tx) + " " + std::to_string(ty) + "\n";
+                    }
+                }
+            }
+        }
+        return "";
+    }
+};
+
+TEST_F(ScriptPlayTest, PlaysLevelOneFromTheStartScreenToTheGameOverDialog) {
+    OpenScene({});
+    ASSERT_TRUE(Play().StartPanel->activeSelf());
+    ASSERT_EQ(Run("wait 0.5\npress Play level 1\nwait 0.5\n"), hexaflip::SCRIPT_OK) << err.str();
+    ASSERT_FALSE(Play().StartPanel->activeSelf());
+    ASSERT_GT(Board().GetBoard().SizeX(), 0);
+    int moves = 0;
+    for (int turn = 0; !Play().DialogGameOver->activeSelf(); ++turn) {
+        ASSERT_LT(turn, 400) << "the game does not end";
+        std::string move;
+        if (Play().CurrentTurn == hexaflip::PlayerTurn::Player1Turn && !Play().DisableBoardClicks)
+            move = NextMove();
+        // The computer's answer takes three seconds; with no move of ours the fill runs on.
+        ASSERT_EQ(Run(move + "wait 3.5\n"), hexaflip::SCRIPT_OK) << err.str();
+        moves += move.empty() ? 0 : 1;
+    }
+    EXPECT_GT(moves, 3);
+    EXPECT_EQ(Play().CurrentTurn, hexaflip::PlayerTurn::GameOver);
+    // The dialog's controls are there to be pressed, and the menu control leads back.
+    EXPECT_TRUE(engine::ui::FindPressableButton("RestartButton"));
+    ASSERT_EQ(Run("press ExitButton\nwait 0.5\n"), hexaflip::SCRIPT_OK) << err.str();
+    EXPECT_TRUE(Play().StartPanel->activeSelf());
 }
 
 }  // namespace
