@@ -41,6 +41,9 @@ void BoardFitter::Fit() {
     const engine::Vector3 scale = Board->lossyScale();
     Box board;
     for (const engine::Transform* cell : Board->children()) {
+        // Blockers are not drawn: the board the player sees is its other cells.
+        if (!cell->gameObject->activeSelf())
+            continue;
         const engine::Vector3 p = cell->localPosition;
         board.minX = std::min(board.minX, p.x);
         board.maxX = std::max(board.maxX, p.x);
@@ -51,7 +54,7 @@ void BoardFitter::Fit() {
     board.maxX = origin.x + scale.x * (board.maxX + CellWidth / 2);
     board.minY = origin.y + scale.y * (board.minY - CellHeight / 2);
     board.maxY = origin.y + scale.y * (board.maxY + CellHeight / 2);
-    if (!(board.width() > 0) || !(board.height() > 0))
+    if (board.empty() || !(board.width() > 0) || !(board.height() > 0))
         return;
 
     const engine::Vector3 eye = ViewCamera->transform->position();

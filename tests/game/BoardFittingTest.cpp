@@ -120,6 +120,27 @@ TEST_F(BoardFittingTest, TheBoardIsFittedAgainAfterEveryResize) {
     }
 }
 
+TEST_F(BoardFittingTest, BlockedColumnsAtTheEdgeDoNotPushTheBoardAside) {
+    // A 9 x 17 board whose three left columns are blocked: what shows is the six on the right.
+    std::string text = "#Board 9 17\n#AI 0\n";
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 17; ++y) {
+            if ((x + y) % 2 != 0 || x < 3)
+                text += std::to_string(x) + " " + std::to_string(y) + " 3\n";
+        }
+    }
+    text += "4 2 1\n6 14 2\n";
+    gameManager->Levels.push_back(text);
+    const int level = static_cast<int>(gameManager->Levels.size());
+    for (const Screen& screen : {Screen{1080, 1920}, Screen{1280, 720}, Screen{1080, 2400}}) {
+        backend.SetScreenSize(screen.width, screen.height);
+        Record().UnlockedLevels = level;
+        OpenScene(OpenLevel(level));
+        RunFrames(1);
+        ExpectWholeAndCentred(screen);
+    }
+}
+
 TEST_F(BoardFittingTest, ANarrowScreenShrinksTheBoardOnceAtTheStart) {
     backend.SetScreenSize(1080, 2400);
     OpenScene(OpenLevel(1));
