@@ -223,6 +223,10 @@ TEST_F(BoardPressTest, EditModeCyclesTheCellTypeAndPlaysNoRules) {
     board->Click(1, 1, CellType::Player1);
     EXPECT_TRUE(Cell(1, 1)->Blocker->shown());
     EXPECT_FALSE(Cell(1, 1)->DefaultArea->shown());
+    // A cell with x + y odd is never opened, even when a press reaches it.
+    board->Click(1, 2, CellType::Player1);
+    EXPECT_EQ(At(1, 2), CellType::Blocker);
+    EXPECT_EQ(board->Rules()->Grid().At(1, 2), CellType::Blocker);
     EXPECT_EQ(board->NumberOfMoves(), 0);
     EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
 }
