@@ -45,6 +45,7 @@ Engine::~Engine() {
         DestroyNow(root);
     objects_.clear();
     components_.clear();
+    texts_.Clear();  // its textures go while this engine's backend is there
     g_current = previous_;
 }
 

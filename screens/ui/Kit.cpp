@@ -146,7 +146,8 @@ float TextWidth(const std::string& text, float fontSize) {
     const int pixels = static_cast<int>(std::lround(fontSize));
     if (running == nullptr || text.empty() || pixels <= 0)
         return 0;
-    return static_cast<float>(running->backend().RenderText(text, pixels).width);
+    // Through the text cache: the label drawn at this size then finds its text rendered.
+    return static_cast<float>(running->texts().Get(text, pixels).width());
 }
 
 float FitFontSize(const std::string& text, float fontSize, float width) {
