@@ -75,6 +75,9 @@ class Engine {
     void RequestScreenshot(const std::string& path) { screenshots_.push_back(path); }
     Renderer& renderer() { return *renderer_; }
     TextCache& texts() { return texts_; }
+    // Sprites drawn once and kept for the engine's life by name (the widget kit's pictures), so
+    // that their textures and what the renderer keeps of them outlive a scene.
+    std::map<std::string, Sprite>& keptSprites() { return keptSprites_; }
     const Renderer& renderer() const { return *renderer_; }
     // While a scope is open, Awake of new components waits until the scope closes, so that a
     // builder can set their fields first.
@@ -135,6 +138,7 @@ class Engine {
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<PointerRouter> pointer_;
     TextCache texts_;
+    std::map<std::string, Sprite> keptSprites_;
     Engine* previous_ = nullptr;
 };
 
