@@ -61,9 +61,12 @@ class EditorTest : public gametest::GameSceneTest {
         RunFrames(1);
     }
 
+    // One character a frame, as typed on the keyboard; '<' is Backspace.
     void Type(const std::string& keys) {
         for (char key : keys) {
-            backend.QueueEvent({engine::InputEventType::KeyUp, 0, 0, key});
+            engine::InputEvent event{engine::InputEventType::Text};
+            event.text = std::string(1, key == '<' ? engine::TYPED_BACKSPACE : key);
+            backend.QueueEvent(event);
             RunFrames(1);
         }
     }
@@ -139,17 +142,87 @@ TEST_F(EditorTest, PressesCycleAPlayableCellAndOddCellsStayBlockers) {
     EXPECT_EQ(Board().CellTypes().At(4, 9), CellType::Blocker);
 }
 
-TEST_F(EditorTest, TheLevelNumberTakesButtonsAndTypedDigits) {
+TEST_F(EditorTest, TheLevelNumberTakesButtonsTypedDigitsAndBackspace) {
     OpenEditor();
+    const auto number = [] { return Editor().Draft().LevelNumber(); };
     Press("EditModeLevelNumberUp");
     Press("EditModeLevelNumberUp");
-    EXPECT_EQ(Shown(Editor().EditModeLevelNumber), "3");
+    EXPECT_EQ(number(), "3");
     Type("42");
-    EXPECT_EQ(Shown(Editor().EditModeLevelNumber), "42");
+    EXPECT_EQ(number(), "42");
     Press("EditModeLevelNumberDown");
-    EXPECT_EQ(Shown(Editor().EditModeLevelNumber), "41");
+    EXPECT_EQ(number(), "41");
     Type("x7");
-    EXPECT_EQ(Shown(Editor().EditModeLevelNumber), "7");
+    EXPECT_EQ(number(), "7");
+    Type("15<<2");
+    EXPECT_EQ(number(), "72");
+    // A press on the field takes the number whole again.
+    Press("EditModeLevelNumberWell");
+    Type("9");
+    EXPECT_EQ(number(), "9");
+
+    // Emptied, it saves nothing and says why.
+    Type("<");
+    EXPECT_EQ(number(), "");
+    Press("Save");
+    EXPECT_NE(Status().find("Not saved: the level number must be 1 to 6 digits"), std::string::npos)
+        << Status();
+    EXPECT_FALSE(fs::exists(exportFolder / "Boards"));
+}
+
+TEST_F(EditorTest, TheTitleIsTypedIntoItsFieldAndSaved) {
+    OpenEditor();
+    Type("12");
+    // Untitled, the field shows the title the file gets.
+    EXPECT_EQ(Shown(Editor().Title), "Custom 12");
+    Press("TitleWell");
+    Type("Twin Rings<<<<<Lakes");
+    EXPECT_EQ(Editor().Draft().Title(), "Twin Lakes");
+    // Other controls keep the focus: typing goes on where it was, digits included.
+    Press("Boss");
+    Press("ComputerLevelUp");
+    Type(" 2");
+    EXPECT_EQ(Editor().Draft().Title(), "Twin Lakes 2");
+    EXPECT_EQ(Editor().Draft().LevelNumber(), "12");
+    Press("Save");
+
+    const hexaflip::LevelText level = hexaflip::ReadLevelText(SavedText("Custom12.txt"));
+    EXPECT_EQ(level.title, "Twin Lakes 2");
+    EXPECT_TRUE(level.isBoss);
+    EXPECT_EQ(level.aiLevel, 1);
+}
+
+TEST_F(EditorTest, TheFocusedFieldIsLitAndShowsTheCaret) {
+    OpenEditor();
+    struct Step {
+        const char* press;  // nullptr: nothing pressed
+        const char* type;
+        const char* number;  // as shown
+        const char* title;
+        bool titleFocused;
+    };
+    const Step steps[] = {
+        {nullptr, "", "1", "Custom 1", false},
+        {nullptr, "3", "3|", "Custom 3", false},
+        {"TitleWell", "", "3", "|", true},
+        {nullptr, "Rim", "3", "Rim|", true},
+        {"New", "", "3", "Rim|", true},
+        {"EditModeLevelNumberUp", "", "4", "Rim", false},
+        {"EditModeLevelNumberWell", "<", "|", "Rim", false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.press ? step.press : "") + " " + step.type);
+        if (step.press)
+            Press(step.press);
+        Type(step.type);
+        EXPECT_EQ(Shown(Editor().EditModeLevelNumber), step.number);
+        EXPECT_EQ(Shown(Editor().Title), step.title);
+        const engine::Color lit =
+            step.titleFocused ? Editor().TitleField->color : Editor().LevelNumberField->color;
+        const engine::Color unlit =
+            step.titleFocused ? Editor().LevelNumberField->color : Editor().TitleField->color;
+        EXPECT_GT(lit.r + lit.g + lit.b, unlit.r + unlit.g + unlit.b);
+    }
 }
 
 TEST_F(EditorTest, SaveWritesCustomAndTheNumberWithTheComputerAndTheBossAfterTheCells) {
