@@ -11,6 +11,8 @@
 #include "GameSceneTestFixture.h"
 #include "board/BoardHost.h"
 #include "board/GameRules.h"
+#include "engine/Camera.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiQuery.h"
 #include "levels/LevelText.h"
@@ -326,5 +328,87 @@ TEST_F(EditorTest, ATrialGameRecordsNothingAndEditingGoesBackToTheBoard) {
     EXPECT_TRUE(Editor().EditMode);
     EXPECT_EQ(Board().CellTypes(), edited);
 }
+
+struct Window {
+    int width, height;
+};
+
+void PrintTo(const Window& window, std::ostream* os) {
+    *os << window.width << "x" << window.height;
+}
+
+class EditorWindowTest : public EditorTest, public testing::WithParamInterface<Window> {
+  protected:
+    // Every shown cell picture, in screen pixels.
+    static engine::ui::Rect BoardOnScreen() {
+        engine::ui::Rect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        for (auto* sprite :
+             Editor().GameBoard->gameObject->GetComponentsInChildren<engine::SpriteRenderer>()) {
+            if (!sprite->isActiveAndEnabled() || !sprite->sprite.valid())
+                continue;
+            const engine::Vector3 centre = sprite->transform->position();
+            const engine::Vector2 half = sprite->worldSize() * 0.5f;
+            for (float dx : {-half.x, half.x}) {
+                for (float dy : {-half.y, half.y}) {
+                    const engine::Vector2 p = Editor().GameCamera->WorldToScreenPoint(
+                        {centre.x + dx, centre.y + dy, centre.z});
+                    r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
+                    r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
+                }
+            }
+        }
+        return r;
+    }
+};
+
+// The panel above the board in a tall window, beside it in a wide one; never over it, and its
+// text no smaller than on a small phone.
+TEST_P(EditorWindowTest, ThePanelLeavesTheBoardWholeAndStaysLegible) {
+    const Window window = GetParam();
+    backend.SetScreenSize(window.width, window.height);
+    OpenEditor();
+    for (const char* board : {"New", "ShapeSizeUp"}) {
+        SCOPED_TRACE(board);
+        // The second board is the widest of the tallest, 15 x 19.
+        if (std::string(board) == "ShapeSizeUp") {
+            for (size_t i = 1; i < hexaflip::LevelDraft::Sizes().size(); ++i)
+                Press("ShapeSizeUp");
+            Press("New");
+        }
+        RunFrames(2);
+        const engine::ui::Rect cells = BoardOnScreen();
+        engine::ui::Rect panel{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        for (const engine::ui::Rect& r :
+             engine::ui::ShownGraphicRects(*Editor().Panel->transform)) {
+            panel.min = {std::min(panel.min.x, r.min.x), std::min(panel.min.y, r.min.y)};
+            panel.max = {std::max(panel.max.x, r.max.x), std::max(panel.max.y, r.max.y)};
+        }
+        ASSERT_GT(cells.width(), 0);
+        EXPECT_GE(panel.min.x, 0);
+        EXPECT_LE(panel.max.x, window.width);
+        EXPECT_GE(panel.min.y, 0);
+        EXPECT_LE(panel.max.y, window.height);
+        EXPECT_GE(cells.min.x, 0);
+        EXPECT_LE(cells.max.x, window.width);
+        EXPECT_LE(cells.max.y, window.height);
+        const bool beside = cells.min.x >= panel.max.x;
+        const bool below = cells.min.y >= panel.max.y;
+        EXPECT_TRUE(window.width > window.height ? beside : below)
+            << "board " << cells.min.x << "," << cells.min.y << " panel " << panel.max.x << ","
+            << panel.max.y;
+        // A third of the window's height at least: the board is still the thing being edited.
+        EXPECT_GE(cells.height(), window.height / 3.0f);
+    }
+    // The smallest text of the panel, at least as tall as at 480 x 800.
+    EXPECT_GE(Editor().Status->renderedSize().y, 18.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EditorWindowTest,
+                         testing::Values(Window{480, 800}, Window{1080, 1920}, Window{1280, 720},
+                                         Window{1920, 1080}, Window{800, 800}),
+                         [](const auto& test) {
+                             return std::to_string(test.param.width) + "x" +
+                                    std::to_string(test.param.height);
+                         });
 
 }  // namespace
