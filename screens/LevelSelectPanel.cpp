@@ -12,6 +12,7 @@
 #include "screens/GamePlayManager.h"
 #include "screens/LevelController.h"
 #include "screens/LevelItem.h"
+#include "screens/ui/DialogControls.h"
 #include "screens/ui/Kit.h"
 
 namespace hexaflip {
@@ -81,8 +82,11 @@ ui::RectTransform* BuildLevelSelect(const kit::Kit& kit, Transform* canvas) {
         kit::Box("Column", panel->transform, kit::CENTER, {0, 0}, {1080, 1920})->transform;
     kit::Text("Title", column, kit::TOP_CENTER, {0, -60}, {700, 150}, "Levels", 110,
               kit::TITLE_GOLD);
-    kit::MakeRoundButton(kit, column, kit::TOP_LEFT, {50, -70}, 130, "Back", kit::Icon::Home,
-                         kit::Style::Neutral, Call(&GamePlayManager::CloseLevelSelect));
+    ui::Button* back =
+        kit::MakeRoundButton(kit, column, kit::TOP_LEFT, {50, -70}, 130, "Back", kit::Icon::Home,
+                             kit::Style::Neutral, Call(&GamePlayManager::CloseLevelSelect));
+    // Escape goes back to the start screen.
+    panel->gameObject->AddComponent<kit::DialogControls>()->Back = back;
 
     // The scroll area clips the pages beside the current one; the viewport scales the content.
     ui::RectTransform* area =

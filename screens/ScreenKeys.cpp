@@ -1,10 +1,14 @@
 #include "screens/ScreenKeys.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "board/BoardManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "screens/GamePlayManager.h"
 #include "screens/ui/DialogControls.h"
 
@@ -26,13 +30,31 @@ void Press(engine::ui::Button* button) {
 kit::DialogControls* ScreenKeys::Topmost() const {
     if (Canvas == nullptr)
         return nullptr;
-    const auto& panels = Canvas->children();
-    for (auto it = panels.rbegin(); it != panels.rend(); ++it) {
-        engine::GameObject* panel = (*it)->gameObject;
-        if (!panel->activeSelf())
-            continue;
-        if (auto* keys = panel->GetComponent<kit::DialogControls>())
-            return keys;
+    // Canvases drawn over this one first: the platform services show their panels there.
+    std::vector<const engine::ui::Canvas*> above;
+    const auto* own = Canvas->gameObject->GetComponent<engine::ui::Canvas>();
+    const int ownOrder = own ? own->sortOrder : 0;
+    for (engine::Component* component : engine::Engine::current()->liveComponents()) {
+        auto* canvas = dynamic_cast<const engine::ui::Canvas*>(component);
+        if (canvas && canvas->transform != Canvas && canvas->sortOrder > ownOrder &&
+            !canvas->IsDestroyed() && canvas->isActiveAndEnabled())
+            above.push_back(canvas);
+    }
+    std::stable_sort(above.begin(), above.end(),
+                     [](const auto* a, const auto* b) { return a->sortOrder > b->sortOrder; });
+    std::vector<engine::Transform*> layers;
+    for (const engine::ui::Canvas* canvas : above)
+        layers.push_back(canvas->transform);
+    layers.push_back(Canvas);
+    for (engine::Transform* layer : layers) {
+        const auto& panels = layer->children();
+        for (auto it = panels.rbegin(); it != panels.rend(); ++it) {
+            engine::GameObject* panel = (*it)->gameObject;
+            if (!panel->activeSelf() || panel->IsDestroyed())
+                continue;
+            if (auto* keys = panel->GetComponent<kit::DialogControls>())
+                return keys;
+        }
     }
     return nullptr;
 }

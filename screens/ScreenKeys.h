@@ -19,7 +19,9 @@ class DialogControls;
 
 class ScreenKeys : public engine::Component {
   public:
-    engine::Transform* Canvas = nullptr;  // the panels are its children, in drawing order
+    // The panels are its children, in drawing order. Panels with keys on a canvas drawn over it
+    // come first.
+    engine::Transform* Canvas = nullptr;
 
     void Update() override;
 

@@ -10,55 +10,22 @@
 #include <system_error>
 
 #include "progress/AtomicFile.h"
+#include "progress/KeptFile.h"
 
 namespace hexaflip {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The whole file as text; a byte-order mark is not part of the text. A file beyond the size of
-// any save is not read whole (a link to a device file would never end).
+// The whole file as text; a byte-order mark is not part of the text.
 bool ReadText(const std::string& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    text.clear();
-    char piece[16 * 1024];
-    while (text.size() <= SaveFile::MAX_FILE_BYTES && file.read(piece, sizeof piece).gcount() > 0) {
-        text.append(piece, static_cast<size_t>(file.gcount()));
-    }
-    if (file.bad() || text.size() > SaveFile::MAX_FILE_BYTES) {
+    if (!ReadBoundedText(path, SaveFile::MAX_FILE_BYTES, text)) {
         return false;
     }
     if (text.starts_with(kByteOrderMark)) {
         text.erase(0, kByteOrderMark.size());
     }
     return true;
-}
-
-// Moves the unreadable file to the first free kept-copy name; an earlier copy is never replaced.
-void KeepAside(const std::string& filePath) {
-    for (int number = 1; number < 100000; ++number) {
-        const std::string aside = filePath + SaveFile::UNREADABLE_SUFFIX +
-                                  (number == 1 ? std::string() : "." + std::to_string(number));
-        if (::renameat2(AT_FDCWD, filePath.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) ==
-            0) {
-            return;
-        }
-        if (errno == EEXIST) {
-            continue;
-        }
-        if (errno != EINVAL) {
-            return;  // best effort: the game still starts with a fresh record
-        }
-        // A file system without no-replace renames: check first, then rename.
-        std::error_code error;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(aside, error))) {
-            std::rename(filePath.c_str(), aside.c_str());
-            return;
-        }
-    }
 }
 
 }  // namespace
@@ -98,7 +65,7 @@ SaveFile::LoadResult SaveFile::LoadFile(const std::string& filePath, LoadMode mo
         }
     }
     if (mode == LoadMode::Game) {
-        KeepAside(filePath);
+        KeepAside(filePath, UNREADABLE_SUFFIX);
     }
     return {GameState(), LoadOutcome::Unreadable};
 }

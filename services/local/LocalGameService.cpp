@@ -1,15 +1,13 @@
 #include "services/local/LocalGameService.h"
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/Time.h"
 #include "progress/AtomicFile.h"
 #include "progress/GameManager.h"
+#include "progress/KeptFile.h"
 #include "services/PlatformServices.h"
 #include "services/PlayServiceId.h"
 #include "services/local/AchievementBanner.h"
@@ -163,16 +161,16 @@ void LocalGameService::Load() const {
     std::error_code error;
     if (!std::filesystem::exists(FilePath, error))
         return;
-    std::ifstream file(FilePath, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
+    // Only this run writes the file: what killed writers left behind can go.
+    RemoveLeftoverTemporaries(FilePath);
+    std::string text;
     try {
-        if (!file || file.bad())
+        if (!ReadBoundedText(FilePath, MAX_FILE_BYTES, text))
             throw GameServiceRecordError("cannot read");
-        *record = GameServiceRecord::FromJson(text.str());
+        *record = GameServiceRecord::FromJson(text);
     } catch (const GameServiceRecordError&) {
         // Kept aside, so that the next write cannot destroy what may still be saved by hand.
-        std::rename(FilePath.c_str(), (FilePath + UNREADABLE_SUFFIX).c_str());
+        KeepAside(FilePath, UNREADABLE_SUFFIX);
         record.emplace();
     }
 }

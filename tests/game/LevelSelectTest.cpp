@@ -224,6 +224,20 @@ TEST_F(LevelSelectTest, LeftAndRightKeysTurnPagesAndATurnDuringASlideIsIgnored) 
     EXPECT_EQ(select.CurrentPage(), 2);
 }
 
+TEST_F(LevelSelectTest, EscapeAndTheBackControlReturnToTheStartScreen) {
+    Open(45, 21);
+    backend.QueueEvent({engine::InputEventType::KeyUp, 0, 0, engine::KEY_ESCAPE});
+    RunFrames(1);
+    EXPECT_FALSE(Play().LevelPanel->activeSelf());
+    EXPECT_TRUE(Play().StartPanel->activeSelf());
+    Press("Levels");
+    RunFrames(1);
+    Press("Back");
+    RunFrames(1);
+    EXPECT_FALSE(Play().LevelPanel->activeSelf());
+    EXPECT_TRUE(Play().StartPanel->activeSelf());
+}
+
 TEST_F(LevelSelectTest, ALevelButtonStartsItsLevelOrWithoutHeartsOpensOutOfLives) {
     Open(10, 1);
     Record().Hearts = 0;

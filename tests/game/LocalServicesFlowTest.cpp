@@ -136,5 +136,40 @@ TEST_F(LocalServicesFlowTest, WinningLevelTwoWithTheWholeBoardIsAnnouncedShownAn
     EXPECT_TRUE(kept());
 }
 
+TEST_F(LocalServicesFlowTest, KeysActOnTheServicesPanelBeforeTheDialogBelowIt) {
+    struct Case {
+        const char* name;
+        bool video;  // else the purchase
+        int key;
+        int heartsAfter;
+        bool gameStarts;
+    };
+    const Case cases[] = {
+        {"Escape cancels the purchase", false, engine::KEY_ESCAPE, 0, false},
+        {"Return buys", false, engine::KEY_RETURN, 3, true},
+        {"Escape closes the break early", true, engine::KEY_ESCAPE, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunOutOfHearts();
+        if (c.video) {
+            RunSeconds(hexaflip::LocalAdsService::READY_SECONDS + 0.1f);
+            hexaflip::AdManager::instance->ShowAd("AddHeart");
+        } else {
+            hexaflip::PurchaseManager::instance->BuyProductID("refilllives_vop");
+        }
+        RunFrames(1);
+        backend.QueueEvent({engine::InputEventType::KeyUp, 0, 0, c.key});
+        RunFrames(2);
+        RunSeconds(20);  // a break that was not closed would have ended by now
+        EXPECT_EQ(engine.FindObject(hexaflip::RewardedVideoBreak::OBJECT_NAME), nullptr);
+        EXPECT_EQ(engine.FindObject("PurchaseConfirm"), nullptr);
+        EXPECT_EQ(Record().Hearts, c.heartsAfter);
+        EXPECT_EQ(GameRunning(), c.gameStarts);
+        // The dialog below stays for the player to choose again.
+        EXPECT_EQ(Play().DialogOutOfLives->activeSelf(), !c.gameStarts);
+    }
+}
+
 }  // namespace
 }  // namespace gametest

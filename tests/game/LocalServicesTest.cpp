@@ -301,25 +301,39 @@ TEST_F(LocalGameServiceTest, AchievementsAndScoresOutliveARestartOfTheProgram) {
 }
 
 TEST_F(LocalGameServiceTest, ADamagedFileIsKeptAsideAndAFreshRecordTakesItsPlace) {
+    // Each run finds another damaged file; no kept copy replaces an earlier one.
     const char* damaged[] = {"not json at all", "{\"Player\": {\"Name\": 3}}", ""};
-    for (const char* text : damaged) {
-        SCOPED_TRACE(text);
+    const std::string aside =
+        ServiceFile().string() + hexaflip::LocalGameService::UNREADABLE_SUFFIX;
+    const std::string keptAs[] = {aside, aside + ".2", aside + ".3"};
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(damaged[run]);
         std::filesystem::create_directories(ServiceFile().parent_path());
-        std::ofstream(ServiceFile(), std::ios::binary) << text;
-        const std::filesystem::path aside =
-            ServiceFile().string() + hexaflip::LocalGameService::UNREADABLE_SUFFIX;
-        std::filesystem::remove(aside);
+        std::ofstream(ServiceFile(), std::ios::binary) << damaged[run];
 
         Install({});
         SignIn();
         EXPECT_TRUE(GameService().Record().Achievements.empty());
-        EXPECT_EQ(ReadFile(aside), text);
+        for (int earlier = 0; earlier <= run; ++earlier)
+            EXPECT_EQ(ReadFile(keptAs[earlier]), damaged[earlier]);
         EXPECT_FALSE(std::filesystem::exists(ServiceFile()));
 
         Client().ReportProgress(PlayServiceId::achievement_speedy, 100, nullptr);
         const auto back = hexaflip::GameServiceRecord::FromJson(ReadFile(ServiceFile()));
         EXPECT_EQ(back.Achievements.size(), 1u);
     }
+}
+
+TEST_F(LocalGameServiceTest, WhatAKilledWriteLeftBehindIsRemovedAndTheFileStillRead) {
+    SignIn();
+    Client().ReportScore(700, PlayServiceId::leaderboard_high_score, nullptr);
+    const std::string leftover = ServiceFile().string() + ".tmp-AbC123";
+    std::ofstream(leftover) << "half a record";
+
+    Install({});
+    SignIn();
+    EXPECT_EQ(GameService().Record().Scores(PlayServiceId::leaderboard_high_score).size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(leftover));
 }
 
 TEST_F(LocalGameServiceTest, AFileThatCannotBeWrittenLeavesTheRecordInMemory) {
