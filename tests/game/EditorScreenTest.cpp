@@ -9,6 +9,7 @@
 #include <string>
 
 #include "GameSceneTestFixture.h"
+#include "TemporaryFolder.h"
 #include "board/BoardHost.h"
 #include "board/GameRules.h"
 #include "engine/Camera.h"
@@ -22,6 +23,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using gametest::TemporaryFolder;
 using hexaflip::CellType;
 using hexaflip::EditorScreen;
 
@@ -33,13 +35,7 @@ engine::EngineSettings Development(bool development) {
 
 class EditorTest : public gametest::GameSceneTest {
   protected:
-    explicit EditorTest(bool development = true) : GameSceneTest(Development(development)) {
-        exportFolder = fs::temp_directory_path() /
-                       ("hexaflip-editor-" +
-                        std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(exportFolder);
-    }
-    ~EditorTest() override { fs::remove_all(exportFolder); }
+    explicit EditorTest(bool development = true) : GameSceneTest(Development(development)) {}
 
     void OpenEditor(int level = 0) {
         hexaflip::GameSceneSettings settings;
@@ -89,7 +85,8 @@ class EditorTest : public gametest::GameSceneTest {
         return text.str();
     }
 
-    fs::path exportFolder;
+    TemporaryFolder folder;
+    const fs::path exportFolder = folder.path();
 };
 
 TEST_F(EditorTest, ADevelopmentBuildOpensTheEditorAsTheBoardsHost) {
