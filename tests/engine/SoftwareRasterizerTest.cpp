@@ -382,6 +382,39 @@ TEST_F(SoftwareRasterizerKept, KeptScaledPicturesLookAsTheDirectDraw) {
     }
 }
 
+// The tint is part of a kept picture: a quad whose tint changes (a button held down) is drawn
+// in its new tint at once, and from then on from a picture kept in that tint.
+TEST_F(SoftwareRasterizerKept, AChangedTintIsDrawnInTheNewTint) {
+    const SoftwareTexture texture(MixedImage());
+    DrawQuad quad = Quad(2.3f, 3.7f, 11.5f, 9.3f);
+    const Color before{0.4f, 0.3f, 0.9f, 1}, after{0.3f, 0.2f, 0.7f, 1};
+    quad.tint = after;
+    Reset();
+    rasterizer_.Draw(quad, &texture);  // filtered directly: nothing is kept yet
+    rasterizer_.EndFrame();
+    const std::vector<uint32_t> reference = frame_;
+    rasterizer_.Forget(&texture);
+    const auto pixel = [](uint32_t p) {
+        return Pixel{int(p >> 16 & 0xff), int(p >> 8 & 0xff), int(p & 0xff), int(p >> 24)};
+    };
+    for (const Color tint : {before, before, after, after, after}) {
+        quad.tint = tint;
+        Reset();
+        rasterizer_.Draw(quad, &texture);
+        rasterizer_.EndFrame();
+    }
+    for (int i = 0; i < WIDTH * HEIGHT; ++i)
+        ASSERT_TRUE(Near(pixel(frame_[i]), pixel(reference[i]), 1)) << "pixel " << i;
+    quad.tint = before;
+    Reset();
+    rasterizer_.Draw(quad, &texture);
+    rasterizer_.EndFrame();
+    int differing = 0;
+    for (int i = 0; i < WIDTH * HEIGHT; ++i)
+        differing += Near(pixel(frame_[i]), pixel(reference[i]), 1) ? 0 : 1;
+    EXPECT_GT(differing, 0) << "drawn from the picture kept in the other tint";
+}
+
 // A texture that goes and another made in its place must not be drawn from the old one's
 // kept pictures.
 TEST_F(SoftwareRasterizerKept, ForgottenTexturesLeaveNoKeptPictures) {

@@ -18,6 +18,7 @@ size_t ScaledPictureCache::KeyHash::operator()(const Key& key) const {
     mix(std::bit_cast<uint32_t>(key.phaseX));
     mix(std::bit_cast<uint32_t>(key.phaseY));
     mix(static_cast<uint32_t>(key.flipX) << 1 | static_cast<uint32_t>(key.flipY));
+    mix(key.tint);
     return hash;
 }
 

@@ -22,6 +22,7 @@ class ScaledPictureCache {
         float width, height;   // on the target
         float phaseX, phaseY;  // the quad's edge within its first pixel
         bool flipX, flipY;
+        uint32_t tint;  // RGBA8 of the tint the picture is kept with
         bool operator==(const Key&) const = default;
     };
 

@@ -154,9 +154,11 @@ void SoftwareRasterizer::DrawScaled(const Placement& at, const SoftwareTexture& 
         DrawFiltered(at, texture, source, tint);
         return;
     }
+    // The tint goes into the kept picture: drawing it then is a plain copy or blend.
+    const uint32_t tintKey = tint.r << 24 | tint.g << 16 | tint.b << 8 | tint.a;
     const ScaledPictureCache::Key key{&texture,      source.left, source.top, source.right,
                                       source.bottom, at.width,    at.height,  at.left - left,
-                                      at.top - top,  at.flipX,    at.flipY};
+                                      at.top - top,  at.flipX,    at.flipY,   tintKey};
     const SoftwareTexture* picture = scaled_.Find(key, [&] {
         std::vector<uint32_t> pixels(static_cast<size_t>(area), 0);
         uint32_t* const target = pixels_;
@@ -168,7 +170,7 @@ void SoftwareRasterizer::DrawScaled(const Placement& at, const SoftwareTexture& 
         inside.x0 = inside.y0 = 0;
         inside.x1 = right - left;
         inside.y1 = bottom - top;
-        DrawFiltered(inside, texture, source, PixelTint{});
+        DrawFiltered(inside, texture, source, tint);
         SetTarget(target, width, height);
         return SoftwareTexture(right - left, bottom - top, std::move(pixels));
     });
@@ -182,7 +184,7 @@ void SoftwareRasterizer::DrawScaled(const Placement& at, const SoftwareTexture& 
     whole.width = static_cast<float>(picture->Width());
     whole.height = static_cast<float>(picture->Height());
     whole.flipX = whole.flipY = false;
-    DrawTexelForPixel(whole, *picture, {0, 0, picture->Width(), picture->Height()}, tint);
+    DrawTexelForPixel(whole, *picture, {0, 0, picture->Width(), picture->Height()}, PixelTint{});
 }
 
 void SoftwareRasterizer::NearestTaps(std::vector<int>& taps, int first, int last, float start,
