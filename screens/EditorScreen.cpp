@@ -15,6 +15,7 @@
 #include "engine/Screen.h"
 #include "engine/platform/Backend.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "levels/ComputerLevel.h"
@@ -36,8 +37,9 @@ constexpr float PANEL_MARGIN = 16;
 // smaller than in a tall one to leave the board room, its text still a comfortable size.
 constexpr float LANDSCAPE_SCALE = 0.9f;
 constexpr char CARET = '|';
-// A lit well: the field that takes the keys.
+// The typed fields stand out from the panel, the one that takes the keys the most.
 constexpr engine::Color FOCUSED_FIELD{0.30f, 0.24f, 0.60f, 1};
+constexpr engine::Color TYPED_FIELD = kit::CARD_FILL;
 
 void SetText(engine::ui::Label* label, const std::string& text) {
     if (label)
@@ -133,15 +135,17 @@ void EditorScreen::ShowDraft() {
     if (Title)
         Title->color = untitled && !titleFocused ? kit::TEXT_SOFT : kit::TEXT_WHITE;
     if (LevelNumberField)
-        LevelNumberField->color = numberFocused ? FOCUSED_FIELD : kit::CARD_INSET;
+        LevelNumberField->color = numberFocused ? FOCUSED_FIELD : TYPED_FIELD;
     if (TitleField)
-        TitleField->color = titleFocused ? FOCUSED_FIELD : kit::CARD_INSET;
+        TitleField->color = titleFocused ? FOCUSED_FIELD : TYPED_FIELD;
     SetText(ComputerLevel, std::to_string(draft.AiLevel()) + ": " + OpponentName(draft.AiLevel()));
     SetText(BossFlag, draft.IsBoss() ? "Boss: yes" : "Boss: no");
     const auto [sizeX, sizeY] = draft.Size();
     SetText(ShapeSize, std::to_string(sizeX) + " x " + std::to_string(sizeY));
     SetText(ShapeStyle, std::string(ShapeStyleName(draft.Style())));
     SetText(PlayLabel, trying ? "Edit" : "Play");
+    if (PlayIcon)
+        PlayIcon->sprite = trying ? EditSprite : PlaySprite;
 }
 
 void EditorScreen::SetStatus(const std::string& text) {
@@ -460,12 +464,18 @@ EditorScreen* BuildEditorScreen(const kit::Kit& kit, engine::Transform* canvas) 
     auto* play = kit::MakeButton(kit, actions, kit::CENTER, {0, 0}, {320, ROW_HEIGHT}, "Play",
                                  "Play", Icon::Play, Style::Main, call(&EditorScreen::PlayOrEdit));
     screen->PlayLabel = play->gameObject->GetComponentInChildren<engine::ui::Label>();
+    screen->PlayIcon = play->gameObject->GetComponentInChildren<engine::ui::Image>();
+    screen->PlaySprite = kit.Icon(Icon::Play);
+    // Back from the trial to the board as it was.
+    screen->EditSprite = kit.Icon(Icon::ArrowLeft);
     kit::MakeButton(kit, actions, kit::MIDDLE_RIGHT, {0, 0}, {320, ROW_HEIGHT}, "Save", "Save",
                     Icon::Check, Style::Accent, call(&EditorScreen::SaveBoard));
 
     engine::Transform* status = Row(panel->transform, "StatusRow", 5);
     screen->Status = kit::Text("Status", status, kit::CENTER, {0, 0}, {ROW_WIDTH, ROW_HEIGHT}, "",
                                kit::SMALL_SIZE, kit::TEXT_SOFT);
+    // A save's problem can make a long line: smaller rather than cut off.
+    screen->Status->bestFit = true;
     return screen;
 }
 

@@ -20,6 +20,7 @@ namespace engine {
 class Camera;
 class Transform;
 namespace ui {
+class Image;
 class Label;
 class RectTransform;
 }  // namespace ui
@@ -41,6 +42,8 @@ class EditorScreen : public engine::Singleton<EditorScreen>, public BoardHost {
     engine::ui::Label* ShapeSize = nullptr;
     engine::ui::Label* ShapeStyle = nullptr;
     engine::ui::Label* PlayLabel = nullptr;
+    engine::ui::Image* PlayIcon = nullptr;
+    engine::Sprite PlaySprite, EditSprite;  // its icon for each way
     engine::ui::Label* Status = nullptr;
     engine::ui::RectTransform* Panel = nullptr;
     // Set by the scene.
