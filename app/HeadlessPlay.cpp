@@ -1,5 +1,6 @@
 #include "app/HeadlessPlay.h"
 
+#include <optional>
 #include <ostream>
 
 #include "board/BoardGeometry.h"
@@ -58,24 +59,31 @@ bool PressFirstMove(engine::Engine& engine) {
     if (board == nullptr)
         return false;
     const CellControllerGrid& cells = board->GetBoard();
-    for (int x = 0; x < cells.SizeX(); ++x) {
-        for (int y = 0; y < cells.SizeY(); ++y) {
-            CellController* piece = cells.At(x, y);
-            if (piece == nullptr || piece->CellType != CellType::Player1)
-                continue;
-            for (const Offset& offset : CLONE_OFFSETS) {
-                if (!cells.Contains(x + offset.dx, y + offset.dy))
+    // A generated board can wall every piece in, so that only a jump leaves; a clone is
+    // preferred where there is one.
+    const auto pressMoveBy = [&](const auto& offsets) -> std::optional<bool> {
+        for (int x = 0; x < cells.SizeX(); ++x) {
+            for (int y = 0; y < cells.SizeY(); ++y) {
+                CellController* piece = cells.At(x, y);
+                if (piece == nullptr || piece->CellType != CellType::Player1)
                     continue;
-                CellController* target = cells.At(x + offset.dx, y + offset.dy);
-                if (target == nullptr || target->CellType != CellType::Empty)
-                    continue;
-                const int movesBefore = board->NumberOfMoves();
-                return engine.Press(piece->gameObject) && engine.Press(target->gameObject) &&
-                       board->NumberOfMoves() == movesBefore + 1;
+                for (const Offset& offset : offsets) {
+                    if (!cells.Contains(x + offset.dx, y + offset.dy))
+                        continue;
+                    CellController* target = cells.At(x + offset.dx, y + offset.dy);
+                    if (target == nullptr || target->CellType != CellType::Empty)
+                        continue;
+                    const int movesBefore = board->NumberOfMoves();
+                    return engine.Press(piece->gameObject) && engine.Press(target->gameObject) &&
+                           board->NumberOfMoves() == movesBefore + 1;
+                }
             }
         }
-    }
-    return false;
+        return std::nullopt;
+    };
+    if (const std::optional<bool> cloned = pressMoveBy(CLONE_OFFSETS))
+        return *cloned;
+    return pressMoveBy(JUMP_OFFSETS).value_or(false);
 }
 
 std::optional<GameOverReport> ReadGameOver() {

@@ -23,8 +23,9 @@ struct GameOverReport {
     int Moves = 0;
 };
 
-// Presses a piece of Player1 and then an empty neighbour of it: a legal clone. False when the
-// board has no such move or a press did not reach its cell.
+// Presses a piece of Player1 and then an empty neighbour of it, a legal clone, or where no piece
+// can clone, an empty cell two steps away: a legal jump. False when the board has no such move
+// or a press did not reach its cell.
 bool PressFirstMove(engine::Engine& engine);
 
 // The result of the board's game as its rules found it; none before the end of the game.

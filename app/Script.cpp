@@ -20,10 +20,15 @@ struct Verb {
 };
 
 constexpr Verb VERBS[] = {
-    {"wait", ScriptVerb::Wait, "SECONDS"}, {"press", ScriptVerb::Press, "NAME"},
-    {"tap", ScriptVerb::Tap, "X Y"},       {"cell", ScriptVerb::Cell, "X Y"},
-    {"key", ScriptVerb::Key, "NAME"},      {"screenshot", ScriptVerb::Screenshot, "FILE"},
-    {"dump", ScriptVerb::Dump, "FILE"},    {"quit", ScriptVerb::Quit, ""},
+    {"wait", ScriptVerb::Wait, "SECONDS"},
+    {"press", ScriptVerb::Press, "NAME"},
+    {"tap", ScriptVerb::Tap, "X Y"},
+    {"cell", ScriptVerb::Cell, "X Y"},
+    {"key", ScriptVerb::Key, "NAME"},
+    {"type", ScriptVerb::Type, "TEXT"},
+    {"screenshot", ScriptVerb::Screenshot, "FILE"},
+    {"dump", ScriptVerb::Dump, "FILE"},
+    {"quit", ScriptVerb::Quit, ""},
 };
 
 std::string Trim(const std::string& text) {
@@ -107,6 +112,7 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
                 break;
             }
             case ScriptVerb::Press:
+            case ScriptVerb::Type:
             case ScriptVerb::Screenshot:
             case ScriptVerb::Dump:
                 // A button's label may have spaces ("Two players"); so may a file name.

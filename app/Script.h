@@ -7,7 +7,8 @@
 //   press NAME         a shown, pressable button by object name or label text
 //   tap X Y            a press at reference canvas coordinates (1080 x 1920, y down)
 //   cell X Y           a press on board cell [X, Y]
-//   key NAME           a key by its SDL name (Escape, Return, Left, ...)
+//   key NAME           a key by its SDL name (Escape, Return, Left, Backspace, ...)
+//   type TEXT          TEXT as typed on the keyboard, letter case and spaces kept
 //   screenshot FILE    the current frame as PNG
 //   dump FILE          the UI as text; "-" is standard output
 //   quit
@@ -21,12 +22,12 @@
 
 namespace hexaflip {
 
-enum class ScriptVerb { Wait, Press, Tap, Cell, Key, Screenshot, Dump, Quit };
+enum class ScriptVerb { Wait, Press, Tap, Cell, Key, Type, Screenshot, Dump, Quit };
 
 struct ScriptCommand {
     ScriptVerb verb = ScriptVerb::Quit;
     int line = 0;      // from 1
-    std::string text;  // press, key, screenshot, dump
+    std::string text;  // press, key, type, screenshot, dump
     float x = 0;       // wait: the seconds; tap: canvas x; cell: column
     float y = 0;       // tap: canvas y; cell: row
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 
 #include "app/ScriptRunner.h"
@@ -44,6 +45,21 @@ class SdlScriptHost final : public ScriptHost {
         event.type = SDL_KEYUP;
         event.key.state = SDL_RELEASED;
         SDL_PushEvent(&event);
+    }
+
+    // One character an event, as a keyboard sends them.
+    void SendText(const std::string& text) override {
+        for (size_t start = 0; start < text.size();) {
+            size_t end = start + 1;
+            while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+                ++end;
+            SDL_Event event{};
+            event.type = SDL_TEXTINPUT;
+            const std::string character = text.substr(start, end - start);
+            std::snprintf(event.text.text, sizeof event.text.text, "%s", character.c_str());
+            SDL_PushEvent(&event);
+            start = end;
+        }
     }
 
     bool SaveScreenshot(const std::string& path) override { return backend_.SaveFrame(path); }

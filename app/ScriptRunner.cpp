@@ -57,6 +57,10 @@ class Run {
                 host_.SendKey(command.text);
                 host_.RunFrame();
                 return SCRIPT_OK;
+            case ScriptVerb::Type:
+                host_.SendText(command.text);
+                host_.RunFrame();
+                return SCRIPT_OK;
             case ScriptVerb::Screenshot:
                 if (host_.SaveScreenshot(command.text))
                     return SCRIPT_OK;

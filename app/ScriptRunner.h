@@ -23,6 +23,8 @@ class ScriptHost {
     virtual void RunFrame() = 0;
     // The key's release reaches the game in the next frame.
     virtual void SendKey(const std::string& name) = 0;
+    // Text as the keyboard types it; it reaches the game in the next frame.
+    virtual void SendText(const std::string& text) = 0;
     virtual bool SaveScreenshot(const std::string& path) = 0;
     // The orderly quit, which saves the record as closing the window would.
     virtual void Quit() = 0;

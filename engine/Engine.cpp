@@ -263,6 +263,9 @@ void Engine::HandleEvents() {
             case InputEventType::KeyUp:
                 Input::KeyReleased(event.key);
                 break;
+            case InputEventType::Text:
+                Input::Typed(event.text);
+                break;
             case InputEventType::Quit:
                 if (!quitRequested_)
                     Broadcast([](Component& c) { c.OnApplicationQuit(); });

@@ -19,6 +19,11 @@ bool Input::pointerHeld() {
 
 void Input::BeginFrame() {
     keysUp_.clear();
+    typed_.clear();
+}
+
+void Input::Typed(const std::string& text) {
+    typed_ += text;
 }
 
 void Input::KeyReleased(int key) {
@@ -34,6 +39,7 @@ void Input::PointerAt(Vector2 position, bool held) {
 
 void Input::Reset() {
     keysUp_.clear();
+    typed_.clear();
     pointer_ = {};
     held_ = false;
 }

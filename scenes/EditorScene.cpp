@@ -16,6 +16,7 @@ void BuildEditorScene(const GameSceneSettings& settings) {
     EditorScreen* editor = BuildEditorScreen(kit, stage.Header);
     editor->GameBoard = stage.BoardRoot;
     editor->GameCamera = stage.Camera;
+    editor->Fitter = stage.Fitter;
     editor->ExportFolder =
         settings.ExportFolder.empty()
             ? std::filesystem::path(engine::Application::persistentDataPath()) / "Boards"

@@ -96,7 +96,7 @@ void BuildBackground(engine::Camera* camera) {
 
 // The board's root under two parents: one shrinks it once for a narrow screen, the other keeps
 // it whole and centred below the header on every screen shape.
-Transform* BuildBoard(engine::Camera* camera, Transform* header) {
+Transform* BuildBoard(engine::Camera* camera, Transform* header, BoardFitter*& fitterOut) {
     auto* view = GameObject::Create("BoardView");
     auto* fitter = view->AddComponent<BoardFitter>();
     auto* frame = GameObject::Create("BoardFrame", view->transform);
@@ -107,6 +107,7 @@ Transform* BuildBoard(engine::Camera* camera, Transform* header) {
     fitter->Header = header;
     fitter->CellWidth = ShapeArt::HEX_TILE_WIDTH;
     fitter->CellHeight = ShapeArt::HEX_TILE_HEIGHT;
+    fitterOut = fitter;
     return board->transform;
 }
 
@@ -161,11 +162,12 @@ BoardStage BuildBoardStage() {
     BuildBackground(camera);
 
     Transform* header = BuildHeader();
-    Transform* boardRoot = BuildBoard(camera, header);
+    BoardFitter* fitter = nullptr;
+    Transform* boardRoot = BuildBoard(camera, header, fitter);
     auto* boardManager = GameObject::Create("BoardManager")->AddComponent<BoardManager>();
     boardManager->Board = boardRoot;
     boardManager->TileTemplate = MakeTileTemplate(std::make_shared<BoardArt>());
-    return {camera, header, boardRoot};
+    return {camera, header, boardRoot, fitter};
 }
 
 void BuildGameScene(const GameSceneSettings& settings) {

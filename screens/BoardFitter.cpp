@@ -61,8 +61,15 @@ void BoardFitter::Fit() {
     const float halfHeight = ViewCamera->orthographicSize;
     const float halfWidth = halfHeight * static_cast<float>(screenWidth) / screenHeight;
     const float pixelsPerUnit = static_cast<float>(screenHeight) / (2 * halfHeight);
-    const float left = eye.x - halfWidth + Margin;
+    // Screen pixels from the left that the side's parts take.
+    float sideRight = 0;
+    if (Side != nullptr) {
+        for (const engine::ui::Rect& r : engine::ui::ShownGraphicRects(*Side))
+            sideRight = std::max(sideRight, r.max.x);
+    }
+    const float left = eye.x - halfWidth + sideRight / pixelsPerUnit + Margin;
     const float right = eye.x + halfWidth - Margin;
+    const float middle = (left + right) / 2;
     const float bottom = eye.y - halfHeight + Margin;
     auto fitScale = [&](float top) {
         const float s =
@@ -77,11 +84,14 @@ void BoardFitter::Fit() {
     float top = eye.y + halfHeight - Margin;
     if (Header != nullptr) {
         const float widest = fitScale(top) * board.width();
-        const float spanLeft = (eye.x - widest / 2 - Margin - (eye.x - halfWidth)) * pixelsPerUnit;
-        const float spanRight = (eye.x + widest / 2 + Margin - (eye.x - halfWidth)) * pixelsPerUnit;
+        const float spanLeft = (middle - widest / 2 - Margin - (eye.x - halfWidth)) * pixelsPerUnit;
+        const float spanRight =
+            (middle + widest / 2 + Margin - (eye.x - halfWidth)) * pixelsPerUnit;
         float headerBottom = 0;  // screen pixels from the top
         for (const engine::ui::Rect& r : engine::ui::ShownGraphicRects(*Header)) {
-            if (r.max.x > spanLeft && r.min.x < spanRight)
+            // The side's own parts, where they lie in the header, stand beside the board.
+            const bool beside = Side != nullptr && r.max.x <= sideRight;
+            if (!beside && r.max.x > spanLeft && r.min.x < spanRight)
                 headerBottom = std::max(headerBottom, r.max.y);
         }
         top = std::min(top, eye.y + halfHeight - headerBottom / pixelsPerUnit - Margin);

@@ -16,6 +16,7 @@ class BoardFitter : public engine::Component {
     engine::Transform* Board = nullptr;    // the board's root; its children are the cells
     engine::Camera* ViewCamera = nullptr;  // the camera that shows the board
     engine::Transform* Header = nullptr;   // UI the board stays below, where it is above it
+    engine::Transform* Side = nullptr;     // UI at the left edge the board stays right of
     float CellWidth = 0.96f;               // a cell's picture, in board units
     float CellHeight = 0.84f;
     float Margin = 0.25f;  // world units kept free around the board

@@ -13,7 +13,9 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/platform/Backend.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "levels/ComputerLevel.h"
@@ -23,6 +25,7 @@
 #include "progress/AtomicFile.h"
 #include "progress/GameManager.h"
 #include "screens/BoardCamera.h"
+#include "screens/BoardFitter.h"
 #include "screens/ui/SlicedImage.h"
 
 namespace hexaflip {
@@ -30,9 +33,13 @@ namespace hexaflip {
 namespace {
 
 constexpr float PANEL_MARGIN = 16;
-// In a landscape window the panel stands at the left, small enough to leave the board's
-// column free.
-constexpr float LANDSCAPE_SCALE = 0.5f;
+// In a landscape window the panel stands at the left with the board beside it, a little
+// smaller than in a tall one to leave the board room, its text still a comfortable size.
+constexpr float LANDSCAPE_SCALE = 0.9f;
+constexpr char CARET = '|';
+// The typed fields stand out from the panel, the one that takes the keys the most.
+constexpr engine::Color FOCUSED_FIELD{0.30f, 0.24f, 0.60f, 1};
+constexpr engine::Color TYPED_FIELD = kit::CARD_FILL;
 
 void SetText(engine::ui::Label* label, const std::string& text) {
     if (label)
@@ -79,16 +86,21 @@ void EditorScreen::Start() {
 }
 
 void EditorScreen::Update() {
-    bool typed = false;
-    for (char digit = '0'; digit <= '9'; ++digit) {
-        if (engine::Input::GetKeyUp(digit)) {
-            draft.TypeDigit(digit);
-            typed = true;
-        }
-    }
-    if (typed)
-        ShowDraft();
+    TakeTypedText();
     FitPanel();
+}
+
+void EditorScreen::TakeTypedText() {
+    const std::string& typed = engine::Input::typedText();
+    if (typed.empty())
+        return;
+    for (char character : typed) {
+        if (character == engine::TYPED_BACKSPACE)
+            draft.Backspace();
+        else
+            draft.Type(character);
+    }
+    ShowDraft();
 }
 
 void EditorScreen::FitPanel() {
@@ -96,22 +108,44 @@ void EditorScreen::FitPanel() {
     if (!Panel || wide == landscape)
         return;
     landscape = wide;
-    const kit::Vector2 anchor = wide ? kit::TOP_LEFT : kit::TOP_CENTER;
+    const kit::Vector2 anchor = wide ? kit::MIDDLE_LEFT : kit::TOP_CENTER;
     Panel->anchorMin = Panel->anchorMax = Panel->pivot = anchor;
-    Panel->SetAnchoredPosition(wide ? kit::Vector2{PANEL_MARGIN, -PANEL_MARGIN}
+    Panel->SetAnchoredPosition(wide ? kit::Vector2{PANEL_MARGIN, 0}
                                     : kit::Vector2{0, -PANEL_MARGIN});
     const float scale = wide ? LANDSCAPE_SCALE : 1.0f;
     Panel->transform->localScale = {scale, scale, 1};
+    if (Fitter)
+        Fitter->Side = wide ? Panel->transform : nullptr;
 }
 
 void EditorScreen::ShowDraft() {
-    SetText(EditModeLevelNumber, draft.LevelNumber());
+    // The focused field is lit and shows a caret where the next character goes; a level
+    // number that the next digit replaces shows in gold instead.
+    const bool numberFocused = draft.Focus() == LevelDraft::Field::LevelNumber;
+    const bool numberWhole = numberFocused && draft.LevelNumberFresh();
+    SetText(EditModeLevelNumber,
+            draft.LevelNumber() + (numberFocused && !numberWhole ? std::string(1, CARET) : ""));
+    if (EditModeLevelNumber)
+        EditModeLevelNumber->color = numberWhole ? kit::TITLE_GOLD : kit::TEXT_WHITE;
+    const bool titleFocused = !numberFocused;
+    const bool untitled = draft.Title().empty();
+    // An empty title shows, dimmed, the one the file gets.
+    SetText(Title, (untitled && !titleFocused ? draft.DefaultTitle() : draft.Title()) +
+                       (titleFocused ? std::string(1, CARET) : ""));
+    if (Title)
+        Title->color = untitled && !titleFocused ? kit::TEXT_SOFT : kit::TEXT_WHITE;
+    if (LevelNumberField)
+        LevelNumberField->color = numberFocused ? FOCUSED_FIELD : TYPED_FIELD;
+    if (TitleField)
+        TitleField->color = titleFocused ? FOCUSED_FIELD : TYPED_FIELD;
     SetText(ComputerLevel, std::to_string(draft.AiLevel()) + ": " + OpponentName(draft.AiLevel()));
     SetText(BossFlag, draft.IsBoss() ? "Boss: yes" : "Boss: no");
     const auto [sizeX, sizeY] = draft.Size();
     SetText(ShapeSize, std::to_string(sizeX) + " x " + std::to_string(sizeY));
     SetText(ShapeStyle, std::string(ShapeStyleName(draft.Style())));
     SetText(PlayLabel, trying ? "Edit" : "Play");
+    if (PlayIcon)
+        PlayIcon->sprite = trying ? EditSprite : PlaySprite;
 }
 
 void EditorScreen::SetStatus(const std::string& text) {
@@ -142,6 +176,16 @@ std::string EditorScreen::EditedText() const {
     if (trying || !BoardManager::instance)
         return editedText;
     return draft.Export(BoardManager::instance->CellTypes());
+}
+
+void EditorScreen::OnClickLevelNumber() {
+    draft.FocusOn(LevelDraft::Field::LevelNumber);
+    ShowDraft();
+}
+
+void EditorScreen::OnClickTitle() {
+    draft.FocusOn(LevelDraft::Field::Title);
+    ShowDraft();
 }
 
 void EditorScreen::OnClickLevelDown() {
@@ -326,7 +370,7 @@ constexpr float PANEL_WIDTH = 1048;
 constexpr float ROW_WIDTH = 1000;
 constexpr float ROW_HEIGHT = 96;
 constexpr float ROW_GAP = 10;
-constexpr int ROWS = 5;
+constexpr int ROWS = 6;
 constexpr float ARROW = 84;
 constexpr float CAPTION_SIZE = 40;
 constexpr float VALUE_SIZE = 44;
@@ -342,14 +386,22 @@ void Caption(engine::Transform* row, const char* text) {
               kit::TEXT_SOFT, engine::ui::TextAlignment::MiddleLeft);
 }
 
+// A press on a well gives its field the focus.
+void MakePressable(kit::SlicedImage* well, std::function<void()> onPress) {
+    well->gameObject->AddComponent<engine::ui::Button>()->AddListener(std::move(onPress));
+}
+
 // A value between a down and an up arrow, starting at x; returns the value's label.
 engine::ui::Label* Stepper(const kit::Kit& kit, engine::Transform* row, const std::string& name,
                            float x, float width, std::function<void()> down,
-                           std::function<void()> up, float fontSize = VALUE_SIZE) {
+                           std::function<void()> up, float fontSize = VALUE_SIZE,
+                           kit::SlicedImage** wellOut = nullptr) {
     kit::MakeRoundButton(kit, row, kit::MIDDLE_LEFT, {x, 0}, ARROW, name + "Down", Icon::ArrowLeft,
                          Style::Neutral, std::move(down));
     auto* well =
         kit::Well(kit, name + "Well", row, kit::MIDDLE_LEFT, {x + ARROW + 8, 0}, {width, ARROW});
+    if (wellOut)
+        *wellOut = well;
     auto* value =
         kit::Text(name, well->transform, kit::CENTER, {0, 0}, {width - 16, ARROW}, "", fontSize);
     kit::MakeRoundButton(kit, row, kit::MIDDLE_LEFT, {x + ARROW + 16 + width, 0}, ARROW,
@@ -372,13 +424,22 @@ EditorScreen* BuildEditorScreen(const kit::Kit& kit, engine::Transform* canvas) 
     Caption(level, "Level");
     screen->EditModeLevelNumber =
         Stepper(kit, level, "EditModeLevelNumber", 170, 170, call(&EditorScreen::OnClickLevelDown),
-                call(&EditorScreen::OnClickLevelUp));
+                call(&EditorScreen::OnClickLevelUp), VALUE_SIZE, &screen->LevelNumberField);
+    MakePressable(screen->LevelNumberField, call(&EditorScreen::OnClickLevelNumber));
     kit::MakeButton(kit, level, kit::MIDDLE_RIGHT, {-230, 0}, {220, ROW_HEIGHT}, "OpenLevel",
                     "Level", Icon::Levels, Style::Neutral, call(&EditorScreen::OpenCampaignLevel));
     kit::MakeButton(kit, level, kit::MIDDLE_RIGHT, {0, 0}, {220, ROW_HEIGHT}, "OpenFile", "File",
                     Icon::Next, Style::Neutral, call(&EditorScreen::OpenCustomLevel));
 
-    engine::Transform* computer = Row(panel->transform, "ComputerRow", 1);
+    engine::Transform* title = Row(panel->transform, "TitleRow", 1);
+    Caption(title, "Title");
+    screen->TitleField =
+        kit::Well(kit, "TitleWell", title, kit::MIDDLE_LEFT, {170, 0}, {ROW_WIDTH - 170, ARROW});
+    MakePressable(screen->TitleField, call(&EditorScreen::OnClickTitle));
+    screen->Title = kit::Text("Title", screen->TitleField->transform, kit::CENTER, {0, 0},
+                              {ROW_WIDTH - 170 - 32, ARROW}, "", VALUE_SIZE);
+
+    engine::Transform* computer = Row(panel->transform, "ComputerRow", 2);
     Caption(computer, "Enemy");
     screen->ComputerLevel =
         Stepper(kit, computer, "ComputerLevel", 170, 380, call(&EditorScreen::OnClickWeaker),
@@ -388,27 +449,33 @@ EditorScreen* BuildEditorScreen(const kit::Kit& kit, engine::Transform* canvas) 
                         "Boss: no", Icon::None, Style::Neutral, call(&EditorScreen::OnClickBoss));
     screen->BossFlag = boss->gameObject->GetComponentInChildren<engine::ui::Label>();
 
-    engine::Transform* shape = Row(panel->transform, "ShapeRow", 2);
+    engine::Transform* shape = Row(panel->transform, "ShapeRow", 3);
     Caption(shape, "Shape");
     screen->ShapeSize =
         Stepper(kit, shape, "ShapeSize", 170, 200, call(&EditorScreen::OnClickSizeDown),
                 call(&EditorScreen::OnClickSizeUp));
     screen->ShapeStyle =
-        Stepper(kit, shape, "ShapeStyle", 170 + 2 * ARROW + 24 + 200 + 20, 250,
+        Stepper(kit, shape, "ShapeStyle", 170 + 2 * ARROW + 24 + 200 + 20, 234,
                 call(&EditorScreen::OnClickStyleDown), call(&EditorScreen::OnClickStyleUp));
 
-    engine::Transform* actions = Row(panel->transform, "ActionRow", 3);
+    engine::Transform* actions = Row(panel->transform, "ActionRow", 4);
     kit::MakeButton(kit, actions, kit::MIDDLE_LEFT, {0, 0}, {320, ROW_HEIGHT}, "New", "New",
                     Icon::Restart, Style::Neutral, call(&EditorScreen::NewBoard));
     auto* play = kit::MakeButton(kit, actions, kit::CENTER, {0, 0}, {320, ROW_HEIGHT}, "Play",
                                  "Play", Icon::Play, Style::Main, call(&EditorScreen::PlayOrEdit));
     screen->PlayLabel = play->gameObject->GetComponentInChildren<engine::ui::Label>();
+    screen->PlayIcon = play->gameObject->GetComponentInChildren<engine::ui::Image>();
+    screen->PlaySprite = kit.Icon(Icon::Play);
+    // Back from the trial to the board as it was.
+    screen->EditSprite = kit.Icon(Icon::ArrowLeft);
     kit::MakeButton(kit, actions, kit::MIDDLE_RIGHT, {0, 0}, {320, ROW_HEIGHT}, "Save", "Save",
                     Icon::Check, Style::Accent, call(&EditorScreen::SaveBoard));
 
-    engine::Transform* status = Row(panel->transform, "StatusRow", 4);
+    engine::Transform* status = Row(panel->transform, "StatusRow", 5);
     screen->Status = kit::Text("Status", status, kit::CENTER, {0, 0}, {ROW_WIDTH, ROW_HEIGHT}, "",
                                kit::SMALL_SIZE, kit::TEXT_SOFT);
+    // A save's problem can make a long line: smaller rather than cut off.
+    screen->Status->bestFit = true;
     return screen;
 }
 

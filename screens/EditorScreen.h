@@ -1,9 +1,11 @@
 #pragma once
 
 // The level editor of a development build: presses on the board cycle its cells, and a panel
-// above the board holds the level number, the computer level, the boss flag, new shapes, the
-// opening of campaign levels and saved files, a trial game against the chosen computer, and
-// the save. It is the board's host in its scene, so a trial game records nothing.
+// above the board (beside it in a landscape window) holds the level number and the title, the
+// computer level, the boss flag, new shapes, the opening of campaign levels and saved files, a
+// trial game against the chosen computer, and the save. Typing goes to the focused field, the
+// level number or the title. It is the board's host in its scene, so a trial game records
+// nothing.
 
 #include <filesystem>
 #include <string>
@@ -18,6 +20,7 @@ namespace engine {
 class Camera;
 class Transform;
 namespace ui {
+class Image;
 class Label;
 class RectTransform;
 }  // namespace ui
@@ -25,20 +28,28 @@ class RectTransform;
 
 namespace hexaflip {
 
+class BoardFitter;
+
 class EditorScreen : public engine::Singleton<EditorScreen>, public BoardHost {
   public:
     // Set by the layout.
     engine::ui::Label* EditModeLevelNumber = nullptr;
+    engine::ui::Label* Title = nullptr;
+    kit::SlicedImage* LevelNumberField = nullptr;  // the wells, lit while they have the focus
+    kit::SlicedImage* TitleField = nullptr;
     engine::ui::Label* ComputerLevel = nullptr;
     engine::ui::Label* BossFlag = nullptr;
     engine::ui::Label* ShapeSize = nullptr;
     engine::ui::Label* ShapeStyle = nullptr;
     engine::ui::Label* PlayLabel = nullptr;
+    engine::ui::Image* PlayIcon = nullptr;
+    engine::Sprite PlaySprite, EditSprite;  // its icon for each way
     engine::ui::Label* Status = nullptr;
     engine::ui::RectTransform* Panel = nullptr;
     // Set by the scene.
     engine::Transform* GameBoard = nullptr;
     engine::Camera* GameCamera = nullptr;
+    BoardFitter* Fitter = nullptr;  // told to keep the board beside the panel when wide
     std::filesystem::path ExportFolder;
     int OpenLevel = 0;  // the campaign level to open first; 0 opens a new shape
 
@@ -47,6 +58,8 @@ class EditorScreen : public engine::Singleton<EditorScreen>, public BoardHost {
     void Update() override;
 
     // Controls.
+    void OnClickLevelNumber();
+    void OnClickTitle();
     void OnClickLevelDown();
     void OnClickLevelUp();
     void OnClickWeaker();
@@ -86,6 +99,7 @@ class EditorScreen : public engine::Singleton<EditorScreen>, public BoardHost {
     void ShowDraft();
     void SetStatus(const std::string& text);
     void FitPanel();
+    void TakeTypedText();
 
     LevelDraft draft;
     bool trying = false;

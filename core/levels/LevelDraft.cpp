@@ -23,26 +23,61 @@ LevelDraft::LevelDraft() {
     styleIndex = static_cast<size_t>(ShapeStyle::Pillars);
 }
 
+void LevelDraft::FocusOn(Field field) {
+    focus = field;
+    if (field == Field::LevelNumber) {
+        levelNumberFresh = true;
+    }
+}
+
+void LevelDraft::Type(char character) {
+    if (focus == Field::LevelNumber) {
+        TypeDigit(character);
+    } else {
+        TypeTitle(character);
+    }
+}
+
+void LevelDraft::Backspace() {
+    std::string& field = focus == Field::LevelNumber ? levelNumber : attributes.title;
+    if (!field.empty()) {
+        field.pop_back();
+    }
+    if (focus == Field::LevelNumber) {
+        levelNumberFresh = false;
+    }
+}
+
 void LevelDraft::TypeDigit(char digit) {
     if (digit < '0' || digit > '9') {
         return;
     }
-    if (!typing) {
-        levelNumber.clear();
-        typing = true;
-    }
     // A leading zero would only make a second name for the same level.
-    if (levelNumber == "0") {
+    if (levelNumberFresh || levelNumber == "0") {
         levelNumber.clear();
     }
-    if (levelNumber.size() < 6) {
+    levelNumberFresh = false;
+    if (levelNumber.size() < MAX_LEVEL_DIGITS) {
         levelNumber += digit;
     }
 }
 
+void LevelDraft::TypeTitle(char character) {
+    // Printable ASCII, the characters the game's font draws; no line breaks, which would end
+    // the title's line in the level text.
+    if (character < ' ' || character > '~' || attributes.title.size() >= MAX_TITLE_LENGTH) {
+        return;
+    }
+    // The level text keeps no leading or doubled space.
+    if (character == ' ' && (attributes.title.empty() || attributes.title.back() == ' ')) {
+        return;
+    }
+    attributes.title += character;
+}
+
 void LevelDraft::SetLevelNumber(int number) {
     levelNumber = std::to_string(std::clamp(number, 1, MAX_LEVEL_NUMBER));
-    EndTyping();
+    FocusOn(Field::LevelNumber);
 }
 
 void LevelDraft::NextLevelNumber() {
@@ -55,17 +90,14 @@ void LevelDraft::PreviousLevelNumber() {
 
 void LevelDraft::StrongerComputer() {
     attributes.aiLevel = std::clamp(attributes.aiLevel + 1, 0, MAX_AI_LEVEL);
-    EndTyping();
 }
 
 void LevelDraft::WeakerComputer() {
     attributes.aiLevel = std::clamp(attributes.aiLevel - 1, 0, MAX_AI_LEVEL);
-    EndTyping();
 }
 
 void LevelDraft::ToggleBoss() {
     attributes.isBoss = !attributes.isBoss;
-    EndTyping();
 }
 
 const std::vector<std::pair<int, int>>& LevelDraft::Sizes() {
@@ -83,34 +115,27 @@ const std::vector<std::pair<int, int>>& LevelDraft::Sizes() {
 
 void LevelDraft::NextSize() {
     sizeIndex = (sizeIndex + 1) % Sizes().size();
-    EndTyping();
 }
 
 void LevelDraft::PreviousSize() {
     sizeIndex = (sizeIndex + Sizes().size() - 1) % Sizes().size();
-    EndTyping();
 }
 
 void LevelDraft::NextStyle() {
     styleIndex = (styleIndex + 1) % AllShapeStyles().size();
-    EndTyping();
 }
 
 void LevelDraft::PreviousStyle() {
     styleIndex = (styleIndex + AllShapeStyles().size() - 1) % AllShapeStyles().size();
-    EndTyping();
 }
 
 CellGrid LevelDraft::NewShape() {
-    EndTyping();
-    attributes.title.clear();
     const auto [sizeX, sizeY] = Size();
     return GenerateLevelShape(sizeX, sizeY, nextSeed++, Style());
 }
 
 CellGrid LevelDraft::Open(const std::string& levelText) {
     LevelText level = ReadLevelText(levelText);
-    EndTyping();
     attributes.title = level.title;
     // Every computer level beyond the table, negative ones too, plays as the strongest.
     const int aiLevel = level.aiLevel.value_or(MAX_AI_LEVEL);
@@ -121,8 +146,12 @@ CellGrid LevelDraft::Open(const std::string& levelText) {
 
 std::string LevelDraft::Export(const CellGrid& grid) const {
     LevelAttributes written = attributes;
+    // The reader trims the line's end; the file says what the level will show.
+    while (!written.title.empty() && written.title.back() == ' ') {
+        written.title.pop_back();
+    }
     if (written.title.empty()) {
-        written.title = "Custom " + levelNumber;
+        written.title = DefaultTitle();
     }
     return ExportLevelText(grid, written);
 }

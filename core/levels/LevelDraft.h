@@ -16,13 +16,27 @@ class LevelDraft {
   public:
     static constexpr int MAX_AI_LEVEL = 5;  // the strongest opponent; higher numbers play as it
     static constexpr int MAX_LEVEL_NUMBER = 999999;
+    static constexpr size_t MAX_LEVEL_DIGITS = 6;
+    // A title is one short line under the level's number on the play screen.
+    static constexpr size_t MAX_TITLE_LENGTH = 24;
+
+    // The typed fields. Keys go to the one with the focus.
+    enum class Field { LevelNumber, Title };
 
     LevelDraft();
 
-    // The level number field: digits only. The first digit typed after any other change starts
-    // a new number; the next ones extend it, up to six digits.
+    Field Focus() const { return focus; }
+    void FocusOn(Field field);
+    // A character for the focused field; each field drops what it cannot hold.
+    void Type(char character);
+    // Removes the focused field's last character.
+    void Backspace();
+
+    // The level number field: digits only, up to six. A number set by the arrows, by opening a
+    // level or by focusing the field is taken whole: the next digit typed starts a new number
+    // (Fresh), later ones extend it. Pressing other controls changes none of this.
     const std::string& LevelNumber() const { return levelNumber; }
-    void TypeDigit(char digit);
+    bool LevelNumberFresh() const { return levelNumberFresh; }
     void NextLevelNumber();
     void PreviousLevelNumber();
     void SetLevelNumber(int number);
@@ -32,7 +46,10 @@ class LevelDraft {
     void WeakerComputer();
     bool IsBoss() const { return attributes.isBoss; }
     void ToggleBoss();
+    // The title field: printable characters, up to MAX_TITLE_LENGTH; typing extends it.
     const std::string& Title() const { return attributes.title; }
+    // What an empty title is saved as.
+    std::string DefaultTitle() const { return "Custom " + levelNumber; }
 
     // The sizes and styles a new shape can take.
     static const std::vector<std::pair<int, int>>& Sizes();
@@ -43,8 +60,8 @@ class LevelDraft {
     void NextStyle();
     void PreviousStyle();
 
-    // A new shape of the chosen size and style, a different one each time; the title becomes
-    // the level number's.
+    // A new shape of the chosen size and style, a different one each time; the title, the
+    // computer and the boss flag stay as the author set them.
     CellGrid NewShape();
     // Takes the attributes of a level text and returns its cells. Throws LevelTextError.
     CellGrid Open(const std::string& levelText);
@@ -53,10 +70,12 @@ class LevelDraft {
     std::string Export(const CellGrid& grid) const;
 
   private:
-    void EndTyping() { typing = false; }
+    void TypeDigit(char digit);
+    void TypeTitle(char character);
 
+    Field focus = Field::LevelNumber;
     std::string levelNumber = "1";
-    bool typing = false;
+    bool levelNumberFresh = true;
     LevelAttributes attributes;
     size_t sizeIndex = 0;
     size_t styleIndex = 0;

@@ -46,6 +46,7 @@ enum class InputEventType {
     PointerUp,
     PointerMove,
     KeyUp,
+    Text,
     Quit,    // window closed, SIGTERM, SIGINT
     Pause,   // sent to the background or minimised
     Resume,  // back in the foreground
@@ -56,10 +57,13 @@ struct InputEvent {
     InputEventType type;
     float x = 0, y = 0;  // pointer position in screen pixels
     int key = 0;         // for KeyUp: the key's character in lower case ('s'), or a KEY_ value
+    std::string text{};  // for Text: what was typed, in UTF-8; TYPED_BACKSPACE for Backspace
 };
 
 inline constexpr int KEY_ESCAPE = 27;
 inline constexpr int KEY_RETURN = 13;
+// Backspace in typed text, where it removes what came before it.
+inline constexpr char TYPED_BACKSPACE = '\b';
 // Keys without a character, beyond the character codes.
 inline constexpr int KEY_LEFT = 0x10001;
 inline constexpr int KEY_RIGHT = 0x10002;

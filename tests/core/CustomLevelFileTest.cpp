@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -40,11 +41,10 @@ TEST(CustomLevelFileTest, OnlyDigitsMakeAFileName) {
 class SaveCustomLevelTest : public testing::Test {
   protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("hexaflip-custom-" +
-                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
+        // mkdtemp: a name of its own, so that both builds' runs of a test never share it.
+        std::string pattern = (fs::temp_directory_path() / "hexaflip-custom-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
     }
     void TearDown() override { fs::remove_all(folder); }
 

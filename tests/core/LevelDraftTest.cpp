@@ -12,49 +12,97 @@ namespace {
 
 struct TypingCase {
     const char* name;
-    std::string keys;  // digits type, '+' and '-' press the buttons, 'b' toggles the boss
+    // Characters type; '<' is Backspace, '+' and '-' press the level arrows, '*' toggles the
+    // boss, '#' focuses the level number and '@' the title.
+    std::string keys;
     const char* number;
+    const char* title = "";
 };
 
 void PrintTo(const TypingCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class LevelNumberFieldTest : public testing::TestWithParam<TypingCase> {};
-
-TEST_P(LevelNumberFieldTest, HoldsDigitsOnly) {
-    const TypingCase& c = GetParam();
-    LevelDraft draft;
-    for (char key : c.keys) {
-        if (key == '+') {
-            draft.NextLevelNumber();
-        } else if (key == '-') {
-            draft.PreviousLevelNumber();
-        } else if (key == 'b') {
-            draft.ToggleBoss();
-        } else {
-            draft.TypeDigit(key);
+void Press(LevelDraft& draft, const std::string& keys) {
+    for (char key : keys) {
+        switch (key) {
+            case '<':
+                draft.Backspace();
+                break;
+            case '+':
+                draft.NextLevelNumber();
+                break;
+            case '-':
+                draft.PreviousLevelNumber();
+                break;
+            case '*':
+                draft.ToggleBoss();
+                break;
+            case '#':
+                draft.FocusOn(LevelDraft::Field::LevelNumber);
+                break;
+            case '@':
+                draft.FocusOn(LevelDraft::Field::Title);
+                break;
+            default:
+                draft.Type(key);
         }
     }
-    EXPECT_EQ(draft.LevelNumber(), c.number);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LevelNumberFieldTest,
-                         testing::Values(TypingCase{"StartsAtOne", "", "1"},
-                                         TypingCase{"TypingReplacesThenExtends", "42", "42"},
-                                         TypingCase{"PlusAndMinus", "++-+", "3"},
-                                         TypingCase{"NeverBelowOne", "---", "1"},
-                                         TypingCase{"MinusAfterTyping", "30-", "29"},
-                                         // After a button the next digit starts a new number.
-                                         TypingCase{"ButtonEndsTyping", "12+7", "7"},
-                                         TypingCase{"OtherControlsEndTypingToo", "12b5", "5"},
-                                         TypingCase{"NoLeadingZero", "007", "7"},
-                                         TypingCase{"ZeroAlone", "0", "0"},
-                                         TypingCase{"ZeroPlusIsOne", "0+", "1"},
-                                         TypingCase{"SixDigitsAtMost", "12345678", "123456"},
-                                         TypingCase{"NotDigits", "x/.", "1"},
-                                         TypingCase{"NeverAboveSixDigits", "999999+", "999999"}),
-                         [](const auto& test) { return std::string(test.param.name); });
+class TypedFieldsTest : public testing::TestWithParam<TypingCase> {};
+
+TEST_P(TypedFieldsTest, HoldWhatTheirFieldTakes) {
+    const TypingCase& c = GetParam();
+    LevelDraft draft;
+    Press(draft, c.keys);
+    EXPECT_EQ(draft.LevelNumber(), c.number);
+    EXPECT_EQ(draft.Title(), c.title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelNumber, TypedFieldsTest,
+    testing::Values(
+        TypingCase{"StartsAtOne", "", "1"}, TypingCase{"TypingReplacesThenExtends", "42", "42"},
+        TypingCase{"PlusAndMinus", "++-+", "3"}, TypingCase{"NeverBelowOne", "---", "1"},
+        TypingCase{"MinusAfterTyping", "30-", "29"},
+        // The arrows set a whole number: the next digit starts a new one.
+        TypingCase{"ArrowsTakeTheNumberWhole", "12+7", "7"},
+        // Focusing the field again does the same.
+        TypingCase{"FocusTakesTheNumberWhole", "12#7", "7"},
+        // Other controls leave the typing as it was.
+        TypingCase{"OtherControlsKeepTyping", "12*5", "125"},
+        TypingCase{"BackspaceRemovesTheLastDigit", "123<", "12"},
+        TypingCase{"BackspaceThenTypeExtends", "12<<<7", "7"},
+        TypingCase{"BackspaceOnAWholeNumber", "12+<4", "14"},
+        TypingCase{"EmptyAfterBackspace", "<", ""}, TypingCase{"EmptyPlusIsOne", "<+", "1"},
+        TypingCase{"NoLeadingZero", "007", "7"}, TypingCase{"ZeroAlone", "0", "0"},
+        TypingCase{"ZeroPlusIsOne", "0+", "1"}, TypingCase{"SixDigitsAtMost", "12345678", "123456"},
+        TypingCase{"NotDigits", "x/. ", "1"},
+        TypingCase{"NeverAboveSixDigits", "999999+", "999999"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Title, TypedFieldsTest,
+    testing::Values(TypingCase{"TakesText", "@Twin Rings 2!", "1", "Twin Rings 2!"},
+                    TypingCase{"BackspaceRemovesTheLastCharacter", "@Ring<<<<<Rim", "1", "Rim"},
+                    TypingCase{"NoLeadingOrDoubledSpace", "@  The   Pit", "1", "The Pit"},
+                    TypingCase{"NoLineBreaksOrControls", "@A\nB\tC\rD", "1", "ABCD"},
+                    TypingCase{"NotBeyondTheCap", "@abcdefghijklmnopqrstuvwxyz", "1",
+                               "abcdefghijklmnopqrstuvwx"},
+                    // Other controls keep the title's focus; the level arrows take it.
+                    TypingCase{"OtherControlsKeepTheTitleFocused", "@Hi*!", "1", "Hi!"},
+                    TypingCase{"ArrowsFocusTheNumber", "@Hi+5", "5", "Hi"},
+                    TypingCase{"BackToTheNumber", "@Hi#57<", "5", "Hi"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(LevelDraftTest, TheFocusedFieldTakesTheBackspaceOnly) {
+    LevelDraft draft;
+    Press(draft, "@Ab#<");
+    EXPECT_EQ(draft.Title(), "Ab");
+    EXPECT_EQ(draft.LevelNumber(), "");
+    EXPECT_EQ(draft.Focus(), LevelDraft::Field::LevelNumber);
+}
 
 TEST(LevelDraftTest, TheComputerLevelStaysInTheTable) {
     LevelDraft draft;
@@ -106,8 +154,7 @@ TEST(LevelDraftTest, OpeningALevelTakesItsAttributes) {
 
 TEST(LevelDraftTest, TheExportReadsBackAsTheDraft) {
     LevelDraft draft;
-    draft.TypeDigit('1');
-    draft.TypeDigit('2');
+    Press(draft, "12");
     draft.StrongerComputer();
     draft.StrongerComputer();
     draft.ToggleBoss();
@@ -119,6 +166,15 @@ TEST(LevelDraftTest, TheExportReadsBackAsTheDraft) {
     EXPECT_EQ(level.aiLevel, 2);
     EXPECT_TRUE(level.isBoss);
     EXPECT_EQ(level.title, "Custom 12");
+
+    // A typed title is written, its trailing space dropped; a new shape keeps it.
+    Press(draft, "@Twin  Rings ");
+    EXPECT_EQ(draft.Title(), "Twin Rings ");
+    const std::string titled = draft.Export(draft.NewShape());
+    EXPECT_NE(titled.find("\n#Title Twin Rings\n"), std::string::npos) << titled;
+    EXPECT_EQ(ReadLevelText(titled).title, "Twin Rings");
+    Press(draft, "<<<<<<<<<<<<<<<");
+    EXPECT_EQ(ReadLevelText(draft.Export(grid)).title, "Custom 12");
 }
 
 TEST(LevelDraftTest, NewShapesFollowTheChosenSizeAndStyleAndDiffer) {

@@ -9,8 +9,11 @@
 #include <string>
 
 #include "GameSceneTestFixture.h"
+#include "TemporaryFolder.h"
 #include "board/BoardHost.h"
 #include "board/GameRules.h"
+#include "engine/Camera.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiQuery.h"
 #include "levels/LevelText.h"
@@ -20,6 +23,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using gametest::TemporaryFolder;
 using hexaflip::CellType;
 using hexaflip::EditorScreen;
 
@@ -31,13 +35,7 @@ engine::EngineSettings Development(bool development) {
 
 class EditorTest : public gametest::GameSceneTest {
   protected:
-    explicit EditorTest(bool development = true) : GameSceneTest(Development(development)) {
-        exportFolder = fs::temp_directory_path() /
-                       ("hexaflip-editor-" +
-                        std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(exportFolder);
-    }
-    ~EditorTest() override { fs::remove_all(exportFolder); }
+    explicit EditorTest(bool development = true) : GameSceneTest(Development(development)) {}
 
     void OpenEditor(int level = 0) {
         hexaflip::GameSceneSettings settings;
@@ -61,9 +59,12 @@ class EditorTest : public gametest::GameSceneTest {
         RunFrames(1);
     }
 
+    // One character a frame, as typed on the keyboard; '<' is Backspace.
     void Type(const std::string& keys) {
         for (char key : keys) {
-            backend.QueueEvent({engine::InputEventType::KeyUp, 0, 0, key});
+            engine::InputEvent event{engine::InputEventType::Text};
+            event.text = std::string(1, key == '<' ? engine::TYPED_BACKSPACE : key);
+            backend.QueueEvent(event);
             RunFrames(1);
         }
     }
@@ -84,7 +85,8 @@ class EditorTest : public gametest::GameSceneTest {
         return text.str();
     }
 
-    fs::path exportFolder;
+    TemporaryFolder folder;
+    const fs::path exportFolder = folder.path();
 };
 
 TEST_F(EditorTest, ADevelopmentBuildOpensTheEditorAsTheBoardsHost) {
@@ -139,17 +141,87 @@ TEST_F(EditorTest, PressesCycleAPlayableCellAndOddCellsStayBlockers) {
     EXPECT_EQ(Board().CellTypes().At(4, 9), CellType::Blocker);
 }
 
-TEST_F(EditorTest, TheLevelNumberTakesButtonsAndTypedDigits) {
+TEST_F(EditorTest, TheLevelNumberTakesButtonsTypedDigitsAndBackspace) {
     OpenEditor();
+    const auto number = [] { return Editor().Draft().LevelNumber(); };
     Press("EditModeLevelNumberUp");
     Press("EditModeLevelNumberUp");
-    EXPECT_EQ(Shown(Editor().EditModeLevelNumber), "3");
+    EXPECT_EQ(number(), "3");
     Type("42");
-    EXPECT_EQ(Shown(Editor().EditModeLevelNumber), "42");
+    EXPECT_EQ(number(), "42");
     Press("EditModeLevelNumberDown");
-    EXPECT_EQ(Shown(Editor().EditModeLevelNumber), "41");
+    EXPECT_EQ(number(), "41");
     Type("x7");
-    EXPECT_EQ(Shown(Editor().EditModeLevelNumber), "7");
+    EXPECT_EQ(number(), "7");
+    Type("15<<2");
+    EXPECT_EQ(number(), "72");
+    // A press on the field takes the number whole again.
+    Press("EditModeLevelNumberWell");
+    Type("9");
+    EXPECT_EQ(number(), "9");
+
+    // Emptied, it saves nothing and says why.
+    Type("<");
+    EXPECT_EQ(number(), "");
+    Press("Save");
+    EXPECT_NE(Status().find("Not saved: the level number must be 1 to 6 digits"), std::string::npos)
+        << Status();
+    EXPECT_FALSE(fs::exists(exportFolder / "Boards"));
+}
+
+TEST_F(EditorTest, TheTitleIsTypedIntoItsFieldAndSaved) {
+    OpenEditor();
+    Type("12");
+    // Untitled, the field shows the title the file gets.
+    EXPECT_EQ(Shown(Editor().Title), "Custom 12");
+    Press("TitleWell");
+    Type("Twin Rings<<<<<Lakes");
+    EXPECT_EQ(Editor().Draft().Title(), "Twin Lakes");
+    // Other controls keep the focus: typing goes on where it was, digits included.
+    Press("Boss");
+    Press("ComputerLevelUp");
+    Type(" 2");
+    EXPECT_EQ(Editor().Draft().Title(), "Twin Lakes 2");
+    EXPECT_EQ(Editor().Draft().LevelNumber(), "12");
+    Press("Save");
+
+    const hexaflip::LevelText level = hexaflip::ReadLevelText(SavedText("Custom12.txt"));
+    EXPECT_EQ(level.title, "Twin Lakes 2");
+    EXPECT_TRUE(level.isBoss);
+    EXPECT_EQ(level.aiLevel, 1);
+}
+
+TEST_F(EditorTest, TheFocusedFieldIsLitAndShowsTheCaret) {
+    OpenEditor();
+    struct Step {
+        const char* press;  // nullptr: nothing pressed
+        const char* type;
+        const char* number;  // as shown
+        const char* title;
+        bool titleFocused;
+    };
+    const Step steps[] = {
+        {nullptr, "", "1", "Custom 1", false},
+        {nullptr, "3", "3|", "Custom 3", false},
+        {"TitleWell", "", "3", "|", true},
+        {nullptr, "Rim", "3", "Rim|", true},
+        {"New", "", "3", "Rim|", true},
+        {"EditModeLevelNumberUp", "", "4", "Rim", false},
+        {"EditModeLevelNumberWell", "<", "|", "Rim", false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.press ? step.press : "") + " " + step.type);
+        if (step.press)
+            Press(step.press);
+        Type(step.type);
+        EXPECT_EQ(Shown(Editor().EditModeLevelNumber), step.number);
+        EXPECT_EQ(Shown(Editor().Title), step.title);
+        const engine::Color lit =
+            step.titleFocused ? Editor().TitleField->color : Editor().LevelNumberField->color;
+        const engine::Color unlit =
+            step.titleFocused ? Editor().LevelNumberField->color : Editor().TitleField->color;
+        EXPECT_GT(lit.r + lit.g + lit.b, unlit.r + unlit.g + unlit.b);
+    }
 }
 
 TEST_F(EditorTest, SaveWritesCustomAndTheNumberWithTheComputerAndTheBossAfterTheCells) {
@@ -253,5 +325,87 @@ TEST_F(EditorTest, ATrialGameRecordsNothingAndEditingGoesBackToTheBoard) {
     EXPECT_TRUE(Editor().EditMode);
     EXPECT_EQ(Board().CellTypes(), edited);
 }
+
+struct Window {
+    int width, height;
+};
+
+void PrintTo(const Window& window, std::ostream* os) {
+    *os << window.width << "x" << window.height;
+}
+
+class EditorWindowTest : public EditorTest, public testing::WithParamInterface<Window> {
+  protected:
+    // Every shown cell picture, in screen pixels.
+    static engine::ui::Rect BoardOnScreen() {
+        engine::ui::Rect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        for (auto* sprite :
+             Editor().GameBoard->gameObject->GetComponentsInChildren<engine::SpriteRenderer>()) {
+            if (!sprite->isActiveAndEnabled() || !sprite->sprite.valid())
+                continue;
+            const engine::Vector3 centre = sprite->transform->position();
+            const engine::Vector2 half = sprite->worldSize() * 0.5f;
+            for (float dx : {-half.x, half.x}) {
+                for (float dy : {-half.y, half.y}) {
+                    const engine::Vector2 p = Editor().GameCamera->WorldToScreenPoint(
+                        {centre.x + dx, centre.y + dy, centre.z});
+                    r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
+                    r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
+                }
+            }
+        }
+        return r;
+    }
+};
+
+// The panel above the board in a tall window, beside it in a wide one; never over it, and its
+// text no smaller than on a small phone.
+TEST_P(EditorWindowTest, ThePanelLeavesTheBoardWholeAndStaysLegible) {
+    const Window window = GetParam();
+    backend.SetScreenSize(window.width, window.height);
+    OpenEditor();
+    for (const char* board : {"New", "ShapeSizeUp"}) {
+        SCOPED_TRACE(board);
+        // The second board is the widest of the tallest, 15 x 19.
+        if (std::string(board) == "ShapeSizeUp") {
+            for (size_t i = 1; i < hexaflip::LevelDraft::Sizes().size(); ++i)
+                Press("ShapeSizeUp");
+            Press("New");
+        }
+        RunFrames(2);
+        const engine::ui::Rect cells = BoardOnScreen();
+        engine::ui::Rect panel{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        for (const engine::ui::Rect& r :
+             engine::ui::ShownGraphicRects(*Editor().Panel->transform)) {
+            panel.min = {std::min(panel.min.x, r.min.x), std::min(panel.min.y, r.min.y)};
+            panel.max = {std::max(panel.max.x, r.max.x), std::max(panel.max.y, r.max.y)};
+        }
+        ASSERT_GT(cells.width(), 0);
+        EXPECT_GE(panel.min.x, 0);
+        EXPECT_LE(panel.max.x, window.width);
+        EXPECT_GE(panel.min.y, 0);
+        EXPECT_LE(panel.max.y, window.height);
+        EXPECT_GE(cells.min.x, 0);
+        EXPECT_LE(cells.max.x, window.width);
+        EXPECT_LE(cells.max.y, window.height);
+        const bool beside = cells.min.x >= panel.max.x;
+        const bool below = cells.min.y >= panel.max.y;
+        EXPECT_TRUE(window.width > window.height ? beside : below)
+            << "board " << cells.min.x << "," << cells.min.y << " panel " << panel.max.x << ","
+            << panel.max.y;
+        // A third of the window's height at least: the board is still the thing being edited.
+        EXPECT_GE(cells.height(), window.height / 3.0f);
+    }
+    // The smallest text of the panel, at least as tall as at 480 x 800.
+    EXPECT_GE(Editor().Status->renderedSize().y, 18.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EditorWindowTest,
+                         testing::Values(Window{480, 800}, Window{1080, 1920}, Window{1280, 720},
+                                         Window{1920, 1080}, Window{800, 800}),
+                         [](const auto& test) {
+                             return std::to_string(test.param.width) + "x" +
+                                    std::to_string(test.param.height);
+                         });
 
 }  // namespace

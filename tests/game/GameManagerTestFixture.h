@@ -4,7 +4,6 @@
 // the game manager and an empty "Game" scene, on a pinned OLE clock.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "levels/BoardExport.h"
@@ -24,28 +24,6 @@
 namespace gametest {
 
 namespace fs = std::filesystem;
-
-// A folder of its own, removed with everything in it at the end of the test.
-class TemporaryFolder {
-  public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "hexaflip-game-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot create a temporary folder");
-        path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 class GameManagerTest : public ::testing::Test {
   public:

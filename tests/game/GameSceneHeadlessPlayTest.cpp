@@ -60,25 +60,51 @@ TEST_P(GameSceneHeadlessPlayTest, TheResultAtTheGameOverMomentIsTheFinalBoards) 
 
 INSTANTIATE_TEST_SUITE_P(Levels, GameSceneHeadlessPlayTest, ::testing::Values(1, 4));
 
-TEST_F(GameSceneTest, NoFirstMoveIsPressedOnABoardWherePlayerOneCannotMove) {
-    // The enemy fills every playable cell but one, which lies out of the player's reach.
-    std::string level = "#Board 5 5\n";
-    for (int x = 0; x < 5; ++x) {
-        for (int y = 0; y < 5; ++y) {
-            const int type = (x + y) % 2 != 0 ? 3 : x == 0 && y == 0 ? 1 : x == 4 && y == 4 ? 0 : 2;
-            level +=
-                std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(type) + "\n";
+// A 5 x 5 board whose cells (with x + y odd blockers already) take the type typeAt(x, y) gives
+// them: 0 empty, 1 and 2 the players, 3 a blocker.
+class SmallBoardTest : public GameSceneTest {
+  protected:
+    template <typename TypeAt>
+    void OpenBoard(TypeAt typeAt) {
+        std::string level = "#Board 5 5\n";
+        for (int x = 0; x < 5; ++x) {
+            for (int y = 0; y < 5; ++y) {
+                const int type = (x + y) % 2 != 0 ? 3 : typeAt(x, y);
+                level +=
+                    std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(type) + "\n";
+            }
         }
+        gameManager->Levels = {level};
+        hexaflip::GameSceneSettings settings;
+        settings.Opening = hexaflip::Opening::Level;
+        settings.Level = 1;
+        OpenScene(settings);
+        ASSERT_EQ(Board().GetBoard().SizeX(), 5);
+        ASSERT_EQ(Play().CurrentTurn, hexaflip::PlayerTurn::Player1Turn);
     }
-    gameManager->Levels = {level};
-    hexaflip::GameSceneSettings settings;
-    settings.Opening = hexaflip::Opening::Level;
-    settings.Level = 1;
-    OpenScene(settings);
-    ASSERT_EQ(Board().GetBoard().SizeX(), 5);
-    ASSERT_EQ(Play().CurrentTurn, hexaflip::PlayerTurn::Player1Turn);
+};
+
+TEST_F(SmallBoardTest, NoFirstMoveIsPressedOnABoardWherePlayerOneCannotMove) {
+    // The enemy fills every playable cell but one, which lies out of the player's reach.
+    ASSERT_NO_FATAL_FAILURE(OpenBoard([](int x, int y) {
+        return x == 0 && y == 0 ? 1 : x == 4 && y == 4 ? 0 : 2;
+    }));
     EXPECT_FALSE(hexaflip::PressFirstMove(engine));
     EXPECT_EQ(Board().NumberOfMoves(), 0);
+}
+
+TEST_F(SmallBoardTest, AFirstMoveJumpsWhereWallsLeavePlayerOneNoClone) {
+    // The piece at (0, 0) is walled in by blockers on its two neighbours; the one empty cell,
+    // (2, 2), is two steps away. Generated boards can start like this.
+    ASSERT_NO_FATAL_FAILURE(OpenBoard([](int x, int y) {
+        const bool wall = (x == 0 && y == 2) || (x == 1 && y == 1);
+        return wall ? 3 : x == 0 && y == 0 ? 1 : x == 2 && y == 2 ? 0 : 2;
+    }));
+    EXPECT_TRUE(hexaflip::PressFirstMove(engine));
+    EXPECT_EQ(Board().NumberOfMoves(), 1);
+    const hexaflip::CellGrid cells = Board().CellTypes();
+    EXPECT_EQ(cells.At(0, 0), CellType::Empty);
+    EXPECT_EQ(cells.At(2, 2), CellType::Player1);
 }
 
 }  // namespace

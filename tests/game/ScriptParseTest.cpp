@@ -28,12 +28,13 @@ TEST(ScriptParse, ReadsEveryCommandWithItsValues) {
         "   tap 540 -10.5\r\n"
         "cell 4 12\n"
         "key Escape\n"
+        "type Twin Rings 2\n"
         "screenshot shots/start screen.png\n"
         "dump -\n"
         "\t# an indented comment\n"
         "quit\n";
     const std::vector<ScriptCommand> commands = ParseScript(text, "s.txt", KnownKey);
-    ASSERT_EQ(commands.size(), 8u);
+    ASSERT_EQ(commands.size(), 9u);
     struct Expected {
         ScriptVerb verb;
         int line;
@@ -46,9 +47,10 @@ TEST(ScriptParse, ReadsEveryCommandWithItsValues) {
         {ScriptVerb::Tap, 5, "", 540, -10.5f},
         {ScriptVerb::Cell, 6, "", 4, 12},
         {ScriptVerb::Key, 7, "Escape", 0, 0},
-        {ScriptVerb::Screenshot, 8, "shots/start screen.png", 0, 0},
-        {ScriptVerb::Dump, 9, "-", 0, 0},
-        {ScriptVerb::Quit, 11, "", 0, 0},
+        {ScriptVerb::Type, 8, "Twin Rings 2", 0, 0},
+        {ScriptVerb::Screenshot, 9, "shots/start screen.png", 0, 0},
+        {ScriptVerb::Dump, 10, "-", 0, 0},
+        {ScriptVerb::Quit, 12, "", 0, 0},
     };
     for (size_t i = 0; i < commands.size(); ++i) {
         SCOPED_TRACE(i);
@@ -89,6 +91,7 @@ TEST(ScriptParse, RefusesABadLineByItsNumber) {
         {"dump   ", "s.txt:2: dump needs a value"},
         {"key", "s.txt:2: key needs a value"},
         {"key Escapee", "s.txt:2: unknown key name 'Escapee'"},
+        {"type", "s.txt:2: type needs a value"},
         {"quit now", "s.txt:2: quit takes no value"},
     };
     for (const Case& c : cases) {

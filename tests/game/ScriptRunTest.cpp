@@ -25,6 +25,7 @@ class FakeHost : public hexaflip::ScriptHost {
         engine_.Frame(1.0f / 60);
     }
     void SendKey(const std::string& name) override { keys.push_back(name); }
+    void SendText(const std::string& text) override { texts.push_back(text); }
     bool SaveScreenshot(const std::string& path) override {
         screenshots.push_back(path);
         return path.find("unwritable") == std::string::npos;
@@ -34,6 +35,7 @@ class FakeHost : public hexaflip::ScriptHost {
     int frames = 0;
     int quits = 0;
     std::vector<std::string> keys;
+    std::vector<std::string> texts;
     std::vector<std::string> screenshots;
 
   private:
@@ -129,8 +131,9 @@ TEST_F(ScriptRunTest, AFileThatCannotBeWrittenEndsTheRunWithStatusOne) {
 }
 
 TEST_F(ScriptRunTest, QuitEndsTheRunBeforeTheRestOfTheScript) {
-    EXPECT_EQ(Run("key a\nquit\nkey b\n"), hexaflip::SCRIPT_OK);
+    EXPECT_EQ(Run("key a\ntype Ab c\nquit\nkey b\n"), hexaflip::SCRIPT_OK);
     EXPECT_EQ(host.keys, std::vector<std::string>{"a"});
+    EXPECT_EQ(host.texts, std::vector<std::string>{"Ab c"});
     EXPECT_EQ(host.quits, 1);
 }
 

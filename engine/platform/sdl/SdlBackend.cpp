@@ -583,6 +583,21 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
                 }
                 break;
             }
+            case SDL_TEXTINPUT: {
+                InputEvent event{InputEventType::Text};
+                event.text = e.text.text;
+                events.push_back(event);
+                break;
+            }
+            case SDL_KEYDOWN:
+                // On the press, repeats included, so that it keeps its place among the typed
+                // characters (which also arrive on the press).
+                if (e.key.keysym.sym == SDLK_BACKSPACE) {
+                    InputEvent event{InputEventType::Text};
+                    event.text = std::string(1, TYPED_BACKSPACE);
+                    events.push_back(event);
+                }
+                break;
             case SDL_KEYUP: {
                 const SDL_Keycode key = e.key.keysym.sym;
                 if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
