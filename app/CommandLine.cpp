@@ -233,6 +233,11 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& arguments) {
         // Nobody is at the screen to play the moves the computer does not make.
         throw CommandLineError("--headless --quit-on-game-over needs --auto-play");
     }
+    if (options.headless && options.quitOnGameOver && !options.level && !options.twoPlayers) {
+        // The game opens on the start screen, where nobody would ever start a game.
+        throw CommandLineError(
+            "--headless --quit-on-game-over needs a game: --level N or --two-player");
+    }
     return options;
 }
 

@@ -50,6 +50,7 @@ void GamePlayManager::Awake() {
     if (!ClaimInstance())
         return;
     BecomeCurrent();
+    BecomeRewardHost();
     if (FlashTextObject)
         FlashTextObject->SetActive(false);
     if (BossLevelObject)

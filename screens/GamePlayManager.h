@@ -12,6 +12,7 @@
 #include "engine/Singleton.h"
 #include "engine/Transform.h"
 #include "screens/BoardCamera.h"
+#include "services/RewardHost.h"
 
 namespace engine::ui {
 class Label;
@@ -24,7 +25,9 @@ namespace hexaflip {
 // on. As the board's host it holds the flags the board and the computer turn driver read before
 // they act (CurrentTurn, DifficultyLevel, TwoPlayers, TestAutoPlay, EditMode,
 // DisableBoardClicks).
-class GamePlayManager : public engine::Singleton<GamePlayManager>, public BoardHost {
+class GamePlayManager : public engine::Singleton<GamePlayManager>,
+                        public BoardHost,
+                        public RewardHost {
   public:
     static constexpr float CAMERA_SIZE_PER_CELL = hexaflip::CAMERA_SIZE_PER_CELL;
     static constexpr float BOARD_OFFSET_PER_COLUMN = hexaflip::BOARD_OFFSET_PER_COLUMN;
@@ -99,7 +102,7 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>, public BoardH
     void GoToMainMenu();
     void RestartGame(bool useHeart);
     void NextLevel();
-    void StartGame();
+    void StartGame() override;
     void StartTwoPlayerGame();
     // Writes both counts into the score labels after `pause` seconds.
     engine::Sequence UpdateScore(int player1Score, int player2Score, float pause) override;

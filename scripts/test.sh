@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, checks the formatting, builds (warnings, -Wshadow included, are errors) and runs every
+# Sets up, checks the formatting and which layer includes which, builds (warnings, -Wshadow included, are errors) and runs every
 # test; installs into a scratch folder and plays a game with the installed program and with the
 # Debian package's; runs each fuzz target briefly; then builds the tests again with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs them too.
@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 
 ./scripts/setup.sh
 ./scripts/check-format.sh
+./scripts/check-layers.sh
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEXAFLIP_WERROR=ON

@@ -1,8 +1,8 @@
 #include "services/AdManager.h"
 
 #include "progress/GameManager.h"
-#include "screens/GamePlayManager.h"
 #include "services/PlatformServices.h"
+#include "services/RewardHost.h"
 
 namespace hexaflip {
 
@@ -45,8 +45,8 @@ void AdManager::AddRewardToPlayer() {
         return;
     if (GameManager::instance)
         GameManager::instance->HeartsAdd(HEARTS_PER_VIDEO);
-    if (GamePlayManager::instance)
-        GamePlayManager::instance->StartGame();
+    if (RewardHost* host = RewardHost::Current())
+        host->StartGame();
 }
 
 }  // namespace hexaflip

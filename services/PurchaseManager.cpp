@@ -1,8 +1,8 @@
 #include "services/PurchaseManager.h"
 
 #include "progress/GameManager.h"
-#include "screens/GamePlayManager.h"
 #include "services/PlatformServices.h"
+#include "services/RewardHost.h"
 
 namespace hexaflip {
 
@@ -52,8 +52,8 @@ PurchaseProcessingResult PurchaseManager::ProcessPurchase(const PurchaseEventArg
     if (args.purchasedProduct.definition.id == REFILL_LIVES_PRODUCT) {
         if (GameManager::instance)
             GameManager::instance->HeartsRefill();
-        if (GamePlayManager::instance)
-            GamePlayManager::instance->StartGame();
+        if (RewardHost* host = RewardHost::Current())
+            host->StartGame();
     }
     // Every product is completed, so that the consumable can be bought again.
     return PurchaseProcessingResult::Complete;

@@ -26,8 +26,11 @@ void SlicedImage::Draw(const ui::UiNode& node, engine::Color tint) {
     // Corners shrink together when the rectangle is smaller than two borders.
     const float border = std::min({borderUnits * ScreenScale(node), r.width() / 2, r.height() / 2});
     const float u = borderPixels / sprite.width(), v = borderPixels / sprite.height();
-    const float xs[4] = {r.min.x, r.min.x + border, r.max.x - border, r.max.x};
-    const float ys[4] = {r.min.y, r.min.y + border, r.max.y - border, r.max.y};
+    // Slice edges on whole pixels: an edge through pixel centres, computed once from each side,
+    // leaves those pixels to neither slice (a seam of the ground) or to both.
+    const auto px = [](float x) { return std::round(x); };
+    const float xs[4] = {px(r.min.x), px(r.min.x + border), px(r.max.x - border), px(r.max.x)};
+    const float ys[4] = {px(r.min.y), px(r.min.y + border), px(r.max.y - border), px(r.max.y)};
     const float us[4] = {0, u, 1 - u, 1};
     const float vs[4] = {0, v, 1 - v, 1};
     for (int row = 0; row < 3; ++row) {

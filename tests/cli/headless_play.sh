@@ -113,6 +113,10 @@ expect_usage_error "classic or random" --headless --game-type Classic
 expect_usage_error "'-5'" --headless --minutes-per-heart -5
 expect_usage_error "exclude each other" --headless --level 2 --two-player
 expect_usage_error "needs --auto-play" --headless --level 2 --quit-on-game-over
+# Without --level or --two-player the game opens on the start screen: there is no game to end.
+expect_usage_error "needs a game: --level N or --two-player" --headless --auto-play \
+    --quit-on-game-over --data-dir "$work/no-game"
+[ ! -e "$work/no-game/userData" ] || fail "--quit-on-game-over without a game wrote a save"
 
 # A level the resource does not hold is refused as a wrong command line, before any save.
 timeout 60 "$HEXAFLIP_BIN" --headless --auto-play --quit-on-game-over --data-dir "$work/missing" \

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "EveryInstructionSet.h"
 #include "ReferenceAi.h"
 #include "ai/AiPlayer.h"
 #include "ai/AiPlayerSimple.h"
@@ -94,16 +95,7 @@ void PrintTo(const MinimaxCase& param, std::ostream* out) {
     *out << param.name;
 }
 
-// Runs `check` with every instruction set the search is built for and this processor has,
-// the default one last, so the default stays in force afterwards.
-template <class Check>
-void WithEveryInstructionSet(Check check) {
-    for (const SearchInstructions instructions : AvailableSearchInstructions()) {
-        SCOPED_TRACE(instructions == SearchInstructions::Baseline ? "baseline" : "popcount");
-        UseSearchInstructions(instructions);
-        check();
-    }
-}
+using testing_search::WithEveryInstructionSet;
 
 class MinimaxAgreesWithReference : public testing::TestWithParam<MinimaxCase> {};
 

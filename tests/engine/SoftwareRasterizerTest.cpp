@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/engine/SoftwareRasterizerFixture.h"
 
@@ -435,6 +437,58 @@ TEST_F(SoftwareRasterizerKept, ForgottenTexturesLeaveNoKeptPictures) {
     rasterizer_.Draw(quad, &*texture);
     EXPECT_EQ(At(8, 8), (Pixel{50, 0, 0, 255}));
 }
+
+// A card's slices share their edges, but each quad reaches the rasterizer as a centre and a
+// width, and those sums round: an edge on a pixel centre came back a hair past it, and the
+// pixel column between two slices stayed undrawn (a visible seam down a dialog).
+struct SharedEdgesCase {
+    const char* name;
+    std::vector<float> edges;  // left to right, in pixels
+    friend void PrintTo(const SharedEdgesCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SoftwareRasterizerSharedEdges : public testing::TestWithParam<SharedEdgesCase> {};
+
+TEST_P(SoftwareRasterizerSharedEdges, SlicesMeetWithoutGapOrOverlap) {
+    const std::vector<float>& edges = GetParam().edges;
+    const int width = static_cast<int>(edges.back()) + 4;
+    std::vector<uint32_t> frame(static_cast<size_t>(width), 0);
+    SoftwareRasterizer rasterizer;
+    rasterizer.SetTarget(frame.data(), width, 1);
+    rasterizer.Clear({0, 0, 0, 1});
+    const SoftwareTexture texture(testing_support::PlacedImage(4, 1));
+    for (const bool textured : {false, true}) {
+        rasterizer.Clear({0, 0, 0, 1});
+        for (size_t i = 0; i + 1 < edges.size(); ++i) {
+            // As the UI hands a clipped part over: centre and size of its two edges.
+            DrawQuad quad;
+            quad.centerX = (edges[i] + edges[i + 1]) / 2;
+            quad.centerY = 0.5f;
+            quad.width = edges[i + 1] - edges[i];
+            quad.height = 1;
+            quad.tint = {1, 1, 1, 0.5f};  // an overlap would show as a brighter pixel
+            rasterizer.Draw(quad, textured ? &texture : nullptr);
+        }
+        const int first = static_cast<int>(std::ceil(edges.front() - 0.5f));
+        const int last = static_cast<int>(std::ceil(edges.back() - 0.5f));
+        const uint32_t alpha = frame[first] >> 24;
+        for (int x = first; x < last; ++x) {
+            const bool drawn = (frame[x] & 0xffffff) != 0;
+            EXPECT_TRUE(drawn) << "pixel " << x << " undrawn, textured " << textured;
+            if (!textured) {
+                EXPECT_EQ(frame[x], frame[first]) << "pixel " << x << " drawn twice";
+            }
+            EXPECT_EQ(frame[x] >> 24, alpha);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SoftwareRasterizerSharedEdges,
+                         testing::Values(SharedEdgesCase{"DialogCardAt1280x720",
+                                                         {475, 497.5f, 782.49994f, 804.99994f}},
+                                         SharedEdgesCase{"LeaderboardCardAt1280x720",
+                                                         {460, 482.5f, 797.49994f, 819.99994f}},
+                                         SharedEdgesCase{"WholePixels", {10, 30, 200, 220}}));
 
 }  // namespace
 }  // namespace engine

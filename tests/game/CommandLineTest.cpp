@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--two-player=yes"}, "--two-player takes no value"},
         BadCase{{"--level", "3", "--two-player"}, "exclude each other"},
         BadCase{{"--headless", "--quit-on-game-over"}, "needs --auto-play"},
+        BadCase{{"--headless", "--auto-play", "--quit-on-game-over"},
+                "--headless --quit-on-game-over needs a game: --level N or --two-player"},
         BadCase{{"--script"}, "--script needs a value"},
         BadCase{{"--script", "s.txt", "--screenshot", "a.png"}, "--script excludes"},
         BadCase{{"--script", "s.txt", "--quit-on-game-over"}, "--script excludes"}));

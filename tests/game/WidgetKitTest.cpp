@@ -5,11 +5,14 @@
 
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/platform/software/SoftwareRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -218,6 +221,80 @@ TEST_F(WidgetKitTest, ACardKeepsItsCornersWhateverItsSize) {
                     float(kit::CARD_BORDER_PIXELS) / kit::CARD_SIZE, 1e-4f);
     }
     EXPECT_NEAR(quads[1].width + quads[0].width + quads[2].width, 1000, 0.5f);
+}
+
+// Draws the last frame's quads of one sprite offscreen, over a green that no card holds.
+engine::Image DrawnOffscreen(const engine::HeadlessBackend& backend, const engine::Sprite& sprite,
+                             const engine::Image& picture, int width, int height) {
+    engine::SoftwareRenderer renderer(width, height);
+    const engine::TextureId texture = renderer.CreateTexture(picture);
+    renderer.BeginFrame({0, 1, 0, 1});
+    for (engine::DrawQuad quad : QuadsOf(backend, sprite)) {
+        quad.texture = texture;
+        renderer.Draw(quad);
+    }
+    renderer.EndFrame();
+    return *renderer.FinishedFrame();
+}
+
+bool IsGround(const engine::Image& frame, int x, int y) {
+    const uint8_t* p = &frame.rgba[(static_cast<size_t>(y) * frame.width + x) * 4];
+    return p[0] == 0 && p[1] == 255 && p[2] == 0;
+}
+
+TEST_F(WidgetKitTest, AStretchedCardShowsNoSeamBetweenItsSlices) {
+    // Windows and places where the slices' edges fall on or near pixel centres under the scale.
+    struct Case {
+        int width, height;
+        engine::Vector2 position, size;
+    };
+    const Case cases[] = {
+        {1280, 720, {0, -40}, {960, 1620}},  // the leaderboard's card
+        {1280, 720, {3, 0}, {1000, 260}},   {1920, 1080, {1, 1}, {999, 401}},
+        {480, 800, {0, 0}, {1000, 700}},    {1280, 720, {-1.5f, 7.25f}, {777, 555}},
+    };
+    for (const Case& c : cases) {
+        backend.SetScreenSize(c.width, c.height);
+        kit::SlicedImage* card =
+            kit::Card(sprites, "Card", canvas, kit::CENTER, c.position, c.size);
+        RunFrames(1);
+        ui::Rect r;
+        ASSERT_TRUE(card->GetComponent<ui::RectTransform>()->ScreenRect(r));
+        const engine::Image frame =
+            DrawnOffscreen(backend, sprites.card, kit::CardImage(), c.width, c.height);
+        const float border = 60 * r.height() / c.size.y;
+        const int left = static_cast<int>(std::ceil(r.min.x)) + 1;
+        const int right = static_cast<int>(std::floor(r.max.x)) - 1;
+        const int top = static_cast<int>(std::ceil(r.min.y)) + 1;
+        const int bottom = static_cast<int>(std::floor(r.max.y)) - 1;
+        // Across the middle the card is whole from rim to rim; through the border bands, between
+        // the rounded corners.
+        const int cornerLeft = static_cast<int>(r.min.x + border) - 1;
+        const int cornerRight = static_cast<int>(r.max.x - border) + 1;
+        const int cornerTop = static_cast<int>(r.min.y + border) - 1;
+        const int cornerBottom = static_cast<int>(r.max.y - border) + 1;
+        std::vector<std::string> holes;
+        const auto check = [&](int x, int y) {
+            if (IsGround(frame, x, y) && holes.size() < 5)
+                holes.push_back(std::to_string(x) + "," + std::to_string(y));
+        };
+        for (int y = top; y <= bottom; ++y) {
+            check(static_cast<int>(r.center().x), y);
+            if (y > cornerTop && y < cornerBottom) {
+                for (int x = left; x <= right; ++x)
+                    check(x, y);
+            }
+        }
+        for (int x = cornerLeft + 1; x < cornerRight; ++x) {
+            for (int y = top; y <= bottom; ++y)
+                check(x, y);
+        }
+        EXPECT_TRUE(holes.empty())
+            << c.width << "x" << c.height << " card " << c.size.x << "x" << c.size.y
+            << " shows the ground at " << testing::PrintToString(holes);
+        engine::Destroy(card->gameObject);
+        RunFrames(1);
+    }
 }
 
 TEST_F(WidgetKitTest, TheHoneycombKeepsItsCellShapeOnEveryWindowShape) {

@@ -22,9 +22,12 @@ uint32_t ToPixel(const PixelTint& tint) {
     return tint.a << 24 | tint.r << 16 | tint.g << 8 | tint.b;
 }
 
-// First pixel whose centre lies at or after `edge`.
+// First pixel whose centre lies at or after `edge`. An edge a rounding error past a centre
+// counts as on it: quads arrive as a centre and a width, so two that share an edge get it back
+// from different sums, and they must still meet without a gap.
 int FirstPixel(float edge) {
-    return static_cast<int>(std::ceil(edge - 0.5f));
+    constexpr float ROUNDING = 1.0f / 1024;
+    return static_cast<int>(std::ceil(edge - 0.5f - ROUNDING));
 }
 
 constexpr double FIXED_ONE = 65536;  // 16.16 fixed point

@@ -1,0 +1,10 @@
+#include "services/RewardHost.h"
+
+namespace hexaflip {
+
+RewardHost::~RewardHost() {
+    if (current == this)
+        current = nullptr;
+}
+
+}  // namespace hexaflip

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# scripts/check-layers.sh on a small tree: every kind of layer violation is named on its own
+# line with the rule it breaks, and a tree without one passes.
+set -euo pipefail
+source_dir=${HEXAFLIP_SOURCE_DIR:?}
+check="$source_dir/scripts/check-layers.sh"
+fixture="$HEXAFLIP_TEST_DATA/layers"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The fixture as it is: SDL seen from the core, and nothing else (the game's board reaching
+# the core's "board/Rules.h" by the same folder name is allowed).
+status=0
+"$check" "$fixture" >"$work/out" || status=$?
+[ "$status" -eq 1 ] || fail "fixture: exit status $status, expected 1"
+expected='core/board/Rules.cpp:2: includes <SDL2/SDL.h> (SDL): core/board may include only core/board core/services
+layers: 1 violation(s)'
+[ "$(cat "$work/out")" = "$expected" ] || fail "fixture: printed $(cat "$work/out")"
+
+# Without its one violation the fixture is clean.
+cp -r "$fixture" "$work/clean"
+sed -i '/SDL/d' "$work/clean/core/board/Rules.cpp"
+"$check" "$work/clean" >"$work/out" || fail "clean tree: $(cat "$work/out")"
+[ "$(cat "$work/out")" = "layers: clean" ] || fail "clean tree: printed $(cat "$work/out")"
+
+# One added file per case: the file, its text, the line the check must print.
+cases=(
+    "board/Picker.cpp|#include \"screens/Screen.h\"|board/Picker.cpp:1: includes \"screens/Screen.h\" (screens): board may include only board core audio progress engine"
+    "core/board/Moves.cpp|#include \"engine/Sprite.h\"|core/board/Moves.cpp:1: includes \"engine/Sprite.h\" (engine): core/board may include only core/board core/services"
+    "core/board/Look.cpp|#include \"../../board/BoardView.h\"|core/board/Look.cpp:1: includes \"../../board/BoardView.h\" (board): core/board may include only core/board core/services"
+    "engine/Window.cpp|  #  include <SDL_ttf.h>|engine/Window.cpp:1: includes <SDL_ttf.h> (SDL): engine may include only itself"
+    "extras/Helper.cpp|#include <vector>|extras/Helper.cpp: no layer rule covers its folder"
+)
+for entry in "${cases[@]}"; do
+    IFS='|' read -r file text line <<<"$entry"
+    rm -rf "$work/tree"
+    cp -r "$work/clean" "$work/tree"
+    mkdir -p "$work/tree/screens" "$(dirname "$work/tree/$file")"
+    echo '#pragma once' >"$work/tree/screens/Screen.h"
+    echo "$text" >"$work/tree/$file"
+    status=0
+    "$check" "$work/tree" >"$work/out" || status=$?
+    [ "$status" -eq 1 ] || fail "$file: exit status $status, expected 1"
+    [ "$(head -n 1 "$work/out")" = "$line" ] || fail "$file: printed $(cat "$work/out")"
+    [ "$(wc -l <"$work/out")" -eq 2 ] || fail "$file: expected one violation, printed $(cat "$work/out")"
+done
+echo "check-layers: all cases pass"

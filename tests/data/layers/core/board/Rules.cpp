@@ -1,0 +1,2 @@
+#include "board/Rules.h"
+#include <SDL2/SDL.h>
