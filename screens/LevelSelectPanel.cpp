@@ -1,9 +1,12 @@
 #include "screens/LevelSelectPanel.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
@@ -32,6 +35,82 @@ constexpr Vector2 PAGE{LevelController::PAGE_WIDTH, SCROLL_AREA.y / PAGE_SCALE};
 constexpr int COLUMNS = 4;
 constexpr Vector2 BUTTON{168, 186};
 constexpr Vector2 SPACING{8, 8};
+// A wide window has room for five columns of four: the page's grid is wider than the slide
+// distance, so the page shrinks to it, and the rows, fewer, take the canvas's height.
+constexpr int WIDE_COLUMNS = 5;
+constexpr Vector2 WIDE_GRID{WIDE_COLUMNS * BUTTON.x + (WIDE_COLUMNS - 1) * SPACING.x,
+                            4 * BUTTON.y + 3 * SPACING.y};
+constexpr float WIDE_PAGE_SCALE = LevelController::PAGE_WIDTH / WIDE_GRID.x;
+constexpr Vector2 WIDE_PAGE{LevelController::PAGE_WIDTH, WIDE_GRID.y* WIDE_PAGE_SCALE};
+constexpr float AREA_TOP = 230;
+constexpr float ARROW_SPREAD = 300;
+constexpr float ARROW_LIFT = 70;
+constexpr float PAGE_NUMBER_LIFT = 95;
+constexpr float WIDE_AREA_TOP = 220;
+constexpr float WIDE_AREA_HEIGHT = 1540;
+constexpr float WIDE_PAGE_NUMBER_LIFT = 45;
+constexpr float WIDE_VIEW_SCALE = WIDE_AREA_HEIGHT / WIDE_PAGE.y;
+constexpr Vector2 WIDE_AREA{WIDE_PAGE.x * WIDE_VIEW_SCALE, WIDE_AREA_HEIGHT};
+constexpr float ARROW = 140;
+constexpr float ARROW_GAP = 60;  // between the area and an arrow beside it
+// The narrowest canvas that holds the wide area with an arrow on each side.
+constexpr float WIDE_CANVAS = WIDE_AREA.x + 2 * (ARROW_GAP + ARROW) + 80;
+
+// Arranges the level select for the canvas's shape, again whenever the window changes shape.
+class LevelSelectShape : public engine::Component {
+  public:
+    ui::RectTransform* Area = nullptr;
+    ui::RectTransform* Viewport = nullptr;
+    ui::RectTransform* Content = nullptr;
+    std::array<ui::RectTransform*, 3> Pages{};
+    ui::RectTransform* ArrowLeft = nullptr;
+    ui::RectTransform* ArrowRight = nullptr;
+    ui::RectTransform* PageNumber = nullptr;
+
+    void Update() override { Apply(); }
+    void LateUpdate() override { Apply(); }
+
+  private:
+    int shape = -1;  // 0 upright, 1 wide
+
+    void Apply() {
+        const ui::Canvas* canvas = CanvasOf(transform);
+        const int wide = canvas != nullptr && canvas->size().x >= WIDE_CANVAS ? 1 : 0;
+        if (wide == shape)
+            return;
+        shape = wide;
+        const Vector2 page = wide ? WIDE_PAGE : PAGE;
+        const float view = wide ? WIDE_VIEW_SCALE : PAGE_SCALE;
+        Area->sizeDelta = wide ? WIDE_AREA : SCROLL_AREA;
+        Viewport->sizeDelta = Content->sizeDelta = page;
+        Viewport->transform->localScale = {view, view, 1};
+        for (ui::RectTransform* p : Pages) {
+            p->sizeDelta = wide ? WIDE_GRID : PAGE;
+            const float k = wide ? WIDE_PAGE_SCALE : 1.0f;
+            p->transform->localScale = {k, k, 1};
+            p->GetComponent<ui::GridLayout>()->columnCount = wide ? WIDE_COLUMNS : COLUMNS;
+        }
+        // Beside the pages when wide, under them when upright.
+        Area->SetAnchoredPosition({0, -(wide ? WIDE_AREA_TOP : AREA_TOP)});
+        const float middle = -(WIDE_AREA_TOP + WIDE_AREA.y / 2);
+        const float side = WIDE_AREA.x / 2 + ARROW_GAP + ARROW / 2;
+        for (auto [arrow, sign] : {std::pair{ArrowLeft, -1.0f}, std::pair{ArrowRight, 1.0f}}) {
+            arrow->anchorMin = arrow->anchorMax = wide ? kit::TOP_CENTER : kit::BOTTOM_CENTER;
+            arrow->pivot = wide ? kit::CENTER : kit::BOTTOM_CENTER;
+            arrow->SetAnchoredPosition(wide ? Vector2{sign * side, middle}
+                                            : Vector2{sign * ARROW_SPREAD, ARROW_LIFT});
+        }
+        PageNumber->SetAnchoredPosition({0, wide ? WIDE_PAGE_NUMBER_LIFT : PAGE_NUMBER_LIFT});
+    }
+
+    static const ui::Canvas* CanvasOf(Transform* t) {
+        for (; t != nullptr; t = t->parent()) {
+            if (auto* canvas = t->gameObject->GetComponent<ui::Canvas>())
+                return canvas;
+        }
+        return nullptr;
+    }
+};
 
 // One level button: number and title above the thumbnail, the best score below it.
 GameObject* MakeLevelButton(const kit::Kit& kit) {
@@ -90,7 +169,7 @@ ui::RectTransform* BuildLevelSelect(const kit::Kit& kit, Transform* canvas) {
 
     // The scroll area clips the pages beside the current one; the viewport scales the content.
     ui::RectTransform* area =
-        kit::Box("ScrollArea", column, kit::TOP_CENTER, {0, -230}, SCROLL_AREA);
+        kit::Box("ScrollArea", column, kit::TOP_CENTER, {0, -AREA_TOP}, SCROLL_AREA);
     auto* catcher = area->gameObject->AddComponent<ui::Image>();
     catcher->color = {0, 0, 0, 0};  // catches the drag between the buttons
     auto* scroll = area->gameObject->AddComponent<ui::ScrollView>();
@@ -119,17 +198,27 @@ ui::RectTransform* BuildLevelSelect(const kit::Kit& kit, Transform* canvas) {
     controller->TemplateLevel = [kit] { return MakeLevelButton(kit); };
 
     controller->ArrowLeft =
-        kit::MakeRoundButton(kit, column, kit::BOTTOM_CENTER, {-300, 70}, 140, "ArrowLeft",
-                             kit::Icon::ArrowLeft, kit::Style::Main,
+        kit::MakeRoundButton(kit, column, kit::BOTTOM_CENTER, {-ARROW_SPREAD, ARROW_LIFT}, ARROW,
+                             "ArrowLeft", kit::Icon::ArrowLeft, kit::Style::Main,
                              [controller] { controller->OnClickRight(); })
             ->gameObject;
     controller->ArrowRight =
-        kit::MakeRoundButton(kit, column, kit::BOTTOM_CENTER, {300, 70}, 140, "ArrowRight",
-                             kit::Icon::ArrowRight, kit::Style::Main,
+        kit::MakeRoundButton(kit, column, kit::BOTTOM_CENTER, {ARROW_SPREAD, ARROW_LIFT}, ARROW,
+                             "ArrowRight", kit::Icon::ArrowRight, kit::Style::Main,
                              [controller] { controller->OnClickLeft(); })
             ->gameObject;
-    controller->PageNumber = kit::Text("PageNumber", column, kit::BOTTOM_CENTER, {0, 95}, {400, 80},
-                                       "", kit::HEADING_SIZE, kit::TEXT_SOFT);
+    controller->PageNumber =
+        kit::Text("PageNumber", column, kit::BOTTOM_CENTER, {0, PAGE_NUMBER_LIFT}, {400, 80}, "",
+                  kit::HEADING_SIZE, kit::TEXT_SOFT);
+
+    auto* shape = panel->gameObject->AddComponent<LevelSelectShape>();
+    shape->Area = area;
+    shape->Viewport = viewport;
+    shape->Content = content;
+    shape->Pages = controller->Pages;
+    shape->ArrowLeft = controller->ArrowLeft->GetComponent<ui::RectTransform>();
+    shape->ArrowRight = controller->ArrowRight->GetComponent<ui::RectTransform>();
+    shape->PageNumber = controller->PageNumber->GetComponent<ui::RectTransform>();
     return panel;
 }
 

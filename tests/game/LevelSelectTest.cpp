@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
 #include "GameSceneTestFixture.h"
 #include "engine/Input.h"
 #include "engine/ui/CanvasGroup.h"
@@ -52,6 +57,12 @@ class LevelSelectTest : public gametest::GameSceneTest {
 
     bool Shown(const std::string& name) {
         return engine::ui::FindPressableButton(name).has_value();
+    }
+
+    static engine::ui::Rect ScreenRectOf(const engine::Component* c) {
+        engine::ui::Rect r;
+        EXPECT_TRUE(c->GetComponent<engine::ui::RectTransform>()->ScreenRect(r));
+        return r;
     }
 
     static float Alpha(const LevelController& c, int k) { return c.CanvasPage[k]->alpha; }
@@ -171,6 +182,64 @@ TEST_F(LevelSelectTest, TheArrowsTurnPagesInAFifthOfASecondAndTheContainersRotat
     EXPECT_EQ(LevelsIn(select, InView(select)), Range(1, 20));
     EXPECT_EQ(Alpha(select, InView(select) == 0 ? 2 : (InView(select) + 2) % 3), 0)
         << "no page before the first";
+}
+
+TEST_F(LevelSelectTest, AWideWindowShowsFiveColumnsOfFourLargerButtonsWithTheArrowsBeside) {
+    struct Case {
+        int width, height;
+        bool wide;
+    };
+    const Case cases[] = {
+        {1280, 720, true}, {1080, 1920, false}, {1920, 1080, true},
+        {480, 800, false}, {1000, 900, false},  // wider than tall, but without room for the arrows
+                                                // beside
+    };
+    LevelController& select = Open(45, 21);  // the middle page: both arrows
+    for (const Case& c : cases) {
+        backend.SetScreenSize(c.width, c.height);
+        RunFrames(1);
+        const std::string window = std::to_string(c.width) + "x" + std::to_string(c.height);
+        std::set<float> columns, rows;
+        engine::ui::Rect buttons{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        float titleHeight = 0;
+        for (const LevelItem* item : select.PoolListController[InView(select)]) {
+            if (item->transform->localScale.x != 1)
+                continue;
+            const engine::ui::Rect r = ScreenRectOf(item);
+            columns.insert(std::round(r.center().x));
+            rows.insert(std::round(r.center().y));
+            buttons.min = {std::min(buttons.min.x, r.min.x), std::min(buttons.min.y, r.min.y)};
+            buttons.max = {std::max(buttons.max.x, r.max.x), std::max(buttons.max.y, r.max.y)};
+            titleHeight = ScreenRectOf(item->LevelTitle).height();
+        }
+        EXPECT_EQ(columns.size(), c.wide ? 5u : 4u) << window;
+        EXPECT_EQ(rows.size(), c.wide ? 4u : 5u) << window;
+        if (c.wide) {
+            EXPECT_GE(titleHeight, 0.022f * c.height) << window << ": titles legible";
+        }
+        for (const char* name : {"ArrowLeft", "ArrowRight"}) {
+            const auto arrow = engine::ui::FindPressableButton(name);
+            ASSERT_TRUE(arrow) << window << " " << name;
+            const engine::ui::Rect a = arrow->shownRect;
+            EXPECT_TRUE(a.min.x >= 0 && a.min.y >= 0 && a.max.x <= c.width && a.max.y <= c.height)
+                << window << " " << name << " inside the window";
+            const bool apart = a.max.x <= buttons.min.x || a.min.x >= buttons.max.x ||
+                               a.max.y <= buttons.min.y || a.min.y >= buttons.max.y;
+            EXPECT_TRUE(apart) << window << " " << name << " clear of the buttons";
+            if (c.wide) {
+                EXPECT_TRUE(a.max.x <= buttons.min.x || a.min.x >= buttons.max.x)
+                    << window << " " << name << " beside the buttons";
+            } else {
+                EXPECT_GE(a.min.y, buttons.max.y) << window << " " << name << " below the buttons";
+            }
+        }
+    }
+    // The arrows still turn the page in the wide arrangement.
+    backend.SetScreenSize(1280, 720);
+    RunFrames(1);
+    Press("ArrowRight");
+    FinishSlide();
+    EXPECT_EQ(LevelsIn(select, InView(select)), Range(41, 45));
 }
 
 TEST_F(LevelSelectTest, ADragTurnsAPageOnlyBeyondFiftyUnits) {
