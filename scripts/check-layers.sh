@@ -68,9 +68,10 @@ function normal(path,   n, parts, out, i, k) {
     for (i = 1; i <= k; i++) path = path (i > 1 ? "/" : "") out[i]
     return path
 }
-# The file a quoted include names: beside the including file, then under the
-# include roots of its layer, then (to name what a core file reaches for) under any root.
-function resolve(file, name, layer,   dir, c) {
+# The file a quoted include names: beside the including file, then under the include roots of
+# its layer, then in a folder the layer may see (the folder of a test helper on the include
+# path of a benchmark), then (to name what a core file reaches for) under any root.
+function resolve(file, name, layer,   dir, c, n, list, i) {
     dir = file; sub(/[^\/]*$/, "", dir)
     c = normal(dir name); if (c in exists) return c
     if (layer ~ /^core\//) { if (("core/" name) in exists) return "core/" name }
@@ -78,6 +79,8 @@ function resolve(file, name, layer,   dir, c) {
         if (name in exists) return name
         if (("core/" name) in exists) return "core/" name
     }
+    n = split(allowed[layer], list, " ")
+    for (i = 1; i <= n; i++) if ((list[i] "/" name) in exists) return list[i] "/" name
     if (name in exists) return name
     return ""
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # scripts/check-layers.sh on a small tree: every kind of layer violation is named on its own
-# line with the rule it breaks, and a tree without one passes.
+# line with the rule it breaks, and a tree without one passes; then on the source tree.
 set -euo pipefail
 source_dir=${HEXAFLIP_SOURCE_DIR:?}
 check="$source_dir/scripts/check-layers.sh"
@@ -49,4 +49,6 @@ for entry in "${cases[@]}"; do
     [ "$(head -n 1 "$work/out")" = "$line" ] || fail "$file: printed $(cat "$work/out")"
     [ "$(wc -l <"$work/out")" -eq 2 ] || fail "$file: expected one violation, printed $(cat "$work/out")"
 done
+# And the tree itself keeps its layers.
+"$check" >"$work/out" || fail "the source tree: $(cat "$work/out")"
 echo "check-layers: all cases pass"

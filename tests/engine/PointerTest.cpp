@@ -164,4 +164,17 @@ TEST_F(PointerTest, KeysReleasedThisFrameAreReportedForThatFrameOnly) {
     EXPECT_FALSE(engine::Input::GetKeyUp('s'));
 }
 
+TEST_F(PointerTest, TextTypedThisFrameIsReportedInOrderForThatFrameOnly) {
+    for (const char* text : {"a", "B", "\b", "c"}) {
+        engine::InputEvent event{engine::InputEventType::Text};
+        event.text = text;
+        backend.QueueEvent(event);
+    }
+    RunFrames(1);
+    EXPECT_EQ(engine::Input::typedText(), "aB\bc");
+    EXPECT_FALSE(engine::Input::GetKeyUp('a'));  // typing is not a key release
+    RunFrames(1);
+    EXPECT_EQ(engine::Input::typedText(), "");
+}
+
 }  // namespace

@@ -101,6 +101,37 @@ TEST_F(SdlEvents, KeysWithoutACharacterHaveCodesOfTheirOwn) {
     }
 }
 
+// Characters come as the keyboard makes them, with Backspace in its place among them: on its
+// press, each repeat too, as the characters come on theirs.
+TEST_F(SdlEvents, TypedTextKeepsItsOrderWithBackspace) {
+    const auto pushText = [](const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+        Push(e);
+    };
+    const auto pushBackspace = [](Uint32 type, Uint8 repeat) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = SDLK_BACKSPACE;
+        e.key.repeat = repeat;
+        Push(e);
+    };
+    pushText("R");
+    pushText("\xc3\xa9");  // one character, two bytes
+    pushBackspace(SDL_KEYDOWN, 0);
+    pushBackspace(SDL_KEYDOWN, 1);
+    pushBackspace(SDL_KEYUP, 0);  // the release types nothing
+    pushText(" ");
+    const auto events = Poll();
+    ASSERT_EQ(events.size(), 5u);
+    const std::string expected[] = {"R", "\xc3\xa9", "\b", "\b", " "};
+    for (size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].type, InputEventType::Text) << i;
+        EXPECT_EQ(events[i].text, expected[i]) << i;
+    }
+}
+
 TEST_F(SdlEvents, FingersAreOnePointerInPixelsAndTheirMiceAreDropped) {
     PushFinger(SDL_FINGERDOWN, 7, 0.25f, 0.5f);
     PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 100, 150);  // SDL's copy of the touch
