@@ -81,7 +81,7 @@ Faced MakeFaced(const Kit& kit, const engine::Sprite& sprite, float borderPixels
     lip->sprite = sprite;
     lip->borderPixels = borderPixels;
     lip->borderUnits = borderUnits;
-    lip->color = Darker(color, 0.45f);
+    lip->color = LipColor(color);
     const Vector2 faceSize{size.x, size.y - LIP_DEPTH};
     SlicedImage* face = Sliced("Face", root->transform, TOP_CENTER, {0, 0}, faceSize, sprite,
                                borderPixels, borderUnits, color);
@@ -98,6 +98,7 @@ Faced MakeFaced(const Kit& kit, const engine::Sprite& sprite, float borderPixels
     look->FaceImage = face;
     look->FaceColor = color;
     look->DisabledColor = BUTTON_DISABLED;
+    look->LipImage = lip;
     look->Rest = {0, 0};
     look->Depth = LIP_DEPTH;
     (void)kit;
@@ -125,6 +126,10 @@ Kit Kit::Make() {
     kit.soundOff = SpriteOf(images.soundOff);
     kit.roundFace = SpriteOf(images.roundFace);
     return kit;
+}
+
+Color LipColor(Color face) {
+    return Darker(face, 0.45f);
 }
 
 Color StyleColor(Style style) {

@@ -84,6 +84,8 @@ enum class Style {
     Danger,   // spends a heart or leaves the game
 };
 engine::Color StyleColor(Style style);
+// The darker edge under a button face of this colour.
+engine::Color LipColor(engine::Color face);
 
 // The width of a line of text in canvas units, as the running backend renders it, and the
 // font size (down to MIN_FONT_SHARE of `fontSize`) at which it fits `width`.

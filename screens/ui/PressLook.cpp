@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/ui/Kit.h"
 #include "screens/ui/SlicedImage.h"
 
 namespace hexaflip::kit {
@@ -11,8 +12,11 @@ void PressLook::LateUpdate() {
         return;
     const bool down = Target->held() && Target->interactable;
     Face->SetAnchoredPosition(down ? engine::Vector2{Rest.x, Rest.y - Depth} : Rest);
+    const engine::Color face = Target->interactable ? FaceColor : DisabledColor;
     if (FaceImage != nullptr)
-        FaceImage->color = Target->interactable ? FaceColor : DisabledColor;
+        FaceImage->color = face;
+    if (LipImage != nullptr)
+        LipImage->color = LipColor(face);
 }
 
 }  // namespace hexaflip::kit

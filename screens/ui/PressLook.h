@@ -1,7 +1,7 @@
 #pragma once
 
 // The pressed state of a kit button: while held, its face sinks onto the lip below it; while
-// not interactable, the face turns grey.
+// not interactable, the face and the lip under it turn grey.
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -21,6 +21,7 @@ class PressLook : public engine::Component {
     engine::ui::Button* Target = nullptr;
     engine::ui::RectTransform* Face = nullptr;
     SlicedImage* FaceImage = nullptr;
+    SlicedImage* LipImage = nullptr;  // greyed with the face, in its own darker shade
     engine::Color FaceColor;
     engine::Color DisabledColor;
     engine::Vector2 Rest;  // the face's anchored position while up

@@ -107,6 +107,14 @@ TEST_F(WidgetKitTest, AButtonThatIsNotInteractableIsGreyAndIgnoresPresses) {
     auto* face = FaceOf(button)->gameObject->GetComponent<kit::SlicedImage>();
     EXPECT_EQ(face->color, kit::BUTTON_DISABLED);
     EXPECT_EQ(FaceOf(button)->anchoredPosition(), (engine::Vector2{0, 0}));
+    // The lip under the face goes grey with it: no coloured edge under a greyed button.
+    auto* lip = button->gameObject->GetComponent<kit::SlicedImage>();
+    EXPECT_EQ(lip->color, kit::LipColor(kit::BUTTON_DISABLED));
+
+    button->interactable = true;
+    RunFrames(1);
+    EXPECT_EQ(face->color, kit::BUTTON_MAIN);
+    EXPECT_EQ(lip->color, kit::LipColor(kit::BUTTON_MAIN));
 }
 
 TEST_F(WidgetKitTest, TheButtonLabelCarriesItsTextAndFitsInsideTheButton) {
