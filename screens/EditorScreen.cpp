@@ -37,6 +37,8 @@ constexpr float PANEL_MARGIN = 16;
 // smaller than in a tall one to leave the board room, its text still a comfortable size.
 constexpr float LANDSCAPE_SCALE = 0.9f;
 constexpr char CARET = '|';
+// An emptied level number field names no level.
+constexpr const char* NO_NUMBER = "Type a level number first";
 // The typed fields stand out from the panel, the one that takes the keys the most.
 constexpr engine::Color FOCUSED_FIELD{0.30f, 0.24f, 0.60f, 1};
 constexpr engine::Color TYPED_FIELD = kit::CARD_FILL;
@@ -242,6 +244,10 @@ void EditorScreen::NewBoard() {
 }
 
 void EditorScreen::OpenCampaignLevel() {
+    if (draft.LevelNumber().empty()) {
+        SetStatus(NO_NUMBER);
+        return;
+    }
     const int level = NumberOf(draft.LevelNumber());
     const std::vector<std::string>* levels =
         GameManager::instance ? &GameManager::instance->Levels : nullptr;
@@ -262,7 +268,7 @@ void EditorScreen::OpenCampaignLevel() {
 void EditorScreen::OpenCustomLevel() {
     const auto name = CustomLevelFileName(draft.LevelNumber());
     if (!name) {
-        SetStatus("The level number must be digits");
+        SetStatus(NO_NUMBER);
         return;
     }
     const std::filesystem::path path = ExportFolder / *name;

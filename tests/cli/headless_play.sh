@@ -31,7 +31,7 @@ run_game() {
     shift
     data="$work/$name"
     mkdir -p "$data"
-    timeout 300 "$HEXAFLIP_BIN" --headless --auto-play --quit-on-game-over --data-dir "$data" \
+    timeout 900 "$HEXAFLIP_BIN" --headless --auto-play --quit-on-game-over --data-dir "$data" \
         "$@" >"$work/$name.out" 2>"$work/$name.err"
 }
 

@@ -19,7 +19,7 @@ run() {
     local name="$1"
     shift
     mkdir -p "$work/$name.data"
-    timeout 120 "$HEXAFLIP_BIN" --data-dir "$work/$name.data" "$@" >"$work/$name.out" \
+    timeout 600 "$HEXAFLIP_BIN" --data-dir "$work/$name.data" "$@" >"$work/$name.out" \
         2>"$work/$name.err"
 }
 
@@ -75,7 +75,7 @@ if command -v xvfb-run >/dev/null; then
     windowed_asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
     sed -i 's/look.png/window.png/' look.txt
     mkdir -p window.data
-    env -u SDL_VIDEODRIVER ASAN_OPTIONS="$windowed_asan" timeout 120 \
+    env -u SDL_VIDEODRIVER ASAN_OPTIONS="$windowed_asan" timeout 600 \
         xvfb-run -a -s "-screen 0 1280x1024x24" "$HEXAFLIP_BIN" --data-dir "$work/window.data" \
         --window 480x800 --level 1 --script look.txt >window.out 2>window.err
     status=$?

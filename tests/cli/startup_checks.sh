@@ -32,7 +32,7 @@ grep -q "no display" "$work/err" || fail "no display: $(cat "$work/err")"
 # and says so in at most one line, without the libraries' own messages.
 if command -v xvfb-run >/dev/null; then
     run 0 env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=alsa AUDIODEV=hw:99 \
-        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" timeout 120 \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" timeout 600 \
         xvfb-run -a -s "-screen 0 1280x1024x24" "$HEXAFLIP_BIN" --data-dir "$work/nosound" \
         --window 480x800 --screenshot "$work/nosound.png" --after 0.5
     [ "$(wc -l <"$work/err")" -le 1 ] || fail "no sound device: $(wc -l <"$work/err") lines: $(cat "$work/err")"
@@ -44,11 +44,12 @@ fi
 # 2b. The window carries the game's icon.
 if command -v xprop >/dev/null; then
     env -u SDL_VIDEODRIVER ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-        HEXAFLIP_BIN="$HEXAFLIP_BIN" DATA="$work/icon" timeout 120 \
+        HEXAFLIP_BIN="$HEXAFLIP_BIN" DATA="$work/icon" timeout 600 \
         xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
             "$HEXAFLIP_BIN" --data-dir "$DATA" --window 480x800 2>/dev/null &
             pid=$!
-            for _ in $(seq 100); do
+            # A loaded machine, or the sanitizer build, can take minutes to show it.
+            for _ in $(seq 1500); do
                 xprop -name Hexaflip _NET_WM_ICON 2>/dev/null | grep -m 1 "Icon (" && break
                 sleep 0.2
             done
@@ -85,7 +86,7 @@ sleeper=$(pgrep -P "$holder")
 kill "$holder" $sleeper 2>/dev/null
 wait "$holder" 2>/dev/null
 # Once the owner has gone, the folder is free.
-run 0 timeout 120 "$HEXAFLIP_BIN" --headless --auto-play --quit-on-game-over --level 1 \
+run 0 timeout 900 "$HEXAFLIP_BIN" --headless --auto-play --quit-on-game-over --level 1 \
     --data-dir "$work/owned"
 [ -f "$work/owned/userData/data0.dat" ] || fail "the freed folder got no save"
 

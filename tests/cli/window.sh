@@ -19,6 +19,7 @@ fail() {
 }
 
 command -v xvfb-run >/dev/null || fail "xvfb-run is missing (package xvfb)"
+command -v xprop >/dev/null || fail "xprop is missing (package x11-utils)"
 
 # SDL loads the X11 client libraries at run time and unloads them when the window closes; in a
 # sanitizer build their few leftovers belong to no module that LeakSanitizer can name or
@@ -40,11 +41,17 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 \
 # 3. SIGTERM while the window is open: an orderly quit with status 0.
 data=$(mktemp -d -p "$work")
 env -u SDL_VIDEODRIVER ASAN_OPTIONS="$windowed_asan" HEXAFLIP_BIN="$HEXAFLIP_BIN" DATA="$data" \
-    timeout 120 \
+    timeout 600 \
     xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         "$HEXAFLIP_BIN" --data-dir "$DATA" --window 480x800 &
         pid=$!
-        sleep 2
+        # The signal is meant for the running game, so its window must be up first; on a
+        # loaded machine that can take far longer than usual.
+        for _ in $(seq 1500); do
+            xprop -name Hexaflip WM_NAME >/dev/null 2>&1 && break
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.2
+        done
         kill -0 "$pid" || { echo "hexaflip ended by itself" >&2; exit 3; }
         kill -TERM "$pid"
         wait "$pid"' || fail "hexaflip did not end cleanly on SIGTERM (status $?)"

@@ -167,6 +167,12 @@ TEST_F(EditorTest, TheLevelNumberTakesButtonsTypedDigitsAndBackspace) {
     EXPECT_NE(Status().find("Not saved: the level number must be 1 to 6 digits"), std::string::npos)
         << Status();
     EXPECT_FALSE(fs::exists(exportFolder / "Boards"));
+    const hexaflip::CellGrid board = Board().CellTypes();
+    for (const char* open : {"OpenLevel", "OpenFile"}) {
+        Press(open);
+        EXPECT_EQ(Status(), "Type a level number first") << open;
+        EXPECT_EQ(Board().CellTypes(), board) << open;
+    }
 }
 
 TEST_F(EditorTest, TheTitleIsTypedIntoItsFieldAndSaved) {
