@@ -45,6 +45,9 @@ Engine::~Engine() {
         DestroyNow(root);
     objects_.clear();
     components_.clear();
+    // Their textures go while this engine's backend is there.
+    texts_.Clear();
+    keptSprites_.clear();
     g_current = previous_;
 }
 

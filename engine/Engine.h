@@ -18,6 +18,7 @@
 #include "engine/EngineSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/TextCache.h"
 #include "engine/platform/Backend.h"
 
 namespace engine {
@@ -73,6 +74,10 @@ class Engine {
     void ActivityChanged(GameObject* object, bool active);
     void RequestScreenshot(const std::string& path) { screenshots_.push_back(path); }
     Renderer& renderer() { return *renderer_; }
+    TextCache& texts() { return texts_; }
+    // Sprites drawn once and kept for the engine's life by name (the widget kit's pictures), so
+    // that their textures and what the renderer keeps of them outlive a scene.
+    std::map<std::string, Sprite>& keptSprites() { return keptSprites_; }
     const Renderer& renderer() const { return *renderer_; }
     // While a scope is open, Awake of new components waits until the scope closes, so that a
     // builder can set their fields first.
@@ -132,6 +137,8 @@ class Engine {
     std::vector<InputEvent> events_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<PointerRouter> pointer_;
+    TextCache texts_;
+    std::map<std::string, Sprite> keptSprites_;
     Engine* previous_ = nullptr;
 };
 

@@ -55,6 +55,17 @@ struct Game {
     }
 };
 
+// The measured frame on its own, so that an instruction profile can collect just this
+// (valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*').
+[[gnu::noinline]] void MeasuredFrame(engine::Engine& engine) {
+    engine.Frame(1.0f / 60);
+}
+
+[[gnu::noinline]] void MeasuredOpen(engine::Engine& engine) {
+    hexaflip::GamePlayManager::instance->ShowLevelSelect();
+    MeasuredFrame(engine);
+}
+
 void BM_LevelSelectOpen(benchmark::State& state) {
     Game game;
     double slowest = 0;
@@ -63,8 +74,7 @@ void BM_LevelSelectOpen(benchmark::State& state) {
         game.OpenStartScreen();
         state.ResumeTiming();
         const double start = CpuSeconds();
-        hexaflip::GamePlayManager::instance->ShowLevelSelect();
-        game.engine.Frame(1.0f / 60);
+        MeasuredOpen(game.engine);
         slowest = std::max(slowest, CpuSeconds() - start);
     }
     const hexaflip::LevelController* select = hexaflip::LevelController::instance;
@@ -101,7 +111,7 @@ void BM_LevelSelectSlidingFrame(benchmark::State& state) {
             forward ? select->OnClickLeft() : select->OnClickRight();
         }
         const double start = CpuSeconds();
-        game.engine.Frame(1.0f / 60);
+        MeasuredFrame(game.engine);
         slowest = std::max(slowest, CpuSeconds() - start);
     }
     state.counters["slowest_ms"] = slowest * 1000;

@@ -25,16 +25,17 @@ void Label::Draw(const UiNode& node, Color tint) {
     if (!seen)
         return;
     if (!texture_.valid() || text != renderedText_ || pixelSize != renderedPixelSize_) {
-        engine::Image image = Engine::current()->backend().RenderText(text, pixelSize);
-        if (bestFit && image.width > 0 && image.height > 0 &&
-            (image.width > box.width() || image.height > box.height())) {
-            const float fit = std::min(box.width() / static_cast<float>(image.width),
-                                       box.height() / static_cast<float>(image.height));
+        TextCache& texts = Engine::current()->texts();
+        Sprite rendered = texts.Get(text, pixelSize);
+        if (bestFit && rendered.valid() &&
+            (rendered.width() > box.width() || rendered.height() > box.height())) {
+            const float fit = std::min(box.width() / static_cast<float>(rendered.width()),
+                                       box.height() / static_cast<float>(rendered.height()));
             const int fitted = static_cast<int>(std::floor(pixelSize * fit));
             if (fitted > 0)
-                image = Engine::current()->backend().RenderText(text, fitted);
+                rendered = texts.Get(text, fitted);
         }
-        texture_ = Sprite::FromImage(image);
+        texture_ = std::move(rendered);
         renderedText_ = text;
         renderedPixelSize_ = pixelSize;
         ++renders_;

@@ -1,7 +1,8 @@
 #pragma once
 
 // A line of text drawn through the backend's text renderer, aligned in its rectangle. The text
-// is rendered at the screen's pixel size and kept as a texture until the text or size changes.
+// is rendered at the screen's pixel size, through the engine's TextCache, and kept as a texture
+// until the text or size changes.
 
 #include <string>
 
@@ -33,7 +34,7 @@ class Label : public Graphic {
     bool bestFit = false;
 
     void Draw(const UiNode& node, Color tint) override;
-    int renderCount() const { return renders_; }  // how often the text was rendered
+    int renderCount() const { return renders_; }  // how often the text was (re)fetched
     // The drawn text's size in screen pixels; zero before it is first drawn.
     Vector2 renderedSize() const;
 

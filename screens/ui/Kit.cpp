@@ -57,8 +57,16 @@ const KitImages& DrawnImages() {
     return images;
 }
 
-engine::Sprite SpriteOf(const Image& image) {
-    return engine::Sprite::FromImage(image, 100);
+// One texture per picture for the engine's life: a scene built again draws with the same
+// textures, and the offscreen renderer's scaled copies of them stay good.
+engine::Sprite SpriteOf(const std::string& name, const Image& image) {
+    engine::Engine* running = engine::Engine::current();
+    if (running == nullptr)
+        return {};
+    engine::Sprite& kept = running->keptSprites()["kit/" + name];
+    if (!kept.valid())
+        kept = engine::Sprite::FromImage(image, 100);
+    return kept;
 }
 
 Color Darker(Color c, float t) {
@@ -111,20 +119,20 @@ Kit Kit::Make() {
     const KitImages& images = DrawnImages();
     Kit kit;
     for (int i = 0; i < ICON_COUNT; ++i)
-        kit.icons[i] = SpriteOf(images.icons[i]);
-    kit.face = SpriteOf(images.face);
-    kit.card = SpriteOf(images.card);
-    kit.well = SpriteOf(images.well);
-    kit.honeycomb = SpriteOf(images.honeycomb);
-    kit.gradient = SpriteOf(images.gradient);
-    kit.heartFull = SpriteOf(images.heartFull);
-    kit.heartEmpty = SpriteOf(images.heartEmpty);
-    kit.miniTile = SpriteOf(images.miniTile);
-    kit.musicOn = SpriteOf(images.musicOn);
-    kit.musicOff = SpriteOf(images.musicOff);
-    kit.soundOn = SpriteOf(images.soundOn);
-    kit.soundOff = SpriteOf(images.soundOff);
-    kit.roundFace = SpriteOf(images.roundFace);
+        kit.icons[i] = SpriteOf("icon" + std::to_string(i), images.icons[i]);
+    kit.face = SpriteOf("face", images.face);
+    kit.card = SpriteOf("card", images.card);
+    kit.well = SpriteOf("well", images.well);
+    kit.honeycomb = SpriteOf("honeycomb", images.honeycomb);
+    kit.gradient = SpriteOf("gradient", images.gradient);
+    kit.heartFull = SpriteOf("heartFull", images.heartFull);
+    kit.heartEmpty = SpriteOf("heartEmpty", images.heartEmpty);
+    kit.miniTile = SpriteOf("miniTile", images.miniTile);
+    kit.musicOn = SpriteOf("musicOn", images.musicOn);
+    kit.musicOff = SpriteOf("musicOff", images.musicOff);
+    kit.soundOn = SpriteOf("soundOn", images.soundOn);
+    kit.soundOff = SpriteOf("soundOff", images.soundOff);
+    kit.roundFace = SpriteOf("roundFace", images.roundFace);
     return kit;
 }
 
@@ -151,7 +159,8 @@ float TextWidth(const std::string& text, float fontSize) {
     const int pixels = static_cast<int>(std::lround(fontSize));
     if (running == nullptr || text.empty() || pixels <= 0)
         return 0;
-    return static_cast<float>(running->backend().RenderText(text, pixels).width);
+    // Through the text cache: the label drawn at this size then finds its text rendered.
+    return static_cast<float>(running->texts().Get(text, pixels).width());
 }
 
 float FitFontSize(const std::string& text, float fontSize, float width) {

@@ -58,8 +58,8 @@ inline constexpr float BUTTON_TEXT_SIZE = 56;
 inline constexpr float BODY_SIZE = 44;
 inline constexpr float SMALL_SIZE = 36;
 
-// The kit's sprites for one scene load (textures belong to the running engine; the pixels are
-// drawn once per run).
+// The kit's sprites (the pixels are drawn once per run; the textures once per engine and kept
+// with it, so every scene built on it shares them).
 struct Kit {
     static Kit Make();
 

@@ -139,6 +139,26 @@ TEST(SoftwareRasterizerFrame, TexturesOfTheWrongSizeAndDestroyedOnesDrawNothing)
     EXPECT_EQ(PixelOf(*renderer.FinishedFrame(), 1, 1)[0], 0);
 }
 
+// A texture made after one that went is drawn in its own colours, also where the one that
+// went left a kept scaled picture behind (its storage may be reused at the same address).
+TEST(SoftwareRasterizerFrame, ANewTextureIsNotDrawnFromAnOldOnesKeptPicture) {
+    SoftwareRenderer renderer(16, 16);
+    const auto drawScaled = [&renderer](TextureId texture) {
+        renderer.BeginFrame({0, 0, 0, 1});
+        renderer.Draw(Covering(texture, 2.25f, 2.5f, 9.5f, 9));
+        renderer.EndFrame();
+        const Image frame = *renderer.FinishedFrame();
+        return std::vector<int>(PixelOf(frame, 7, 7), PixelOf(frame, 7, 7) + 4);
+    };
+    const TextureId red = renderer.CreateTexture(Filled(4, 4, 200, 0, 0, 255));
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(drawScaled(red), (std::vector<int>{200, 0, 0, 255}));
+    renderer.DestroyTexture(red);
+    const TextureId green = renderer.CreateTexture(Filled(4, 4, 0, 150, 0, 255));
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(drawScaled(green), (std::vector<int>{0, 150, 0, 255})) << "frame " << frame;
+}
+
 struct RunCase {
     const char* row;  // '#' opaque, '.' transparent, '5' half
     std::vector<TexelRun> runs;

@@ -192,12 +192,21 @@ TEST_F(UiTest, LabelRendersOnceUntilItsTextChangesAndAlignsInItsBox) {
     EXPECT_EQ(texture->width, 220);  // 0.55 x 100 x 4 characters
     EXPECT_FLOAT_EQ(backend.lastFrame()[0].centerX, 240 + 110);
     EXPECT_FLOAT_EQ(backend.lastFrame()[0].centerY, 960);
+    const engine::TextureId first = backend.lastFrame()[0].texture;
 
     label->text = "7";
     RunFrames(1);
     EXPECT_EQ(label->renderCount(), 2);
     EXPECT_EQ(backend.FindTexture(backend.lastFrame()[0].texture)->text, "7");
-    EXPECT_EQ(backend.liveTextures(), 1) << "the old text's texture is released";
+    EXPECT_EQ(backend.liveTextures(), 2) << "the old text is kept for the next label showing it";
+
+    // Back to the first text: drawn from the kept texture, nothing rendered again.
+    label->text = "1234";
+    RunFrames(1);
+    EXPECT_EQ(backend.lastFrame()[0].texture, first);
+    EXPECT_EQ(backend.liveTextures(), 2);
+    engine.texts().Clear();
+    EXPECT_EQ(backend.liveTextures(), 1) << "the cache let go of \"7\", the label holds \"1234\"";
 }
 
 TEST_F(UiTest, ClippingScrollViewCutsContentAtItsEdges) {

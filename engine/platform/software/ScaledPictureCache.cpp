@@ -1,6 +1,9 @@
 #include "engine/platform/software/ScaledPictureCache.h"
 
+#include <algorithm>
 #include <bit>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -22,32 +25,64 @@ size_t ScaledPictureCache::KeyHash::operator()(const Key& key) const {
     return hash;
 }
 
+size_t ScaledPictureCache::PixelsOf(const Entry& entry) {
+    return entry.picture == nullptr ? 0
+                                    : static_cast<size_t>(entry.picture->Width()) *
+                                          static_cast<size_t>(entry.picture->Height());
+}
+
 const SoftwareTexture* ScaledPictureCache::Find(const Key& key,
                                                 const std::function<SoftwareTexture()>& make) {
     const auto [found, added] = entries_.try_emplace(key);
     Entry& entry = found->second;
-    const bool seenBefore = !added && !entry.used;  // asked for in an earlier frame
-    entry.used = true;
+    const bool seenBefore = !added && entry.lastUsed != frame_;  // in an earlier frame
+    entry.lastUsed = frame_;
+    if (added)
+        ++seen_;
     if (entry.picture == nullptr && seenBefore) {
         entry.picture = std::make_unique<SoftwareTexture>(make());
+        keptPixels_ += PixelsOf(entry);
+        --seen_;
     }
     return entry.picture.get();
 }
 
 void ScaledPictureCache::EndFrame() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.used) {
-            it->second.used = false;
-            ++it;
-        } else {
-            it = entries_.erase(it);
-        }
+    if (keptPixels_ > maxPixels_)
+        DropOldest(true, maxPixels_);
+    // Notes go by halves, so that a long animation does not sort them every frame.
+    if (seen_ > maxSeen_)
+        DropOldest(false, maxSeen_ / 2);
+    ++frame_;
+}
+
+void ScaledPictureCache::DropOldest(bool pictures, size_t keep) {
+    std::vector<std::pair<uint64_t, Key>> unused;
+    for (const auto& [key, entry] : entries_) {
+        if ((entry.picture != nullptr) == pictures && entry.lastUsed != frame_)
+            unused.emplace_back(entry.lastUsed, key);
+    }
+    std::sort(unused.begin(), unused.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    size_t& held = pictures ? keptPixels_ : seen_;
+    for (const auto& [lastUsed, key] : unused) {
+        if (held <= keep)
+            break;
+        const auto found = entries_.find(key);
+        held -= pictures ? PixelsOf(found->second) : 1;
+        entries_.erase(found);
     }
 }
 
 void ScaledPictureCache::Forget(const SoftwareTexture* texture) {
-    std::erase_if(entries_,
-                  [texture](const auto& entry) { return entry.first.texture == texture; });
+    std::erase_if(entries_, [this, texture](const auto& entry) {
+        if (entry.first.texture != texture)
+            return false;
+        if (entry.second.picture == nullptr)
+            --seen_;
+        keptPixels_ -= PixelsOf(entry.second);
+        return true;
+    });
 }
 
 }  // namespace engine

@@ -2,8 +2,11 @@
 
 // Scaled pictures that are drawn the same way frame after frame (a UI at the canvas's scale),
 // filtered once and kept, so that drawing them is a texel-for-pixel copy. A picture is kept
-// from its second frame in a row in the same place (to the fraction of a pixel) and the same
-// size: animated sizes would only fill the cache. Unused pictures go after a frame.
+// the second time it is drawn in the same place (to the fraction of a pixel) and the same size,
+// in any later frame: a size seen once (an animation's) costs a small note, not a picture.
+// Kept pictures stay while unused, so that a screen shown again (the level select after a
+// game) draws from them at once. Past the bounds the least recently used go: kept pictures by
+// their pixels, notes by their number.
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +19,13 @@ namespace engine {
 
 class ScaledPictureCache {
   public:
+    static constexpr size_t DEFAULT_MAX_PIXELS = size_t{12} << 20;  // 48 MB
+    static constexpr size_t DEFAULT_MAX_SEEN = 4096;
+
+    explicit ScaledPictureCache(size_t maxPixels = DEFAULT_MAX_PIXELS,
+                                size_t maxSeen = DEFAULT_MAX_SEEN)
+        : maxPixels_(maxPixels), maxSeen_(maxSeen) {}
+
     struct Key {
         const SoftwareTexture* texture;
         int sourceLeft, sourceTop, sourceRight, sourceBottom;
@@ -26,12 +36,13 @@ class ScaledPictureCache {
         bool operator==(const Key&) const = default;
     };
 
-    // The kept picture for `key`, made by `make` when the key was also asked for in the last
+    // The kept picture for `key`, made by `make` when the key was also asked for in an earlier
     // frame; null while it is not worth keeping.
     const SoftwareTexture* Find(const Key& key, const std::function<SoftwareTexture()>& make);
-    // Drops what was not asked for since the last call.
+    // Ends a frame: drops the least recently used past the bounds, never what this frame used.
     void EndFrame();
     void Forget(const SoftwareTexture* texture);
+    size_t keptPixels() const { return keptPixels_; }
 
   private:
     struct KeyHash {
@@ -39,8 +50,17 @@ class ScaledPictureCache {
     };
     struct Entry {
         std::unique_ptr<SoftwareTexture> picture;  // null while only seen
-        bool used = true;                          // this frame
+        uint64_t lastUsed = 0;                     // frame number
     };
+    static size_t PixelsOf(const Entry& entry);
+    // Down to `keep` pixels of kept pictures, or `keep` notes without a picture.
+    void DropOldest(bool pictures, size_t keep);
+
+    size_t maxPixels_;
+    size_t maxSeen_;
+    size_t keptPixels_ = 0;
+    size_t seen_ = 0;  // entries without a picture
+    uint64_t frame_ = 0;
     std::unordered_map<Key, Entry, KeyHash> entries_;
 };
 

@@ -22,7 +22,13 @@ TextureId SoftwareRenderer::CreateTexture(const Image& image) {
 }
 
 void SoftwareRenderer::DestroyTexture(TextureId texture) {
-    textures_.erase(texture);
+    const auto found = textures_.find(texture);
+    if (found == textures_.end()) {
+        return;
+    }
+    // A texture made later at the same address must not be drawn from this one's pictures.
+    rasterizer_.Forget(&found->second);
+    textures_.erase(found);
 }
 
 void SoftwareRenderer::BeginFrame(Color clear) {
