@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "board/BoardManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "screens/GamePlayManager.h"
@@ -50,8 +51,11 @@ void TurnIndicator::Update() {
     const bool first = play->CurrentTurn == PlayerTurn::Player1Turn;
     Mark(Player1Plate, Player1Name, Player1Score, kit::PLAYER1, !over && first);
     Mark(Player2Plate, Player2Name, Player2Score, kit::PLAYER2, !over && !first);
-    // The computer plays the second side alone, or both under automatic play.
-    const bool computer1 = play->TestAutoPlay;
+    // The computer plays the second side alone, or both under automatic play, where it takes
+    // the player's side over only after the player's first move.
+    const bool moved =
+        BoardManager::instance != nullptr && BoardManager::instance->NumberOfMoves() > 0;
+    const bool computer1 = play->TestAutoPlay && moved;
     const bool computer2 = play->TestAutoPlay || !play->TwoPlayers;
     const std::string text = ThinkingText(engine::Time::unscaledTime);
     Show(Player1Thinking, !over && first && computer1, text);

@@ -103,7 +103,7 @@ RewardedVideoBreak* RewardedVideoBreak::Open(engine::Transform& canvas, float se
                       {0, -40.0f - line * 76}, {960, 70}, "", kit::BODY_SIZE, kit::TEXT_WHITE);
     }
     view->tipCount = kit::Text("TipCount", tipCard->transform, kit::BOTTOM_CENTER, {0, 14},
-                               {960, 44}, "", kit::SMALL_SIZE * 0.8f, kit::TEXT_SOFT);
+                               {960, 44}, "", kit::SMALL_SIZE, kit::TEXT_SOFT);
 
     view->countdown = kit::Text("Countdown", root, kit::BOTTOM_CENTER, {0, 330}, {1000, 90}, "",
                                 kit::HEADING_SIZE, kit::TEXT_WHITE);

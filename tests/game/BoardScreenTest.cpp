@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameSceneTestFixture.h"
+#include "board/BoardManager.h"
 #include "engine/ui/Label.h"
 #include "screens/TurnIndicator.h"
 #include "screens/ui/SlicedImage.h"
@@ -74,6 +75,26 @@ TEST_F(BoardScreenTest, TwoPeopleThinkWithoutAnIndicator) {
     RunFrames(1);
     EXPECT_GT(Alpha("Player2Name"), Alpha("Player1Name"));
     EXPECT_FALSE(Find("Player2Thinking")->activeSelf());
+}
+
+// Under automatic play the computer takes over the player's side only after the first move;
+// until then it waits for the player, and the player's plate must not say it is thinking.
+TEST_F(BoardScreenTest, AutomaticPlayThinksForThePlayerOnlyAfterTheFirstMove) {
+    hexaflip::GameSceneSettings settings;
+    settings.Opening = hexaflip::Opening::Level;
+    settings.Level = 1;
+    settings.TestAutoPlay = true;
+    OpenScene(settings);
+    RunFrames(1);
+    ASSERT_EQ(Play().CurrentTurn, PlayerTurn::Player1Turn);
+    EXPECT_FALSE(Find("Player1Thinking")->activeSelf()) << "the first move is the player's";
+
+    Board().Click(6, 2, hexaflip::CellType::Player1);
+    Board().Click(6, 4, hexaflip::CellType::Player1);
+    ASSERT_EQ(Board().NumberOfMoves(), 1);
+    Play().CurrentTurn = PlayerTurn::Player1Turn;  // the computer's turn for the player's side
+    RunFrames(1);
+    EXPECT_TRUE(Find("Player1Thinking")->activeSelf());
 }
 
 TEST_F(BoardScreenTest, TheNoMoreMovesMessageSaysWhoIsStuck) {
