@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "art/BoardColors.h"
 #include "art/ShapeArt.h"
@@ -61,7 +62,7 @@ struct Cell {
 
 // A patch of three columns and seven rows of the board, cells where x + y is even.
 void DrawPatch(const ExampleSprites& art, Transform* parent, Vector2 centre,
-               std::initializer_list<Cell> cells) {
+               const std::vector<Cell>& cells) {
     auto at = [&](int x, int y) {
         return Vector2{centre.x + (x - 1) * 0.72f * UNIT, centre.y + (y - 3) * 0.42f * UNIT};
     };
@@ -90,7 +91,7 @@ void DrawPatch(const ExampleSprites& art, Transform* parent, Vector2 centre,
 
 // Before on the left, after on the right, an arrow between.
 void DrawExample(const kit::Kit& kit, const ExampleSprites& art, Transform* page,
-                 std::initializer_list<Cell> before, std::initializer_list<Cell> after) {
+                 const std::vector<Cell>& before, const std::vector<Cell>& after) {
     Transform* area = kit::Box("Example", page, kit::TOP_CENTER, {0, -400}, {1000, 560})->transform;
     DrawPatch(art, area, {-300, 0}, before);
     kit::Picture("Arrow", area, kit::CENTER, {0, 0}, {110, 110}, kit.Icon(kit::Icon::ArrowRight),
@@ -98,7 +99,7 @@ void DrawExample(const kit::Kit& kit, const ExampleSprites& art, Transform* page
     DrawPatch(art, area, {300, 0}, after);
 }
 
-void Lines(Transform* page, std::initializer_list<const char*> lines) {
+void Lines(Transform* page, const std::vector<const char*>& lines) {
     float y = -1060;
     for (const char* line : lines) {
         kit::Text("Line", page, kit::TOP_CENTER, {0, y}, {1000, 64}, line, kit::BODY_SIZE);
@@ -150,79 +151,87 @@ ui::Panel* BuildHelpPanel(const kit::Kit& kit, Transform* canvas) {
               kit::TITLE_SIZE, kit::TITLE_GOLD);
     auto* help = panel->gameObject->AddComponent<HelpScreen>();
 
-    Transform* page = Page("Clone", column, "Clone");
-    DrawExample(kit, art, page,
-                {{1, 3, '1', 's'},
-                 {1, 1, ' ', 'c'},
-                 {1, 5, ' ', 'c'},
-                 {0, 2, ' ', 'c'},
-                 {0, 4, ' ', 'c'},
-                 {2, 2, ' ', 'c'},
-                 {2, 4, ' ', 'c'}},
-                {{1, 3, '1', ' '}, {2, 4, '1', ' '}});
-    Lines(page, {"Press one of your pieces, then a", "neighbouring cell: the piece clones,",
-                 "and the one you had stays."});
-    help->Pages.push_back(page->gameObject);
+    // The move pages: a heading, the board before and after, and a few lines.
+    struct ExamplePage {
+        const char* name;
+        const char* heading;
+        std::vector<Cell> before, after;
+        std::vector<const char*> lines;
+    };
+    const ExamplePage examples[] = {
+        {"Clone",
+         "Clone",
+         {{1, 3, '1', 's'},
+          {1, 1, ' ', 'c'},
+          {1, 5, ' ', 'c'},
+          {0, 2, ' ', 'c'},
+          {0, 4, ' ', 'c'},
+          {2, 2, ' ', 'c'},
+          {2, 4, ' ', 'c'}},
+         {{1, 3, '1', ' '}, {2, 4, '1', ' '}},
+         {"Press one of your pieces, then a", "neighbouring cell: the piece clones,",
+          "and the one you had stays."}},
+        {"Jump",
+         "Jump",
+         {{0, 3, '1', 's'},
+          {2, 3, ' ', 'j'},
+          {2, 1, ' ', 'j'},
+          {2, 5, ' ', 'j'},
+          {1, 0, ' ', 'j'},
+          {1, 6, ' ', 'j'}},
+         {{2, 3, '1', ' '}},
+         {"Or press a cell two steps away:", "the piece jumps there and",
+          "leaves its cell empty."}},
+        {"Capture",
+         "Capture",
+         {{0, 2, '1', 's'},
+          {1, 3, ' ', 'c'},
+          {2, 2, '2', ' '},
+          {2, 4, '2', ' '},
+          {1, 5, '2', ' '},
+          {2, 6, '2', ' '}},
+         {{0, 2, '1', ' '},
+          {1, 3, '1', ' '},
+          {2, 2, '1', ' '},
+          {2, 4, '1', ' '},
+          {1, 5, '1', ' '},
+          {2, 6, '2', ' '}},
+         {"Every enemy piece next to the", "cell you move to turns yours."}},
+        {"FullBoard",
+         "The full board",
+         {{0, 0, '1', ' '},
+          {0, 2, '1', ' '},
+          {0, 4, '2', ' '},
+          {0, 6, '2', ' '},
+          {1, 1, '1', ' '},
+          {1, 5, '2', ' '},
+          {2, 0, '1', ' '},
+          {2, 2, '1', ' '},
+          {2, 4, '2', ' '},
+          {2, 6, '1', ' '},
+          {1, 3, ' ', 'c'}},
+         {{0, 0, '1', ' '},
+          {0, 2, '1', ' '},
+          {0, 4, '1', ' '},
+          {0, 6, '2', ' '},
+          {1, 1, '1', ' '},
+          {1, 3, '1', ' '},
+          {1, 5, '1', ' '},
+          {2, 0, '1', ' '},
+          {2, 2, '1', ' '},
+          {2, 4, '1', ' '},
+          {2, 6, '1', ' '}},
+         {"A side that cannot move lets the", "other play out the board. When no",
+          "cell is empty, more cells win."}},
+    };
+    for (const ExamplePage& example : examples) {
+        Transform* page = Page(example.name, column, example.heading);
+        DrawExample(kit, art, page, example.before, example.after);
+        Lines(page, example.lines);
+        help->Pages.push_back(page->gameObject);
+    }
 
-    page = Page("Jump", column, "Jump");
-    DrawExample(kit, art, page,
-                {{0, 3, '1', 's'},
-                 {2, 3, ' ', 'j'},
-                 {2, 1, ' ', 'j'},
-                 {2, 5, ' ', 'j'},
-                 {1, 0, ' ', 'j'},
-                 {1, 6, ' ', 'j'}},
-                {{2, 3, '1', ' '}});
-    Lines(page, {"Or press a cell two steps away:", "the piece jumps there and",
-                 "leaves its cell empty."});
-    help->Pages.push_back(page->gameObject);
-
-    page = Page("Capture", column, "Capture");
-    DrawExample(kit, art, page,
-                {{0, 2, '1', 's'},
-                 {1, 3, ' ', 'c'},
-                 {2, 2, '2', ' '},
-                 {2, 4, '2', ' '},
-                 {1, 5, '2', ' '},
-                 {2, 6, '2', ' '}},
-                {{0, 2, '1', ' '},
-                 {1, 3, '1', ' '},
-                 {2, 2, '1', ' '},
-                 {2, 4, '1', ' '},
-                 {1, 5, '1', ' '},
-                 {2, 6, '2', ' '}});
-    Lines(page, {"Every enemy piece next to the", "cell you move to turns yours."});
-    help->Pages.push_back(page->gameObject);
-
-    page = Page("FullBoard", column, "The full board");
-    DrawExample(kit, art, page,
-                {{0, 0, '1', ' '},
-                 {0, 2, '1', ' '},
-                 {0, 4, '2', ' '},
-                 {0, 6, '2', ' '},
-                 {1, 1, '1', ' '},
-                 {1, 5, '2', ' '},
-                 {2, 0, '1', ' '},
-                 {2, 2, '1', ' '},
-                 {2, 4, '2', ' '},
-                 {2, 6, '1', ' '},
-                 {1, 3, ' ', 'c'}},
-                {{0, 0, '1', ' '},
-                 {0, 2, '1', ' '},
-                 {0, 4, '1', ' '},
-                 {0, 6, '2', ' '},
-                 {1, 1, '1', ' '},
-                 {1, 3, '1', ' '},
-                 {1, 5, '1', ' '},
-                 {2, 0, '1', ' '},
-                 {2, 2, '1', ' '},
-                 {2, 4, '1', ' '},
-                 {2, 6, '1', ' '}});
-    Lines(page, {"A side that cannot move lets the", "other play out the board. When no",
-                 "cell is empty, more cells win."});
-    help->Pages.push_back(page->gameObject);
-
-    page = Page("Hearts", column, "Hearts");
+    Transform* page = Page("Hearts", column, "Hearts");
     Transform* hearts =
         kit::Box("Example", page, kit::TOP_CENTER, {0, -520}, {600, 320})->transform;
     for (int i = 0; i < 3; ++i) {

@@ -176,6 +176,15 @@ int AiPlayer::Minimax(AiBoard& searchBoard, int depth, PlayerMove* move, int alp
 }
 
 template <bool Parity>
+const auto& AiPlayer::Destinations() const {
+    if constexpr (Parity) {
+        return parityDestinations;
+    } else {
+        return allDestinations;
+    }
+}
+
+template <bool Parity>
 int AiPlayer::Search(AiBoard& searchBoard, int depth, PlayerMove* move, int alpha, int beta,
                      CellType player, CellType opponent) {
     ++searchedNodes;
@@ -186,14 +195,7 @@ int AiPlayer::Search(AiBoard& searchBoard, int depth, PlayerMove* move, int alph
         return ScoreLastPly<Parity>(searchBoard, alpha, beta, player, opponent);
     }
     CellType* cells = searchBoard.Cells();
-    const auto& destinations = [this]() -> const auto& {
-        if constexpr (Parity) {
-            return parityDestinations;
-        } else {
-            return allDestinations;
-        }
-    }
-    ();
+    const auto& destinations = Destinations<Parity>();
     for (int col = 0, x = startSearchX; col < boardSizeX; ++col, x += searchModX) {
         int from = searchBoard.Index(x, startSearchY);
         for (int row = 0; row < boardSizeY; ++row, from += searchModY) {
@@ -233,14 +235,7 @@ template <bool Parity>
 int AiPlayer::ScoreLastPly(const AiBoard& searchBoard, int alpha, int beta, CellType player,
                            CellType opponent) {
     const CellType* cells = searchBoard.Cells();
-    const auto& destinations = [this]() -> const auto& {
-        if constexpr (Parity) {
-            return parityDestinations;
-        } else {
-            return allDestinations;
-        }
-    }
-    ();
+    const auto& destinations = Destinations<Parity>();
     // The reply's leaf scores the board for the opponent: its negation is the mover's piece
     // difference, plus one for a clone's new piece, plus two for every capture.
     const int difference = EvaluatePosition(searchBoard, player);

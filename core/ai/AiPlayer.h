@@ -88,6 +88,9 @@ class AiPlayer {
                       bool isJump, int captured) const;
     template <bool Parity>
     int CountNeighbours(const CellType* cells, int cell, CellType type) const;
+    // The parity table when the board keeps to it, every destination otherwise.
+    template <bool Parity>
+    const auto& Destinations() const;
 
     SearchControl Control();
     bool Accepts(int value);

@@ -228,20 +228,8 @@ void GameState::FromJsonFile(const std::string& file) {
         ReadKeysPresent(json, *this);
         return;
     }
-    // A record of another layout: carried over field by field.
-    UnlockedLevels = stored.UnlockedLevels;
-    CurrentLevel = stored.CurrentLevel;
-    Diamonds = stored.Diamonds;
-    Music = stored.Music;
-    SoundFx = stored.SoundFx;
-    Hearts = stored.Hearts;
-    GameStarted = stored.GameStarted;
-    GameStartedTime = stored.GameStartedTime;
-    MaxHearts = stored.MaxHearts;
-    Notifications = stored.Notifications;
-    TimeToRefill = stored.TimeToRefill;
-    LevelScore = stored.LevelScore;
-    Version = stored.Version;
+    // A record of another layout: the keys it lacks take a fresh record's values, not this one's.
+    *this = stored;
 }
 
 }  // namespace hexaflip

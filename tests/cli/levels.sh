@@ -3,14 +3,8 @@
 set -u
 tool="$HEXAFLIP_TOOL"
 data="$HEXAFLIP_TEST_DATA/levels"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=lib/harness.bash
+source "$(dirname "${BASH_SOURCE[0]}")/lib/harness.bash"
 
 # expect_failure STATUS WORD... -- ARGS: the tool must exit with STATUS, print nothing on
 # standard output and exactly one line on standard error that contains every WORD.
@@ -92,8 +86,4 @@ expect_failure 2 "--seed" -- random-board --seed twelve
 expect_failure 2 "--seed" -- random-board --seed 99999999999
 expect_failure 2 -- random-board --seed 1 --seed 2
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all level command checks passed"
+finish "all level command checks passed"

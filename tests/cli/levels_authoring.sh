@@ -4,14 +4,8 @@
 set -u
 tool="$HEXAFLIP_TOOL"
 campaign="$HEXAFLIP_SOURCE_DIR/assets/levels"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=lib/harness.bash
+source "$(dirname "${BASH_SOURCE[0]}")/lib/harness.bash"
 
 # expect_status STATUS ARGS...: the exit status, and nothing on standard output on a failure.
 expect_status() {
@@ -108,8 +102,4 @@ grep -q "x + y odd" "$work/err" || fail "a level with problems: $(cat "$work/err
 [ "$(find "$work/campaign" -name '*.txt' | wc -l)" -eq 10 ] || fail "a refused level was added"
 expect_status 0 levels check "$work/campaign"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "levels_authoring: all checks passed"
+finish "levels_authoring: all checks passed"
