@@ -21,13 +21,14 @@ Color Multiply(Color a, Color b) {
 
 }  // namespace
 
-void DrawClipped(const Rect& r, const Rect& clip, QuadSource source, Color tint) {
+std::optional<DrawQuad> ClippedQuad(const Rect& r, const Rect& clip, QuadSource source,
+                                    Color tint) {
     if (r.width() <= 0 || r.height() <= 0 || tint.a <= 0)
-        return;
+        return std::nullopt;
     float x0 = std::max(r.min.x, clip.min.x), x1 = std::min(r.max.x, clip.max.x);
     float y0 = std::max(r.min.y, clip.min.y), y1 = std::min(r.max.y, clip.max.y);
     if (x1 <= x0 || y1 <= y0)
-        return;
+        return std::nullopt;
     // The texture rectangle shrinks with the clipped part.
     auto u = [&](float x) {
         return source.u0 + (source.u1 - source.u0) * (x - r.min.x) / r.width();
@@ -46,7 +47,12 @@ void DrawClipped(const Rect& r, const Rect& clip, QuadSource source, Color tint)
     quad.u1 = u(x1);
     quad.v0 = v(y0);
     quad.v1 = v(y1);
-    Engine::current()->backend().Draw(quad);
+    return quad;
+}
+
+void DrawClipped(const Rect& r, const Rect& clip, QuadSource source, Color tint) {
+    if (const std::optional<DrawQuad> quad = ClippedQuad(r, clip, source, tint))
+        Engine::current()->backend().Draw(*quad);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 // Draws the canvases and finds what the pointer is over.
 
+#include <optional>
 #include <vector>
 
 #include "engine/platform/Backend.h"
@@ -33,5 +34,8 @@ struct QuadSource {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
 void DrawClipped(const Rect& screenRect, const Rect& clip, QuadSource source, Color tint);
+// The quad DrawClipped would draw, or nothing when no part of it shows.
+std::optional<DrawQuad> ClippedQuad(const Rect& screenRect, const Rect& clip, QuadSource source,
+                                    Color tint);
 
 }  // namespace engine::ui

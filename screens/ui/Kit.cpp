@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "screens/ui/BakedBackdrop.h"
 #include "screens/ui/HeartsDisplay.h"
 #include "screens/ui/KitArt.h"
 #include "screens/ui/PressLook.h"
@@ -326,11 +327,16 @@ HeartsDisplay* MakeHearts(const Kit& kit, const std::string& name, Transform* pa
 }
 
 void AddBackdrop(const Kit& kit, Transform* parent) {
-    auto* gradient = Fill("Backdrop", parent)->gameObject->AddComponent<ui::Image>();
-    gradient->sprite = kit.gradient;
-    auto* cells = Fill("Honeycomb", parent)->gameObject->AddComponent<TiledImage>();
-    cells->sprite = kit.honeycomb;
-    cells->tileUnits = {static_cast<float>(HONEYCOMB_TILE_WIDTH),
+    GameObject* backdrop = Fill("Backdrop", parent)->gameObject;
+    auto* baker = backdrop->AddComponent<BackdropBaker>();
+    // The gradient until the first draw bakes the whole backdrop: opaque either way, so the
+    // screen hides what is behind it from its first frame.
+    auto* picture = backdrop->AddComponent<ui::Image>();
+    picture->sprite = kit.gradient;
+    baker->target = picture;
+    baker->gradient = &DrawnImages().gradient;
+    baker->honeycomb = &DrawnImages().honeycomb;
+    baker->tileUnits = {static_cast<float>(HONEYCOMB_TILE_WIDTH),
                         static_cast<float>(HONEYCOMB_TILE_HEIGHT)};
 }
 

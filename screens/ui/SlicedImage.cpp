@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRenderer.h"
@@ -43,24 +44,36 @@ void SlicedImage::Draw(const ui::UiNode& node, engine::Color tint) {
     }
 }
 
-void TiledImage::Draw(const ui::UiNode& node, engine::Color tint) {
-    if (!sprite.valid() || tileUnits.x <= 0 || tileUnits.y <= 0)
-        return;
-    const ui::Rect r = ui::ToScreen(*node.canvas, node.frame.CanvasRect());
-    const float scale = ScreenScale(node);
-    const float w = tileUnits.x * scale, h = tileUnits.y * scale;
+std::vector<engine::DrawQuad> TileQuads(const ui::Rect& r, const ui::Rect& rectClip,
+                                        engine::Vector2 tileSize, engine::TextureId texture,
+                                        engine::Color tint) {
+    std::vector<engine::DrawQuad> quads;
+    const float w = tileSize.x, h = tileSize.y;
     if (w < 1 || h < 1)
-        return;
-    const ui::Rect clip{{std::max(r.min.x, node.clip.min.x), std::max(r.min.y, node.clip.min.y)},
-                        {std::min(r.max.x, node.clip.max.x), std::min(r.max.y, node.clip.max.y)}};
+        return quads;
+    const ui::Rect clip{{std::max(r.min.x, rectClip.min.x), std::max(r.min.y, rectClip.min.y)},
+                        {std::min(r.max.x, rectClip.max.x), std::min(r.max.y, rectClip.max.y)}};
     // Tiles start at the rectangle's centre, so the pattern sits the same on every aspect.
     const engine::Vector2 c = r.center();
     const float x0 = c.x - std::ceil((c.x - r.min.x) / w) * w;
     const float y0 = c.y - std::ceil((c.y - r.min.y) / h) * h;
     for (float y = y0; y < r.max.y; y += h) {
-        for (float x = x0; x < r.max.x; x += w)
-            ui::DrawClipped({{x, y}, {x + w, y + h}}, clip, {sprite.texture()}, tint);
+        for (float x = x0; x < r.max.x; x += w) {
+            if (auto quad = ui::ClippedQuad({{x, y}, {x + w, y + h}}, clip, {texture}, tint))
+                quads.push_back(*quad);
+        }
     }
+    return quads;
+}
+
+void TiledImage::Draw(const ui::UiNode& node, engine::Color tint) {
+    if (!sprite.valid() || tileUnits.x <= 0 || tileUnits.y <= 0)
+        return;
+    const float scale = ScreenScale(node);
+    for (const engine::DrawQuad& quad :
+         TileQuads(ui::ToScreen(*node.canvas, node.frame.CanvasRect()), node.clip,
+                   tileUnits * scale, sprite.texture(), tint))
+        engine::Engine::current()->backend().Draw(quad);
 }
 
 }  // namespace hexaflip::kit

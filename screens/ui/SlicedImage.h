@@ -4,8 +4,11 @@
 // size while the edges and middle stretch, and a picture repeated at a fixed size to fill the
 // rectangle (the honeycomb backdrop, whose hexagons must stay regular on every aspect).
 
+#include <vector>
+
 #include "engine/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace hexaflip::kit {
 
@@ -26,5 +29,10 @@ class TiledImage : public engine::ui::Graphic {
 
     void Draw(const engine::ui::UiNode& node, engine::Color tint) override;
 };
+
+// The quads that repeat a `texture` of `tileSize` screen pixels over `rect`, inside `clip`.
+std::vector<engine::DrawQuad> TileQuads(const engine::ui::Rect& rect, const engine::ui::Rect& clip,
+                                        engine::Vector2 tileSize, engine::TextureId texture,
+                                        engine::Color tint);
 
 }  // namespace hexaflip::kit

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,9 +21,11 @@
 #include "engine/ui/Label.h"
 #include "progress/GameManager.h"
 #include "progress/OleDate.h"
+#include "screens/ui/BakedBackdrop.h"
 #include "screens/ui/HeartsDisplay.h"
 #include "screens/ui/Kit.h"
 #include "screens/ui/KitArt.h"
+#include "screens/ui/Palette.h"
 #include "screens/ui/SlicedImage.h"
 
 namespace gametest {
@@ -305,9 +309,27 @@ TEST_F(WidgetKitTest, AStretchedCardShowsNoSeamBetweenItsSlices) {
     }
 }
 
+// The backdrop as two layers, the gradient with the honeycomb tiled over it.
+struct LayeredBackdrop {
+    engine::GameObject* gradient;
+    engine::GameObject* cells;
+
+    LayeredBackdrop(const kit::Kit& sprites, engine::Transform* canvas) {
+        gradient = kit::Fill("Gradient", canvas)->gameObject;
+        gradient->AddComponent<ui::Image>()->sprite = sprites.gradient;
+        cells = kit::Fill("Honeycomb", canvas)->gameObject;
+        auto* tiled = cells->AddComponent<kit::TiledImage>();
+        tiled->sprite = sprites.honeycomb;
+        tiled->tileUnits = {float(kit::HONEYCOMB_TILE_WIDTH), float(kit::HONEYCOMB_TILE_HEIGHT)};
+    }
+    ~LayeredBackdrop() {
+        engine::Destroy(gradient);
+        engine::Destroy(cells);
+    }
+};
+
 TEST_F(WidgetKitTest, TheHoneycombKeepsItsCellShapeOnEveryWindowShape) {
-    engine::ui::Panel* screen = kit::MakeScreen(sprites, "Screen", canvas);
-    screen->gameObject->SetActive(true);
+    const LayeredBackdrop layered(sprites, canvas);
     const float tileAspect = float(kit::HONEYCOMB_TILE_WIDTH) / kit::HONEYCOMB_TILE_HEIGHT;
     for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1280, 720}, std::pair{1080, 2400}}) {
         backend.SetScreenSize(w, h);
@@ -321,6 +343,67 @@ TEST_F(WidgetKitTest, TheHoneycombKeepsItsCellShapeOnEveryWindowShape) {
             covered += q.width * q.height;
         }
         EXPECT_NEAR(covered, float(w) * h, w * h * 0.001f) << "covers the window once";
+    }
+}
+
+// Draws quads offscreen, each sprite's quads with its picture.
+engine::Image DrawnWith(const std::vector<engine::DrawQuad>& quads,
+                        const std::vector<std::pair<engine::TextureId, engine::Image>>& pictures,
+                        int width, int height) {
+    engine::SoftwareRenderer renderer(width, height);
+    std::map<engine::TextureId, engine::TextureId> textures;
+    for (const auto& [id, picture] : pictures)
+        textures[id] = renderer.CreateTexture(picture);
+    renderer.BeginFrame({0, 1, 0, 1});
+    for (engine::DrawQuad quad : quads) {
+        if (!textures.count(quad.texture))
+            continue;
+        quad.texture = textures[quad.texture];
+        renderer.Draw(quad);
+    }
+    renderer.EndFrame();
+    return *renderer.FinishedFrame();
+}
+
+TEST_F(WidgetKitTest, AScreenCopiesOneBakedBackdropThatLooksLikeTheTwoLayers) {
+    const engine::Image gradient = kit::GradientImage(kit::BACKDROP_TOP, kit::BACKDROP_BOTTOM);
+    const engine::Image honeycomb = kit::HoneycombTileImage();
+    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1280, 720}, std::pair{480, 800}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        backend.SetScreenSize(w, h);
+        engine::Image layeredFrame;
+        engine::Vector2 tile;
+        {
+            const LayeredBackdrop layered(sprites, canvas);
+            RunFrames(1);
+            const std::vector<engine::DrawQuad> cells = QuadsOf(backend, sprites.honeycomb);
+            ASSERT_FALSE(cells.empty());
+            tile = {cells[0].width / std::abs(cells[0].u1 - cells[0].u0),
+                    cells[0].height / std::abs(cells[0].v1 - cells[0].v0)};
+            layeredFrame = DrawnWith(
+                backend.lastFrame(),
+                {{sprites.gradient.texture(), gradient}, {sprites.honeycomb.texture(), honeycomb}},
+                w, h);
+        }
+        engine::ui::Panel* screen = kit::MakeScreen(sprites, "Screen", canvas);
+        screen->gameObject->SetActive(true);
+        RunFrames(1);
+        const engine::Sprite baked = engine.keptSprites()["kit/backdrop"];
+        ASSERT_TRUE(baked.valid());
+        EXPECT_EQ(baked.width(), w);
+        EXPECT_EQ(baked.height(), h);
+        EXPECT_TRUE(baked.opaque()) << "hides what the screen covers";
+        EXPECT_TRUE(QuadsOf(backend, sprites.honeycomb).empty()) << "no blending per frame";
+        ASSERT_EQ(QuadsOf(backend, baked).size(), 1u);
+        const engine::Image screenFrame = DrawnWith(
+            backend.lastFrame(),
+            {{baked.texture(), kit::BakeBackdrop(w, h, tile, gradient, honeycomb)}}, w, h);
+        int worst = 0;
+        for (size_t i = 0; i < screenFrame.rgba.size(); ++i)
+            worst = std::max(worst, std::abs(screenFrame.rgba[i] - layeredFrame.rgba[i]));
+        EXPECT_LE(worst, 2) << "per channel, against the layered drawing";
+        engine::Destroy(screen->gameObject);
+        RunFrames(1);
     }
 }
 
