@@ -12,7 +12,7 @@ inline constexpr Color TILE_FILL{0.80f, 0.84f, 0.90f, 1};
 inline constexpr Color TILE_RIM{0.45f, 0.50f, 0.60f, 1};
 inline constexpr Color BLOCKER_FILL{0.30f, 0.32f, 0.38f, 1};
 inline constexpr Color BLOCKER_RIM{0.16f, 0.17f, 0.21f, 1};
-// The sides' colours and shapes are those of the start-up screen.
+// The sides' colours, also those of the start-up screen and the game's icon.
 inline constexpr Color PLAYER1_COLOR{0.95f, 0.42f, 0.16f, 1};
 inline constexpr Color PLAYER2_COLOR{0.2f, 0.55f, 0.95f, 1};
 inline constexpr Color SELECTED_COLOR{1.00f, 0.90f, 0.20f, 1};

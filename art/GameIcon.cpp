@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/BoardColors.h"
 #include "art/ShapeArt.h"
 
 namespace hexaflip {
@@ -11,7 +12,7 @@ namespace {
 // The start-up screen's honeycomb and its first player's piece.
 constexpr engine::Color CELL_FILL{0.24f, 0.18f, 0.44f, 1};
 constexpr engine::Color CELL_RIM{0.42f, 0.36f, 0.7f, 1};
-constexpr engine::Color PIECE{0.95f, 0.42f, 0.16f, 1};
+constexpr engine::Color PIECE = BoardColors::PLAYER1_COLOR;
 
 // Draws `top` over `bottom` (straight alpha) with its top left corner at (left, top).
 void DrawOver(engine::Image& bottom, const engine::Image& topImage, int left, int top) {

@@ -20,6 +20,9 @@ namespace engine {
 
 class GameObject;
 class Transform;
+namespace ui {
+class Graphic;
+}
 
 class Component {
   public:
@@ -45,6 +48,10 @@ class Component {
     // After a failure in some component's hook, press handler or sequence, which the engine
     // abandoned to keep the game going: the moment to save what must not be lost.
     virtual void OnFailure() {}
+
+    // The component as a UI graphic, or null: the UI draws every frame through this, cheaper
+    // than a dynamic_cast per component.
+    virtual ui::Graphic* AsGraphic() { return nullptr; }
 
     // Runs the sequence's first step now; the engine resumes it at frame boundaries until it
     // ends or this component is destroyed. Sequences and delayed calls go on while the object

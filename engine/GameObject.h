@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Component.h"
@@ -48,8 +49,15 @@ class GameObject {
         for (const auto& c : components_) {
             if (c->destroyed_)
                 continue;
-            if (auto* typed = dynamic_cast<T*>(c.get()))
+            // A final type is matched by its exact type: the UI walk asks every object for a
+            // few of them each frame, and a failing dynamic_cast costs far more.
+            if constexpr (std::is_final_v<T>) {
+                const Component& component = *c;
+                if (typeid(component) == typeid(T))
+                    return static_cast<T*>(c.get());
+            } else if (auto* typed = dynamic_cast<T*>(c.get())) {
                 return typed;
+            }
         }
         return nullptr;
     }

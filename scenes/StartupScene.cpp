@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/BoardColors.h"
 #include "art/ShapeArt.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -90,9 +91,9 @@ void BuildStartupScene() {
 
     // The two sides, below the title.
     const int gemPixels = std::max(8, static_cast<int>(pixelsPerUnit * 1.1f));
-    AddSprite("Player1", ShapeArt::GlossyGem(gemPixels, {0.95f, 0.42f, 0.16f, 1}), pixelsPerUnit,
+    AddSprite("Player1", ShapeArt::GlossyGem(gemPixels, BoardColors::PLAYER1_COLOR), pixelsPerUnit,
               {-0.75f, -0.4f, 0});
-    AddSprite("Player2", ShapeArt::FacetedGem(gemPixels, {0.2f, 0.55f, 0.95f, 1}), pixelsPerUnit,
+    AddSprite("Player2", ShapeArt::FacetedGem(gemPixels, BoardColors::PLAYER2_COLOR), pixelsPerUnit,
               {0.75f, -0.4f, 0});
 
     // Loads the record and the levels, then opens "Game"; it lives for the whole run.

@@ -3,7 +3,7 @@
 // The start-up scene "Startup": the game's title on a honeycomb, shown while the saved progress
 // and the levels load.
 
-#include "engine/platform/Backend.h"
+#include "screens/ui/Palette.h"
 
 namespace engine {
 class Engine;
@@ -13,11 +13,12 @@ namespace hexaflip {
 
 inline constexpr const char* STARTUP_SCENE = "Startup";
 
-// The colours of the start-up screen (a screenshot test looks for them).
-inline constexpr engine::Color TITLE_COLOR{1.0f, 0.8f, 0.3f, 1};
-inline constexpr engine::Color HONEYCOMB_TOP{0.18f, 0.13f, 0.34f, 1};
-inline constexpr engine::Color HONEYCOMB_BOTTOM{0.07f, 0.05f, 0.16f, 1};
-inline constexpr engine::Color HONEYCOMB_SEAM{0.42f, 0.36f, 0.7f, 0.55f};
+// The colours of the start-up screen (a screenshot test looks for them): the screens' backdrop
+// and title, so the game opens in the world its panels show.
+inline constexpr engine::Color TITLE_COLOR = kit::TITLE_GOLD;
+inline constexpr engine::Color HONEYCOMB_TOP = kit::BACKDROP_TOP;
+inline constexpr engine::Color HONEYCOMB_BOTTOM = kit::BACKDROP_BOTTOM;
+inline constexpr engine::Color HONEYCOMB_SEAM = kit::BACKDROP_SEAM;
 
 // Builds the scene's objects in the current engine.
 void BuildStartupScene();

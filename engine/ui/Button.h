@@ -11,7 +11,7 @@
 
 namespace engine::ui {
 
-class Button : public Component {
+class Button final : public Component {
   public:
     bool interactable = true;
     std::vector<std::function<void()>> onClick;

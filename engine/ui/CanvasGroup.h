@@ -6,7 +6,7 @@
 
 namespace engine::ui {
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
   public:
     float alpha = 1;
     bool interactable = true;    // buttons below take presses

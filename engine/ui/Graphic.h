@@ -16,6 +16,8 @@ class Graphic : public Component {
 
     // Draws into the node's rectangle with the given tint (colour, opacity, button look).
     virtual void Draw(const UiNode& node, Color tint) = 0;
+
+    Graphic* AsGraphic() final { return this; }
 };
 
 }  // namespace engine::ui

@@ -11,7 +11,7 @@
 
 namespace engine::ui {
 
-class GridLayout : public Component {
+class GridLayout final : public Component {
   public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };

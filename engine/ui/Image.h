@@ -8,7 +8,7 @@
 
 namespace engine::ui {
 
-class Image : public Graphic {
+class Image final : public Graphic {
   public:
     Sprite sprite;
     float fillAmount = 1;

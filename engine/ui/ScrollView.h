@@ -13,7 +13,7 @@
 
 namespace engine::ui {
 
-class ScrollView : public Component {
+class ScrollView final : public Component {
   public:
     RectTransform* content = nullptr;
     bool horizontal = true;

@@ -91,7 +91,7 @@ void Draw(Engine&, int from) {
             return;
         const Color look = LookOf(node);
         for (const auto& c : node.object->components()) {
-            auto* graphic = dynamic_cast<Graphic*>(c.get());
+            auto* graphic = c->AsGraphic();
             if (!graphic || graphic->IsDestroyed() || !graphic->enabled)
                 continue;
             Color tint = Multiply(graphic->color, look);
@@ -110,7 +110,7 @@ std::vector<UiTarget> Targets() {
         for (const auto& c : node.object->components()) {
             if (c->IsDestroyed() || !c->enabled)
                 continue;
-            if (auto* graphic = dynamic_cast<Graphic*>(c.get()))
+            if (auto* graphic = c->AsGraphic())
                 catches |= graphic->raycastTarget;
             if (dynamic_cast<Button*>(c.get()) || dynamic_cast<ScrollView*>(c.get())) {
                 catches = true;
