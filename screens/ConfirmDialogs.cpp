@@ -34,7 +34,7 @@ engine::GameObject* BuildQuestion(const kit::Kit& kit, engine::Transform* canvas
               kit::HEADING_SIZE * 0.85f);
     // The price, with the heart it costs: one centred group that keeps clear of the well's
     // rounded edges, the text taking a smaller font rather than touching them.
-    constexpr float WELL_WIDTH = 820, PADDING = 40, HEART = 90, GAP = 20;
+    constexpr float WELL_WIDTH = 820, PADDING = 30, HEART = 90, GAP = 20;
     engine::Transform* cost =
         kit::Well(kit, "Cost", card, kit::TOP_CENTER, {0, -250}, {WELL_WIDTH, 130})->transform;
     const float room = WELL_WIDTH - 2 * PADDING - HEART - GAP;
@@ -42,8 +42,12 @@ engine::GameObject* BuildQuestion(const kit::Kit& kit, engine::Transform* canvas
     const float textWidth = std::min(room, kit::TextWidth(q.cost, fontSize) * 1.08f);
     const float left = (WELL_WIDTH - HEART - GAP - textWidth) / 2;
     kit::Picture("Heart", cost, kit::MIDDLE_LEFT, {left, 0}, {HEART, HEART}, kit.heartFull);
-    kit::Text("CostText", cost, kit::MIDDLE_LEFT, {left + HEART + GAP, 0}, {textWidth, 80}, q.cost,
-              fontSize, kit::TEXT_WARN, engine::ui::TextAlignment::MiddleLeft);
+    // The text's box runs to the padding: drawn at a small window size, hinted text is a little
+    // wider than measured.
+    const float textLeft = left + HEART + GAP;
+    kit::Text("CostText", cost, kit::MIDDLE_LEFT, {textLeft, 0},
+              {WELL_WIDTH - PADDING - textLeft, 80}, q.cost, fontSize, kit::TEXT_WARN,
+              engine::ui::TextAlignment::MiddleLeft);
 
     auto* confirm =
         kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {0, 240}, {720, 160}, q.confirmName,
