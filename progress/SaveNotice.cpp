@@ -43,6 +43,8 @@ void SaveNotice::Build() {
     textRect->sizeDelta = {-40, -20};
     label = text->AddComponent<ui::Label>();
     label->fontSize = 42;
+    // A reason can carry a long path; it shrinks rather than running off the notice.
+    label->bestFit = true;
     label->color = NOTICE_TEXT;
 }
 

@@ -1,5 +1,6 @@
 #include "screens/ConfirmDialogs.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -31,12 +32,22 @@ engine::GameObject* BuildQuestion(const kit::Kit& kit, engine::Transform* canvas
     engine::Transform* card = dialog.card;
     kit::Text("Question", card, kit::TOP_CENTER, {0, -140}, {800, 80}, q.question,
               kit::HEADING_SIZE * 0.85f);
-    // The price, with the heart it costs.
+    // The price, with the heart it costs: one centred group that keeps clear of the well's
+    // rounded edges, the text taking a smaller font rather than touching them.
+    constexpr float WELL_WIDTH = 820, PADDING = 30, HEART = 90, GAP = 20;
     engine::Transform* cost =
-        kit::Well(kit, "Cost", card, kit::TOP_CENTER, {0, -250}, {820, 130})->transform;
-    kit::Picture("Heart", cost, kit::MIDDLE_LEFT, {40, 0}, {90, 90}, kit.heartFull);
-    kit::Text("CostText", cost, kit::MIDDLE_LEFT, {150, 0}, {650, 80}, q.cost, kit::BODY_SIZE,
-              kit::TEXT_WARN, engine::ui::TextAlignment::MiddleLeft);
+        kit::Well(kit, "Cost", card, kit::TOP_CENTER, {0, -250}, {WELL_WIDTH, 130})->transform;
+    const float room = WELL_WIDTH - 2 * PADDING - HEART - GAP;
+    const float fontSize = kit::FitFontSize(q.cost, kit::BODY_SIZE, room);
+    const float textWidth = std::min(room, kit::TextWidth(q.cost, fontSize) * 1.08f);
+    const float left = (WELL_WIDTH - HEART - GAP - textWidth) / 2;
+    kit::Picture("Heart", cost, kit::MIDDLE_LEFT, {left, 0}, {HEART, HEART}, kit.heartFull);
+    // The text's box runs to the padding: drawn at a small window size, hinted text is a little
+    // wider than measured.
+    const float textLeft = left + HEART + GAP;
+    kit::Text("CostText", cost, kit::MIDDLE_LEFT, {textLeft, 0},
+              {WELL_WIDTH - PADDING - textLeft, 80}, q.cost, fontSize, kit::TEXT_WARN,
+              engine::ui::TextAlignment::MiddleLeft);
 
     auto* confirm =
         kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {0, 240}, {720, 160}, q.confirmName,

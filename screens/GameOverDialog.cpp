@@ -130,6 +130,12 @@ void GameOverDialog::Init(WinType winner, const std::string& player1Score,
         NextButton->SetActive(state && !twoPlayers &&
                               state->UnlockedLevels >= state->CurrentLevel + 1);
     }
+    // Without the next-level control the card loses its row rather than showing a gap above
+    // the buttons; the content hangs from the top and the buttons from the bottom.
+    if (Card) {
+        const bool nextShown = NextButton && NextButton->activeSelf();
+        Card->sizeDelta.y = CARD_HEIGHT - (nextShown ? 0 : NEXT_ROW_HEIGHT);
+    }
     GamePlayManager::SetLabelText(Player1Score, player1Score);
     GamePlayManager::SetLabelText(Player2Score, player2Score);
     LayOutMiniBoard();
@@ -183,8 +189,10 @@ void GameOverDialog::LayOutMiniBoard() {
 engine::GameObject* BuildGameOverDialog(const kit::Kit& kit, engine::Transform* canvas) {
     using kit::Icon;
     using kit::Style;
-    kit::Dialog dialog = kit::MakeDialog(kit, "DialogGameOver", canvas, "Game Over", {940, 1560});
+    kit::Dialog dialog = kit::MakeDialog(kit, "DialogGameOver", canvas, "Game Over",
+                                         {940, GameOverDialog::CARD_HEIGHT});
     auto* over = dialog.panel->gameObject->AddComponent<GameOverDialog>();
+    over->Card = dialog.card->gameObject->GetComponent<ui::RectTransform>();
     over->Title = dialog.title;
     engine::Transform* card = dialog.card;
     over->ResultText =
@@ -235,18 +243,20 @@ engine::GameObject* BuildGameOverDialog(const kit::Kit& kit, engine::Transform* 
     over->LevelScore = kit::Text("LevelScore", card, kit::TOP_CENTER, {0, -1045}, {860, 70}, "",
                                  kit::BODY_SIZE, kit::TITLE_GOLD);
 
-    over->NextButton = kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {0, 240}, {780, 160},
+    // The row of Menu and Restart is wide enough for both captions at the full button size, so
+    // the three controls read alike; Next level sits above it, as wide as the row.
+    over->NextButton = kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {0, 240}, {880, 160},
                                        "NextButton", "Next level", Icon::Next, Style::Main,
                                        CallManager(&GamePlayManager::NextLevel))
                            ->gameObject;
     // A restart from here is free: the game is over, nothing is abandoned.
     over->RestartButton =
-        kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {200, 60}, {380, 150}, "RestartButton",
+        kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {225, 60}, {430, 150}, "RestartButton",
                         "Restart", Icon::Restart, Style::Neutral,
                         CallManager([](GamePlayManager& m) { m.RestartGame(false); }))
             ->gameObject;
     over->ExitButton =
-        kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {-200, 60}, {380, 150}, "ExitButton", "Menu",
+        kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {-225, 60}, {430, 150}, "ExitButton", "Menu",
                         Icon::Home, Style::Neutral, CallManager(&GamePlayManager::GoToMainMenu))
             ->gameObject;
     auto* keys = dialog.panel->gameObject->AddComponent<kit::DialogControls>();

@@ -17,7 +17,8 @@ namespace engine {
 class Transform;
 namespace ui {
 class Label;
-}
+class RectTransform;
+}  // namespace ui
 }  // namespace engine
 
 namespace hexaflip {
@@ -30,6 +31,9 @@ class GameOverDialog : public engine::Component {
   public:
     // The draw's text has U+00B4 (acute accent) between "It" and "s", as the game shows it.
     static constexpr const char* DRAW_TEXT = "It\u00B4s a draw!";
+    // The card's height with the next-level control, and what its row takes.
+    static constexpr float CARD_HEIGHT = 1560;
+    static constexpr float NEXT_ROW_HEIGHT = 180;
 
     engine::ui::Label* Title = nullptr;
     engine::ui::Label* ResultText = nullptr;
@@ -45,6 +49,7 @@ class GameOverDialog : public engine::Component {
     engine::ui::Label* Player1Caption = nullptr;
     engine::ui::Label* Player2Caption = nullptr;
     engine::Vector2 MiniBoardRoom{600, 560};
+    engine::ui::RectTransform* Card = nullptr;  // sized to the controls shown
 
     void Init(WinType winner, const std::string& player1Score, const std::string& player2Score);
 

@@ -76,6 +76,10 @@ std::vector<std::string> CheckLevelText(const std::string& text) {
     }
     if (level.title.empty()) {
         problems.push_back("no \"#Title ...\" line");
+    } else if (level.title.size() > MAX_LEVEL_TITLE_LENGTH) {
+        problems.push_back("title \"" + level.title + "\" has " +
+                           std::to_string(level.title.size()) + " characters, at most " +
+                           std::to_string(MAX_LEVEL_TITLE_LENGTH) + " fit on the board screen");
     }
     const int sizeX = level.grid.SizeX();
     const int sizeY = level.grid.SizeY();

@@ -6,6 +6,7 @@
 #include "board/CellGrid.h"
 #include "levels/BoardExport.h"
 #include "levels/LevelShape.h"
+#include "levels/LevelText.h"
 
 namespace hexaflip {
 
@@ -17,8 +18,7 @@ class LevelDraft {
     static constexpr int MAX_AI_LEVEL = 5;  // the strongest opponent; higher numbers play as it
     static constexpr int MAX_LEVEL_NUMBER = 999999;
     static constexpr size_t MAX_LEVEL_DIGITS = 6;
-    // A title is one short line under the level's number on the play screen.
-    static constexpr size_t MAX_TITLE_LENGTH = 24;
+    static constexpr size_t MAX_TITLE_LENGTH = MAX_LEVEL_TITLE_LENGTH;
 
     // The typed fields. Keys go to the one with the focus.
     enum class Field { LevelNumber, Title };

@@ -25,6 +25,10 @@ struct LevelText {
     CellGrid grid;
 };
 
+// A title is one short line under the level's number on the play screen; a longer one would
+// shrink to an unreadable size. The editor stops typing there and the level check refuses more.
+inline constexpr size_t MAX_LEVEL_TITLE_LENGTH = 24;
+
 // Board sizes beyond this are refused as damaged texts rather than allocated.
 inline constexpr int MAX_LEVEL_BOARD_SIZE = 99;
 

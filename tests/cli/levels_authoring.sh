@@ -48,14 +48,17 @@ mkdir "$work/bad"
 { cat "$work/bad/level1.txt"; echo "1 2 0"; } >"$work/bad/level2.txt"
 grep -v '^#AI' "$work/bad/level1.txt" >"$work/bad/level3.txt"
 printf '#Board 9 x\n' >"$work/bad/level4.txt"
+{ grep -v '^#Title' "$work/bad/level1.txt"; echo "#Title A title far too long for the board screen"; } >"$work/bad/level5.txt"
 expect_status 1 levels check "$work/bad"
 grep -q "level2.txt: 1 cell with x + y odd not a blocker, the first (1, 2)" "$work/err" ||
     fail "the open odd cell is not named: $(cat "$work/err")"
 grep -q "level3.txt: no \"#AI N\" line" "$work/err" || fail "the missing AI line is not named"
 grep -q "level4.txt: cannot be read: line 1" "$work/err" || fail "the unreadable level is not named"
+grep -q "level5.txt: title \"A title far too long for the board screen\" has 41 characters, at most 24" "$work/err" ||
+    fail "the long title is not named: $(cat "$work/err")"
 grep -q "level1.txt" "$work/err" && fail "the good level has a problem: $(cat "$work/err")"
-[ "$(wc -l <"$work/err")" -eq 4 ] || fail "expected three problem lines and a summary: $(cat "$work/err")"
-grep -q "3 problem(s) in 3 of 4 levels" "$work/err" || fail "summary: $(tail -n 1 "$work/err")"
+[ "$(wc -l <"$work/err")" -eq 5 ] || fail "expected four problem lines and a summary: $(cat "$work/err")"
+grep -q "4 problem(s) in 4 of 5 levels" "$work/err" || fail "summary: $(tail -n 1 "$work/err")"
 
 # Wrong command lines: status 2.
 expect_status 2 levels new --size 8x16 --seed 1

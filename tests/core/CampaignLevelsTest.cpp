@@ -85,7 +85,7 @@ TEST(CampaignLevelsTest, TitlesAreShortAndNoTwoAlike) {
     std::set<std::string> titles;
     for (const LevelText& level : Campaign()) {
         // A short line under the level number on the level select.
-        EXPECT_LE(level.title.size(), 24u) << level.title;
+        EXPECT_LE(level.title.size(), MAX_LEVEL_TITLE_LENGTH) << level.title;
         EXPECT_TRUE(titles.insert(level.title).second) << level.title;
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "levels/LevelCheck.h"
+#include "levels/LevelText.h"
 
 namespace hexaflip {
 namespace {
@@ -69,6 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"NoBoardLine", "#Title T\n#AI 0\n2 2 1\n", {"no \"#Board W H\" line", "odd"}},
         CheckCase{"NoComputerLevel", Level(7, 13, START, "#Title T\n"), {"no \"#AI N\" line"}},
         CheckCase{"NoTitle", Level(7, 13, START, "#AI 3\n#Title\n"), {"no \"#Title ...\" line"}},
+        CheckCase{
+            "TitleAtTheEditorsLimit",
+            Level(7, 13, START, "#AI 0\n#Title " + std::string(MAX_LEVEL_TITLE_LENGTH, 'x') + "\n"),
+            {}},
+        CheckCase{
+            "TitleLongerThanTheEditorTakes",
+            Level(7, 13, START,
+                  "#AI 0\n#Title " + std::string(MAX_LEVEL_TITLE_LENGTH + 1, 'x') + "\n"),
+            {"title \"" + std::string(MAX_LEVEL_TITLE_LENGTH + 1, 'x') + "\" has 25 characters"}},
         CheckCase{"NoTitleAndNoComputerLevel", Level(7, 13, START, ""), {"#AI", "#Title"}},
         CheckCase{"EvenWidth", Level(8, 14, START), {"8 x 14 is not supported"}},
         CheckCase{"TooWide", Level(17, 19, START), {"17 x 19 is not supported"}},

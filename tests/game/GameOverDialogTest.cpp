@@ -9,6 +9,7 @@
 #include "board/CellController.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/GameOverDialog.h"
 
@@ -110,6 +111,51 @@ INSTANTIATE_TEST_SUITE_P(
         Unlock{"TwoPlayerWinUnlocksButHidesNext", true, WinType::Player1, 1, 1, 2, false, false},
         Unlock{"TheLastLevelUnlocksNothingMore", false, WinType::Player1, 10, 10, 10, false, true}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// After a win the next-level control shows above Menu and Restart; after a loss it does not.
+class GameOverControlsTest : public GameOverDialogTest,
+                             public ::testing::WithParamInterface<WinType> {
+  protected:
+    static engine::ui::Rect RectOf(const engine::GameObject* object) {
+        engine::ui::Rect rect;
+        EXPECT_TRUE(object->GetComponent<engine::ui::RectTransform>()->CanvasRect(rect));
+        return rect;
+    }
+};
+
+TEST_P(GameOverControlsTest, TheCaptionsAreOneSizeAndNoGapOpensAboveThem) {
+    OpenLevel(1);
+    Dialog().Init(GetParam(), "1", "2");
+    RunFrames(1);
+    std::vector<engine::GameObject*> shown = {Dialog().ExitButton, Dialog().RestartButton};
+    if (Dialog().NextButton->activeSelf())
+        shown.push_back(Dialog().NextButton);
+    ASSERT_EQ(shown.size(), GetParam() == WinType::Player1 ? 3u : 2u);
+
+    const float size = Dialog().NextButton->GetComponentInChildren<engine::ui::Label>()->fontSize;
+    float topOfControls = -1e9f;
+    for (const engine::GameObject* button : shown) {
+        EXPECT_EQ(button->GetComponentInChildren<engine::ui::Label>()->fontSize, size)
+            << button->name << " has a caption of another size";
+        topOfControls = std::max(topOfControls, RectOf(button).max.y);
+    }
+    // Canvas y grows upwards: the gap from the best score's line down to the first control.
+    const float gap = RectOf(Dialog().LevelScore->gameObject).min.y - topOfControls;
+    EXPECT_GE(gap, 0) << "a control covers the best score";
+    EXPECT_LE(gap, 80) << "an empty band above the controls";
+    const engine::ui::Rect card = RectOf(Dialog().Card->gameObject);
+    for (const engine::GameObject* button : shown) {
+        const engine::ui::Rect r = RectOf(button);
+        EXPECT_TRUE(r.min.x >= card.min.x && r.max.x <= card.max.x && r.min.y >= card.min.y)
+            << button->name << " leaves the card";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, GameOverControlsTest,
+                         ::testing::Values(WinType::Player1, WinType::Player2),
+                         [](const auto& test) {
+                             return std::string(test.param == WinType::Player1 ? "Win" : "Loss");
+                         });
 
 struct Tiles {
     int w, h;

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "engine/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "progress/SaveNotice.h"
 #include "tests/game/GameManagerTestFixture.h"
 
@@ -63,6 +65,26 @@ TEST_F(SaveFailureTest, TheNoticeHidesByItselfAlsoWhileTheGameIsPaused) {
     RunSeconds(2);
     engine::Time::timeScale = 1;
     EXPECT_FALSE(Notice().shown());
+}
+
+TEST_F(SaveFailureTest, ALongReasonStaysWithinTheNotice) {
+    StartApplication();
+    RunFrames(1);
+    Notice().Show(
+        "/a/very/long/data/folder/path/that/goes/on/and/on/userData/data0.dat.tmp: "
+        "cannot write: No space left on device");
+    RunFrames(1);
+    const engine::ui::Label* label = nullptr;
+    for (const engine::ui::Label* l :
+         Notice().gameObject->GetComponentsInChildren<engine::ui::Label>())
+        label = l->text == Notice().text() ? l : label;
+    ASSERT_NE(label, nullptr);
+    engine::ui::Rect rect;
+    ASSERT_TRUE(label->gameObject->GetComponent<engine::ui::RectTransform>()->ScreenRect(rect));
+    const engine::Vector2 drawn = label->renderedSize();
+    EXPECT_GT(drawn.x, 0);
+    EXPECT_LE(drawn.x, rect.width() + 1);
+    EXPECT_LE(drawn.y, rect.height() + 1);
 }
 
 TEST_F(SaveFailureTest, LevelsBeyondTheCampaignAreBroughtWithinItOnLoad) {
