@@ -194,7 +194,31 @@ int AiPlayer::Search(AiBoard& searchBoard, int depth, PlayerMove* move, int alph
     if (depth == 1 && move == nullptr) {
         return ScoreLastPly<Parity>(searchBoard, alpha, beta, player, opponent);
     }
-    CellType* cells = searchBoard.Cells();
+    ForEachMove<Parity>(
+        searchBoard, player, [&](int x, int y, int from, int to, const MoveOffset& offset) {
+            const auto savedFlags = searchBoard.NoMovesLeftForPlayer;
+            const int captured =
+                ApplyMove<Parity>(searchBoard, player, opponent, from, to, offset.isJump);
+            const int value =
+                -Search<Parity>(searchBoard, depth - 1, nullptr, -beta, -alpha, opponent, player);
+            TakeBackMove<Parity>(searchBoard, player, opponent, from, to, offset.isJump, captured);
+            searchBoard.NoMovesLeftForPlayer = savedFlags;
+            if (value > alpha && Accepts(value)) {
+                alpha = value;
+                if (move != nullptr) {
+                    move->SetMove(x, y, x + offset.dx, y + offset.dy);
+                }
+            }
+            return alpha >= beta;
+        });
+    return alpha;
+}
+
+// Visits the mover's moves in the order the search enumerates them, which keeps node counts;
+// stops as soon as `visit` returns true.
+template <bool Parity, typename Visit>
+void AiPlayer::ForEachMove(const AiBoard& searchBoard, CellType player, Visit&& visit) const {
+    const CellType* cells = searchBoard.Cells();
     const auto& destinations = Destinations<Parity>();
     for (int col = 0, x = startSearchX; col < boardSizeX; ++col, x += searchModX) {
         int from = searchBoard.Index(x, startSearchY);
@@ -204,64 +228,31 @@ int AiPlayer::Search(AiBoard& searchBoard, int depth, PlayerMove* move, int alph
             }
             for (const MoveOffset& offset : destinations) {
                 const int to = from + offset.delta;
-                if (cells[to] != CellType::Empty) {
-                    continue;
-                }
-                const auto savedFlags = searchBoard.NoMovesLeftForPlayer;
-                const int captured =
-                    ApplyMove<Parity>(searchBoard, player, opponent, from, to, offset.isJump);
-                const int value = -Search<Parity>(searchBoard, depth - 1, nullptr, -beta, -alpha,
-                                                  opponent, player);
-                TakeBackMove<Parity>(searchBoard, player, opponent, from, to, offset.isJump,
-                                     captured);
-                searchBoard.NoMovesLeftForPlayer = savedFlags;
-                if (value > alpha && Accepts(value)) {
-                    alpha = value;
-                    if (move != nullptr) {
-                        const int y = startSearchY + row * searchModY;
-                        move->SetMove(x, y, x + offset.dx, y + offset.dy);
-                    }
-                }
-                if (alpha >= beta) {
-                    return alpha;
+                if (cells[to] == CellType::Empty &&
+                    visit(x, startSearchY + row * searchModY, from, to, offset)) {
+                    return;
                 }
             }
         }
     }
-    return alpha;
 }
 
 template <bool Parity>
 int AiPlayer::ScoreLastPly(const AiBoard& searchBoard, int alpha, int beta, CellType player,
                            CellType opponent) {
     const CellType* cells = searchBoard.Cells();
-    const auto& destinations = Destinations<Parity>();
     // The reply's leaf scores the board for the opponent: its negation is the mover's piece
     // difference, plus one for a clone's new piece, plus two for every capture.
     const int difference = EvaluatePosition(searchBoard, player);
-    for (int col = 0, x = startSearchX; col < boardSizeX; ++col, x += searchModX) {
-        int from = searchBoard.Index(x, startSearchY);
-        for (int row = 0; row < boardSizeY; ++row, from += searchModY) {
-            if (cells[from] != player) {
-                continue;
-            }
-            for (const MoveOffset& offset : destinations) {
-                const int to = from + offset.delta;
-                if (cells[to] != CellType::Empty) {
-                    continue;
-                }
-                ++searchedNodes;
-                const int value = difference + (offset.isJump ? 0 : 1) +
-                                  2 * CountNeighbours<Parity>(cells, to, opponent);
-                if (value > alpha && Accepts(value)) {
-                    alpha = value;
-                }
-                if (alpha >= beta) {
-                    return alpha;
-                }
-            }
+    ForEachMove<Parity>(searchBoard, player, [&](int, int, int, int to, const MoveOffset& offset) {
+        ++searchedNodes;
+        const int value =
+            difference + (offset.isJump ? 0 : 1) + 2 * CountNeighbours<Parity>(cells, to, opponent);
+        if (value > alpha && Accepts(value)) {
+            alpha = value;
         }
-    }
+        return alpha >= beta;
+    });
     return alpha;
 }
 

@@ -78,6 +78,8 @@ class AiPlayer {
     // A node one ply above the leaves: each reply is scored from the counters and the captures
     // it would make, without being applied. A leaf only evaluates the position, and the flags
     // the move would refresh are restored before anything reads them.
+    template <bool Parity, typename Visit>
+    void ForEachMove(const AiBoard& board, CellType player, Visit&& visit) const;
     template <bool Parity>
     int ScoreLastPly(const AiBoard& board, int alpha, int beta, CellType player, CellType opponent);
     template <bool Parity>
