@@ -9,11 +9,10 @@
 #include <string>
 
 #include "GameSceneTestFixture.h"
+#include "SpritesOnScreen.h"
 #include "TemporaryFolder.h"
 #include "board/BoardHost.h"
 #include "board/GameRules.h"
-#include "engine/Camera.h"
-#include "engine/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiQuery.h"
 #include "levels/LevelText.h"
@@ -344,23 +343,7 @@ class EditorWindowTest : public EditorTest, public testing::WithParamInterface<W
   protected:
     // Every shown cell picture, in screen pixels.
     static engine::ui::Rect BoardOnScreen() {
-        engine::ui::Rect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-        for (auto* sprite :
-             Editor().GameBoard->gameObject->GetComponentsInChildren<engine::SpriteRenderer>()) {
-            if (!sprite->isActiveAndEnabled() || !sprite->sprite.valid())
-                continue;
-            const engine::Vector3 centre = sprite->transform->position();
-            const engine::Vector2 half = sprite->worldSize() * 0.5f;
-            for (float dx : {-half.x, half.x}) {
-                for (float dy : {-half.y, half.y}) {
-                    const engine::Vector2 p = Editor().GameCamera->WorldToScreenPoint(
-                        {centre.x + dx, centre.y + dy, centre.z});
-                    r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
-                    r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
-                }
-            }
-        }
-        return r;
+        return gametest::SpritesOnScreen(*Editor().GameBoard->gameObject, *Editor().GameCamera);
     }
 };
 
@@ -380,12 +363,10 @@ TEST_P(EditorWindowTest, ThePanelLeavesTheBoardWholeAndStaysLegible) {
         }
         RunFrames(2);
         const engine::ui::Rect cells = BoardOnScreen();
-        engine::ui::Rect panel{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-        for (const engine::ui::Rect& r :
-             engine::ui::ShownGraphicRects(*Editor().Panel->transform)) {
-            panel.min = {std::min(panel.min.x, r.min.x), std::min(panel.min.y, r.min.y)};
-            panel.max = {std::max(panel.max.x, r.max.x), std::max(panel.max.y, r.max.y)};
-        }
+        gametest::Bounds shown;
+        for (const engine::ui::Rect& r : engine::ui::ShownGraphicRects(*Editor().Panel->transform))
+            shown.Add(r);
+        const engine::ui::Rect panel = shown.rect;
         ASSERT_GT(cells.width(), 0);
         EXPECT_GE(panel.min.x, 0);
         EXPECT_LE(panel.max.x, window.width);
