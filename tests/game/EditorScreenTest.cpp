@@ -15,6 +15,7 @@
 #include "board/GameRules.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiQuery.h"
+#include "levels/LevelCheck.h"
 #include "levels/LevelText.h"
 #include "scenes/EditorScene.h"
 #include "screens/EditorScreen.h"
@@ -282,6 +283,36 @@ TEST_F(EditorTest, OpensCampaignLevelsAndSavedFiles) {
     EXPECT_EQ(Board().CellTypes(), third.grid);
     Press("OpenFile");
     EXPECT_NE(Status().find("No saved level"), std::string::npos) << Status();
+}
+
+// A file written by hand can hold a title longer than the field takes: opened, it is cut as
+// typing would cut it, said so, and saved as the check accepts it.
+TEST_F(EditorTest, AnOverLongTitleIsCutOnOpeningAndSavedWithinTheLimit) {
+    OpenEditor();
+    const std::string longest(hexaflip::MAX_LEVEL_TITLE_LENGTH, 'W');
+    fs::create_directories(exportFolder / "Boards");
+    std::ofstream(exportFolder / "Boards" / "Custom7.txt", std::ios::binary)
+        << gameManager->Levels[0] << "\n#Title " << longest << " and more\n";
+    Type("7");
+    Press("OpenFile");
+    EXPECT_NE(Status().find("Custom7.txt"), std::string::npos) << Status();
+    EXPECT_NE(Status().find("title shortened"), std::string::npos) << Status();
+    EXPECT_EQ(Editor().Draft().Title(), longest);
+
+    Press("TitleWell");
+    EXPECT_EQ(Shown(Editor().Title), longest + "|");
+    Type("Z");
+    EXPECT_EQ(Editor().Draft().Title(), longest) << "the cut title is as full as typing allows";
+
+    Press("Save");
+    const std::string saved = SavedText("Custom7.txt");
+    EXPECT_EQ(hexaflip::ReadLevelText(saved).title, longest);
+    for (const std::string& problem : hexaflip::CheckLevelText(saved))
+        EXPECT_EQ(problem.find("title"), std::string::npos) << problem;
+
+    // A title that fits opens as it is, with no word of a cut.
+    Press("OpenLevel");
+    EXPECT_EQ(Status().find("shortened"), std::string::npos) << Status();
 }
 
 TEST_F(EditorTest, NewShapesTakeTheChosenSizeAndStyle) {
