@@ -9,6 +9,7 @@
 #include <string>
 
 #include "GameSceneTestFixture.h"
+#include "OffscreenDrawing.h"
 #include "SpritesOnScreen.h"
 #include "TemporaryFolder.h"
 #include "board/BoardHost.h"
@@ -19,6 +20,8 @@
 #include "levels/LevelText.h"
 #include "scenes/EditorScene.h"
 #include "screens/EditorScreen.h"
+#include "screens/ui/Kit.h"
+#include "screens/ui/KitArt.h"
 
 namespace {
 
@@ -227,6 +230,37 @@ TEST_F(EditorTest, TheFocusedFieldIsLitAndShowsTheCaret) {
         const engine::Color unlit =
             step.titleFocused ? Editor().LevelNumberField->color : Editor().TitleField->color;
         EXPECT_GT(lit.r + lit.g + lit.b, unlit.r + unlit.g + unlit.b);
+    }
+}
+
+// The panel and its wells as a player sees them (text and buttons left out): every field's
+// middle stands clearly apart from the panel just above it, the one with the focus included.
+TEST_F(EditorTest, EveryFieldIsAWellThatStandsOutFromThePanel) {
+    OpenEditor();
+    Press("TitleWell");
+    const hexaflip::kit::Kit look = hexaflip::kit::Kit::Make();
+    const engine::Image frame =
+        gametest::DrawnWith(backend.lastFrame(),
+                            {{look.card.texture(), hexaflip::kit::CardImage()},
+                             {look.well.texture(), hexaflip::kit::WellImage()}},
+                            backend.ScreenWidth(), backend.ScreenHeight());
+    const auto pixel = [&frame](float x, float y) {
+        return &frame.rgba[(static_cast<size_t>(y) * frame.width + static_cast<size_t>(x)) * 4];
+    };
+    for (const char* name : {"EditModeLevelNumberWell", "TitleWell", "ComputerLevelWell",
+                             "ShapeSizeWell", "ShapeStyleWell"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* well = engine.FindObject(name);
+        ASSERT_NE(well, nullptr);
+        engine::ui::Rect r;
+        ASSERT_TRUE(well->GetComponent<engine::ui::RectTransform>()->ScreenRect(r));
+        const uint8_t* inside = pixel(r.center().x, r.center().y);
+        const uint8_t* panel = pixel(r.center().x, r.min.y - 3);
+        ASSERT_NE(panel[1], 255) << "the panel lies above the field";
+        int apart = 0;
+        for (int c = 0; c < 3; ++c)
+            apart += std::abs(inside[c] - panel[c]);
+        EXPECT_GE(apart, 30) << "the field melts into the panel";
     }
 }
 

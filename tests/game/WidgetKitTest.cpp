@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenDrawing.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -344,25 +345,6 @@ TEST_F(WidgetKitTest, TheHoneycombKeepsItsCellShapeOnEveryWindowShape) {
         }
         EXPECT_NEAR(covered, float(w) * h, w * h * 0.001f) << "covers the window once";
     }
-}
-
-// Draws quads offscreen, each sprite's quads with its picture.
-engine::Image DrawnWith(const std::vector<engine::DrawQuad>& quads,
-                        const std::vector<std::pair<engine::TextureId, engine::Image>>& pictures,
-                        int width, int height) {
-    engine::SoftwareRenderer renderer(width, height);
-    std::map<engine::TextureId, engine::TextureId> textures;
-    for (const auto& [id, picture] : pictures)
-        textures[id] = renderer.CreateTexture(picture);
-    renderer.BeginFrame({0, 1, 0, 1});
-    for (engine::DrawQuad quad : quads) {
-        if (!textures.count(quad.texture))
-            continue;
-        quad.texture = textures[quad.texture];
-        renderer.Draw(quad);
-    }
-    renderer.EndFrame();
-    return *renderer.FinishedFrame();
 }
 
 TEST_F(WidgetKitTest, AScreenCopiesOneBakedBackdropThatLooksLikeTheTwoLayers) {
