@@ -9,6 +9,10 @@
 
 namespace engine {
 
+Renderer::Renderer(Engine& engine) : engine_(engine), drawList_(std::make_unique<ui::DrawList>()) {}
+
+Renderer::~Renderer() = default;
+
 std::vector<SpriteRenderer*> Renderer::SortedSprites() const {
     std::vector<SpriteRenderer*> sprites;
     for (Component* c : engine_.liveComponents()) {
@@ -54,10 +58,10 @@ void Renderer::Render() {
     Camera* camera = Camera::main();
     backend.BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
     // A screen that covers the window leaves the scene below it unseen.
-    const int cover = ui::WindowCover();
-    if (cover < 0)
+    ui::Collect(*drawList_);
+    if (drawList_->cover < 0)
         DrawSprites();
-    ui::Draw(engine_, std::max(cover, 0));
+    ui::Draw(*drawList_);
     backend.EndFrame();
 }
 

@@ -3,6 +3,7 @@
 // Draws a frame: the scene's sprites through the main camera, then the UI canvases on top.
 // It also keeps the draw order of the last frame, which the pointer follows in reverse.
 
+#include <memory>
 #include <vector>
 
 #include "engine/platform/Backend.h"
@@ -12,9 +13,14 @@ namespace engine {
 class Engine;
 class SpriteRenderer;
 
+namespace ui {
+struct DrawList;
+}
+
 class Renderer {
   public:
-    explicit Renderer(Engine& engine) : engine_(engine) {}
+    explicit Renderer(Engine& engine);
+    ~Renderer();
 
     void Render();
     // Sprites in draw order (back to front), as they would be drawn now.
@@ -23,6 +29,7 @@ class Renderer {
   private:
     void DrawSprites();
     Engine& engine_;
+    std::unique_ptr<ui::DrawList> drawList_;  // kept to spare its allocation each frame
 };
 
 }  // namespace engine

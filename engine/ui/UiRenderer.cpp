@@ -80,21 +80,19 @@ bool CoversWindow(const UiNode& node) {
 
 }  // namespace
 
-int WindowCover() {
-    int index = 0, cover = -1;
+void Collect(DrawList& list) {
+    list.nodes.clear();
+    list.cover = -1;
     Walk([&](const UiNode& node) {
         if (CoversWindow(node))
-            cover = index;
-        ++index;
+            list.cover = static_cast<int>(list.nodes.size());
+        list.nodes.push_back(node);
     });
-    return cover;
 }
 
-void Draw(Engine&, int from) {
-    int index = 0;
-    Walk([&](const UiNode& node) {
-        if (index++ < from)
-            return;
+void Draw(const DrawList& list) {
+    for (size_t i = static_cast<size_t>(std::max(list.cover, 0)); i < list.nodes.size(); ++i) {
+        const UiNode& node = list.nodes[i];
         const Color look = LookOf(node);
         for (const auto& c : node.object->components()) {
             auto* graphic = c->AsGraphic();
@@ -104,7 +102,7 @@ void Draw(Engine&, int from) {
             tint.a *= node.alpha;
             graphic->Draw(node, tint);
         }
-    });
+    }
 }
 
 std::vector<UiTarget> Targets() {

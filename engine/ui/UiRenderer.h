@@ -7,6 +7,7 @@
 
 #include "engine/platform/Backend.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine {
 class Engine;
@@ -21,11 +22,16 @@ struct UiTarget {
     bool interactable;
 };
 
-// The draw position of the last opaque picture that covers the whole window, or -1: nothing
-// before it can be seen, the scene's sprites included.
-int WindowCover();
-// Draws the canvases from the node at draw position `from` on.
-void Draw(Engine& engine, int from = 0);
+// The UI of a frame in draw order, from one walk over the canvases, and the position of the
+// last opaque picture that covers the whole window, or -1: nothing before it can be seen, the
+// scene's sprites included.
+struct DrawList {
+    std::vector<UiNode> nodes;
+    int cover = -1;
+};
+void Collect(DrawList& list);
+// Draws the list's nodes from its cover on.
+void Draw(const DrawList& list);
 // Elements that catch the pointer, in draw order (topmost last).
 std::vector<UiTarget> Targets();
 // Draws one quad of a UI rectangle, clipped, with a texture rectangle.
