@@ -39,9 +39,9 @@ constexpr float LANDSCAPE_SCALE = 0.9f;
 constexpr char CARET = '|';
 // An emptied level number field names no level.
 constexpr const char* NO_NUMBER = "Type a level number first";
-// The typed fields stand out from the panel, the one that takes the keys the most.
+// Every field is a well on the panel's card, as in the dialogs; the one that takes the keys is lit.
 constexpr engine::Color FOCUSED_FIELD{0.30f, 0.24f, 0.60f, 1};
-constexpr engine::Color TYPED_FIELD = kit::CARD_FILL;
+constexpr engine::Color TYPED_FIELD = kit::CARD_INSET;
 
 void SetText(engine::ui::Label* label, const std::string& text) {
     if (label)
@@ -148,6 +148,10 @@ void EditorScreen::ShowDraft() {
     SetText(PlayLabel, trying ? "Edit" : "Play");
     if (PlayIcon)
         PlayIcon->sprite = trying ? EditSprite : PlaySprite;
+}
+
+std::string EditorScreen::TitleCutNote() const {
+    return draft.OpenedTitleCut() ? "; title shortened to what the field takes" : "";
 }
 
 void EditorScreen::SetStatus(const std::string& text) {
@@ -259,7 +263,7 @@ void EditorScreen::OpenCampaignLevel() {
     try {
         const CellGrid grid = draft.Open((*levels)[level - 1]);
         EditBoard(draft.Export(grid));
-        SetStatus("Campaign level " + draft.LevelNumber() + ": " + draft.Title());
+        SetStatus("Campaign level " + draft.LevelNumber() + ": " + draft.Title() + TitleCutNote());
     } catch (const LevelTextError& error) {
         SetStatus("Campaign level " + draft.LevelNumber() + " cannot be read: " + error.what());
     }
@@ -282,7 +286,7 @@ void EditorScreen::OpenCustomLevel() {
     try {
         const CellGrid grid = draft.Open(text.str());
         EditBoard(draft.Export(grid));
-        SetStatus("Opened " + ShortPath(path));
+        SetStatus("Opened " + ShortPath(path) + TitleCutNote());
     } catch (const LevelTextError& error) {
         SetStatus(*name + " cannot be read: " + error.what());
     }
@@ -377,13 +381,15 @@ constexpr float ROW_WIDTH = 1000;
 constexpr float ROW_HEIGHT = 96;
 constexpr float ROW_GAP = 10;
 constexpr int ROWS = 6;
+// The rows keep as far from the card's rim above and below as at its sides.
+constexpr float PANEL_INSET = (PANEL_WIDTH - ROW_WIDTH) / 2;
 constexpr float ARROW = 84;
 constexpr float CAPTION_SIZE = 40;
 constexpr float VALUE_SIZE = 44;
 
 engine::Transform* Row(engine::Transform* panel, const char* name, int index) {
-    return kit::Box(name, panel, kit::TOP_CENTER, {0, -(ROW_GAP + index * (ROW_HEIGHT + ROW_GAP))},
-                    {ROW_WIDTH, ROW_HEIGHT})
+    return kit::Box(name, panel, kit::TOP_CENTER,
+                    {0, -(PANEL_INSET + index * (ROW_HEIGHT + ROW_GAP))}, {ROW_WIDTH, ROW_HEIGHT})
         ->transform;
 }
 
@@ -418,8 +424,9 @@ engine::ui::Label* Stepper(const kit::Kit& kit, engine::Transform* row, const st
 }  // namespace
 
 EditorScreen* BuildEditorScreen(const kit::Kit& kit, engine::Transform* canvas) {
-    auto* panel = kit::Well(kit, "EditorPanel", canvas, kit::TOP_CENTER, {0, -PANEL_MARGIN},
-                            {PANEL_WIDTH, ROW_GAP + ROWS * (ROW_HEIGHT + ROW_GAP)});
+    auto* panel =
+        kit::Card(kit, "EditorPanel", canvas, kit::TOP_CENTER, {0, -PANEL_MARGIN},
+                  {PANEL_WIDTH, 2 * PANEL_INSET + ROWS * ROW_HEIGHT + (ROWS - 1) * ROW_GAP});
     auto* screen = panel->gameObject->AddComponent<EditorScreen>();
     screen->Panel = panel->gameObject->GetComponent<engine::ui::RectTransform>();
     auto call = [screen](void (EditorScreen::*operation)()) {
@@ -444,6 +451,8 @@ EditorScreen* BuildEditorScreen(const kit::Kit& kit, engine::Transform* canvas) 
     MakePressable(screen->TitleField, call(&EditorScreen::OnClickTitle));
     screen->Title = kit::Text("Title", screen->TitleField->transform, kit::CENTER, {0, 0},
                               {ROW_WIDTH - 170 - 32, ARROW}, "", VALUE_SIZE);
+    // The longest title of wide letters is wider than the field: smaller rather than cut off.
+    screen->Title->bestFit = true;
 
     engine::Transform* computer = Row(panel->transform, "ComputerRow", 2);
     Caption(computer, "Enemy");

@@ -98,6 +98,8 @@ class EditorScreen : public engine::Singleton<EditorScreen>, public BoardHost {
     void EditBoard(const std::string& levelText);
     void ShowDraft();
     void SetStatus(const std::string& text);
+    // Said after opening a level whose title the title field could not hold whole.
+    std::string TitleCutNote() const;
     void FitPanel();
     void TakeTypedText();
 

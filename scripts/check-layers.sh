@@ -24,7 +24,7 @@ art                    engine
 progress               core engine
 audio                  core progress engine
 board                  core audio progress engine
-screens/ui             core audio progress engine
+screens/ui             core audio progress art engine
 services               core screens/ui progress art engine
 screens                core services screens/ui board audio progress art engine
 scenes                 core screens services screens/ui board audio progress art engine

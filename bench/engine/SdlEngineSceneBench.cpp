@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "art/BoardColors.h"
 #include "art/ShapeArt.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -20,6 +21,8 @@ namespace {
 
 using namespace engine;
 namespace ShapeArt = hexaflip::ShapeArt;
+using hexaflip::BoardColors::PLAYER1_COLOR;
+using hexaflip::BoardColors::PLAYER2_COLOR;
 
 constexpr int WIDTH = 720;
 constexpr int HEIGHT = 1280;
@@ -55,12 +58,12 @@ void BuildScene() {
                                    {0.07f, 0.05f, 0.16f, 1}, {0.42f, 0.36f, 0.7f, 0.55f}, 100));
     const Sprite tile = sprite(
         ShapeArt::HexTile(tileWidth, tileHeight, {0.85f, 0.82f, 0.75f, 1}, {0.3f, 0.3f, 0.3f, 1}));
-    const Sprite warm = sprite(ShapeArt::GlossyGem(gem, {0.95f, 0.42f, 0.16f, 1}));
-    const Sprite cool = sprite(ShapeArt::FacetedGem(gem, {0.2f, 0.55f, 0.95f, 1}));
+    const Sprite warm = sprite(ShapeArt::GlossyGem(gem, PLAYER1_COLOR));
+    const Sprite cool = sprite(ShapeArt::FacetedGem(gem, PLAYER2_COLOR));
     const Sprite ring = sprite(ShapeArt::SelectionRing(gem, {1, 0.9f, 0.3f, 1}));
     const Sprite marker = sprite(ShapeArt::CloneMarker(tileWidth, tileHeight, {0.4f, 1, 0.5f, 1}));
-    const Sprite splatter = sprite(ShapeArt::Splatter(gem, {0.95f, 0.42f, 0.16f, 1}, 3));
-    const Sprite burst = sprite(ShapeArt::Burst(gem / 2, {1, 0.6f, 0.2f, 1}));
+    const Sprite splatter = sprite(ShapeArt::Splatter(gem, PLAYER1_COLOR, 3));
+    const Sprite burst = sprite(ShapeArt::Burst(gem / 2, PLAYER1_COLOR));
 
     AddSprite(background, {0, 0, 10});
     // A 9 x 22 doubled-row board at three quarters of the cell spacing: 99 cells.

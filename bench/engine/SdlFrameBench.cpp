@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "art/BoardColors.h"
 #include "art/ShapeArt.h"
 #include "engine/platform/sdl/SdlBackend.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 using namespace engine;
 namespace ShapeArt = hexaflip::ShapeArt;
+using hexaflip::BoardColors::PLAYER1_COLOR;
+using hexaflip::BoardColors::PLAYER2_COLOR;
 
 constexpr int WIDTH = 720;
 constexpr int HEIGHT = 1280;
@@ -36,18 +39,14 @@ struct Scene {
                                 {0.35f, 0.3f, 0.6f, 0.6f}, 60));
         const TextureId tile = backend->CreateTexture(
             ShapeArt::HexTile(96, 84, {0.85f, 0.82f, 0.75f, 1}, {0.3f, 0.3f, 0.3f, 1}));
-        const TextureId warm =
-            backend->CreateTexture(ShapeArt::GlossyGem(72, {0.95f, 0.45f, 0.15f, 1}));
-        const TextureId cool =
-            backend->CreateTexture(ShapeArt::FacetedGem(72, {0.2f, 0.55f, 0.95f, 1}));
+        const TextureId warm = backend->CreateTexture(ShapeArt::GlossyGem(72, PLAYER1_COLOR));
+        const TextureId cool = backend->CreateTexture(ShapeArt::FacetedGem(72, PLAYER2_COLOR));
         const TextureId ring =
             backend->CreateTexture(ShapeArt::SelectionRing(84, {1, 0.9f, 0.3f, 1}));
         const TextureId marker =
             backend->CreateTexture(ShapeArt::CloneMarker(96, 84, {0.4f, 1, 0.5f, 1}));
-        const TextureId splatter =
-            backend->CreateTexture(ShapeArt::Splatter(64, {0.95f, 0.45f, 0.15f, 1}, 3));
-        const TextureId burst =
-            backend->CreateTexture(ShapeArt::Burst(48, {0.95f, 0.45f, 0.15f, 1}));
+        const TextureId splatter = backend->CreateTexture(ShapeArt::Splatter(64, PLAYER1_COLOR, 3));
+        const TextureId burst = backend->CreateTexture(ShapeArt::Burst(48, PLAYER1_COLOR));
         const TextureId panel =
             backend->CreateTexture(ShapeArt::RoundedRect(200, 80, 20, {0.3f, 0.6f, 0.35f, 0.9f}));
         const TextureId heart =

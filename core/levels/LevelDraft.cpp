@@ -136,7 +136,13 @@ CellGrid LevelDraft::NewShape() {
 
 CellGrid LevelDraft::Open(const std::string& levelText) {
     LevelText level = ReadLevelText(levelText);
-    attributes.title = level.title;
+    // A text written by hand can hold a longer title than the field takes; typed in, it is cut
+    // where typing stops, so a save never writes a title the editor itself would refuse.
+    attributes.title.clear();
+    for (char character : level.title) {
+        TypeTitle(character);
+    }
+    openedTitleCut = attributes.title != level.title;
     // Every computer level beyond the table, negative ones too, plays as the strongest.
     const int aiLevel = level.aiLevel.value_or(MAX_AI_LEVEL);
     attributes.aiLevel = aiLevel >= 0 && aiLevel <= MAX_AI_LEVEL ? aiLevel : MAX_AI_LEVEL;

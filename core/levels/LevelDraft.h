@@ -63,8 +63,11 @@ class LevelDraft {
     // A new shape of the chosen size and style, a different one each time; the title, the
     // computer and the boss flag stay as the author set them.
     CellGrid NewShape();
-    // Takes the attributes of a level text and returns its cells. Throws LevelTextError.
+    // Takes the attributes of a level text and returns its cells. Throws LevelTextError. The
+    // title is taken as if typed, so it holds only what the title field takes.
     CellGrid Open(const std::string& levelText);
+    // Whether the last opened level's title held more than the title field takes and was cut.
+    bool OpenedTitleCut() const { return openedTitleCut; }
     // The level text of `grid` with this draft's attributes; a draft without a title gets
     // "Custom" and its level number.
     std::string Export(const CellGrid& grid) const;
@@ -80,6 +83,7 @@ class LevelDraft {
     size_t sizeIndex = 0;
     size_t styleIndex = 0;
     int nextSeed = 1;
+    bool openedTitleCut = false;
 };
 
 }  // namespace hexaflip

@@ -1,8 +1,9 @@
 #pragma once
 
-// The colours of the game's screens. The backdrop and the sides' colours are those of the
-// board and the start-up screen, so every panel sits in the same world.
+// The colours of the game's screens. The sides' colours are the board's own (art/BoardColors.h)
+// and the start-up screen's honeycomb is this backdrop, so every panel sits in the same world.
 
+#include "art/BoardColors.h"
 #include "engine/platform/Backend.h"
 
 namespace hexaflip::kit {
@@ -28,8 +29,8 @@ inline constexpr Color TEXT_SOFT{0.80f, 0.76f, 0.95f, 1};
 inline constexpr Color TEXT_WARN{1.0f, 0.62f, 0.45f, 1};
 
 // The two sides, as on the board.
-inline constexpr Color PLAYER1{1.0f, 0.62f, 0.38f, 1};
-inline constexpr Color PLAYER2{0.48f, 0.74f, 1.0f, 1};
+inline constexpr Color PLAYER1 = BoardColors::PLAYER1_COLOR;
+inline constexpr Color PLAYER2 = BoardColors::PLAYER2_COLOR;
 
 // Button faces by role.
 inline constexpr Color BUTTON_MAIN{0.20f, 0.72f, 0.36f, 1};     // go on: play, resume, next

@@ -48,13 +48,16 @@ std::vector<engine::DrawQuad> TileQuads(const ui::Rect& r, const ui::Rect& rectC
                                         engine::Vector2 tileSize, engine::TextureId texture,
                                         engine::Color tint) {
     std::vector<engine::DrawQuad> quads;
-    const float w = tileSize.x, h = tileSize.y;
+    // Tiles of whole pixels on whole pixels: one that started between pixels would be sampled in
+    // another phase than its neighbour, and the picture's edges would shimmer from tile to tile.
+    // The rounding changes the tile's aspect by less than half a pixel in its size.
+    const float w = std::round(tileSize.x), h = std::round(tileSize.y);
     if (w < 1 || h < 1)
         return quads;
     const ui::Rect clip{{std::max(r.min.x, rectClip.min.x), std::max(r.min.y, rectClip.min.y)},
                         {std::min(r.max.x, rectClip.max.x), std::min(r.max.y, rectClip.max.y)}};
     // Tiles start at the rectangle's centre, so the pattern sits the same on every aspect.
-    const engine::Vector2 c = r.center();
+    const engine::Vector2 c{std::round(r.center().x), std::round(r.center().y)};
     const float x0 = c.x - std::ceil((c.x - r.min.x) / w) * w;
     const float y0 = c.y - std::ceil((c.y - r.min.y) / h) * h;
     for (float y = y0; y < r.max.y; y += h) {

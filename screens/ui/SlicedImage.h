@@ -30,7 +30,8 @@ class TiledImage : public engine::ui::Graphic {
     void Draw(const engine::ui::UiNode& node, engine::Color tint) override;
 };
 
-// The quads that repeat a `texture` of `tileSize` screen pixels over `rect`, inside `clip`.
+// The quads that repeat a `texture` of `tileSize` screen pixels (rounded to whole ones) over
+// `rect`, inside `clip`, on whole pixels.
 std::vector<engine::DrawQuad> TileQuads(const engine::ui::Rect& rect, const engine::ui::Rect& clip,
                                         engine::Vector2 tileSize, engine::TextureId texture,
                                         engine::Color tint);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "art/BoardColors.h"
 #include "art/ShapeArt.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -85,8 +86,9 @@ RewardedVideoBreak* RewardedVideoBreak::Open(engine::Transform& canvas, float se
 
     const engine::Sprite tile = Drawn(ShapeArt::HexTile(
         ART_PIXELS, ART_PIXELS * 7 / 8, {0.26f, 0.21f, 0.46f, 1}, {0.45f, 0.38f, 0.75f, 1}));
-    const engine::Sprite own = Drawn(ShapeArt::GlossyGem(ART_PIXELS, {0.95f, 0.42f, 0.16f, 1}));
-    const engine::Sprite other = Drawn(ShapeArt::FacetedGem(ART_PIXELS, {0.2f, 0.55f, 0.95f, 1}));
+    const engine::Sprite own = Drawn(ShapeArt::GlossyGem(ART_PIXELS, BoardColors::PLAYER1_COLOR));
+    const engine::Sprite other =
+        Drawn(ShapeArt::FacetedGem(ART_PIXELS, BoardColors::PLAYER2_COLOR));
     const Vector2 gem{150, 150};
     for (int i = -1; i <= 1; ++i)
         AddPicture("Tile", root, i * TILE_STEP, TILE_SIZE, tile);

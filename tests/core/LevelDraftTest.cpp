@@ -152,6 +152,42 @@ TEST(LevelDraftTest, OpeningALevelTakesItsAttributes) {
     EXPECT_THROW(draft.Open(SmallBoard() + "1 2 0\n"), LevelTextError);
 }
 
+// A title the field could not have taken is cut as typing would cut it, so what the draft saves
+// passes the check.
+TEST(LevelDraftTest, AnOpenedTitleIsTakenAsIfTyped) {
+    struct Case {
+        std::string opened;
+        std::string title;
+        bool cut;
+    };
+    const std::string longest(MAX_LEVEL_TITLE_LENGTH, 'W');
+    const Case cases[] = {
+        {"Tower", "Tower", false},
+        {longest, longest, false},
+        {longest + "XYZ", longest, true},
+        // The cut falls after a space: the saved title ends before it.
+        {std::string(MAX_LEVEL_TITLE_LENGTH - 1, 'a') + " bcd", std::string(23, 'a') + " ", true},
+        // Characters the field does not type (here the two bytes of an accented letter).
+        {"Caf\xc3\xa9 Corner", "Caf Corner", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opened);
+        LevelDraft draft;
+        const CellGrid grid = draft.Open(SmallBoard() + "#Title " + c.opened + "\n");
+        EXPECT_EQ(draft.Title(), c.title);
+        EXPECT_EQ(draft.OpenedTitleCut(), c.cut);
+        const std::string saved = draft.Export(grid);
+        EXPECT_LE(ReadLevelText(saved).title.size(), MAX_LEVEL_TITLE_LENGTH);
+        for (const std::string& problem : CheckLevelText(saved))
+            EXPECT_EQ(problem.find("title"), std::string::npos) << problem;
+    }
+    // Opening a level with a title that fits clears the last one's cut.
+    LevelDraft draft;
+    draft.Open(SmallBoard() + "#Title " + longest + "XYZ\n");
+    draft.Open(SmallBoard() + "#Title Tower\n");
+    EXPECT_FALSE(draft.OpenedTitleCut());
+}
+
 TEST(LevelDraftTest, TheExportReadsBackAsTheDraft) {
     LevelDraft draft;
     Press(draft, "12");

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <limits>
 
 #include "GameSceneTestFixture.h"
+#include "SpritesOnScreen.h"
 #include "engine/Camera.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -37,25 +37,7 @@ class BoardFittingTest : public gametest::GameSceneTest {
   protected:
     // The board as drawn: every shown picture under the board's root, in screen pixels.
     Rect BoardOnScreen() {
-        const engine::Camera* camera = Play().GameCamera;
-        Rect r{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
-               {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
-        for (auto* sprite :
-             Play().GameBoard->gameObject->GetComponentsInChildren<engine::SpriteRenderer>()) {
-            if (!sprite->isActiveAndEnabled() || !sprite->sprite.valid())
-                continue;
-            const engine::Vector3 centre = sprite->transform->position();
-            const engine::Vector2 half = sprite->worldSize() * 0.5f;
-            for (float dx : {-half.x, half.x}) {
-                for (float dy : {-half.y, half.y}) {
-                    const engine::Vector2 p =
-                        camera->WorldToScreenPoint({centre.x + dx, centre.y + dy, centre.z});
-                    r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
-                    r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
-                }
-            }
-        }
-        return r;
+        return gametest::SpritesOnScreen(*Play().GameBoard->gameObject, *Play().GameCamera);
     }
 
     // The lowest edge of the header's shown parts above the board's columns.

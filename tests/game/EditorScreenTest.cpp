@@ -9,16 +9,19 @@
 #include <string>
 
 #include "GameSceneTestFixture.h"
+#include "OffscreenDrawing.h"
+#include "SpritesOnScreen.h"
 #include "TemporaryFolder.h"
 #include "board/BoardHost.h"
 #include "board/GameRules.h"
-#include "engine/Camera.h"
-#include "engine/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiQuery.h"
+#include "levels/LevelCheck.h"
 #include "levels/LevelText.h"
 #include "scenes/EditorScene.h"
 #include "screens/EditorScreen.h"
+#include "screens/ui/Kit.h"
+#include "screens/ui/KitArt.h"
 
 namespace {
 
@@ -230,6 +233,37 @@ TEST_F(EditorTest, TheFocusedFieldIsLitAndShowsTheCaret) {
     }
 }
 
+// The panel and its wells as a player sees them (text and buttons left out): every field's
+// middle stands clearly apart from the panel just above it, the one with the focus included.
+TEST_F(EditorTest, EveryFieldIsAWellThatStandsOutFromThePanel) {
+    OpenEditor();
+    Press("TitleWell");
+    const hexaflip::kit::Kit look = hexaflip::kit::Kit::Make();
+    const engine::Image frame =
+        gametest::DrawnWith(backend.lastFrame(),
+                            {{look.card.texture(), hexaflip::kit::CardImage()},
+                             {look.well.texture(), hexaflip::kit::WellImage()}},
+                            backend.ScreenWidth(), backend.ScreenHeight());
+    const auto pixel = [&frame](float x, float y) {
+        return &frame.rgba[(static_cast<size_t>(y) * frame.width + static_cast<size_t>(x)) * 4];
+    };
+    for (const char* name : {"EditModeLevelNumberWell", "TitleWell", "ComputerLevelWell",
+                             "ShapeSizeWell", "ShapeStyleWell"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* well = engine.FindObject(name);
+        ASSERT_NE(well, nullptr);
+        engine::ui::Rect r;
+        ASSERT_TRUE(well->GetComponent<engine::ui::RectTransform>()->ScreenRect(r));
+        const uint8_t* inside = pixel(r.center().x, r.center().y);
+        const uint8_t* panel = pixel(r.center().x, r.min.y - 3);
+        ASSERT_NE(panel[1], 255) << "the panel lies above the field";
+        int apart = 0;
+        for (int c = 0; c < 3; ++c)
+            apart += std::abs(inside[c] - panel[c]);
+        EXPECT_GE(apart, 30) << "the field melts into the panel";
+    }
+}
+
 TEST_F(EditorTest, SaveWritesCustomAndTheNumberWithTheComputerAndTheBossAfterTheCells) {
     OpenEditor();
     Type("12");
@@ -283,6 +317,36 @@ TEST_F(EditorTest, OpensCampaignLevelsAndSavedFiles) {
     EXPECT_EQ(Board().CellTypes(), third.grid);
     Press("OpenFile");
     EXPECT_NE(Status().find("No saved level"), std::string::npos) << Status();
+}
+
+// A file written by hand can hold a title longer than the field takes: opened, it is cut as
+// typing would cut it, said so, and saved as the check accepts it.
+TEST_F(EditorTest, AnOverLongTitleIsCutOnOpeningAndSavedWithinTheLimit) {
+    OpenEditor();
+    const std::string longest(hexaflip::MAX_LEVEL_TITLE_LENGTH, 'W');
+    fs::create_directories(exportFolder / "Boards");
+    std::ofstream(exportFolder / "Boards" / "Custom7.txt", std::ios::binary)
+        << gameManager->Levels[0] << "\n#Title " << longest << " and more\n";
+    Type("7");
+    Press("OpenFile");
+    EXPECT_NE(Status().find("Custom7.txt"), std::string::npos) << Status();
+    EXPECT_NE(Status().find("title shortened"), std::string::npos) << Status();
+    EXPECT_EQ(Editor().Draft().Title(), longest);
+
+    Press("TitleWell");
+    EXPECT_EQ(Shown(Editor().Title), longest + "|");
+    Type("Z");
+    EXPECT_EQ(Editor().Draft().Title(), longest) << "the cut title is as full as typing allows";
+
+    Press("Save");
+    const std::string saved = SavedText("Custom7.txt");
+    EXPECT_EQ(hexaflip::ReadLevelText(saved).title, longest);
+    for (const std::string& problem : hexaflip::CheckLevelText(saved))
+        EXPECT_EQ(problem.find("title"), std::string::npos) << problem;
+
+    // A title that fits opens as it is, with no word of a cut.
+    Press("OpenLevel");
+    EXPECT_EQ(Status().find("shortened"), std::string::npos) << Status();
 }
 
 TEST_F(EditorTest, NewShapesTakeTheChosenSizeAndStyle) {
@@ -344,23 +408,7 @@ class EditorWindowTest : public EditorTest, public testing::WithParamInterface<W
   protected:
     // Every shown cell picture, in screen pixels.
     static engine::ui::Rect BoardOnScreen() {
-        engine::ui::Rect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-        for (auto* sprite :
-             Editor().GameBoard->gameObject->GetComponentsInChildren<engine::SpriteRenderer>()) {
-            if (!sprite->isActiveAndEnabled() || !sprite->sprite.valid())
-                continue;
-            const engine::Vector3 centre = sprite->transform->position();
-            const engine::Vector2 half = sprite->worldSize() * 0.5f;
-            for (float dx : {-half.x, half.x}) {
-                for (float dy : {-half.y, half.y}) {
-                    const engine::Vector2 p = Editor().GameCamera->WorldToScreenPoint(
-                        {centre.x + dx, centre.y + dy, centre.z});
-                    r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
-                    r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
-                }
-            }
-        }
-        return r;
+        return gametest::SpritesOnScreen(*Editor().GameBoard->gameObject, *Editor().GameCamera);
     }
 };
 
@@ -380,12 +428,10 @@ TEST_P(EditorWindowTest, ThePanelLeavesTheBoardWholeAndStaysLegible) {
         }
         RunFrames(2);
         const engine::ui::Rect cells = BoardOnScreen();
-        engine::ui::Rect panel{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-        for (const engine::ui::Rect& r :
-             engine::ui::ShownGraphicRects(*Editor().Panel->transform)) {
-            panel.min = {std::min(panel.min.x, r.min.x), std::min(panel.min.y, r.min.y)};
-            panel.max = {std::max(panel.max.x, r.max.x), std::max(panel.max.y, r.max.y)};
-        }
+        gametest::Bounds shown;
+        for (const engine::ui::Rect& r : engine::ui::ShownGraphicRects(*Editor().Panel->transform))
+            shown.Add(r);
+        const engine::ui::Rect panel = shown.rect;
         ASSERT_GT(cells.width(), 0);
         EXPECT_GE(panel.min.x, 0);
         EXPECT_LE(panel.max.x, window.width);

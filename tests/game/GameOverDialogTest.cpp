@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameSceneTestFixture.h"
+#include "art/BoardColors.h"
 #include "board/CellController.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
@@ -211,10 +212,11 @@ TEST_F(GameOverDialogTest, TheMiniatureHasOneTileACellColumnByColumnInTheCellsCo
         }
     }
     EXPECT_EQ(pieces, 4) << "level 1 starts with two pieces a side; the rest is invisible";
+    // The sides in the colours the board draws its pieces in.
     EXPECT_EQ(GameOverDialog::TileColor(hexaflip::CellType::Player1),
-              (engine::Color{0.89f, 0.17f, 0.15f, 1}));
+              hexaflip::BoardColors::PLAYER1_COLOR);
     EXPECT_EQ(GameOverDialog::TileColor(hexaflip::CellType::Player2),
-              (engine::Color{0.1f, 0.5f, 0.7f, 1}));
+              hexaflip::BoardColors::PLAYER2_COLOR);
 }
 
 TEST_F(GameOverDialogTest, ASecondInitLeavesOnlyItsOwnTiles) {

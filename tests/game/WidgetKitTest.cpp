@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenDrawing.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -346,25 +347,6 @@ TEST_F(WidgetKitTest, TheHoneycombKeepsItsCellShapeOnEveryWindowShape) {
     }
 }
 
-// Draws quads offscreen, each sprite's quads with its picture.
-engine::Image DrawnWith(const std::vector<engine::DrawQuad>& quads,
-                        const std::vector<std::pair<engine::TextureId, engine::Image>>& pictures,
-                        int width, int height) {
-    engine::SoftwareRenderer renderer(width, height);
-    std::map<engine::TextureId, engine::TextureId> textures;
-    for (const auto& [id, picture] : pictures)
-        textures[id] = renderer.CreateTexture(picture);
-    renderer.BeginFrame({0, 1, 0, 1});
-    for (engine::DrawQuad quad : quads) {
-        if (!textures.count(quad.texture))
-            continue;
-        quad.texture = textures[quad.texture];
-        renderer.Draw(quad);
-    }
-    renderer.EndFrame();
-    return *renderer.FinishedFrame();
-}
-
 TEST_F(WidgetKitTest, AScreenCopiesOneBakedBackdropThatLooksLikeTheTwoLayers) {
     const engine::Image gradient = kit::GradientImage(kit::BACKDROP_TOP, kit::BACKDROP_BOTTOM);
     const engine::Image honeycomb = kit::HoneycombTileImage();
@@ -404,6 +386,59 @@ TEST_F(WidgetKitTest, AScreenCopiesOneBakedBackdropThatLooksLikeTheTwoLayers) {
         EXPECT_LE(worst, 2) << "per channel, against the layered drawing";
         engine::Destroy(screen->gameObject);
         RunFrames(1);
+    }
+}
+
+// Every whole tile of the baked backdrop shows the same pixels as every other, whatever the
+// window's scale: a tile that started between pixels would be sampled in another phase than
+// its neighbour, and the hexagons' seams would shimmer from cell to cell.
+TEST(BakedBackdropTest, EveryWholeTileIsDrawnPixelForPixelAlike) {
+    const engine::Color flat{0.2f, 0.15f, 0.35f, 1};
+    const engine::Image ground = kit::GradientImage(flat, flat);
+    const engine::Image cells = kit::HoneycombTileImage();
+    struct Case {
+        int width, height;
+        float scale;  // of the canvas: screen pixels per canvas unit
+    };
+    const Case cases[] = {{480, 800, 800 / 1920.0f},
+                          {1280, 720, 720 / 1920.0f},
+                          {1080, 1920, 1},
+                          {733, 1201, 0.6255f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const engine::Vector2 tile =
+            engine::Vector2{float(kit::HONEYCOMB_TILE_WIDTH), float(kit::HONEYCOMB_TILE_HEIGHT)} *
+            c.scale;
+        const engine::Image baked = kit::BakeBackdrop(c.width, c.height, tile, ground, cells);
+        const ui::Rect all{{0, 0}, {float(c.width), float(c.height)}};
+        std::vector<engine::DrawQuad> whole;
+        for (const engine::DrawQuad& q : kit::TileQuads(all, all, tile, 1, {1, 1, 1, 1})) {
+            if (q.u0 == 0 && q.v0 == 0 && q.u1 == 1 && q.v1 == 1)
+                whole.push_back(q);
+        }
+        ASSERT_GE(whole.size(), 4u);
+        const auto corner = [](const engine::DrawQuad& q) {
+            return std::pair{static_cast<int>(std::lround(q.centerX - q.width / 2)),
+                             static_cast<int>(std::lround(q.centerY - q.height / 2))};
+        };
+        const auto [x0, y0] = corner(whole[0]);
+        const int w = static_cast<int>(whole[0].width), h = static_cast<int>(whole[0].height);
+        int unlike = 0;
+        for (const engine::DrawQuad& q : whole) {
+            const auto [x, y] = corner(q);
+            for (int dy = 0; dy < h; ++dy) {
+                for (int dx = 0; dx < w; ++dx) {
+                    for (int channel = 0; channel < 3; ++channel) {
+                        const auto at = [&](int px, int py) {
+                            return baked.rgba[(size_t(py) * baked.width + px) * 4 + channel];
+                        };
+                        unlike += at(x0 + dx, y0 + dy) != at(x + dx, y + dy);
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(unlike, 0) << "of " << whole.size() << " tiles of " << whole[0].width << " x "
+                             << whole[0].height;
     }
 }
 
