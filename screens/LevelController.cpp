@@ -1,6 +1,7 @@
 #include "screens/LevelController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Input.h"
 #include "engine/Time.h"
@@ -29,6 +30,8 @@ void LevelController::OnDestroy() {
 void LevelController::Start() {
     InitLevel();
     ShowArrows();
+    // Building the pool is this frame's work: the pictures start with the next one.
+    buildingFrame = true;
 }
 
 void LevelController::Update() {
@@ -36,7 +39,8 @@ void LevelController::Update() {
         OnClickLeft();
     else if (engine::Input::GetKeyUp(engine::KEY_LEFT))
         OnClickRight();
-    LoadSomeThumbnails();
+    if (!std::exchange(buildingFrame, false))
+        LoadSomeThumbnails();
 }
 
 void LevelController::LoadSomeThumbnails() {

@@ -33,7 +33,7 @@ class LevelController : public engine::Component {
     static constexpr float SLIDE_SECONDS = 0.2f;
     static constexpr float DRAG_TO_TURN = 50;  // the content's x beyond which a drag turns
     // Thumbnails decoded in one frame: a page's pictures come in over a few frames, the page
-    // in view first, so that no frame is held up.
+    // in view first, so that no frame is held up; none in the frame that builds the pages.
     static constexpr int THUMBNAILS_PER_FRAME = 2;
 
     MapData CurrentMapData;
@@ -87,6 +87,7 @@ class LevelController : public engine::Component {
     int currentPoolPage = 1;
     int maxPage = 0;
     bool sliding = false;
+    bool buildingFrame = false;  // Start built the pool in this frame
 };
 
 }  // namespace hexaflip

@@ -195,9 +195,10 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, SoftwareTextureRuns,
     testing::Values(RunCase{"############", {{0, 12, true}}}, RunCase{"......", {}},
                     RunCase{"..5##########5..", {{2, 3, false}, {3, 13, true}, {13, 14, false}}},
-                    RunCase{"5##5..5", {{0, 7, false}}},
-                    RunCase{"##.....##", {{0, 2, true}, {7, 9, true}}},
-                    RunCase{"5.......5", {{0, 1, false}, {8, 9, false}}}));
+                    RunCase{"5##5..5", {{0, 7, false}}}, RunCase{"##.....##", {{0, 9, false}}},
+                    RunCase{"5.......5", {{0, 9, false}}},
+                    RunCase{"##................##", {{0, 2, true}, {18, 20, true}}},
+                    RunCase{"5................5", {{0, 1, false}, {17, 18, false}}}));
 
 }  // namespace
 }  // namespace engine

@@ -12,8 +12,9 @@
 
 namespace {
 
-// The longer side in pixels: sharp on the level button of a large phone.
-constexpr int THUMBNAIL_SIDE = 192;
+// The longer side in pixels: sharp on the level button of a 1440 x 2560 screen, the largest
+// the layout is drawn for; a larger picture only costs decoding when the level select opens.
+constexpr int THUMBNAIL_SIDE = 152;
 
 }  // namespace
 

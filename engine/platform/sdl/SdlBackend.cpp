@@ -25,7 +25,10 @@ Image ToImage(SDL_Surface* source) {
     if (source == nullptr) {
         return image;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
+    // Pictures that are RGBA already (PNGs with alpha) are copied as they are.
+    const bool converted = source->format->format != SDL_PIXELFORMAT_RGBA32;
+    SDL_Surface* rgba =
+        converted ? SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0) : source;
     if (rgba == nullptr) {
         return image;
     }
@@ -40,7 +43,9 @@ Image ToImage(SDL_Surface* source) {
             static_cast<size_t>(rgba->w) * 4);
     }
     SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    if (converted) {
+        SDL_FreeSurface(rgba);
+    }
     return image;
 }
 

@@ -58,7 +58,16 @@ void SoftwareRasterizer::SetTarget(uint32_t* pixels, int width, int height) {
 }
 
 void SoftwareRasterizer::Clear(Color color) {
-    std::fill(pixels_, pixels_ + static_cast<size_t>(width_) * height_, PremultipliedPixel(color));
+    const uint32_t pixel = PremultipliedPixel(color);
+    if (hidden_ == nullptr) {
+        std::fill(pixels_, pixels_ + static_cast<size_t>(width_) * height_, pixel);
+        return;
+    }
+    for (int y = 0; y < height_; ++y) {
+        uint32_t* row = pixels_ + static_cast<size_t>(y) * width_;
+        hidden_->ForVisible(y, 0, width_,
+                            [&](int begin, int end) { std::fill(row + begin, row + end, pixel); });
+    }
 }
 
 SoftwareRasterizer::SourceRect SoftwareRasterizer::SourceOf(const DrawQuad& quad,
@@ -105,6 +114,93 @@ std::optional<SoftwareRasterizer::Placement> SoftwareRasterizer::Place(
         return std::nullopt;
     }
     return at;
+}
+
+namespace {
+
+// The pixels a plain rectangle fills.
+PixelRect FillBounds(const DrawQuad& quad, int width, int height) {
+    const float w = std::abs(quad.width), h = std::abs(quad.height);
+    return {std::max(FirstPixel(quad.centerX - w / 2), 0),
+            std::max(FirstPixel(quad.centerY - h / 2), 0),
+            std::min(FirstPixel(quad.centerX + w / 2), width),
+            std::min(FirstPixel(quad.centerY + h / 2), height)};
+}
+
+}  // namespace
+
+std::optional<PixelRect> SoftwareRasterizer::Bounds(const DrawQuad& quad,
+                                                    const SoftwareTexture* texture) const {
+    if (texture == nullptr) {
+        const PixelRect fill = FillBounds(quad, width_, height_);
+        return fill.Empty() ? std::nullopt : std::optional<PixelRect>(fill);
+    }
+    if (texture->Width() == 0)
+        return std::nullopt;
+    const std::optional<Placement> at = Place(quad, SourceOf(quad, *texture));
+    if (!at)
+        return std::nullopt;
+    return PixelRect{at->x0, at->y0, at->x1, at->y1};
+}
+
+std::pair<int, int> SoftwareRasterizer::CoveredPixels(int first, int last, float start, float count,
+                                                      int begin, int end, int coreBegin,
+                                                      int coreEnd, bool flip) {
+    const int size = end - begin;
+    int low = coreBegin - begin, high = coreEnd - begin;
+    if (flip) {
+        std::swap(low, high);
+        low = size - low;
+        high = size - high;
+    }
+    if (low <= 0 && high >= size) {
+        return {first, last};  // the taps never leave the source, which is opaque throughout
+    }
+    // A pixel filters the two texels around its centre's position u (in texels from the
+    // source's start): both lie in the core when u is in [low + 0.5, high - 1.5]. One more
+    // pixel of margin each way takes the fixed-point stepping's rounding.
+    const double scale = count / static_cast<double>(size);
+    if (low > 0) {
+        first = std::max(first, static_cast<int>(std::ceil(start + (low + 0.5) * scale - 0.5)) + 1);
+    }
+    if (high < size) {
+        last = std::min(last, static_cast<int>(std::floor(start + (high - 1.5) * scale - 0.5)));
+    }
+    return {first, std::max(first, last)};
+}
+
+PixelRect SoftwareRasterizer::OpaqueCover(const DrawQuad& quad,
+                                          const SoftwareTexture* texture) const {
+    if (ToTint(quad.tint).a != 255 || std::fmod(quad.rotationDegrees, 360.0f) != 0 ||
+        !(std::abs(quad.width) > 0) || !(std::abs(quad.height) > 0)) {
+        return {};
+    }
+    if (texture == nullptr) {
+        return FillBounds(quad, width_, height_);
+    }
+    if (texture->Width() == 0) {
+        return {};
+    }
+    const SourceRect source = SourceOf(quad, *texture);
+    const std::optional<Placement> at = Place(quad, source);
+    if (!at) {
+        return {};
+    }
+    const PixelRect sourceRect{source.left, source.top, source.right, source.bottom};
+    const auto within = [&](const PixelRect& core) {
+        return PixelRect{std::max(core.x0, sourceRect.x0), std::max(core.y0, sourceRect.y0),
+                         std::min(core.x1, sourceRect.x1), std::min(core.y1, sourceRect.y1)};
+    };
+    const PixelRect wide = within(texture->WideCore()), tall = within(texture->TallCore());
+    const PixelRect core = wide.Area() >= tall.Area() ? wide : tall;
+    if (core.Empty()) {
+        return {};
+    }
+    const auto [x0, x1] = CoveredPixels(at->x0, at->x1, at->left, at->width, source.left,
+                                        source.right, core.x0, core.x1, at->flipX);
+    const auto [y0, y1] = CoveredPixels(at->y0, at->y1, at->top, at->height, source.top,
+                                        source.bottom, core.y0, core.y1, at->flipY);
+    return {x0, y0, x1, y1};
 }
 
 bool SoftwareRasterizer::CoversTarget(const DrawQuad& quad, const SoftwareTexture* texture) const {
@@ -161,6 +257,8 @@ void SoftwareRasterizer::DrawScaled(const Placement& at, const SoftwareTexture& 
                                       at.top - top,  at.flipX,    at.flipY,   tintKey};
     const SoftwareTexture* picture = scaled_.Find(key, [&] {
         std::vector<uint32_t> pixels(static_cast<size_t>(area), 0);
+        // The kept picture is the whole quad, hidden parts and all.
+        const HiddenSpans* const hidden = std::exchange(hidden_, nullptr);
         uint32_t* const target = pixels_;
         const int width = width_, height = height_;
         SetTarget(pixels.data(), right - left, bottom - top);
@@ -172,6 +270,7 @@ void SoftwareRasterizer::DrawScaled(const Placement& at, const SoftwareTexture& 
         inside.y1 = bottom - top;
         DrawFiltered(inside, texture, source, tint);
         SetTarget(target, width, height);
+        hidden_ = hidden;
         return SoftwareTexture(right - left, bottom - top, std::move(pixels));
     });
     if (picture == nullptr || picture->Width() == 0) {
@@ -212,17 +311,21 @@ void SoftwareRasterizer::FilterTaps(std::vector<FilterTap>& taps, int first, int
 }
 
 void SoftwareRasterizer::FillRect(const DrawQuad& quad, uint32_t color) {
-    const float width = std::abs(quad.width), height = std::abs(quad.height);
-    const int x0 = std::max(FirstPixel(quad.centerX - width / 2), 0);
-    const int x1 = std::min(FirstPixel(quad.centerX + width / 2), width_);
-    const int y0 = std::max(FirstPixel(quad.centerY - height / 2), 0);
-    const int y1 = std::min(FirstPixel(quad.centerY + height / 2), height_);
-    for (int y = y0; y < y1; ++y) {
-        uint32_t* row = pixels_ + static_cast<size_t>(y) * width_ + x0;
+    const PixelRect fill = FillBounds(quad, width_, height_);
+    const auto paint = [color](uint32_t* row, int begin, int end) {
         if ((color >> 24) == 255) {
-            std::fill(row, row + std::max(x1 - x0, 0), color);
+            std::fill(row + begin, row + end, color);
         } else {
-            BlendColorRow(row, color, x1 - x0);
+            BlendColorRow(row + begin, color, end - begin);
+        }
+    };
+    for (int y = fill.y0; y < fill.y1; ++y) {
+        uint32_t* row = pixels_ + static_cast<size_t>(y) * width_;
+        if (hidden_ == nullptr) {
+            paint(row, fill.x0, std::max(fill.x1, fill.x0));
+        } else {
+            hidden_->ForVisible(y, fill.x0, fill.x1,
+                                [&](int begin, int end) { paint(row, begin, end); });
         }
     }
 }
@@ -234,6 +337,9 @@ void SoftwareRasterizer::DrawTexelForPixel(const Placement& at, const SoftwareTe
     const int shift = source.left - static_cast<int>(at.left);
     const int firstColumn = at.x0 + shift, endColumn = at.x1 + shift;
     for (int y = at.y0; y < at.y1; ++y) {
+        if (hidden_ != nullptr && hidden_->RowHidden(y, at.x0, at.x1)) {
+            continue;
+        }
         const int sourceRow = rows_[y - at.y0];
         const uint32_t* texels = texture.Row(sourceRow);
         uint32_t* target = pixels_ + static_cast<size_t>(y) * width_;
@@ -244,7 +350,17 @@ void SoftwareRasterizer::DrawTexelForPixel(const Placement& at, const SoftwareTe
             }
             const int begin = std::max(run->begin, firstColumn);
             const int end = std::min(run->end, endColumn);
-            ComposeRow(target + (begin - shift), texels + begin, end - begin, run->opaque, tint);
+            if (begin >= end) {
+                continue;
+            }
+            if (hidden_ == nullptr) {
+                ComposeRow(target + (begin - shift), texels + begin, end - begin, run->opaque,
+                           tint);
+                continue;
+            }
+            hidden_->ForVisible(y, begin - shift, end - shift, [&](int from, int to) {
+                ComposeRow(target + from, texels + from + shift, to - from, run->opaque, tint);
+            });
         }
     }
 }
@@ -298,6 +414,9 @@ void SoftwareRasterizer::DrawFiltered(const Placement& at, const SoftwareTexture
         return filtered_[0].row == row ? 0 : filtered_[1].row == row ? 1 : -1;
     };
     for (int y = at.y0; y < at.y1; ++y) {
+        if (hidden_ != nullptr && hidden_->RowHidden(y, at.x0, at.x1)) {
+            continue;
+        }
         const FilterTap& tap = rowTaps_[y - at.y0];
         int upper = find(tap.first), lower = find(tap.second);
         if (upper < 0) {
@@ -323,7 +442,14 @@ void SoftwareRasterizer::DrawFiltered(const Placement& at, const SoftwareTexture
             pixels = gathered_.data();
         }
         uint32_t* target = pixels_ + static_cast<size_t>(y) * width_ + at.x0;
-        ComposeRow(target + from, pixels + from, to - from, texture.Opaque(), tint);
+        if (hidden_ == nullptr) {
+            ComposeRow(target + from, pixels + from, to - from, texture.Opaque(), tint);
+            continue;
+        }
+        hidden_->ForVisible(y, at.x0 + from, at.x0 + to, [&](int begin, int end) {
+            ComposeRow(target + (begin - at.x0), pixels + (begin - at.x0), end - begin,
+                       texture.Opaque(), tint);
+        });
     }
 }
 

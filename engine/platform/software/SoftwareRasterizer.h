@@ -10,9 +10,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Backend.h"
+#include "engine/platform/software/HiddenSpans.h"
 #include "engine/platform/software/PixelRows.h"
 #include "engine/platform/software/ScaledPictureCache.h"
 #include "engine/platform/software/SoftwareTexture.h"
@@ -29,6 +31,14 @@ class SoftwareRasterizer {
     // Whether drawing the quad writes an opaque colour to every pixel of the target, judged by
     // the pixels it fills rather than its edges, which a scaled picture misses by a rounding.
     bool CoversTarget(const DrawQuad& quad, const SoftwareTexture* texture) const;
+    // The pixels a quad without rotation may change; nothing when it reaches none.
+    std::optional<PixelRect> Bounds(const DrawQuad& quad, const SoftwareTexture* texture) const;
+    // Pixels the quad is sure to paint opaque, whatever lies below: whatever an earlier quad
+    // draws there is lost. Found conservatively (a pixel short at scaled edges); often empty.
+    PixelRect OpaqueCover(const DrawQuad& quad, const SoftwareTexture* texture) const;
+    // Until reset with null, drawing and clearing leave the hidden pixels as they are. Turned
+    // quads ignore it (drawing a hidden pixel is wasted, never wrong).
+    void SetHidden(const HiddenSpans* hidden) { hidden_ = hidden; }
     // Scaled pictures are kept between frames while they are drawn the same way.
     void EndFrame() { scaled_.EndFrame(); }
     // Before a texture goes: its kept scaled pictures go with it.
@@ -78,8 +88,15 @@ class SoftwareRasterizer {
     static void FilterTaps(std::vector<FilterTap>& taps, int first, int last, float start,
                            float count, int begin, int end, bool flip);
 
+    // Of target pixels [first, last) along an axis, the ones sure to show only texels of
+    // [coreBegin, coreEnd) of the source's texels [begin, end).
+    static std::pair<int, int> CoveredPixels(int first, int last, float start, float count,
+                                             int begin, int end, int coreBegin, int coreEnd,
+                                             bool flip);
+
     uint32_t* pixels_ = nullptr;
     int width_ = 0, height_ = 0;
+    const HiddenSpans* hidden_ = nullptr;
     // Scratch, kept to spare allocations.
     std::vector<int> columns_, rows_;
     std::vector<FilterTap> columnTaps_, rowTaps_;

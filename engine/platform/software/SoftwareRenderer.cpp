@@ -1,6 +1,7 @@
 #include "engine/platform/software/SoftwareRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -26,6 +27,11 @@ void SoftwareRenderer::DestroyTexture(TextureId texture) {
     if (found == textures_.end()) {
         return;
     }
+    if (!held_.empty()) {
+        // Quads held for this frame may draw with it: it goes when they are drawn.
+        retired_.push_back(textures_.extract(found));
+        return;
+    }
     // A texture made later at the same address must not be drawn from this one's pictures.
     rasterizer_.Forget(&found->second);
     textures_.erase(found);
@@ -37,14 +43,63 @@ void SoftwareRenderer::BeginFrame(Color clear) {
     inFrame_ = true;
 }
 
-void SoftwareRenderer::ClearUnlessCovered(const DrawQuad* first, const SoftwareTexture* texture) {
-    if (!pendingClear_) {
-        return;
+void SoftwareRenderer::Flush() {
+    // Covers too small to spare much are not worth their bands.
+    constexpr long long SMALLEST_COVER = 1024;
+    covers_.clear();
+    if (skipHidden_) {
+        for (size_t i = 0; i < held_.size(); ++i) {
+            const PixelRect cover = rasterizer_.OpaqueCover(held_[i].quad, held_[i].texture);
+            if (cover.Area() >= SMALLEST_COVER) {
+                covers_.push_back({cover, i});
+            }
+        }
     }
-    if (first == nullptr || !rasterizer_.CoversTarget(*first, texture)) {
-        rasterizer_.Clear(*pendingClear_);
+    if (pendingClear_) {
+        if (held_.empty() || !rasterizer_.CoversTarget(held_[0].quad, held_[0].texture)) {
+            hiding_.clear();
+            for (const Cover& cover : covers_) {
+                hiding_.push_back(cover.rect);
+            }
+            spans_.Set({0, 0, width_, height_}, hiding_);
+            rasterizer_.SetHidden(hiding_.empty() ? nullptr : &spans_);
+            rasterizer_.Clear(*pendingClear_);
+            rasterizer_.SetHidden(nullptr);
+        }
+        pendingClear_.reset();
     }
-    pendingClear_.reset();
+    size_t later = 0;  // the first cover of a quad after the current one
+    for (size_t i = 0; i < held_.size(); ++i) {
+        const Held& held = held_[i];
+        while (later < covers_.size() && covers_[later].quad <= i) {
+            ++later;
+        }
+        std::optional<PixelRect> bounds;
+        if (later < covers_.size() && std::fmod(held.quad.rotationDegrees, 360.0f) == 0) {
+            bounds = rasterizer_.Bounds(held.quad, held.texture);
+            if (!bounds) {
+                continue;
+            }
+        }
+        hiding_.clear();
+        bool whollyHidden = false;
+        for (size_t c = later; bounds && c < covers_.size() && !whollyHidden; ++c) {
+            if (covers_[c].rect.Overlaps(*bounds)) {
+                hiding_.push_back(covers_[c].rect);
+                whollyHidden = covers_[c].rect.Contains(*bounds);
+            }
+        }
+        if (whollyHidden) {
+            continue;
+        }
+        if (!hiding_.empty()) {
+            spans_.Set(*bounds, hiding_);
+            rasterizer_.SetHidden(&spans_);
+        }
+        rasterizer_.Draw(held.quad, held.texture);
+        rasterizer_.SetHidden(nullptr);
+    }
+    held_.clear();
 }
 
 void SoftwareRenderer::Draw(const DrawQuad& quad) {
@@ -59,15 +114,18 @@ void SoftwareRenderer::Draw(const DrawQuad& quad) {
         }
         texture = &found->second;
     }
-    ClearUnlessCovered(&quad, texture);
-    rasterizer_.Draw(quad, texture);
+    held_.push_back({quad, texture});
 }
 
 void SoftwareRenderer::EndFrame() {
     if (!inFrame_) {
         return;
     }
-    ClearUnlessCovered(nullptr, nullptr);
+    Flush();
+    for (auto& texture : retired_) {
+        rasterizer_.Forget(&texture.mapped());
+    }
+    retired_.clear();
     rasterizer_.EndFrame();
     inFrame_ = false;
     finished_ = drawing_;

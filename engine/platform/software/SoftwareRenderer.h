@@ -3,6 +3,10 @@
 // The offscreen frame: two frame buffers in memory drawn by the software rasterizer, so the
 // last finished frame can be read back even in the middle of the next one, and the textures
 // they are drawn with.
+//
+// A frame's quads are held until it ends, then drawn in order, each leaving out the pixels
+// that later opaque quads paint over (a screen's backdrop under its cards, a button's lip
+// under its face): the same picture for less memory traffic.
 
 #include <array>
 #include <optional>
@@ -25,6 +29,9 @@ class SoftwareRenderer {
     TextureId CreateTexture(const Image& image);  // 0 for an image of the wrong size
     void DestroyTexture(TextureId texture);
 
+    // Off draws every pixel of every quad, for comparison.
+    void SetSkipHidden(bool skip) { skipHidden_ = skip; }
+
     void BeginFrame(Color clear);
     void Draw(const DrawQuad& quad);
     void EndFrame();
@@ -32,7 +39,17 @@ class SoftwareRenderer {
     std::optional<Image> FinishedFrame() const;
 
   private:
-    void ClearUnlessCovered(const DrawQuad* first, const SoftwareTexture* texture);
+    // Draws the quads held so far.
+    void Flush();
+
+    struct Held {
+        DrawQuad quad;
+        const SoftwareTexture* texture;
+    };
+    struct Cover {
+        PixelRect rect;
+        size_t quad;
+    };
 
     int width_, height_;
     std::array<std::vector<uint32_t>, 2> frames_;
@@ -41,8 +58,16 @@ class SoftwareRenderer {
     bool inFrame_ = false;
     // The clear waits for the first quad: a full-screen opaque background makes it needless.
     std::optional<Color> pendingClear_;
+    bool skipHidden_ = true;
+    std::vector<Held> held_;
+    // Scratch for Flush, kept to spare allocations.
+    std::vector<Cover> covers_;
+    std::vector<PixelRect> hiding_;
+    HiddenSpans spans_;
     SoftwareRasterizer rasterizer_;
     std::unordered_map<TextureId, SoftwareTexture> textures_;
+    // Destroyed while quads held for the frame may still draw with them.
+    std::vector<std::unordered_map<TextureId, SoftwareTexture>::node_type> retired_;
     TextureId nextTexture_ = 1;
 };
 

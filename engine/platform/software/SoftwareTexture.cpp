@@ -8,10 +8,17 @@ namespace {
 // Below these lengths a stretch costs more as its own run than blended with its neighbours
 // (blending an opaque texel gives the texel, a transparent one leaves the target as it was).
 constexpr int SHORT_OPAQUE = 8;
-constexpr int SHORT_GAP = 4;
+constexpr int SHORT_GAP = 16;
 
 uint32_t Premultiply(const uint8_t* rgba) {
     const uint32_t a = rgba[3];
+    // Most texels of drawn art are solid or empty: those need no arithmetic.
+    if (a == 255) {
+        return 0xff000000u | uint32_t{rgba[0]} << 16 | uint32_t{rgba[1]} << 8 | rgba[2];
+    }
+    if (a == 0) {
+        return 0;
+    }
     const auto scale = [a](uint32_t c) { return (c * a + 127) / 255; };
     return a << 24 | scale(rgba[0]) << 16 | scale(rgba[1]) << 8 | scale(rgba[2]);
 }
@@ -26,11 +33,12 @@ SoftwareTexture::SoftwareTexture(const Image& image) {
     width_ = image.width;
     height_ = image.height;
     texels_.resize(static_cast<size_t>(width_) * height_);
-    opaque_ = true;
+    uint32_t alphas = 255;  // every alpha ANDed: 255 only when all are
     for (size_t i = 0; i < texels_.size(); ++i) {
         texels_[i] = Premultiply(&image.rgba[i * 4]);
-        opaque_ = opaque_ && image.rgba[i * 4 + 3] == 255;
+        alphas &= image.rgba[i * 4 + 3];
     }
+    opaque_ = alphas == 255;
     BuildRuns();
 }
 
@@ -81,6 +89,69 @@ void SoftwareTexture::BuildRuns() {
         }
     }
     rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
+    FindCores();
+}
+
+std::pair<int, int> SoftwareTexture::OpaqueStretch(int y, int x) const {
+    const uint32_t* row = Row(y);
+    const auto solid = [row](int at) { return (row[at] >> 24) == 255; };
+    if (!solid(x))
+        return {x, x};
+    int begin = x, end = x + 1;
+    while (begin > 0 && solid(begin - 1))
+        --begin;
+    while (end < width_ && solid(end))
+        ++end;
+    return {begin, end};
+}
+
+void SoftwareTexture::FindCores() {
+    // Judged by the texels themselves: the runs merge short solid stretches into blended ones.
+    if (opaque_) {
+        wideCore_ = tallCore_ = {0, 0, width_, height_};
+        return;
+    }
+    const int middle = height_ / 2;
+    int begin = 0, end = 0;
+    for (int x = 0; x < width_;) {
+        const auto [b, e] = OpaqueStretch(middle, x);
+        if (e - b > end - begin) {
+            begin = b;
+            end = e;
+        }
+        x = std::max(e, x + 1);
+    }
+    if (begin == end)
+        return;
+    // The band: the middle row's stretch, as far up and down as whole rows carry it.
+    const auto carries = [&](int y) {
+        const auto [b, e] = OpaqueStretch(y, begin);
+        return b <= begin && e >= end;
+    };
+    int top = middle, bottom = middle + 1;
+    while (top > 0 && carries(top - 1))
+        --top;
+    while (bottom < height_ && carries(bottom))
+        ++bottom;
+    wideCore_ = {begin, top, end, bottom};
+    // The column: every row that is solid at the stretch's centre, narrowed to what they share.
+    const int centre = (begin + end) / 2;
+    int left = begin, right = end;
+    const auto narrow = [&](int y) {
+        const auto [b, e] = OpaqueStretch(y, centre);
+        if (b == e)
+            return false;
+        left = std::max(left, b);
+        right = std::min(right, e);
+        return true;
+    };
+    top = middle;
+    bottom = middle + 1;
+    while (top > 0 && narrow(top - 1))
+        --top;
+    while (bottom < height_ && narrow(bottom))
+        ++bottom;
+    tallCore_ = {left, top, right, bottom};
 }
 
 }  // namespace engine

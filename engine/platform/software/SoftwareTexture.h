@@ -5,9 +5,11 @@
 // then skips the empty parts of a sprite at no cost and copies its solid middle.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Backend.h"
+#include "engine/platform/software/PixelRect.h"
 
 namespace engine {
 
@@ -30,15 +32,24 @@ class SoftwareTexture {
     // The row's runs, left to right; transparent stretches are the gaps between them.
     const TexelRun* RunsBegin(int y) const { return runs_.data() + rowStart_[y]; }
     const TexelRun* RunsEnd(int y) const { return runs_.data() + rowStart_[y + 1]; }
+    // Two rectangles of texels that are all opaque, found around the middle: one as wide as
+    // the middle row allows, one as tall (a rounded card's band and column). Empty when the
+    // middle is not opaque.
+    const PixelRect& WideCore() const { return wideCore_; }
+    const PixelRect& TallCore() const { return tallCore_; }
 
   private:
     void BuildRuns();
+    void FindCores();
+    // The stretch of opaque texels of row y around column x; empty when x is not opaque.
+    std::pair<int, int> OpaqueStretch(int y, int x) const;
 
     int width_ = 0, height_ = 0;
     bool opaque_ = false;
     std::vector<uint32_t> texels_;
     std::vector<TexelRun> runs_;
     std::vector<uint32_t> rowStart_;  // runs of row y are [rowStart_[y], rowStart_[y + 1])
+    PixelRect wideCore_, tallCore_;
 };
 
 }  // namespace engine
