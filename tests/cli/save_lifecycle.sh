@@ -69,7 +69,8 @@ data=$work/first
 save=$data/userData/data0.dat
 run_until_saved "$data" TERM ||
     fail "no encrypted save after SIGTERM; files: $(find "$data" 2>/dev/null | tr '\n' ' ')"
-[ ! -e "$save.tmp" ] || fail "a temporary save file was left behind"
+leftovers=$(find "$data/userData" -name 'data0.dat.tmp*')
+[ -z "$leftovers" ] || fail "a temporary save file was left behind: $leftovers"
 show "$save"
 expect_in '{"UnlockedLevels":1,"CurrentLevel":1,' "first run"
 expect_in '"Hearts":3,"MaxHearts":3,' "first run"

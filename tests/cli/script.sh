@@ -4,6 +4,7 @@
 set -uo pipefail
 : "${HEXAFLIP_BIN:?}" "${HEXAFLIP_BINARY_DIR:?}"
 png_check="$HEXAFLIP_BINARY_DIR/tests/png-check"
+with_display="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib/with-virtual-display"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -71,19 +72,19 @@ grep -q "missing.txt:1: no visible, active button named 'Continue forever'" miss
 [[ ! -e after.png ]] || fail "the script went on after the missing button"
 
 # 4. The same script in a real window under a virtual display.
-if command -v xvfb-run >/dev/null; then
+if command -v Xvfb >/dev/null; then
     windowed_asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
     sed -i 's/look.png/window.png/' look.txt
     mkdir -p window.data
     env -u SDL_VIDEODRIVER ASAN_OPTIONS="$windowed_asan" timeout 600 \
-        xvfb-run -a -s "-screen 0 1280x1024x24" "$HEXAFLIP_BIN" --data-dir "$work/window.data" \
+        bash "$with_display" "$HEXAFLIP_BIN" --data-dir "$work/window.data" \
         --window 480x800 --level 1 --script look.txt >window.out 2>window.err
     status=$?
     [[ $status == 0 ]] || fail "the windowed script exited $status: $(cat window.err)"
     "$png_check" window.png --size 480x800 --min-colours 50 || fail "window.png is not a frame"
     grep -q 'button MusicButton' window.out || fail "the windowed dump lacks the music switch"
 else
-    fail "xvfb-run is missing (package xvfb)"
+    fail "Xvfb is missing (package xvfb)"
 fi
 
 [[ $failures == 0 ]] || exit 1

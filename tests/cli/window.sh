@@ -5,6 +5,7 @@
 set -euo pipefail
 : "${HEXAFLIP_BIN:?}" "${HEXAFLIP_BINARY_DIR:?}"
 png_check="$HEXAFLIP_BINARY_DIR/tests/png-check"
+with_display="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib/with-virtual-display"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -18,7 +19,7 @@ fail() {
     exit 1
 }
 
-command -v xvfb-run >/dev/null || fail "xvfb-run is missing (package xvfb)"
+command -v Xvfb >/dev/null || fail "Xvfb is missing (package xvfb)"
 command -v xprop >/dev/null || fail "xprop is missing (package x11-utils)"
 
 # SDL loads the X11 client libraries at run time and unloads them when the window closes; in a
@@ -27,7 +28,7 @@ command -v xprop >/dev/null || fail "xprop is missing (package x11-utils)"
 windowed_asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # 1. A real window.
-env -u SDL_VIDEODRIVER ASAN_OPTIONS="$windowed_asan" timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
+env -u SDL_VIDEODRIVER ASAN_OPTIONS="$windowed_asan" timeout 600 bash "$with_display" \
     "$HEXAFLIP_BIN" --data-dir "$(mktemp -d -p "$work")" --window 480x800 \
     --screenshot window.png --after 1 || fail "the windowed run failed"
 "$png_check" window.png "${checks[@]}" || fail "window.png is not the start-up screen"
@@ -41,8 +42,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 \
 # 3. SIGTERM while the window is open: an orderly quit with status 0.
 data=$(mktemp -d -p "$work")
 env -u SDL_VIDEODRIVER ASAN_OPTIONS="$windowed_asan" HEXAFLIP_BIN="$HEXAFLIP_BIN" DATA="$data" \
-    timeout 600 \
-    xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    timeout 600 bash "$with_display" bash -c '
         "$HEXAFLIP_BIN" --data-dir "$DATA" --window 480x800 &
         pid=$!
         # The signal is meant for the running game, so its window must be up first; on a
