@@ -79,11 +79,10 @@ Vector2 GameOverDialog::TileSpacing(float s) {
 
 engine::Color GameOverDialog::TileColor(CellType type) {
     switch (type) {
-        // The sides' colours of the board itself, so the miniature reads as the board did.
         case CellType::Player1:
-            return kit::PLAYER1;
+            return {0.89f, 0.17f, 0.15f, 1};
         case CellType::Player2:
-            return kit::PLAYER2;
+            return {0.1f, 0.5f, 0.7f, 1};
         case CellType::Empty:
         case CellType::Blocker:
             break;

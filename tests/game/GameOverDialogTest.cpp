@@ -6,7 +6,6 @@
 #include <string>
 
 #include "GameSceneTestFixture.h"
-#include "art/BoardColors.h"
 #include "board/CellController.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
@@ -212,11 +211,10 @@ TEST_F(GameOverDialogTest, TheMiniatureHasOneTileACellColumnByColumnInTheCellsCo
         }
     }
     EXPECT_EQ(pieces, 4) << "level 1 starts with two pieces a side; the rest is invisible";
-    // The sides in the colours the board draws its pieces in.
     EXPECT_EQ(GameOverDialog::TileColor(hexaflip::CellType::Player1),
-              hexaflip::BoardColors::PLAYER1_COLOR);
+              (engine::Color{0.89f, 0.17f, 0.15f, 1}));
     EXPECT_EQ(GameOverDialog::TileColor(hexaflip::CellType::Player2),
-              hexaflip::BoardColors::PLAYER2_COLOR);
+              (engine::Color{0.1f, 0.5f, 0.7f, 1}));
 }
 
 TEST_F(GameOverDialogTest, ASecondInitLeavesOnlyItsOwnTiles) {
