@@ -207,8 +207,8 @@ engine::GameObject* BuildGameOverDialog(const kit::Kit& kit, engine::Transform* 
         ui::Label** score;
     };
     const Side sides[] = {
-        {"Player1", -215, kit::PLAYER1, &over->Player1Caption, &over->Player1Score},
-        {"Player2", 215, kit::PLAYER2, &over->Player2Caption, &over->Player2Score},
+        {"Player1", -215, kit::PLAYER1_TEXT, &over->Player1Caption, &over->Player1Score},
+        {"Player2", 215, kit::PLAYER2_TEXT, &over->Player2Caption, &over->Player2Score},
     };
     for (const Side& side : sides) {
         engine::Transform* well = kit::Well(kit, std::string(side.name) + "Count", card,

@@ -18,14 +18,14 @@ constexpr float PLATE_ALPHA = 0.3f;
 constexpr float DIMMED_ALPHA = 0.45f;
 
 void Mark(kit::SlicedImage* plate, engine::ui::Label* name, engine::ui::Label* score,
-          engine::Color color, bool toMove) {
+          engine::Color color, engine::Color text, bool toMove) {
     if (plate)
         plate->color =
             toMove ? engine::Color{color.r, color.g, color.b, PLATE_ALPHA}
                    : engine::Color{kit::CARD_INSET.r, kit::CARD_INSET.g, kit::CARD_INSET.b, 0.55f};
     for (engine::ui::Label* label : {name, score}) {
         if (label)
-            label->color = {color.r, color.g, color.b, toMove ? 1 : DIMMED_ALPHA};
+            label->color = {text.r, text.g, text.b, toMove ? 1 : DIMMED_ALPHA};
     }
 }
 
@@ -49,8 +49,8 @@ void TurnIndicator::Update() {
         return;
     const bool over = play->CurrentTurn == PlayerTurn::GameOver;
     const bool first = play->CurrentTurn == PlayerTurn::Player1Turn;
-    Mark(Player1Plate, Player1Name, Player1Score, kit::PLAYER1, !over && first);
-    Mark(Player2Plate, Player2Name, Player2Score, kit::PLAYER2, !over && !first);
+    Mark(Player1Plate, Player1Name, Player1Score, kit::PLAYER1, kit::PLAYER1_TEXT, !over && first);
+    Mark(Player2Plate, Player2Name, Player2Score, kit::PLAYER2, kit::PLAYER2_TEXT, !over && !first);
     // The computer plays the second side alone, or both under automatic play, where it takes
     // the player's side over only after the player's first move.
     const bool moved =

@@ -59,11 +59,13 @@ struct Game {
 // (valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*').
 [[gnu::noinline]] void MeasuredFrame(engine::Engine& engine) {
     engine.Frame(1.0f / 60);
+    benchmark::ClobberMemory();  // not a tail call, so that a sampling profiler sees this frame
 }
 
 [[gnu::noinline]] void MeasuredOpen(engine::Engine& engine) {
     hexaflip::GamePlayManager::instance->ShowLevelSelect();
     MeasuredFrame(engine);
+    benchmark::ClobberMemory();
 }
 
 void BM_LevelSelectOpen(benchmark::State& state) {

@@ -32,6 +32,14 @@ inline constexpr Color TEXT_WARN{1.0f, 0.62f, 0.45f, 1};
 inline constexpr Color PLAYER1 = BoardColors::PLAYER1_COLOR;
 inline constexpr Color PLAYER2 = BoardColors::PLAYER2_COLOR;
 
+// A colour taken `amount` of the way to white.
+constexpr Color Lightened(Color c, float amount) {
+    return {c.r + (1 - c.r) * amount, c.g + (1 - c.g) * amount, c.b + (1 - c.b) * amount, c.a};
+}
+// The sides' names and counts: their colours, lighter, so they read on the dark panels.
+inline constexpr Color PLAYER1_TEXT = Lightened(PLAYER1, 0.4f);
+inline constexpr Color PLAYER2_TEXT = Lightened(PLAYER2, 0.4f);
+
 // Button faces by role.
 inline constexpr Color BUTTON_MAIN{0.20f, 0.72f, 0.36f, 1};     // go on: play, resume, next
 inline constexpr Color BUTTON_ACCENT{0.95f, 0.55f, 0.15f, 1};   // a second way to go on

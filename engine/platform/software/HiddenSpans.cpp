@@ -44,29 +44,17 @@ void HiddenSpans::Set(const PixelRect& bounds, std::span<const PixelRect> hidden
     }
 }
 
-const HiddenSpans::Band* HiddenSpans::Find(int y) const {
-    // Rows are drawn top to bottom, so the band is nearly always the last one or the next.
+HiddenSpans::Row HiddenSpans::RowAt(int y) const {
     if (bands_.empty())
-        return nullptr;
+        return {};
     if (cursor_ >= bands_.size() || bands_[cursor_].y0 > y)
         cursor_ = 0;
     while (cursor_ + 1 < bands_.size() && bands_[cursor_].y1 <= y)
         ++cursor_;
     const Band& band = bands_[cursor_];
-    return band.y0 <= y && y < band.y1 ? &band : nullptr;
-}
-
-bool HiddenSpans::RowHidden(int y, int begin, int end) const {
-    if (begin >= end)
-        return true;
-    const Band* band = Find(y);
-    if (band == nullptr)
-        return false;
-    for (size_t i = band->first; i < band->first + band->count; ++i) {
-        if (intervals_[i].begin <= begin && intervals_[i].end >= end)
-            return true;
-    }
-    return false;
+    if (y < band.y0 || y >= band.y1)
+        return {};
+    return {intervals_.data() + band.first, intervals_.data() + band.first + band.count};
 }
 
 }  // namespace engine

@@ -13,45 +13,66 @@
 namespace engine {
 
 class HiddenSpans {
+    struct Interval {
+        int begin, end;
+    };
+
   public:
     // The pixels of `bounds` that `hidden` covers; rectangles may overlap and reach outside.
     void Set(const PixelRect& bounds, std::span<const PixelRect> hidden);
 
-    // Calls draw(begin, end) for each part of columns [begin, end) of row y left to draw.
-    template <typename Draw>
-    void ForVisible(int y, int begin, int end, Draw draw) const {
-        const Band* band = Find(y);
-        if (band == nullptr) {
+    // What one row hides: its intervals, merged and left to right.
+    class Row {
+      public:
+        Row() = default;
+        bool Empty() const { return first_ == last_; }
+        // Whether nothing of columns [begin, end) is left to draw.
+        bool Hides(int begin, int end) const {
+            if (begin >= end)
+                return true;
+            for (const Interval* hide = first_; hide != last_; ++hide) {
+                if (hide->begin <= begin && hide->end >= end)
+                    return true;
+            }
+            return false;
+        }
+        // Calls draw(from, to) for each part of columns [begin, end) left to draw.
+        template <typename Draw>
+        void ForVisible(int begin, int end, Draw draw) const {
+            for (const Interval* hide = first_; hide != last_ && begin < end; ++hide) {
+                if (hide->end <= begin)
+                    continue;
+                if (hide->begin >= end)
+                    break;
+                if (hide->begin > begin)
+                    draw(begin, hide->begin);
+                begin = hide->end;
+            }
             if (begin < end)
                 draw(begin, end);
-            return;
         }
-        for (size_t i = band->first; i < band->first + band->count && begin < end; ++i) {
-            const Interval& hide = intervals_[i];
-            if (hide.end <= begin)
-                continue;
-            if (hide.begin >= end)
-                break;
-            if (hide.begin > begin)
-                draw(begin, hide.begin);
-            begin = hide.end;
-        }
-        if (begin < end)
-            draw(begin, end);
-    }
 
-    // Whether nothing of columns [begin, end) of row y is left to draw.
-    bool RowHidden(int y, int begin, int end) const;
+      private:
+        friend class HiddenSpans;
+        Row(const Interval* first, const Interval* last) : first_(first), last_(last) {}
+        const Interval* first_ = nullptr;
+        const Interval* last_ = nullptr;
+    };
+
+    // Rows are asked for top to bottom, mostly, which finds each one at once.
+    Row RowAt(int y) const;
+
+    template <typename Draw>
+    void ForVisible(int y, int begin, int end, Draw draw) const {
+        RowAt(y).ForVisible(begin, end, draw);
+    }
+    bool RowHidden(int y, int begin, int end) const { return RowAt(y).Hides(begin, end); }
 
   private:
-    struct Interval {
-        int begin, end;
-    };
     struct Band {
         int y0, y1;
         size_t first, count;  // its intervals in intervals_
     };
-    const Band* Find(int y) const;
 
     std::vector<Band> bands_;
     std::vector<Interval> intervals_;

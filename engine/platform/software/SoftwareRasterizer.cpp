@@ -337,7 +337,8 @@ void SoftwareRasterizer::DrawTexelForPixel(const Placement& at, const SoftwareTe
     const int shift = source.left - static_cast<int>(at.left);
     const int firstColumn = at.x0 + shift, endColumn = at.x1 + shift;
     for (int y = at.y0; y < at.y1; ++y) {
-        if (hidden_ != nullptr && hidden_->RowHidden(y, at.x0, at.x1)) {
+        const HiddenSpans::Row hidden = hidden_ != nullptr ? hidden_->RowAt(y) : HiddenSpans::Row();
+        if (!hidden.Empty() && hidden.Hides(at.x0, at.x1)) {
             continue;
         }
         const int sourceRow = rows_[y - at.y0];
@@ -353,12 +354,12 @@ void SoftwareRasterizer::DrawTexelForPixel(const Placement& at, const SoftwareTe
             if (begin >= end) {
                 continue;
             }
-            if (hidden_ == nullptr) {
+            if (hidden.Empty()) {
                 ComposeRow(target + (begin - shift), texels + begin, end - begin, run->opaque,
                            tint);
                 continue;
             }
-            hidden_->ForVisible(y, begin - shift, end - shift, [&](int from, int to) {
+            hidden.ForVisible(begin - shift, end - shift, [&](int from, int to) {
                 ComposeRow(target + from, texels + from + shift, to - from, run->opaque, tint);
             });
         }
@@ -414,7 +415,8 @@ void SoftwareRasterizer::DrawFiltered(const Placement& at, const SoftwareTexture
         return filtered_[0].row == row ? 0 : filtered_[1].row == row ? 1 : -1;
     };
     for (int y = at.y0; y < at.y1; ++y) {
-        if (hidden_ != nullptr && hidden_->RowHidden(y, at.x0, at.x1)) {
+        const HiddenSpans::Row hidden = hidden_ != nullptr ? hidden_->RowAt(y) : HiddenSpans::Row();
+        if (!hidden.Empty() && hidden.Hides(at.x0, at.x1)) {
             continue;
         }
         const FilterTap& tap = rowTaps_[y - at.y0];
@@ -442,11 +444,11 @@ void SoftwareRasterizer::DrawFiltered(const Placement& at, const SoftwareTexture
             pixels = gathered_.data();
         }
         uint32_t* target = pixels_ + static_cast<size_t>(y) * width_ + at.x0;
-        if (hidden_ == nullptr) {
+        if (hidden.Empty()) {
             ComposeRow(target + from, pixels + from, to - from, texture.Opaque(), tint);
             continue;
         }
-        hidden_->ForVisible(y, at.x0 + from, at.x0 + to, [&](int begin, int end) {
+        hidden.ForVisible(at.x0 + from, at.x0 + to, [&](int begin, int end) {
             ComposeRow(target + (begin - at.x0), pixels + (begin - at.x0), end - begin,
                        texture.Opaque(), tint);
         });

@@ -83,16 +83,23 @@ void SoftwareRenderer::Flush() {
         }
         hiding_.clear();
         bool whollyHidden = false;
+        long long hiddenArea = 0;  // counted twice where covers overlap: an estimate
         for (size_t c = later; bounds && c < covers_.size() && !whollyHidden; ++c) {
-            if (covers_[c].rect.Overlaps(*bounds)) {
-                hiding_.push_back(covers_[c].rect);
-                whollyHidden = covers_[c].rect.Contains(*bounds);
+            const PixelRect& rect = covers_[c].rect;
+            if (rect.Overlaps(*bounds)) {
+                hiding_.push_back(rect);
+                whollyHidden = rect.Contains(*bounds);
+                hiddenArea +=
+                    PixelRect{std::max(rect.x0, bounds->x0), std::max(rect.y0, bounds->y0),
+                              std::min(rect.x1, bounds->x1), std::min(rect.y1, bounds->y1)}
+                        .Area();
             }
         }
         if (whollyHidden) {
             continue;
         }
-        if (!hiding_.empty()) {
+        // Leaving out a little costs more in split rows than it spares.
+        if (!hiding_.empty() && hiddenArea * 4 >= bounds->Area() && hiddenArea >= SMALLEST_COVER) {
             spans_.Set(*bounds, hiding_);
             rasterizer_.SetHidden(&spans_);
         }
