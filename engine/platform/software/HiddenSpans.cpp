@@ -14,8 +14,9 @@ void HiddenSpans::Set(const PixelRect& bounds, std::span<const PixelRect> hidden
     for (const PixelRect& rect : hidden) {
         if (!rect.Overlaps(bounds))
             continue;
-        edges_.push_back(std::max(rect.y0, bounds.y0));
-        edges_.push_back(std::min(rect.y1, bounds.y1));
+        const PixelRect inside = rect.Intersection(bounds);
+        edges_.push_back(inside.y0);
+        edges_.push_back(inside.y1);
     }
     std::sort(edges_.begin(), edges_.end());
     edges_.erase(std::unique(edges_.begin(), edges_.end()), edges_.end());

@@ -187,11 +187,8 @@ PixelRect SoftwareRasterizer::OpaqueCover(const DrawQuad& quad,
         return {};
     }
     const PixelRect sourceRect{source.left, source.top, source.right, source.bottom};
-    const auto within = [&](const PixelRect& core) {
-        return PixelRect{std::max(core.x0, sourceRect.x0), std::max(core.y0, sourceRect.y0),
-                         std::min(core.x1, sourceRect.x1), std::min(core.y1, sourceRect.y1)};
-    };
-    const PixelRect wide = within(texture->WideCore()), tall = within(texture->TallCore());
+    const PixelRect wide = texture->WideCore().Intersection(sourceRect);
+    const PixelRect tall = texture->TallCore().Intersection(sourceRect);
     const PixelRect core = wide.Area() >= tall.Area() ? wide : tall;
     if (core.Empty()) {
         return {};
@@ -337,7 +334,7 @@ void SoftwareRasterizer::DrawTexelForPixel(const Placement& at, const SoftwareTe
     const int shift = source.left - static_cast<int>(at.left);
     const int firstColumn = at.x0 + shift, endColumn = at.x1 + shift;
     for (int y = at.y0; y < at.y1; ++y) {
-        const HiddenSpans::Row hidden = hidden_ != nullptr ? hidden_->RowAt(y) : HiddenSpans::Row();
+        const HiddenSpans::Row hidden = HiddenRow(y);
         if (!hidden.Empty() && hidden.Hides(at.x0, at.x1)) {
             continue;
         }
@@ -415,7 +412,7 @@ void SoftwareRasterizer::DrawFiltered(const Placement& at, const SoftwareTexture
         return filtered_[0].row == row ? 0 : filtered_[1].row == row ? 1 : -1;
     };
     for (int y = at.y0; y < at.y1; ++y) {
-        const HiddenSpans::Row hidden = hidden_ != nullptr ? hidden_->RowAt(y) : HiddenSpans::Row();
+        const HiddenSpans::Row hidden = HiddenRow(y);
         if (!hidden.Empty() && hidden.Hides(at.x0, at.x1)) {
             continue;
         }

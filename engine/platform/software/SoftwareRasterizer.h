@@ -65,6 +65,10 @@ class SoftwareRasterizer {
         uint32_t weight;  // of the second, 0..255
     };
 
+    // What later quads hide on row y of the target; nothing when no hidden spans are set.
+    HiddenSpans::Row HiddenRow(int y) const {
+        return hidden_ != nullptr ? hidden_->RowAt(y) : HiddenSpans::Row();
+    }
     static SourceRect SourceOf(const DrawQuad& quad, const SoftwareTexture& texture);
     // Nothing when the quad covers no pixel of the target.
     std::optional<Placement> Place(const DrawQuad& quad, const SourceRect& source) const;

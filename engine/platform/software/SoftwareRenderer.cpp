@@ -43,68 +43,85 @@ void SoftwareRenderer::BeginFrame(Color clear) {
     inFrame_ = true;
 }
 
-void SoftwareRenderer::Flush() {
-    // Covers too small to spare much are not worth their bands.
-    constexpr long long SMALLEST_COVER = 1024;
+namespace {
+
+// Covers too small to spare much are not worth their bands.
+constexpr long long SMALLEST_COVER = 1024;
+
+}  // namespace
+
+void SoftwareRenderer::FindCovers() {
     covers_.clear();
-    if (skipHidden_) {
-        for (size_t i = 0; i < held_.size(); ++i) {
-            const PixelRect cover = rasterizer_.OpaqueCover(held_[i].quad, held_[i].texture);
-            if (cover.Area() >= SMALLEST_COVER) {
-                covers_.push_back({cover, i});
-            }
+    if (!skipHidden_) {
+        return;
+    }
+    for (size_t i = 0; i < held_.size(); ++i) {
+        const PixelRect cover = rasterizer_.OpaqueCover(held_[i].quad, held_[i].texture);
+        if (cover.Area() >= SMALLEST_COVER) {
+            covers_.push_back({cover, i});
         }
     }
-    if (pendingClear_) {
-        if (held_.empty() || !rasterizer_.CoversTarget(held_[0].quad, held_[0].texture)) {
-            hiding_.clear();
-            for (const Cover& cover : covers_) {
-                hiding_.push_back(cover.rect);
-            }
-            spans_.Set({0, 0, width_, height_}, hiding_);
-            rasterizer_.SetHidden(hiding_.empty() ? nullptr : &spans_);
-            rasterizer_.Clear(*pendingClear_);
-            rasterizer_.SetHidden(nullptr);
-        }
-        pendingClear_.reset();
+}
+
+void SoftwareRenderer::ClearPending() {
+    if (!pendingClear_) {
+        return;
     }
+    if (held_.empty() || !rasterizer_.CoversTarget(held_[0].quad, held_[0].texture)) {
+        hiding_.clear();
+        for (const Cover& cover : covers_) {
+            hiding_.push_back(cover.rect);
+        }
+        spans_.Set({0, 0, width_, height_}, hiding_);
+        rasterizer_.SetHidden(hiding_.empty() ? nullptr : &spans_);
+        rasterizer_.Clear(*pendingClear_);
+        rasterizer_.SetHidden(nullptr);
+    }
+    pendingClear_.reset();
+}
+
+bool SoftwareRenderer::HideUnderLaterCovers(const Held& held, size_t later) {
+    // Turned quads are drawn whole.
+    if (later == covers_.size() || std::fmod(held.quad.rotationDegrees, 360.0f) != 0) {
+        return true;
+    }
+    const std::optional<PixelRect> bounds = rasterizer_.Bounds(held.quad, held.texture);
+    if (!bounds) {
+        return false;
+    }
+    hiding_.clear();
+    long long hiddenArea = 0;  // counted twice where covers overlap: an estimate
+    for (size_t c = later; c < covers_.size(); ++c) {
+        const PixelRect& rect = covers_[c].rect;
+        if (!rect.Overlaps(*bounds)) {
+            continue;
+        }
+        if (rect.Contains(*bounds)) {
+            return false;
+        }
+        hiding_.push_back(rect);
+        hiddenArea += rect.Intersection(*bounds).Area();
+    }
+    // Leaving out a little costs more in split rows than it spares.
+    if (!hiding_.empty() && hiddenArea * 4 >= bounds->Area() && hiddenArea >= SMALLEST_COVER) {
+        spans_.Set(*bounds, hiding_);
+        rasterizer_.SetHidden(&spans_);
+    }
+    return true;
+}
+
+void SoftwareRenderer::Flush() {
+    FindCovers();
+    ClearPending();
     size_t later = 0;  // the first cover of a quad after the current one
     for (size_t i = 0; i < held_.size(); ++i) {
-        const Held& held = held_[i];
         while (later < covers_.size() && covers_[later].quad <= i) {
             ++later;
         }
-        std::optional<PixelRect> bounds;
-        if (later < covers_.size() && std::fmod(held.quad.rotationDegrees, 360.0f) == 0) {
-            bounds = rasterizer_.Bounds(held.quad, held.texture);
-            if (!bounds) {
-                continue;
-            }
+        if (HideUnderLaterCovers(held_[i], later)) {
+            rasterizer_.Draw(held_[i].quad, held_[i].texture);
+            rasterizer_.SetHidden(nullptr);
         }
-        hiding_.clear();
-        bool whollyHidden = false;
-        long long hiddenArea = 0;  // counted twice where covers overlap: an estimate
-        for (size_t c = later; bounds && c < covers_.size() && !whollyHidden; ++c) {
-            const PixelRect& rect = covers_[c].rect;
-            if (rect.Overlaps(*bounds)) {
-                hiding_.push_back(rect);
-                whollyHidden = rect.Contains(*bounds);
-                hiddenArea +=
-                    PixelRect{std::max(rect.x0, bounds->x0), std::max(rect.y0, bounds->y0),
-                              std::min(rect.x1, bounds->x1), std::min(rect.y1, bounds->y1)}
-                        .Area();
-            }
-        }
-        if (whollyHidden) {
-            continue;
-        }
-        // Leaving out a little costs more in split rows than it spares.
-        if (!hiding_.empty() && hiddenArea * 4 >= bounds->Area() && hiddenArea >= SMALLEST_COVER) {
-            spans_.Set(*bounds, hiding_);
-            rasterizer_.SetHidden(&spans_);
-        }
-        rasterizer_.Draw(held.quad, held.texture);
-        rasterizer_.SetHidden(nullptr);
     }
     held_.clear();
 }

@@ -39,13 +39,20 @@ class SoftwareRenderer {
     std::optional<Image> FinishedFrame() const;
 
   private:
-    // Draws the quads held so far.
-    void Flush();
-
     struct Held {
         DrawQuad quad;
         const SoftwareTexture* texture;
     };
+
+    // Draws the quads held so far.
+    void Flush();
+    // The pixels each held quad is sure to paint opaque, where that is worth knowing.
+    void FindCovers();
+    // The frame's clear, leaving out what the covers paint.
+    void ClearPending();
+    // Sets the rasterizer to leave out what the covers from `later` on hide of the quad, when
+    // that is worth it; false when they hide all of it, or it draws nothing.
+    bool HideUnderLaterCovers(const Held& held, size_t later);
     struct Cover {
         PixelRect rect;
         size_t quad;
