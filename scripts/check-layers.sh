@@ -20,6 +20,7 @@ core/levels            core/board core/ai core/progress core/services
 core/audio/synth       -
 engine                 -
 engine/platform/sdl    engine SDL
+engine/platform/web    engine
 art                    engine
 progress               core engine
 audio                  core progress engine
@@ -28,7 +29,7 @@ screens/ui             core audio progress art engine
 services               core screens/ui progress art engine
 screens                core services screens/ui board audio progress art engine
 scenes                 core screens services screens/ui board audio progress art engine
-app                    core scenes screens services screens/ui board audio progress art engine engine/platform/sdl SDL
+app                    core scenes screens services screens/ui board audio progress art engine engine/platform/sdl engine/platform/web SDL
 tools                  core
 tools/thumbnail        core scenes screens screens/ui board art engine engine/platform/sdl
 fuzz                   core
