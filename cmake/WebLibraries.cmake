@@ -42,12 +42,18 @@ hexaflip_web_library(PNG::PNG png16 z)
 hexaflip_web_library(PkgConfig::SDL2 SDL2_ttf SDL2_image SDL2_mixer freetype png16 z SDL2)
 set_property(TARGET PkgConfig::SDL2 APPEND PROPERTY
   INTERFACE_INCLUDE_DIRECTORIES "${HEXAFLIP_WEB_LIBS}/include/SDL2")
+# The standard headers that emscripten's C++ library lacks, for every target.
+include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/web/compat)
 foreach(name nlohmann_json::nlohmann_json CLI11::CLI11)
   add_library(${name} INTERFACE IMPORTED GLOBAL)
   set_target_properties(${name} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${web_headers})
 endforeach()
 
+# Debian's emscripten runs its JavaScript passes at the link on Debian's node modules, however the
+# build was started.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
 # C++ exceptions are the core's way of reporting a bad file; emscripten leaves them off unless
-# asked.
-add_compile_options(-fexceptions)
+# asked. Its compiler takes the standard coroutines through web/compat, and says so on each.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board/BoardManager.h"
+#include "board/CellController.h"
 #include "engine/Camera.h"
 #include "engine/ui/UiQuery.h"
 #include "levels/BoardExport.h"

@@ -10,6 +10,7 @@
 # include/ and lib/) on the last line of standard output.
 #
 #   scripts/web/build-libs.sh            the folder, built first when missing
+#   scripts/web/build-libs.sh --key      only the folder's name, building nothing
 #   HEXAFLIP_WEB_CACHE=DIR ...           another cache root (default
 #                                        ${XDG_CACHE_HOME:-$HOME/.cache}/hexaflip-web)
 set -euo pipefail
@@ -36,7 +37,7 @@ source_version() {
 }
 
 describe() {
-  emcc --version | head -n 1
+  emcc --version | sed -n 1p
   for package in "${packages[@]}"; do
     local version
     version=$(source_version "$package")
@@ -52,6 +53,10 @@ describe() {
 
 description=$(describe)
 key=$(echo "$description" | sha256sum | cut -c1-16)
+if [ "${1:-}" = "--key" ]; then
+  echo "$key"
+  exit 0
+fi
 cache_root=${HEXAFLIP_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/hexaflip-web}
 prefix=$cache_root/$key
 mkdir -p "$cache_root"
@@ -117,16 +122,19 @@ build_libpng() {
   ln -sf libpng16.a "$out/lib/libpng.a"
 }
 
-# TrueType outlines, smoothly rasterised and auto-hinted: what SDL2_ttf needs for DejaVu Sans.
+# TrueType outlines, smoothly rasterised and auto-hinted: what SDL2_ttf needs for DejaVu Sans
+# (the gzip module, on our zlib, for the compressed tables of web fonts that the TrueType code
+# refers to).
 build_freetype() {
   local s
   s=$(srcdir freetype)
   mkdir -p "$out/include/hexaflip"
   cp "$here/ftmodule.h" "$out/include/hexaflip/ftmodule.h"
-  compile libfreetype -DFT2_BUILD_LIBRARY -I"$s/include" -I"$out/include" \
-    '-DFT_CONFIG_MODULES_H=<hexaflip/ftmodule.h>' -- \
+  compile libfreetype -DFT2_BUILD_LIBRARY -DFT_CONFIG_OPTION_SYSTEM_ZLIB -I"$s/include" \
+    -I"$out/include" '-DFT_CONFIG_MODULES_H=<hexaflip/ftmodule.h>' -- \
     "$s"/src/base/{ftsystem,ftinit,ftdebug,ftbase,ftbbox,ftglyph,ftbitmap,ftstroke,ftsynth,ftmm}.c \
-    "$s"/src/{truetype/truetype,sfnt/sfnt,smooth/smooth,autofit/autofit,psnames/psnames}.c
+    "$s"/src/{truetype/truetype,sfnt/sfnt,smooth/smooth,autofit/autofit,psnames/psnames}.c \
+    "$s"/src/gzip/ftgzip.c
   cp -r "$s/include/freetype" "$s/include/ft2build.h" "$out/include/"
 }
 
@@ -176,7 +184,7 @@ build_sdl2_companions() {
     "$image"/IMG.c "$image"/IMG_{bmp,png}.c "$image"/IMG_{avif,gif,jpg,jxl,lbm,pcx,pnm,qoi,svg,tga,tif,webp,xcf,xpm,xv,xxx}.c
   compile libSDL2_mixer "$sdl" -I"$mixer/include" -I"$mixer/src" -I"$mixer/src/codecs" \
     -DMUSIC_WAV -- "$mixer"/src/{mixer,music,effect_position,effect_stereoreverse,effects_internal,utils}.c \
-    "$mixer"/src/codecs/{load_aiff,load_voc,music_wav}.c
+    "$mixer"/src/codecs/{load_aiff,load_voc,music_wav,mp3utils}.c
   compile libSDL2_ttf "$sdl" -I"$out/include" -DTTF_USE_HARFBUZZ=0 -- "$ttf/SDL_ttf.c"
   cp "$image/SDL_image.h" "$mixer/include/SDL_mixer.h" "$ttf/SDL_ttf.h" "$out/include/SDL2/"
 }

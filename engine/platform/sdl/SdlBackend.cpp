@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr double FRAME_SECONDS = 1.0 / 60;
+[[maybe_unused]] constexpr double FRAME_SECONDS = 1.0 / 60;  // unused in a browser
 
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
