@@ -20,22 +20,26 @@ function hexaflipShow(text) {
   message.hidden = !text;
 }
 
-// Writes the storage folder to IndexedDB; a write that comes during one runs right after it,
-// so the last write always reaches the browser's storage.
+// Writes the storage folder to IndexedDB once the program has finished what it is doing (a save
+// is a temporary file renamed over the old one: both steps come before the copy starts). A
+// write that comes during a copy is copied right after it, so the last write always reaches
+// the browser's storage.
 function hexaflipSync() {
-  if (hexaflipPage.syncing) {
+  if (hexaflipPage.syncing || hexaflipPage.syncAgain) {
     hexaflipPage.syncAgain = true;
     return;
   }
   hexaflipPage.syncing = true;
-  FS.syncfs(false, function (error) {
-    hexaflipPage.syncing = false;
-    if (error) console.error('hexaflip: the browser storage could not be written', error);
-    if (hexaflipPage.syncAgain) {
-      hexaflipPage.syncAgain = false;
-      hexaflipSync();
-    }
-  });
+  setTimeout(function () {
+    FS.syncfs(false, function (error) {
+      hexaflipPage.syncing = false;
+      if (error) console.error('hexaflip: the browser storage could not be written', error);
+      if (hexaflipPage.syncAgain) {
+        hexaflipPage.syncAgain = false;
+        hexaflipSync();
+      }
+    });
+  }, 0);
 }
 
 function hexaflipInStorage(path) {

@@ -12,7 +12,7 @@ Usage: tests/web/browser_test.py --site build-web/site --tool build-web/host/too
        [--screenshots DIR]   also saves pictures of the page at desktop and phone sizes
 """
 import argparse
-import io
+import json
 import os
 import shutil
 import subprocess
@@ -29,6 +29,8 @@ from selenium.webdriver.common.actions.pointer_input import PointerInput
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 OTHER_TAB = "Hexaflip is already open in another tab."
+# SDL's per-user folder in a browser, and the save file in it.
+SAVE_FILE = "/libsdl/Hexaflip/Hexaflip/userData/data0.dat"
 
 
 class Failure(Exception):
@@ -177,7 +179,9 @@ def check_start_screen(driver, where):
 
 
 def close_help_if_shown(driver, touch=False):
-    if "HelpPanel" in (page(driver, "ui()") or "") and page(driver, "button('HelpClose')"):
+    """The very first start shows the rules over the start screen."""
+    wait_for("a screen", lambda: "StartPanel" in (page(driver, "ui()") or ""), 30)
+    if "HelpPanel" in page(driver, "ui()"):
         press_button(driver, "HelpClose", touch)
         wait_for("the rules to close", lambda: "HelpPanel" not in page(driver, "ui()"), 10)
 
@@ -222,9 +226,27 @@ def play_level_one(driver, tool, touch=False):
             pass
     else:
         raise Failure("level 1 did not end")
-    dialog = wait_for("the game-over dialog", lambda: "GameOver" in (page(driver, "ui()") or "")
-                      and page(driver, "button('NextLevel')"), 30)
-    return dialog
+    wait_for("the game-over dialog", lambda: page(driver, "button('NextButton')"), 30)
+    if '"You won!"' not in page(driver, "ui()"):
+        raise Failure("level 1 was not won")
+
+
+def saved_record(driver, tool):
+    """The save file as the page reads it from the browser's storage, shown by the tool."""
+    text = driver.execute_script(
+        "try { return Module.FS.readFile(arguments[0], {encoding: 'utf8'}); }"
+        " catch (error) { return null; }", SAVE_FILE)
+    if text is None:
+        raise Failure(f"the page has no save file {SAVE_FILE}")
+    with tempfile.NamedTemporaryFile("w", suffix=".dat", delete=False) as save:
+        save.write(text)
+    try:
+        shown = subprocess.run([tool, "save-show", save.name], capture_output=True, text=True)
+    finally:
+        os.unlink(save.name)
+    if shown.returncode != 0:
+        raise Failure(f"the saved file does not read: {shown.stderr.strip()}")
+    return json.loads(shown.stdout)
 
 
 def check_other_tab(driver, url):
@@ -257,8 +279,8 @@ def main():
         driver = start_browser(profile, 540, 960)
         driver.get(url)
         wait_running(driver)
-        check_start_screen(driver, "540x960")
         close_help_if_shown(driver)
+        check_start_screen(driver, "540x960")
         play_level_one(driver, args.tool)
         print(f"browser: level 1 played to the game-over dialog "
               f"({time.monotonic() - started:.0f} s)")
@@ -268,9 +290,13 @@ def main():
         wait_for("the storage to be written", lambda: page(driver, "storageIdle()"), 20)
         driver.refresh()
         wait_running(driver)
-        wait_for("level 2 on the start screen", lambda: "Play level 2" in page(driver, "ui()"),
-                 30)
-        print("browser: after a reload the save holds level 2")
+        wait_for("the start screen after the reload",
+                 lambda: page(driver, "button('Play')"), 30)
+        record = saved_record(driver, args.tool)
+        if record.get("UnlockedLevels", 0) < 2:
+            raise Failure(f"after the reload the save unlocks {record.get('UnlockedLevels')} "
+                          f"level(s), not 2")
+        print("browser: after a reload the save holds level 2 unlocked")
         if args.screenshots:
             os.makedirs(args.screenshots, exist_ok=True)
             driver.save_screenshot(os.path.join(args.screenshots, "start-540x960.png"))
