@@ -10,6 +10,7 @@
 #include "scenes/GameOpening.h"
 
 namespace engine {
+class SpriteRenderer;
 class Camera;
 class Engine;
 class Transform;
@@ -43,6 +44,7 @@ struct BoardStage {
     engine::Transform* Header = nullptr;
     engine::Transform* BoardRoot = nullptr;
     BoardFitter* Fitter = nullptr;
+    engine::SpriteRenderer* Backdrop = nullptr;
 };
 BoardStage BuildBoardStage();
 

@@ -9,6 +9,7 @@
 #include "board/BoardManager.h"
 #include "engine/ui/Label.h"
 #include "screens/TurnIndicator.h"
+#include "screens/ui/Palette.h"
 #include "screens/ui/SlicedImage.h"
 
 namespace {
@@ -69,12 +70,36 @@ TEST_F(BoardScreenTest, TheSideToMoveStandsOutAndTheComputerShowsItIsThinking) {
               Find("Player1Plate")->GetComponent<hexaflip::kit::SlicedImage>()->color.b);
 }
 
-TEST_F(BoardScreenTest, TwoPeopleThinkWithoutAnIndicator) {
+TEST_F(BoardScreenTest, TwoPeopleReadWhoseTurnItIsInWords) {
     Open(hexaflip::Opening::TwoPlayers);
+    RunFrames(1);
+    EXPECT_TRUE(Find("Player1Thinking")->activeSelf());
+    EXPECT_FALSE(Find("Player2Thinking")->activeSelf());
+    EXPECT_EQ(Find("Player1Thinking")->GetComponent<engine::ui::Label>()->text, "Player 1's turn");
+
     Play().CurrentTurn = PlayerTurn::Player2Turn;
     RunFrames(1);
     EXPECT_GT(Alpha("Player2Name"), Alpha("Player1Name"));
-    EXPECT_FALSE(Find("Player2Thinking")->activeSelf());
+    EXPECT_FALSE(Find("Player1Thinking")->activeSelf());
+    EXPECT_EQ(Find("Player2Thinking")->GetComponent<engine::ui::Label>()->text, "Player 2's turn");
+}
+
+// Both plates on the header's darkest and lightest backdrop: the idle side's name and count
+// stay readable, the lit one more so.
+TEST(TurnIndicatorLookTest, EverySideReadsOnItsPlateLitOrIdle) {
+    using hexaflip::CellType;
+    using hexaflip::TurnIndicator;
+    namespace kit = hexaflip::kit;
+    for (const engine::Color backdrop : {kit::BACKDROP_TOP, kit::BACKDROP_BOTTOM}) {
+        for (const CellType side : {CellType::Player1, CellType::Player2}) {
+            for (const bool toMove : {true, false}) {
+                const TurnIndicator::SideLook look = TurnIndicator::Look(side, toMove);
+                const engine::Color plate = kit::Over(look.plate, backdrop);
+                EXPECT_GE(kit::ContrastRatio(kit::Over(look.text, plate), plate), 4.5f)
+                    << "side " << static_cast<int>(side) << (toMove ? " lit" : " idle");
+            }
+        }
+    }
 }
 
 // Under automatic play the computer takes over the player's side only after the first move;
