@@ -60,7 +60,7 @@ SideCard BuildSide(const kit::Kit& kit, Transform* header, const char* side, con
     return card;
 }
 
-constexpr int CELEBRATION_PIECES = 42;
+constexpr int CELEBRATION_PIECES = 60;
 
 // Over the board and under every panel; it never takes a press.
 engine::GameObject* Overlay(const char* name, Transform* canvas, Vector2 size,
@@ -78,7 +78,7 @@ Celebration* BuildCelebration(const kit::Kit& kit, Transform* canvas) {
     auto* celebration = overlay->AddComponent<Celebration>();
     celebration->Group = group;
     for (int i = 0; i < CELEBRATION_PIECES; ++i) {
-        const float size = 34.0f + static_cast<float>(i % 4) * 10;
+        const float size = 46.0f + static_cast<float>(i % 4) * 14;
         celebration->Pieces.push_back(kit::Picture("Piece", overlay->transform, kit::CENTER, {0, 0},
                                                    {size, size * 0.875f}, kit.miniTile));
     }

@@ -122,6 +122,55 @@ TEST_F(BoardScreenTest, AutomaticPlayThinksForThePlayerOnlyAfterTheFirstMove) {
     EXPECT_TRUE(Find("Player1Thinking")->activeSelf());
 }
 
+// The shower plays for a winner the player cheers for, and is over before the game-over dialog
+// opens; reduced motion leaves it out.
+TEST_F(BoardScreenTest, AWinIsCelebratedWithinTheWinnersPause) {
+    using hexaflip::WinType;
+    const struct {
+        WinType winner;
+        bool twoPlayers, reducedMotion, celebrated;
+    } cases[] = {
+        {WinType::Player1, false, false, true}, {WinType::Player2, false, false, false},
+        {WinType::Draw, false, false, false},   {WinType::Player2, true, false, true},
+        {WinType::Player1, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.winner) * 10 + c.twoPlayers);
+        Record().ReducedMotion = c.reducedMotion;
+        Open(c.twoPlayers ? hexaflip::Opening::TwoPlayers : hexaflip::Opening::Level);
+        Play().Celebrate(c.winner);
+        RunFrames(2);
+        hexaflip::Celebration* shower = Play().VictoryCelebration;
+        ASSERT_NE(shower, nullptr);
+        EXPECT_EQ(shower->Playing(), c.celebrated);
+        EXPECT_EQ(shower->gameObject->activeSelf(), c.celebrated);
+        RunSeconds(hexaflip::BoardManager::WINNER_PAUSE_SECONDS);
+        EXPECT_FALSE(shower->gameObject->activeSelf());
+    }
+}
+
+TEST_F(BoardScreenTest, ABossLevelIsAnnouncedWithItsTitleOnATintedBackdrop) {
+    Record().UnlockedLevels = 10;
+    hexaflip::GameSceneSettings settings;
+    settings.Opening = hexaflip::Opening::Level;
+    settings.Level = 10;
+    OpenScene(settings);
+    ASSERT_TRUE(Board().IsBossLevel());
+    engine::GameObject* intro = Find("BossIntro");
+    EXPECT_TRUE(intro->activeSelf());
+    EXPECT_EQ(Play().BossIntroTitle->text, GamePlayManager::LabelText(Play().LevelTitle));
+    EXPECT_FALSE(Play().BossIntroTitle->text.empty());
+    EXPECT_LT(Play().Backdrop->color.g, 1.0f);
+    RunSeconds(3);
+    EXPECT_FALSE(intro->activeSelf()) << "the card leaves the board to play on";
+
+    Record().CurrentLevel = 9;
+    Play().RestartGame(false);
+    RunFrames(1);
+    EXPECT_FALSE(intro->activeSelf());
+    EXPECT_EQ(Play().Backdrop->color.g, 1.0f);
+}
+
 TEST_F(BoardScreenTest, TheNoMoreMovesMessageSaysWhoIsStuck) {
     Open(hexaflip::Opening::Level);
     Play().CurrentTurn = PlayerTurn::Player2Turn;  // the computer plays on
