@@ -320,10 +320,10 @@ TEST(GameRulesTest, TheThirdOccurrenceOfAPositionEndsTheGameByTheCounts) {
     // Player1's piece at (0, 0) and Player2's at (4, 0) can each only jump down a column and
     // back; Player1's second piece at (0, 8) only watches. Without (4, 4) and (4, 8) Player2
     // cannot move at all, and Player1 fills alone.
-    const CellGrid columns = Board({"1###2", "#####", "#####", "#####", ".###.", "#####", "#####",
-                                    "#####", "1###."});
-    const CellGrid stuck = Board({"1###2", "#####", "#####", "#####", ".####", "#####", "#####",
-                                  "#####", "1####"});
+    const CellGrid columns =
+        Board({"1###2", "#####", "#####", "#####", ".###.", "#####", "#####", "#####", "1###."});
+    const CellGrid stuck =
+        Board({"1###2", "#####", "#####", "#####", ".####", "#####", "#####", "#####", "1####"});
     const RepetitionMove down1{0, 0, 0, 4, P1}, up1{0, 4, 0, 0, P1};
     const RepetitionMove down2{4, 0, 4, 4, P2}, up2{4, 4, 4, 0, P2};
     const RepetitionMove further2{4, 4, 4, 8, P2}, back2{4, 8, 4, 4, P2};
