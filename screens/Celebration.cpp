@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "screens/ui/Palette.h"
+#include "kit/Palette.h"
 
 namespace hexaflip {
 

@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "board/BoardHost.h"
 #include "board/Vocabulary.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -12,6 +11,7 @@
 #include "engine/Singleton.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
+#include "play/BoardHost.h"
 #include "screens/BoardCamera.h"
 #include "screens/Celebration.h"
 #include "services/RewardHost.h"

@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "progress/GameManager.h"
+#include "session/GameManager.h"
 
 namespace hexaflip {
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "GameSceneTestFixture.h"
-#include "board/BoardManager.h"
 #include "engine/ui/Label.h"
+#include "kit/Palette.h"
+#include "kit/SlicedImage.h"
+#include "play/BoardManager.h"
 #include "screens/TurnIndicator.h"
-#include "screens/ui/Palette.h"
-#include "screens/ui/SlicedImage.h"
 
 namespace {
 
