@@ -13,9 +13,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "progress/GameManager.h"
+#include "kit/Kit.h"
 #include "screens/BackgroundScaler.h"
-#include "screens/ui/Kit.h"
+#include "session/GameManager.h"
 
 namespace hexaflip {
 namespace {
