@@ -7,10 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "kit/AspectLayout.h"
 #include "scenes/FlashText.h"
 #include "screens/ManagerCall.h"
 #include "screens/TurnIndicator.h"
-#include "screens/ui/AspectLayout.h"
 
 namespace hexaflip {
 
