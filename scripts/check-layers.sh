@@ -38,6 +38,7 @@ tests/sdl              engine engine/platform/sdl art SDL
 tests/game             core app scenes screens services screens/ui board audio progress art engine tests/engine
 bench/core             core tests/core
 bench/engine           engine engine/platform/sdl art
+bench/window           engine/platform/sdl SDL
 bench/game             core app scenes screens services screens/ui board audio progress art engine engine/platform/sdl
 '
 
