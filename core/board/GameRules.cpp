@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/BoardGeometry.h"
-#include "services/PlayServiceId.h"
+#include "platform/PlayServiceId.h"
 
 namespace hexaflip {
 

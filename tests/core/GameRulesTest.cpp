@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "AiTestBoards.h"
-#include "services/PlayServiceId.h"
+#include "platform/PlayServiceId.h"
 
 namespace hexaflip {
 namespace {

@@ -1,7 +1,7 @@
 // The automatic fill, the end of a game, the level score and the result achievements.
 
 #include "BoardTestFixture.h"
-#include "services/PlayServiceId.h"
+#include "platform/PlayServiceId.h"
 
 namespace gametest {
 namespace {
