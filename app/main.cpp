@@ -23,11 +23,11 @@
 #endif
 #include "progress/BuildSettings.h"
 #include "progress/DataFolderLock.h"
-#include "progress/GameManager.h"
 #include "progress/LevelResource.h"
 #include "scenes/GameScene.h"
 #include "scenes/StartupScene.h"
-#include "services/local/LocalServices.h"
+#include "services/desktop/LocalServices.h"
+#include "session/GameManager.h"
 
 namespace {
 
@@ -122,7 +122,11 @@ int main(int argc, char** argv) {
             window.width = options.windowWidth;
             window.height = options.windowHeight;
             window.fullscreen = options.fullscreen;
+            window.renderer = options.renderer == "gpu"        ? engine::RendererChoice::Gpu
+                              : options.renderer == "software" ? engine::RendererChoice::Software
+                                                               : engine::RendererChoice::Auto;
             backend = engine::SdlBackend::OpenWindow(window);
+            std::cerr << "hexaflip: " << backend->DrawingChosen() << "\n";
             engine::SetWindowIcon(backend->Window(), GameIcon(WINDOW_ICON_SIZE));
         }
     } catch (const engine::SdlError& error) {

@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "board/BoardManager.h"
-#include "board/CellController.h"
 #include "engine/Camera.h"
 #include "engine/ui/UiQuery.h"
 #include "levels/BoardExport.h"
+#include "play/BoardManager.h"
+#include "play/CellController.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ EMSCRIPTEN_KEEPALIVE const char* hexaflip_cell(int x, int y) {
 }
 
 // The board of the game being played as a level text; empty without one.
-EMSCRIPTEN_KEEPALIVE const char* hexaflip_board() {
+EMSCRIPTEN_KEEPALIVE const char* hexaflip_play() {
     const hexaflip::BoardManager* board = hexaflip::BoardManager::instance;
     const hexaflip::GameRules* rules = board ? board->Rules() : nullptr;
     return Answer(rules ? hexaflip::ExportLevelText(rules->Grid()) : "");
