@@ -52,7 +52,7 @@ EMSCRIPTEN_KEEPALIVE const char* hexaflip_cell(int x, int y) {
 }
 
 // The board of the game being played as a level text; empty without one.
-EMSCRIPTEN_KEEPALIVE const char* hexaflip_play() {
+EMSCRIPTEN_KEEPALIVE const char* hexaflip_board() {
     const hexaflip::BoardManager* board = hexaflip::BoardManager::instance;
     const hexaflip::GameRules* rules = board ? board->Rules() : nullptr;
     return Answer(rules ? hexaflip::ExportLevelText(rules->Grid()) : "");
