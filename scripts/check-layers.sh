@@ -41,7 +41,8 @@ tests/game             core app scenes editor screens services kit play audio se
 bench/core             core tests/core
 bench/engine           engine engine/platform/sdl art
 bench/window           engine/platform/sdl SDL
-bench/game             core app scenes editor screens services kit play audio session art engine engine/platform/sdl'
+bench/game             core app scenes editor screens services kit play audio session art engine engine/platform/sdl
+bench/figures          core app scenes editor screens services kit play audio session art engine engine/platform/sdl bench/game'
 
 # Test data is never built: the fixtures of this very check hold violations on purpose.
 files=$(find . \( -name '.git' -o -name 'build*' -o -path './tests/data' \) -prune -o \
