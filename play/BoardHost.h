@@ -31,6 +31,8 @@ class BoardHost {
     virtual void UpdateCamera(int x, int y) = 0;
     virtual void ShowBossLevel(bool boss) = 0;
     virtual void PlayBossAnimation() = 0;
+    // A move was made on the board, by either side.
+    virtual void MoveMade() {}
     // False for a host that only tries boards out (the editor): its games record no score, no
     // achievement and no game left unfinished.
     virtual bool RecordsResults() const { return true; }

@@ -263,6 +263,8 @@ void BoardManager::Present(const std::vector<RuleEvent>& events, float scorePaus
     for (const RuleEvent& event : events) {
         if (const auto* moved = std::get_if<Moved>(&event)) {
             ShowMove(*moved);
+            if (BoardHost* host = Host())
+                host->MoveMade();
         } else if (const auto* captured = std::get_if<Captured>(&event)) {
             ShowCaptures(*captured);
         } else if (const auto* counted = std::get_if<Counted>(&event)) {
@@ -319,8 +321,10 @@ void BoardManager::ShowCaptures(const Captured& captured) {
 void BoardManager::RecordResult(const GameResult& result) {
     GameState* state = GameManager::SavedRecord();
     if (!Host() || Host()->RecordsResults()) {
-        if (result.LevelScore && state)
+        if (result.LevelScore && state) {
+            state->SaveStars(rules->Setup().Level, result.Stars);
             state->SaveScore(rules->Setup().Level, *result.LevelScore);
+        }
         for (std::string_view achievement : result.Achievements)
             GameServiceReports::Current().UnlockAchievement(achievement);
     }

@@ -3,7 +3,7 @@
 // The header of the board screen: both sides' names and counts (the side to move stands out,
 // the computer's thinking shows), the level, the total score and the heart slots, the music and
 // sound switches, the pause control, the boss decoration, the no-more-moves message on its
-// backdrop, and the edit mode's level number.
+// backdrop, the edit mode's level number, and the level's hint.
 
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -29,6 +29,8 @@ struct PlayHud {
     engine::GameObject* bossLevelObject = nullptr;
     engine::Animator* bossAnim = nullptr;
     engine::ui::Label* editModeLevelNumber = nullptr;
+    engine::GameObject* levelHint = nullptr;
+    engine::ui::Label* levelHintLines[2] = {nullptr, nullptr};
 };
 
 // `header` holds what the board stays below; `canvas` what may lie over the board.

@@ -12,6 +12,7 @@
 #include "play/BoardManager.h"
 #include "play/CellController.h"
 #include "screens/GamePlayManager.h"
+#include "screens/LevelItem.h"
 #include "screens/ManagerCall.h"
 #include "session/GameManager.h"
 
@@ -120,6 +121,11 @@ void GameOverDialog::Init(WinType winner, const std::string& player1Score,
     GamePlayManager::SetLabelText(Player2Caption, twoPlayers ? "Player 2" : "Enemy");
 
     GameState* state = GameManager::SavedRecord();
+    // The stars of this game, beside the result of a one-player win.
+    const BoardManager* board = BoardManager::instance;
+    const GameRules* rules = board ? board->Rules() : nullptr;
+    const int stars = rules && rules->Result() && !twoPlayers ? rules->Result()->Stars : 0;
+    GamePlayManager::SetLabelText(Stars, LevelItem::StarsText(stars));
     if (state && winner == WinType::Player1 && state->CurrentLevel + 1 <= LevelsInGame())
         state->UnlockLevel(state->CurrentLevel + 1);
     std::string best;
@@ -195,8 +201,10 @@ engine::GameObject* BuildGameOverDialog(const kit::Kit& kit, engine::Transform* 
     over->Card = dialog.card->gameObject->GetComponent<ui::RectTransform>();
     over->Title = dialog.title;
     engine::Transform* card = dialog.card;
-    over->ResultText =
-        kit::Text("ResultText", card, kit::TOP_CENTER, {0, -120}, {860, 90}, "", kit::HEADING_SIZE);
+    over->ResultText = kit::Text("ResultText", card, kit::TOP_CENTER, {-90, -120}, {680, 90}, "",
+                                 kit::HEADING_SIZE);
+    over->Stars = kit::Text("Stars", card, kit::TOP_CENTER, {300, -120}, {240, 90}, "",
+                            kit::HEADING_SIZE, kit::TITLE_GOLD);
 
     // The two counts, each in its side's colour.
     struct Side {

@@ -20,6 +20,7 @@ class GameState {
     static constexpr float CURRENT_VERSION = 1.1f;
     // The most hearts a loaded record keeps as MaxHearts: far above any stock the game gives.
     static constexpr int32_t MAX_SANE_HEARTS = 99;
+    static constexpr int32_t MAX_STARS = 3;
 
     GameState();
 
@@ -36,12 +37,20 @@ class GameState {
     double TimeToRefill;
     // Best score of level n at index n - 1.
     std::array<int32_t, LEVEL_COUNT> LevelScore{};
+    // Best stars of level n at index n - 1: 0 (never won) to MAX_STARS. A key that older
+    // records lack, so they load with none, and that older builds pass over.
+    std::array<int32_t, LEVEL_COUNT> LevelStars{};
     float Version = CURRENT_VERSION;
 
     // Keeps a new best score and reports the total and its highest tier. Throws
     // std::out_of_range for a level outside 1 to 500.
     void SaveScore(int level, int score);
     int GetScore(int level) const;
+    // Keeps the better of the stored and the new stars of a level; nothing else hears of them.
+    // Throws std::out_of_range for a level outside 1 to 500.
+    void SaveStars(int level, int stars);
+    int GetStars(int level) const;
+    int TotalStars() const;
     // The total of all best scores, in 64 bits: 500 stored scores can exceed 32 bits.
     int64_t GetHighScore() const;
     void UnlockLevel(int level);

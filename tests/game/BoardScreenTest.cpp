@@ -89,8 +89,8 @@ TEST_F(BoardScreenTest, AutomaticPlayThinksForThePlayerOnlyAfterTheFirstMove) {
     ASSERT_EQ(Play().CurrentTurn, PlayerTurn::Player1Turn);
     EXPECT_FALSE(Find("Player1Thinking")->activeSelf()) << "the first move is the player's";
 
-    Board().Click(6, 2, hexaflip::CellType::Player1);
-    Board().Click(6, 4, hexaflip::CellType::Player1);
+    Board().Click(3, 5, hexaflip::CellType::Player1);
+    Board().Click(3, 7, hexaflip::CellType::Player1);
     ASSERT_EQ(Board().NumberOfMoves(), 1);
     Play().CurrentTurn = PlayerTurn::Player1Turn;  // the computer's turn for the player's side
     RunFrames(1);
