@@ -151,7 +151,18 @@ void Check(const std::string& folder, std::ostream& out) {
 void Add(const std::string& file, const std::string& folder, std::ostream& out) {
     const std::string text = ReadWholeFile(file);
     std::vector<std::string> problems = CheckLevelText(text);
-    const size_t level = LevelFiles(folder).size() + 1;
+    const std::vector<fs::path> files = LevelFiles(folder);
+    const size_t level = files.size() + 1;
+    std::vector<std::string> campaign;
+    for (const fs::path& each : files) {
+        campaign.push_back(ReadWholeFile(each.string()));
+    }
+    campaign.push_back(text);
+    for (const CampaignFinding& finding : CheckCampaign(campaign)) {
+        if (finding.refused && finding.level == static_cast<int>(level)) {
+            problems.push_back(finding.text);
+        }
+    }
     const bool boss = ParseLevelText(text).isBoss;
     if (level % 10 == 0 && !boss) {
         problems.push_back("level " + std::to_string(level) +

@@ -210,7 +210,7 @@ TEST_F(GameOverDialogTest, TheMiniatureHasOneTileACellColumnByColumnInTheCellsCo
             pieces += image->color.a > 0;
         }
     }
-    EXPECT_EQ(pieces, 3) << "level 1 starts with two pieces of the player's and one of the "
+    EXPECT_EQ(pieces, 4) << "level 1 starts with three pieces of the player's and one of the "
                             "computer's; the rest is invisible";
     EXPECT_EQ(GameOverDialog::TileColor(hexaflip::CellType::Player1),
               (engine::Color{0.89f, 0.17f, 0.15f, 1}));
