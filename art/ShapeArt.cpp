@@ -534,9 +534,14 @@ Image Circle(int size, Color color) {
 Image Honeycomb(int width, int height, Color top, Color bottom, Color seam, float cellWidth) {
     const float unitsPerPixel = HEX_TILE_WIDTH / std::max(cellWidth, 1.0f);
     Canvas canvas(width, height, width * unitsPerPixel, height * unitsPerPixel);
-    const auto tile = HexTileVertices(1);
     const float spanY = height * unitsPerPixel;
-    // The cell holding p and the distance to its edge (negative inside).
+    // The tile's edges folded into one quadrant: the top edge and the slanted one, as planes.
+    const float r = HEX_TILE_WIDTH / 2, a = HEX_TILE_TOP_HALF_WIDTH, h = HEX_TILE_HEIGHT / 2;
+    const float slant = std::sqrt(h * h + (r - a) * (r - a));
+    const Vec2 normal{h / slant, (r - a) / slant};
+    // The cell holding p and the distance to its edge (negative inside). The farthest edge
+    // plane is the exact distance inside a convex cell, and positive outside it, which is all
+    // the comparison between the cells around p needs to know.
     const auto nearestCell = [&](Vec2 p, int& cellX, int& cellY) {
         const int x0 = static_cast<int>(std::lround(p.x / 0.72f));
         const int y0 = static_cast<int>(std::lround(p.y / 0.42f));
@@ -546,7 +551,8 @@ Image Honeycomb(int width, int height, Color top, Color bottom, Color seam, floa
                 if ((x + y) % 2 != 0) {
                     continue;
                 }
-                const float d = SdPolygon(p - Vec2{x * 0.72f, y * 0.42f}, tile);
+                const Vec2 q{std::abs(p.x - x * 0.72f), std::abs(p.y - y * 0.42f)};
+                const float d = std::max(q.y - h, Dot(q - Vec2{r, 0}, normal));
                 if (d < best) {
                     best = d;
                     cellX = x;
@@ -556,6 +562,7 @@ Image Honeycomb(int width, int height, Color top, Color bottom, Color seam, floa
         }
         return best;
     };
+    // One pass: the cell's face, and the seam over it.
     canvas.Layer([&](Vec2 p) {
         int cx = 0, cy = 0;
         const float d = nearestCell(p, cx, cy);
@@ -571,13 +578,16 @@ Image Honeycomb(int width, int height, Color top, Color bottom, Color seam, floa
         // A gentle vignette keeps the edges of the screen quieter than its middle.
         const Vec2 centred{p.x / (width * unitsPerPixel), p.y / spanY};
         c = Darken(c, 0.35f * Clamp01(Dot(centred, centred) * 1.2f));
-        c.a = face.a;
-        return c;
-    });
-    canvas.Layer([&](Vec2 p) {
-        int cx = 0, cy = 0;
-        const float d = nearestCell(p, cx, cy);
-        return WithAlpha(seam, seam.a * canvas.Coverage(std::abs(d) - 0.025f));
+        const float seamAlpha = Clamp01(seam.a * canvas.Coverage(std::abs(d) - 0.025f));
+        const float faceAlpha = Clamp01(face.a);
+        const float alpha = seamAlpha + faceAlpha * (1 - seamAlpha);
+        if (alpha <= 0) {
+            return WithAlpha(c, 0);
+        }
+        const float faceShare = faceAlpha * (1 - seamAlpha) / alpha;
+        Color both = Mix(seam, c, faceShare);
+        both.a = alpha;
+        return both;
     });
     return canvas.ToImage();
 }
