@@ -25,8 +25,8 @@ namespace {
 using namespace engine;
 
 constexpr float CAMERA_SIZE = 5;
-constexpr float TITLE_FONT_SIZE = 170;     // canvas units, of the canvas's 1920 in height
-constexpr float TITLE_Y = 230;             // canvas units above the middle
+constexpr float TITLE_FONT_SIZE = 170;  // canvas units, of the canvas's 1920 in height
+constexpr float TITLE_Y = 230;          // canvas units above the middle
 
 SpriteRenderer* AddSprite(const char* name, const Image& image, float pixelsPerUnit,
                           Vector3 position) {
