@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -49,6 +51,23 @@ constexpr int ANSWER_TIMEOUT_MS = 20000;
     _exit(0);
 }
 
+// Whether the system shows a device that GL drivers draw on the GPU through: the kernel's
+// render nodes, the proprietary driver's, Windows' under its Linux subsystem. Elsewhere than on
+// Linux nobody knows the names, so there may be one.
+bool MayHaveAGpu() {
+#if defined(__linux__)
+    std::error_code error;
+    for (const char* device : {"/dev/dri", "/dev/nvidia0", "/dev/dxg"}) {
+        if (std::filesystem::exists(device, error)) {
+            return true;
+        }
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
 }  // namespace
 
 std::string GlRendererName(const std::string& sdlName) {
@@ -63,6 +82,15 @@ std::string GlRendererName(const std::string& sdlName) {
 }
 
 RendererProbe RendererProbe::Start() {
+    if (!MayHaveAGpu()) {
+        RendererProbe probe;
+        probe.known_ = RendererFound{"", "", true};
+        return probe;
+    }
+    return StartChild();
+}
+
+RendererProbe RendererProbe::StartChild() {
     RendererProbe probe;
     // A child of a process whose video is running would share its display connection.
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
@@ -88,7 +116,9 @@ RendererProbe RendererProbe::Start() {
 }
 
 RendererProbe::RendererProbe(RendererProbe&& other) noexcept
-    : child_(std::exchange(other.child_, -1)), answer_(std::exchange(other.answer_, -1)) {}
+    : known_(std::move(other.known_)),
+      child_(std::exchange(other.child_, -1)),
+      answer_(std::exchange(other.answer_, -1)) {}
 
 RendererProbe::~RendererProbe() {
     if (answer_ >= 0) {
@@ -101,6 +131,9 @@ RendererProbe::~RendererProbe() {
 }
 
 std::optional<RendererFound> RendererProbe::Wait() {
+    if (known_) {
+        return known_;
+    }
     if (child_ <= 0) {
         return std::nullopt;
     }

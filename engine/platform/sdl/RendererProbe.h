@@ -11,15 +11,19 @@
 namespace engine {
 
 struct RendererFound {
-    std::string sdlName;     // SDL's name for its accelerated renderer; empty when there is none
-    std::string glRenderer;  // the GL driver's own name (GL_RENDERER), when it runs on GL
+    std::string sdlName;       // SDL's name for its accelerated renderer; empty when there is none
+    std::string glRenderer;    // the GL driver's own name (GL_RENDERER), when it runs on GL
+    bool noGpuDevice = false;  // the system shows no GPU at all: nothing was tried
 };
 
 class RendererProbe {
   public:
     // Starts the child; before this process starts SDL's video, whose display connection the
-    // child must not share. Where there is no child to be had, the probe knows nothing.
+    // child must not share. Where there is no child to be had, the probe knows nothing. On a
+    // system without a GPU device GL can only draw on the CPU: that is known at once.
     static RendererProbe Start();
+    // The child alone, whatever the devices.
+    static RendererProbe StartChild();
     // A probe that knows nothing, where none is wanted.
     static RendererProbe Nothing() { return {}; }
     RendererProbe(RendererProbe&& other) noexcept;
@@ -34,6 +38,7 @@ class RendererProbe {
   private:
     RendererProbe() = default;
 
+    std::optional<RendererFound> known_;  // found without a child
     int child_ = -1;
     int answer_ = -1;  // the read end of the child's pipe
 };

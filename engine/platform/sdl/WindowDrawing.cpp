@@ -48,7 +48,8 @@ std::unique_ptr<WindowDrawing> StartWindowDrawing(SDL_Window* window, RendererCh
     if (choice == RendererChoice::Auto) {
         if (const std::optional<RendererFound> found = probe.Wait()) {
             if (found->sdlName.empty()) {
-                return OwnRasterizer(window, "no GPU renderer", chosen);
+                return OwnRasterizer(
+                    window, found->noGpuDevice ? "no GPU device" : "no GPU renderer", chosen);
             }
             if (found->sdlName == "software" || DrawsOnTheCpu(found->glRenderer)) {
                 return OwnRasterizer(window, Reason(found->sdlName, found->glRenderer), chosen);
