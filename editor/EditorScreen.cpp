@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "board/GameRules.h"
+#include "board/SideNames.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -455,7 +456,7 @@ EditorScreen* BuildEditorScreen(const kit::Kit& kit, engine::Transform* canvas) 
     screen->Title->bestFit = true;
 
     engine::Transform* computer = Row(panel->transform, "ComputerRow", 2);
-    Caption(computer, "Enemy");
+    Caption(computer, SideNamesFor(false).Player2);
     screen->ComputerLevel =
         Stepper(kit, computer, "ComputerLevel", 170, 380, call(&EditorScreen::OnClickWeaker),
                 call(&EditorScreen::OnClickStronger), kit::SMALL_SIZE);

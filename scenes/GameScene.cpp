@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/BoardColors.h"
 #include "art/ShapeArt.h"
 #include "audio/SoundManager.h"
 #include "editor/EditorScene.h"
@@ -70,7 +71,7 @@ engine::Camera* BuildCamera() {
     auto* object = GameObject::Create("Main Camera");
     object->transform->localPosition = {0, 0, -10};
     auto* camera = object->AddComponent<engine::Camera>();
-    camera->backgroundColor = HONEYCOMB_BOTTOM;
+    camera->backgroundColor = BoardColors::BACKDROP_BOTTOM;
     return camera;
 }
 

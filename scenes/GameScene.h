@@ -8,6 +8,7 @@
 
 #include "board/Vocabulary.h"
 #include "scenes/GameOpening.h"
+#include "session/SceneNames.h"
 
 namespace engine {
 class Camera;
@@ -19,7 +20,6 @@ namespace hexaflip {
 
 class BoardFitter;
 
-inline constexpr const char* GAME_SCENE = "Game";
 // Stands in until the publisher's store page is configured.
 inline constexpr const char* DEFAULT_MORE_GAMES_URL = "https://www.hexaflip.example/more-games";
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/SideNames.h"
 #include "engine/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -64,8 +65,10 @@ SideCard BuildSide(const kit::Kit& kit, Transform* header, const char* side, con
 PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
                      const UiSprites& sprites, const GameSceneSettings& settings) {
     PlayHud hud;
-    const SideCard first = BuildSide(kit, header, "Player1", "You", kit::PLAYER1, false);
-    const SideCard second = BuildSide(kit, header, "Player2", "Enemy", kit::PLAYER2, true);
+    const SideCard first =
+        BuildSide(kit, header, "Player1", SideNamesFor(false).Player1, kit::PLAYER1, false);
+    const SideCard second =
+        BuildSide(kit, header, "Player2", SideNamesFor(false).Player2, kit::PLAYER2, true);
     hud.player1Name = first.name;
     hud.player1Score = first.score;
     hud.player2Name = second.name;

@@ -4,14 +4,13 @@
 // and the levels load.
 
 #include "kit/Palette.h"
+#include "session/SceneNames.h"
 
 namespace engine {
 class Engine;
 }
 
 namespace hexaflip {
-
-inline constexpr const char* STARTUP_SCENE = "Startup";
 
 // The colours of the start-up screen (a screenshot test looks for them): the screens' backdrop
 // and title, so the game opens in the world its panels show.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
+#include "board/SideNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
@@ -116,8 +117,8 @@ void GameOverDialog::Init(WinType winner, const std::string& player1Score,
     }
     GamePlayManager::SetLabelText(Title, title);
     GamePlayManager::SetLabelText(ResultText, result);
-    GamePlayManager::SetLabelText(Player1Caption, twoPlayers ? "Player 1" : "You");
-    GamePlayManager::SetLabelText(Player2Caption, twoPlayers ? "Player 2" : "Enemy");
+    GamePlayManager::SetLabelText(Player1Caption, SideNamesFor(twoPlayers).Player1);
+    GamePlayManager::SetLabelText(Player2Caption, SideNamesFor(twoPlayers).Player2);
 
     GameState* state = GameManager::SavedRecord();
     if (state && winner == WinType::Player1 && state->CurrentLevel + 1 <= LevelsInGame())

@@ -11,7 +11,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "engine/platform/Backend.h"
+#include "engine/Pixels.h"
 
 namespace engine {
 class Transform;

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "audio/SoundManager.h"
+#include "board/SideNames.h"
 #include "engine/Application.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Label.h"
@@ -17,6 +18,7 @@
 #include "services/SocialServiceManager.h"
 #include "session/GameManager.h"
 #include "session/HeartSystem.h"
+#include "session/SceneNames.h"
 
 namespace hexaflip {
 
@@ -210,7 +212,8 @@ void GamePlayManager::OnClickShowMoreGames() {
 void GamePlayManager::GoToMainMenu() {
     if (SoundManager::instance)
         SoundManager::instance->ChangeMusic(Music::Menu);
-    engine::SceneManager::LoadScene(MAIN_MENU_SCENE);
+    // The main menu is the game scene again: loading it rebuilds every panel.
+    engine::SceneManager::LoadScene(GAME_SCENE);
 }
 
 void GamePlayManager::RestartGame(bool useHeart) {
@@ -245,8 +248,8 @@ void GamePlayManager::StartGame() {
     }
     if (LevelScoreAndHearts)
         LevelScoreAndHearts->SetActive(true);
-    SetLabelText(Player1Name, "You");
-    SetLabelText(Player2Name, "Enemy");
+    SetLabelText(Player1Name, SideNamesFor(false).Player1);
+    SetLabelText(Player2Name, SideNamesFor(false).Player2);
 
     const GameState* state = GameManager::SavedRecord();
     if (state && state->Hearts <= 0) {
@@ -266,8 +269,8 @@ void GamePlayManager::StartGame() {
 }
 
 void GamePlayManager::StartTwoPlayerGame() {
-    SetLabelText(Player1Name, "Player 1");
-    SetLabelText(Player2Name, "Player 2");
+    SetLabelText(Player1Name, SideNamesFor(true).Player1);
+    SetLabelText(Player2Name, SideNamesFor(true).Player2);
     if (LevelScoreAndHearts)
         LevelScoreAndHearts->SetActive(false);
     ShowBoard();

@@ -31,8 +31,6 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
   public:
     static constexpr float CAMERA_SIZE_PER_CELL = hexaflip::CAMERA_SIZE_PER_CELL;
     static constexpr float BOARD_OFFSET_PER_COLUMN = hexaflip::BOARD_OFFSET_PER_COLUMN;
-    // The main menu is this scene again: loading it rebuilds every panel.
-    static constexpr const char* MAIN_MENU_SCENE = "Game";
     static constexpr const char* PRODUCT_ID_SUFFIX = "_vop";
 
     hexaflip::GameType GameType = hexaflip::GameType::Classic;  // scene setting

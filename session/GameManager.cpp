@@ -16,6 +16,7 @@
 #include "progress/OleDate.h"
 #include "session/HeartSystem.h"
 #include "session/SaveNotice.h"
+#include "session/SceneNames.h"
 
 namespace hexaflip {
 
@@ -77,7 +78,7 @@ std::string GameManager::ScreenshotPath() const {
 }
 
 void GameManager::LoadMainScene() {
-    engine::SceneManager::LoadScene(MAIN_SCENE);
+    engine::SceneManager::LoadScene(GAME_SCENE);
 }
 
 void GameManager::Load() {

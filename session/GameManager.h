@@ -23,7 +23,6 @@ class SaveNotice;
 
 class GameManager : public engine::Singleton<GameManager> {
   public:
-    static constexpr const char* MAIN_SCENE = "Game";
     static constexpr const char* LEVEL_RESOURCE = "Boards/Levels";
     static constexpr float MAIN_SCENE_DELAY_SECONDS = 2;
     static constexpr const char* SCREENSHOT_FILE = "Capture.png";
