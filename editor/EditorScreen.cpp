@@ -348,14 +348,13 @@ engine::Sequence EditorScreen::UpdateScore(int player1Score, int player2Score, f
                   " computer");
 }
 
-void EditorScreen::ShowWinner(WinType winner) {
-    const GameRules* rules = BoardManager::instance ? BoardManager::instance->Rules() : nullptr;
-    const PieceCounts counts = rules ? rules->Counts() : PieceCounts{};
+void EditorScreen::ShowWinner(const GameResult& gameResult) {
+    const PieceCounts& counts = gameResult.Counts;
     const std::string score =
         std::to_string(counts.Player1) + " : " + std::to_string(counts.Player2);
-    const char* result = winner == WinType::Player1   ? "You win "
-                         : winner == WinType::Player2 ? "The computer wins "
-                                                      : "A draw ";
+    const char* result = gameResult.Winner == WinType::Player1   ? "You win "
+                         : gameResult.Winner == WinType::Player2 ? "The computer wins "
+                                                                 : "A draw ";
     SetStatus(result + score + "; press Edit to change the board");
 }
 

@@ -87,7 +87,7 @@ class EditorScreen : public engine::Singleton<EditorScreen>, public BoardHost {
 
     // The board's host.
     engine::Sequence UpdateScore(int player1Score, int player2Score, float pause) override;
-    void ShowWinner(WinType winner) override;
+    void ShowWinner(const GameResult& result) override;
     void ShowNoMoreMoves() override;
     void UpdateCamera(int x, int y) override;
     void ShowBossLevel(bool boss) override;

@@ -4,6 +4,7 @@
 // flags it reads before it acts, and the screen's part of a move and of the end of a game. The
 // game play manager is the board's host; a board without one plays a one-player game on its own.
 
+#include "board/GameRules.h"
 #include "board/Vocabulary.h"
 #include "engine/Sequence.h"
 
@@ -25,7 +26,9 @@ class BoardHost {
 
     // Writes both counts into the score labels after `pause` seconds.
     virtual engine::Sequence UpdateScore(int player1Score, int player2Score, float pause) = 0;
-    virtual void ShowWinner(WinType winner) = 0;
+    // The end of a game, WINNER_PAUSE_SECONDS after it: the result with both final counts,
+    // already settled in the record.
+    virtual void ShowWinner(const GameResult& result) = 0;
     virtual void ShowNoMoreMoves() = 0;
     // Centres the board of x columns and y rows and fits the camera to it.
     virtual void UpdateCamera(int x, int y) = 0;

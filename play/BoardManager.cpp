@@ -7,7 +7,6 @@
 #include "board/BoardGeometry.h"
 #include "levels/LevelText.h"
 #include "levels/RandomBoard.h"
-#include "platform/GameServiceReports.h"
 #include "play/BoardHost.h"
 #include "play/CellController.h"
 #include "progress/GameState.h"
@@ -275,7 +274,7 @@ void BoardManager::Present(const std::vector<RuleEvent>& events, float scorePaus
             // cannot keep the result from the player.
             if (BoardHost* host = Host())
                 host->CurrentTurn = PlayerTurn::GameOver;
-            StartSequence(ShowWinner(over->Result.Winner));
+            StartSequence(ShowWinner(over->Result));
             RecordResult(over->Result);
         } else if (const auto* passed = std::get_if<TurnPassed>(&event)) {
             BoardHost* host = Host();
@@ -317,13 +316,8 @@ void BoardManager::ShowCaptures(const Captured& captured) {
 }
 
 void BoardManager::RecordResult(const GameResult& result) {
-    GameState* state = GameManager::SavedRecord();
-    if (!Host() || Host()->RecordsResults()) {
-        if (result.LevelScore && state)
-            state->SaveScore(rules->Setup().Level, *result.LevelScore);
-        for (std::string_view achievement : result.Achievements)
-            GameServiceReports::Current().UnlockAchievement(achievement);
-    }
+    if (!Host() || Host()->RecordsResults())
+        GameManager::RecordResult(result, rules->Setup());
 }
 
 void BoardManager::ChangeTurn(CellType cellType) {
@@ -342,13 +336,13 @@ bool BoardManager::CountScoreAndCheckGameOver(float pause) {
     return rules->IsGameOver();
 }
 
-engine::Sequence BoardManager::ShowWinner(WinType winner) {
+engine::Sequence BoardManager::ShowWinner(GameResult result) {
     if (BoardHost* host = Host())
         host->PlayBossAnimation();
     co_await engine::Seconds{WINNER_PAUSE_SECONDS};
     if (BoardHost* host = Host())
-        host->ShowWinner(winner);
-    switch (winner) {
+        host->ShowWinner(result);
+    switch (result.Winner) {
         case WinType::Draw:
             PlaySound(Sound::Draw);
             break;

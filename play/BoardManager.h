@@ -43,8 +43,9 @@ class CellControllerGrid {
 
 // The board of the current game, as the player sees it. The rules live in GameRules; the board
 // builds the cells, turns presses into selections and moves for the rules, and turns what the
-// rules report into animations, sounds, the score labels, the recorded score, the achievements
-// and the winner sequence. The computer's turns are the timed sequence AiProcess.
+// rules report into animations, sounds, the score labels and the winner sequence; a finished
+// game is settled in the record once (GameManager::RecordResult). The computer's turns are the
+// timed sequence AiProcess.
 class BoardManager : public engine::Singleton<BoardManager> {
   public:
     static constexpr float CELL_Z = -0.005f;
@@ -112,7 +113,7 @@ class BoardManager : public engine::Singleton<BoardManager> {
     // The new board from `readGrid`; a grid that cannot be read leaves the old game as it was.
     bool StartBoard(const std::function<CellGrid()>& readGrid);
     void ClearAllCells();
-    engine::Sequence ShowWinner(WinType winner);
+    engine::Sequence ShowWinner(GameResult result);
     CellController* CellAt(int x, int y) const;
     engine::Vector2 BoardPosition(int x, int y) const;
     void BuildCells(const CellGrid& types);

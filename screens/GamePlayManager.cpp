@@ -287,24 +287,18 @@ engine::Sequence GamePlayManager::UpdateScore(int player1Score, int player2Score
     SetLabelText(Player2Score, std::to_string(player2Score));
 }
 
-void GamePlayManager::ShowWinner(WinType winner) {
-    GameState* state = GameManager::SavedRecord();
-    if (state)
-        state->GameStarted = false;
-    if (winner == WinType::Player2 && state && state->CurrentLevel >= 2 && !TwoPlayers)
-        RemoveHeart();
-    OpenGameOverDialog(winner, LabelText(Player1Score), LabelText(Player2Score));
+void GamePlayManager::ShowWinner(const GameResult& result) {
+    OpenGameOverDialog(result);
     ShowTotalScore();
     if (GameOverListener)
-        GameOverListener(winner);
+        GameOverListener(result.Winner);
 }
 
-void GamePlayManager::OpenGameOverDialog(WinType winner, const std::string& player1Score,
-                                         const std::string& player2Score) {
+void GamePlayManager::OpenGameOverDialog(const GameResult& result) {
     if (DialogGameOver == nullptr)
         return;
     if (auto* dialog = DialogGameOver->GetComponent<GameOverDialog>())
-        dialog->Init(winner, player1Score, player2Score);
+        dialog->Init(result, TwoPlayers);
     ShowPanel(DialogGameOver);
 }
 

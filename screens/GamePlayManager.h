@@ -104,7 +104,7 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     void StartTwoPlayerGame();
     // Writes both counts into the score labels after `pause` seconds.
     engine::Sequence UpdateScore(int player1Score, int player2Score, float pause) override;
-    void ShowWinner(WinType winner) override;
+    void ShowWinner(const GameResult& result) override;
     void ShowNoMoreMoves() override;
     // The two lines under "No more moves!": the side that cannot move, and that the other, the
     // side to move, plays out its moves.
@@ -125,10 +125,8 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     // tools that watch a game to its end (headless play).
     std::function<void(WinType)> GameOverListener;
 
-    // Fills the game-over dialog with the result and the texts of both score labels, and shows
-    // it.
-    void OpenGameOverDialog(WinType winner, const std::string& player1Score,
-                            const std::string& player2Score);
+    // Fills the game-over dialog with the result, both counts with it, and shows it.
+    void OpenGameOverDialog(const GameResult& result);
 
   private:
     void ShowBoard();

@@ -15,7 +15,7 @@ rules='
 core/platform          -
 core/board             core/platform
 core/ai                core/board core/platform
-core/progress          core/platform
+core/progress          core/board core/platform
 core/levels            core/board core/ai core/progress core/platform
 core/synth             -
 engine                 -

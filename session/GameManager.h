@@ -52,6 +52,12 @@ class GameManager : public engine::Singleton<GameManager> {
     // The record of the live manager, or null before the start-up scene has loaded one.
     static hexaflip::GameState* SavedRecord();
 
+    // Settles a finished game in the saved record (GameState::RecordResult), once, and shows a
+    // heart it took. Without a record nothing is kept.
+    static void RecordResult(const GameResult& result, const GameSetup& setup);
+    // The levels the game can play: the level texts, or LEVEL_COUNT before they are loaded.
+    int LevelCount() const;
+
     void HeartsAdd(int amount);
     void HeartsRemove();
     void HeartsRefill();

@@ -110,8 +110,7 @@ class ScreenFlowTest : public GameSceneTest {
             if (!hexaflip::PressFirstMove(engine))
                 return false;
         } else if (step == WIN || step == LOSS) {
-            Play().ShowWinner(step == WIN ? hexaflip::WinType::Player1
-                                          : hexaflip::WinType::Player2);
+            EndGame(step == WIN ? hexaflip::WinType::Player1 : hexaflip::WinType::Player2);
         } else {
             engine::ui::Button* button = VisibleButton(step);
             if (button == nullptr || !engine.Press(button->gameObject))
@@ -321,7 +320,7 @@ TEST_P(HeartOnLossTest, OnlyALossFromLevelTwoOnCostsAHeart) {
     Record().CurrentLevel = c.level;
     OpenScene(hexaflip::GameSceneSettings{});
     Steps({"Play", MOVE});
-    Play().ShowWinner(c.winner);
+    EndGame(c.winner);
     EXPECT_EQ(Record().Hearts, c.heartsAfter);
     EXPECT_FALSE(Record().GameStarted);
 }
