@@ -74,9 +74,8 @@ void EditorScreen::Awake() {
     if (!ClaimInstance())
         return;
     BecomeCurrent();
-    EditMode = true;
-    DisableBoardClicks = false;
-    CurrentTurn = PlayerTurn::GameOver;
+    if (BoardManager::instance)
+        BoardManager::instance->EditMode = true;
 }
 
 void EditorScreen::Start() {
@@ -162,9 +161,8 @@ void EditorScreen::SetStatus(const std::string& text) {
 void EditorScreen::EditBoard(const std::string& levelText) {
     BoardManager* board = BoardManager::instance;
     trying = false;
-    EditMode = true;
-    DisableBoardClicks = false;
-    CurrentTurn = PlayerTurn::GameOver;
+    if (board)
+        board->EditMode = true;
     if (board && board->CreateBoardFromText(levelText)) {
         // Playable blockers show, so that a press can open them again; the cells with x + y
         // odd stay hidden: they are never part of the board.
@@ -303,20 +301,17 @@ void EditorScreen::PlayOrEdit() {
         return;
     }
     editedText = EditedText();
-    EditMode = false;
+    board->EditMode = false;
     if (!board->CreateBoardFromText(editedText)) {
-        EditMode = true;
+        board->EditMode = true;
         SetStatus("This board cannot be played");
         return;
     }
     trying = true;
-    DisableBoardClicks = false;
-    CurrentTurn = PlayerTurn::Player1Turn;
     ShowDraft();
     const GameRules* rules = board->Rules();
     if (rules && rules->IsGameOver()) {
         // The board was full, or no side could move: the rules ended it as it was built.
-        CurrentTurn = PlayerTurn::GameOver;
         SetStatus("No one can move on this board");
     } else if (rules && !rules->PlayerCanMakeMove(CellType::Player1)) {
         SetStatus("Your pieces cannot move: press Edit");

@@ -88,6 +88,8 @@ class EditorScreen : public engine::Singleton<EditorScreen>, public BoardHost {
     // The board's host.
     engine::Sequence UpdateScore(int player1Score, int player2Score, float pause) override;
     void ShowWinner(const GameResult& result) override;
+    // No panel of the editor covers the board.
+    bool TakesBoardPresses() const override { return true; }
     void ShowNoMoreMoves() override;
     void UpdateCamera(int x, int y) override;
     void ShowBossLevel(bool boss) override;

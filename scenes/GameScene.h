@@ -19,6 +19,7 @@ class Transform;
 namespace hexaflip {
 
 class BoardFitter;
+class BoardManager;
 
 // Stands in until the publisher's store page is configured.
 inline constexpr const char* DEFAULT_MORE_GAMES_URL = "https://www.hexaflip.example/more-games";
@@ -43,6 +44,7 @@ struct BoardStage {
     engine::Transform* Header = nullptr;
     engine::Transform* BoardRoot = nullptr;
     BoardFitter* Fitter = nullptr;
+    BoardManager* Board = nullptr;
 };
 BoardStage BuildBoardStage();
 

@@ -48,6 +48,14 @@ void GamePlayManager::SetLabelText(engine::ui::Label* label, const std::string& 
         label->text = text;
 }
 
+PlayerTurn GamePlayManager::CurrentTurn() const {
+    return BoardManager::instance ? BoardManager::instance->Turn() : PlayerTurn::GameOver;
+}
+
+bool GamePlayManager::TwoPlayers() const {
+    return BoardManager::instance && BoardManager::instance->TwoPlayers();
+}
+
 void GamePlayManager::Awake() {
     if (!ClaimInstance())
         return;
@@ -242,7 +250,7 @@ void GamePlayManager::ShowTotalScore() {
 
 void GamePlayManager::StartGame() {
     ShowBoard();
-    if (TwoPlayers) {
+    if (TwoPlayers()) {
         StartTwoPlayerGame();
         return;
     }
@@ -262,10 +270,9 @@ void GamePlayManager::StartGame() {
     ShowTotalScore();
 
     DisableBoardClicks = false;
-    TwoPlayers = false;
     // A level that cannot be read leaves the old game, and whose turn it is, as they were.
-    if (!BoardManager::instance || BoardManager::instance->CreateBoard(GameType, level))
-        CurrentTurn = PlayerTurn::Player1Turn;
+    if (BoardManager::instance)
+        BoardManager::instance->CreateBoard(GameType, level);
 }
 
 void GamePlayManager::StartTwoPlayerGame() {
@@ -275,10 +282,8 @@ void GamePlayManager::StartTwoPlayerGame() {
         LevelScoreAndHearts->SetActive(false);
     ShowBoard();
     DisableBoardClicks = false;
-    TwoPlayers = true;
     if (BoardManager::instance)
-        BoardManager::instance->CreateBoard(GameType::Random, 0);
-    CurrentTurn = PlayerTurn::Player1Turn;
+        BoardManager::instance->CreateBoard(GameType::Random, 0, true);
 }
 
 engine::Sequence GamePlayManager::UpdateScore(int player1Score, int player2Score, float pause) {
@@ -298,7 +303,7 @@ void GamePlayManager::OpenGameOverDialog(const GameResult& result) {
     if (DialogGameOver == nullptr)
         return;
     if (auto* dialog = DialogGameOver->GetComponent<GameOverDialog>())
-        dialog->Init(result, TwoPlayers);
+        dialog->Init(result, TwoPlayers());
     ShowPanel(DialogGameOver);
 }
 
@@ -331,7 +336,7 @@ void GamePlayManager::ShowNoMoreMoves() {
     if (!FlashTextObject)
         return;
     // The side to move keeps the turn through the fill; the other one is stuck.
-    const NoMoreMovesLines lines = NoMoreMovesText(CurrentTurn, TwoPlayers);
+    const NoMoreMovesLines lines = NoMoreMovesText(CurrentTurn(), TwoPlayers());
     SetLabelText(NoMoreMovesStuck, lines.stuck);
     SetLabelText(NoMoreMovesPlaysOn, lines.playsOn);
     FlashTextObject->SetActive(false);

@@ -21,10 +21,9 @@ class Label;
 namespace hexaflip {
 
 // The course of play on the game screen: it starts single-player and two-player games, keeps
-// the name, level and score labels, fits the board into the camera and hands the end of a game
-// on. As the board's host it holds the flags the board and the computer turn driver read before
-// they act (CurrentTurn, DifficultyLevel, TwoPlayers, TestAutoPlay, EditMode,
-// DisableBoardClicks).
+// the name, level and score labels, fits the board into the camera and shows the end of a game.
+// The turn and the mode are the board's rules' (CurrentTurn, TwoPlayers read them); the manager
+// keeps only whether a panel covers the board (DisableBoardClicks).
 class GamePlayManager : public engine::Singleton<GamePlayManager>,
                         public BoardHost,
                         public RewardHost {
@@ -34,6 +33,8 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     static constexpr const char* PRODUCT_ID_SUFFIX = "_vop";
 
     hexaflip::GameType GameType = hexaflip::GameType::Classic;  // scene setting
+    // True while a panel or a dialog covers the board: presses on it count for nothing.
+    bool DisableBoardClicks = true;
     engine::ui::Label* Player1Score = nullptr;
     engine::ui::Label* Player2Score = nullptr;
     engine::ui::Label* Player1Name = nullptr;
@@ -59,6 +60,11 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     engine::ui::Label* LevelNumber = nullptr;
     engine::ui::Label* LevelTitle = nullptr;  // the level text's title, under the number
     engine::ui::Label* ScoreNumber = nullptr;
+
+    // The current game's turn and mode, as the board's rules hold them.
+    PlayerTurn CurrentTurn() const;
+    bool TwoPlayers() const;
+    bool TakesBoardPresses() const override { return !DisableBoardClicks; }
 
     void Awake() override;
     // Credits the hearts earned while the scene was closed, and takes the heart of a game left

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameSceneTestFixture.h"
+#include "app/HeadlessPlay.h"
 #include "engine/ui/Label.h"
 #include "kit/SlicedImage.h"
 #include "play/BoardManager.h"
@@ -52,6 +53,11 @@ class BoardScreenTest : public gametest::GameSceneTest {
     }
     engine::GameObject* Find(const char* name) { return engine.FindObject(name); }
     float Alpha(const char* name) { return Find(name)->GetComponent<engine::ui::Label>()->color.a; }
+    // The player's first move, pressed on the board: the turn passes to the second side.
+    void PlayFirstMove() {
+        ASSERT_TRUE(hexaflip::PressFirstMove(engine));
+        ASSERT_EQ(Play().CurrentTurn(), PlayerTurn::Player2Turn);
+    }
 };
 
 TEST_F(BoardScreenTest, TheSideToMoveStandsOutAndTheComputerShowsItIsThinking) {
@@ -61,7 +67,7 @@ TEST_F(BoardScreenTest, TheSideToMoveStandsOutAndTheComputerShowsItIsThinking) {
     EXPECT_FALSE(Find("Player1Thinking")->activeSelf());
     EXPECT_FALSE(Find("Player2Thinking")->activeSelf());
 
-    Play().CurrentTurn = PlayerTurn::Player2Turn;
+    PlayFirstMove();
     RunFrames(1);
     EXPECT_GT(Alpha("Player2Name"), Alpha("Player1Name"));
     EXPECT_TRUE(Find("Player2Thinking")->activeSelf());
@@ -71,7 +77,7 @@ TEST_F(BoardScreenTest, TheSideToMoveStandsOutAndTheComputerShowsItIsThinking) {
 
 TEST_F(BoardScreenTest, TwoPeopleThinkWithoutAnIndicator) {
     Open(hexaflip::Opening::TwoPlayers);
-    Play().CurrentTurn = PlayerTurn::Player2Turn;
+    PlayFirstMove();
     RunFrames(1);
     EXPECT_GT(Alpha("Player2Name"), Alpha("Player1Name"));
     EXPECT_FALSE(Find("Player2Thinking")->activeSelf());
@@ -86,20 +92,22 @@ TEST_F(BoardScreenTest, AutomaticPlayThinksForThePlayerOnlyAfterTheFirstMove) {
     settings.TestAutoPlay = true;
     OpenScene(settings);
     RunFrames(1);
-    ASSERT_EQ(Play().CurrentTurn, PlayerTurn::Player1Turn);
+    ASSERT_EQ(Play().CurrentTurn(), PlayerTurn::Player1Turn);
     EXPECT_FALSE(Find("Player1Thinking")->activeSelf()) << "the first move is the player's";
 
-    Board().Click(6, 2, hexaflip::CellType::Player1);
-    Board().Click(6, 4, hexaflip::CellType::Player1);
+    PlayFirstMove();
     ASSERT_EQ(Board().NumberOfMoves(), 1);
-    Play().CurrentTurn = PlayerTurn::Player1Turn;  // the computer's turn for the player's side
+    // The computer answers for its side; the next turn, the player's, it plays too.
+    for (int i = 0; i < 600 && Play().CurrentTurn() != PlayerTurn::Player1Turn; ++i)
+        RunFrames(1);
+    ASSERT_EQ(Play().CurrentTurn(), PlayerTurn::Player1Turn);
     RunFrames(1);
     EXPECT_TRUE(Find("Player1Thinking")->activeSelf());
 }
 
 TEST_F(BoardScreenTest, TheNoMoreMovesMessageSaysWhoIsStuck) {
     Open(hexaflip::Opening::Level);
-    Play().CurrentTurn = PlayerTurn::Player2Turn;  // the computer plays on
+    PlayFirstMove();  // the computer plays on
     Play().ShowNoMoreMoves();
     EXPECT_TRUE(Play().FlashTextObject->activeSelf());
     EXPECT_EQ(GamePlayManager::LabelText(Play().NoMoreMovesStuck), "You cannot move");

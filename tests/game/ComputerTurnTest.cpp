@@ -26,10 +26,10 @@ TEST_F(BoardTest, SetDifficultyFollowsTheComputerLevelTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.aiLevel);
-        game->DifficultyLevel =
-            c.difficulty == DifficultyLevel::Easy ? DifficultyLevel::Hard : DifficultyLevel::Easy;
+        board->SetDifficulty(c.difficulty == DifficultyLevel::Easy ? 3 : 0);  // the other one
+        ASSERT_NE(board->Difficulty(), c.difficulty);
         EXPECT_EQ(board->SetDifficulty(c.aiLevel), c.minimax);
-        EXPECT_EQ(game->DifficultyLevel, c.difficulty);
+        EXPECT_EQ(board->Difficulty(), c.difficulty);
     }
 }
 
@@ -70,8 +70,8 @@ TEST_P(ComputerMoveTest, MoveIsTheChosenPlayersMoveForTheSeed) {
     EXPECT_EQ(At(expected.DestinationX, expected.DestinationY), CellType::Player2);
     EXPECT_EQ(At(expected.SourceX, expected.SourceY),
               expected.IsJump ? CellType::Empty : CellType::Player2);
-    EXPECT_EQ(game->DifficultyLevel, opponent.difficulty);
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
+    EXPECT_EQ(board->Difficulty(), opponent.difficulty);
+    EXPECT_EQ(board->Turn(), PlayerTurn::Player1Turn);
 }
 
 INSTANTIATE_TEST_SUITE_P(ComputerLevels, ComputerMoveTest, ::testing::Values(0, 1, 2, 3, 4, 10));
@@ -98,7 +98,7 @@ TEST_F(BoardTest, NormalComputerTurnLightsItsMoveAtOneAndAHalfAndMakesItAtThree)
     board->Click(2, 2, CellType::Player1);
     board->Click(2, 4, CellType::Player1);
     const hexaflip::CellGrid afterHuman = board->CellTypes();
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player2Turn);
+    EXPECT_EQ(board->Turn(), PlayerTurn::Player2Turn);
 
     RunFrames(89);
     EXPECT_EQ(board->SelectedCell(), nullptr);

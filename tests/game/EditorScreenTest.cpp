@@ -97,7 +97,7 @@ TEST_F(EditorTest, ADevelopmentBuildOpensTheEditorAsTheBoardsHost) {
     ASSERT_NE(EditorScreen::instance, nullptr);
     EXPECT_EQ(hexaflip::GamePlayManager::instance, nullptr);
     EXPECT_EQ(hexaflip::BoardHost::Current(), EditorScreen::instance);
-    EXPECT_TRUE(Editor().EditMode);
+    EXPECT_TRUE(Board().EditMode);
     EXPECT_EQ(Board().BoardSizeX(), 9);
     EXPECT_EQ(Board().BoardSizeY(), 17);
     EXPECT_EQ(Shown(Editor().EditModeLevelNumber), "1");
@@ -114,7 +114,7 @@ TEST_F(ReleaseEditorTest, AReleaseBuildOffersNoEditor) {
     OpenEditor();
     EXPECT_EQ(EditorScreen::instance, nullptr);
     ASSERT_NE(hexaflip::GamePlayManager::instance, nullptr);
-    EXPECT_TRUE(Play().EditMode);
+    EXPECT_TRUE(Board().EditMode);
 }
 
 TEST_F(ReleaseEditorTest, InAReleaseBuildTheSaveWritesNothing) {
@@ -365,12 +365,12 @@ TEST_F(EditorTest, ATrialGameRecordsNothingAndEditingGoesBackToTheBoard) {
     const hexaflip::CellGrid edited = Board().CellTypes();
     Press("Play");
     EXPECT_TRUE(Editor().Trying());
-    EXPECT_FALSE(Editor().EditMode);
-    EXPECT_EQ(Editor().CurrentTurn, hexaflip::PlayerTurn::Player1Turn);
+    EXPECT_FALSE(Board().EditMode);
+    EXPECT_EQ(Board().Turn(), hexaflip::PlayerTurn::Player1Turn);
     EXPECT_EQ(Shown(Editor().PlayLabel), "Edit");
 
     // The computer plays both sides after the first move, to the end.
-    Editor().TestAutoPlay = true;
+    Board().TestAutoPlay = true;
     const hexaflip::GameRules* rules = Board().Rules();
     ASSERT_NE(rules, nullptr);
     const auto moves = rules->LegalMoves(CellType::Player1);
@@ -392,7 +392,7 @@ TEST_F(EditorTest, ATrialGameRecordsNothingAndEditingGoesBackToTheBoard) {
 
     Press("Play");
     EXPECT_FALSE(Editor().Trying());
-    EXPECT_TRUE(Editor().EditMode);
+    EXPECT_TRUE(Board().EditMode);
     EXPECT_EQ(Board().CellTypes(), edited);
 }
 

@@ -76,8 +76,8 @@ TEST_F(GamePlayManagerTest, StartGameSetsTheLabelsAndBuildsTheCurrentLevel) {
     EXPECT_TRUE(game->LevelScoreAndHearts->activeSelf());
     EXPECT_FALSE(game->StartPanel->activeSelf());
     EXPECT_FALSE(game->DisableBoardClicks);
-    EXPECT_FALSE(game->TwoPlayers);
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
+    EXPECT_FALSE(game->TwoPlayers());
+    EXPECT_EQ(board->Turn(), PlayerTurn::Player1Turn);
     EXPECT_EQ(board->BoardSizeX(), 5);
     EXPECT_EQ(At(2, 4), CellType::Player1);
 }
@@ -98,17 +98,17 @@ TEST_F(GamePlayManagerTest, StartGameWithoutHeartsShowsTheOutOfLivesDialogOverTh
 
 TEST_F(GamePlayManagerTest, TwoPlayerGamesUseAGeneratedBoardUntilTheSceneReloads) {
     game->StartTwoPlayerGame();
-    EXPECT_TRUE(game->TwoPlayers);
+    EXPECT_TRUE(game->TwoPlayers());
     EXPECT_EQ(game->Player1Name->text, "Player 1");
     EXPECT_EQ(game->Player2Name->text, "Player 2");
     EXPECT_FALSE(game->LevelScoreAndHearts->activeSelf());
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
+    EXPECT_EQ(board->Turn(), PlayerTurn::Player1Turn);
     EXPECT_GE(board->BoardSizeX(), 9);
 
     // A restart starts another two-player game, even with a campaign level at hand.
     gameManager->Levels = {LevelText(MakeGrid(3, 5, {{0, 0, CellType::Player1}}))};
     game->StartGame();
-    EXPECT_TRUE(game->TwoPlayers);
+    EXPECT_TRUE(game->TwoPlayers());
     EXPECT_EQ(game->Player1Name->text, "Player 1");
     EXPECT_GE(board->BoardSizeX(), 9);
 }
@@ -133,7 +133,7 @@ TEST_F(GamePlayManagerTest, ShowWinnerShowsTheTotalAndLeavesTheRecordAsSettled) 
         State().UnlockedLevels = c.level;
         State().GameStarted = true;
         State().LevelScore[0] = 77;
-        game->TwoPlayers = c.twoPlayers;
+        board->CreateBoard(hexaflip::GameType::Random, 0, c.twoPlayers);
         game->ScoreNumber->text = "";
         hexaflip::GameResult result;
         result.Winner = c.winner;

@@ -343,13 +343,13 @@ TEST_F(ScreenFlowTest, ALostTwoPlayerGameCostsNothing) {
 TEST_F(ScreenFlowTest, TwoPlayersStickUntilTheMainMenu) {
     OpenScene(hexaflip::GameSceneSettings{});
     Steps({"TwoPlayers", MOVE, "Pause", "Restart"});
-    EXPECT_TRUE(Play().TwoPlayers);
+    EXPECT_TRUE(Play().TwoPlayers());
     EXPECT_EQ(Text(Play().Player1Name), "Player 1");
     EXPECT_FALSE(Play().LevelScoreAndHearts->activeSelf());
     Steps({MOVE, LOSS, "RestartButton"});
-    EXPECT_TRUE(Play().TwoPlayers) << "a restart from the game over is another two-player game";
+    EXPECT_TRUE(Play().TwoPlayers()) << "a restart from the game over is another two-player game";
     Steps({MOVE, WIN, "ExitButton", "Play"});
-    EXPECT_FALSE(Play().TwoPlayers);
+    EXPECT_FALSE(Play().TwoPlayers());
     EXPECT_EQ(Text(Play().Player1Name), "You");
 }
 
