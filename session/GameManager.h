@@ -5,6 +5,7 @@
 // when the application is paused or quits.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ class GameManager : public engine::Singleton<GameManager> {
     // Set by the start-up scene's layout: shown with DAMAGED_DATA_MESSAGE when the level
     // resource cannot be read, since the game scene then cannot open.
     engine::ui::Label* DamagedDataLabel = nullptr;
+    // Set by the start-up scene's layout: called once the levels failed, with the line that
+    // names what was wrong (the file looked for), to show it and a way out.
+    std::function<void(const std::string& detail)> ShowDamagedDataDetail;
 
     void Awake() override;
     void Start() override;
@@ -64,6 +68,8 @@ class GameManager : public engine::Singleton<GameManager> {
 
     // True once the level resource failed to load; the game scene then never opens.
     bool levelDataDamaged() const { return levelDataDamaged_; }
+    // What was wrong with the level data, naming the file: empty while it is sound.
+    const std::string& damagedDataDetail() const { return damagedDataDetail_; }
     // Where releasing S saves the screen.
     std::string ScreenshotPath() const;
     // The notice shown when a save fails; null before the manager has started.
@@ -77,10 +83,12 @@ class GameManager : public engine::Singleton<GameManager> {
     void Save();
     void ReportSaveFailure(const std::string& message, const std::string& reason);
     void LoadAllLevels();
-    void ShowDamagedData();
+    void ReadEveryLevel() const;
+    void ShowDamagedData(const std::string& detail);
 
     std::optional<SaveFile> saveFile;
     bool levelDataDamaged_ = false;
+    std::string damagedDataDetail_;
     SaveNotice* saveNotice_ = nullptr;
     std::string lastSaveError_;
 };
