@@ -217,8 +217,7 @@ TEST_F(BoardTest, APositionComingForTheThirdTimeEndsTheGameWithTheDialog) {
     grid.Set(0, 0, CellType::Player1);
     grid.Set(0, 8, CellType::Player1);
     grid.Set(4, 0, CellType::Player2);
-    PlayLevel(grid);
-    game->TwoPlayers = true;  // both sides pressed here
+    PlayLevelForTwo(grid);  // both sides pressed here
     std::optional<hexaflip::WinType> shown;
     game->GameOverListener = [&](hexaflip::WinType winner) { shown = winner; };
 
@@ -226,13 +225,13 @@ TEST_F(BoardTest, APositionComingForTheThirdTimeEndsTheGameWithTheDialog) {
                                            {0, 4}, {0, 0}, {4, 4}, {4, 0}};
     for (int round = 0; round < 2; ++round) {
         for (size_t i = 0; i < std::size(presses); i += 2) {
-            ASSERT_NE(game->CurrentTurn, PlayerTurn::GameOver) << round << " " << i;
+            ASSERT_NE(board->Turn(), PlayerTurn::GameOver) << round << " " << i;
             board->Click(presses[i].first, presses[i].second, CellType::Player1);
             board->Click(presses[i + 1].first, presses[i + 1].second, CellType::Player1);
         }
     }
     EXPECT_EQ(board->NumberOfMoves(), 8);
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::GameOver);
+    EXPECT_EQ(board->Turn(), PlayerTurn::GameOver);
     EXPECT_EQ(Count(CellType::Empty), 3);
     Advance(hexaflip::BoardManager::WINNER_PAUSE_SECONDS + 0.5f);
     EXPECT_EQ(shown, hexaflip::WinType::Player1);
