@@ -71,8 +71,6 @@ int NumberOf(const std::string& digits) {
 }  // namespace
 
 void EditorScreen::Awake() {
-    if (!ClaimInstance())
-        return;
     BecomeCurrent();
     if (BoardManager::instance)
         BoardManager::instance->EditMode = true;

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/Component.h"
 #include "engine/Sequence.h"
-#include "engine/Singleton.h"
 #include "kit/Kit.h"
 #include "levels/LevelDraft.h"
 #include "play/BoardHost.h"
@@ -30,7 +30,8 @@ namespace hexaflip {
 
 class BoardFitter;
 
-class EditorScreen : public engine::Singleton<EditorScreen>, public BoardHost {
+// One per editor scene, reached as the board's host (BoardHost::Current): nothing else calls it.
+class EditorScreen : public engine::Component, public BoardHost {
   public:
     // Set by the layout.
     engine::ui::Label* EditModeLevelNumber = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "kit/DialogControls.h"
 #include "kit/Kit.h"
+#include "kit/LabelText.h"
 #include "play/BoardManager.h"
 #include "play/CellController.h"
 #include "screens/GamePlayManager.h"
@@ -107,16 +108,16 @@ void GameOverDialog::Init(const GameResult& gameResult, bool twoPlayers) {
             result = DRAW_TEXT;
             break;
     }
-    GamePlayManager::SetLabelText(Title, title);
-    GamePlayManager::SetLabelText(ResultText, result);
-    GamePlayManager::SetLabelText(Player1Caption, SideNamesFor(twoPlayers).Player1);
-    GamePlayManager::SetLabelText(Player2Caption, SideNamesFor(twoPlayers).Player2);
+    kit::SetLabelText(Title, title);
+    kit::SetLabelText(ResultText, result);
+    kit::SetLabelText(Player1Caption, SideNamesFor(twoPlayers).Player1);
+    kit::SetLabelText(Player2Caption, SideNamesFor(twoPlayers).Player2);
 
     const GameState* state = GameManager::SavedRecord();
     std::string best;
     if (state && !twoPlayers)
         best = "Best score: " + std::to_string(state->GetScore(state->CurrentLevel));
-    GamePlayManager::SetLabelText(LevelScore, best);
+    kit::SetLabelText(LevelScore, best);
     if (NextButton) {
         NextButton->SetActive(state && !twoPlayers &&
                               state->UnlockedLevels >= state->CurrentLevel + 1);
@@ -127,8 +128,8 @@ void GameOverDialog::Init(const GameResult& gameResult, bool twoPlayers) {
         const bool nextShown = NextButton && NextButton->activeSelf();
         Card->sizeDelta.y = CARD_HEIGHT - (nextShown ? 0 : NEXT_ROW_HEIGHT);
     }
-    GamePlayManager::SetLabelText(Player1Score, std::to_string(gameResult.Counts.Player1));
-    GamePlayManager::SetLabelText(Player2Score, std::to_string(gameResult.Counts.Player2));
+    kit::SetLabelText(Player1Score, std::to_string(gameResult.Counts.Player1));
+    kit::SetLabelText(Player2Score, std::to_string(gameResult.Counts.Player2));
     LayOutMiniBoard();
 }
 

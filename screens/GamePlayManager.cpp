@@ -9,6 +9,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/LabelText.h"
 #include "kit/ModalDialog.h"
 #include "play/BoardManager.h"
 #include "progress/GameState.h"
@@ -38,15 +39,6 @@ int64_t TotalScore(const GameState& state) {
     return std::accumulate(state.LevelScore.begin(), state.LevelScore.end(), int64_t{0});
 }
 }  // namespace
-
-std::string GamePlayManager::LabelText(const engine::ui::Label* label) {
-    return label ? label->text : std::string();
-}
-
-void GamePlayManager::SetLabelText(engine::ui::Label* label, const std::string& text) {
-    if (label)
-        label->text = text;
-}
 
 PlayerTurn GamePlayManager::CurrentTurn() const {
     return BoardManager::instance ? BoardManager::instance->Turn() : PlayerTurn::GameOver;
@@ -245,7 +237,7 @@ void GamePlayManager::LoadLevel(int level) {
 
 void GamePlayManager::ShowTotalScore() {
     if (const GameState* state = GameManager::SavedRecord())
-        SetLabelText(ScoreNumber, std::to_string(TotalScore(*state)));
+        kit::SetLabelText(ScoreNumber, std::to_string(TotalScore(*state)));
 }
 
 void GamePlayManager::StartGame() {
@@ -256,8 +248,8 @@ void GamePlayManager::StartGame() {
     }
     if (LevelScoreAndHearts)
         LevelScoreAndHearts->SetActive(true);
-    SetLabelText(Player1Name, SideNamesFor(false).Player1);
-    SetLabelText(Player2Name, SideNamesFor(false).Player2);
+    kit::SetLabelText(Player1Name, SideNamesFor(false).Player1);
+    kit::SetLabelText(Player2Name, SideNamesFor(false).Player2);
 
     const GameState* state = GameManager::SavedRecord();
     if (state && state->Hearts <= 0) {
@@ -265,8 +257,8 @@ void GamePlayManager::StartGame() {
         return;
     }
     const int level = state ? state->CurrentLevel : GameState().CurrentLevel;
-    SetLabelText(LevelNumber, std::to_string(level));
-    SetLabelText(LevelTitle, LevelItem::TitleOf(level));
+    kit::SetLabelText(LevelNumber, std::to_string(level));
+    kit::SetLabelText(LevelTitle, LevelItem::TitleOf(level));
     ShowTotalScore();
 
     DisableBoardClicks = false;
@@ -276,8 +268,8 @@ void GamePlayManager::StartGame() {
 }
 
 void GamePlayManager::StartTwoPlayerGame() {
-    SetLabelText(Player1Name, SideNamesFor(true).Player1);
-    SetLabelText(Player2Name, SideNamesFor(true).Player2);
+    kit::SetLabelText(Player1Name, SideNamesFor(true).Player1);
+    kit::SetLabelText(Player2Name, SideNamesFor(true).Player2);
     if (LevelScoreAndHearts)
         LevelScoreAndHearts->SetActive(false);
     ShowBoard();
@@ -288,8 +280,8 @@ void GamePlayManager::StartTwoPlayerGame() {
 
 engine::Sequence GamePlayManager::UpdateScore(int player1Score, int player2Score, float pause) {
     co_await engine::Seconds{pause};
-    SetLabelText(Player1Score, std::to_string(player1Score));
-    SetLabelText(Player2Score, std::to_string(player2Score));
+    kit::SetLabelText(Player1Score, std::to_string(player1Score));
+    kit::SetLabelText(Player2Score, std::to_string(player2Score));
 }
 
 void GamePlayManager::ShowWinner(const GameResult& result) {
@@ -337,8 +329,8 @@ void GamePlayManager::ShowNoMoreMoves() {
         return;
     // The side to move keeps the turn through the fill; the other one is stuck.
     const NoMoreMovesLines lines = NoMoreMovesText(CurrentTurn(), TwoPlayers());
-    SetLabelText(NoMoreMovesStuck, lines.stuck);
-    SetLabelText(NoMoreMovesPlaysOn, lines.playsOn);
+    kit::SetLabelText(NoMoreMovesStuck, lines.stuck);
+    kit::SetLabelText(NoMoreMovesPlaysOn, lines.playsOn);
     FlashTextObject->SetActive(false);
     FlashTextObject->SetActive(true);
 }

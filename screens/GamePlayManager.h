@@ -20,6 +20,7 @@ class Label;
 
 namespace hexaflip {
 
+// One load of the game screen (GameManager, its pair, keeps the record for the whole run).
 // The course of play on the game screen: it starts single-player and two-player games, keeps
 // the name, level and score labels, fits the board into the camera and shows the end of a game.
 // The turn and the mode are the board's rules' (CurrentTurn, TwoPlayers read them); the manager
@@ -122,10 +123,6 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     void UpdateCamera(int x, int y) override;
     void ShowBossLevel(bool boss) override;
     void PlayBossAnimation() override;
-
-    // The text a label shows ("" for a missing label).
-    static std::string LabelText(const engine::ui::Label* label);
-    static void SetLabelText(engine::ui::Label* label, const std::string& text);
 
     // Told the result at the game-over moment, after the dialog has been asked to open: for
     // tools that watch a game to its end (headless play).

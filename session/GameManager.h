@@ -2,7 +2,8 @@
 
 // The manager that lives from the start-up scene to the end of the run: it owns the saved record
 // and the level texts, loads both at start-up, opens the game scene, and writes the save file
-// when the application is paused or quits.
+// when the application is paused or quits. (GamePlayManager, its pair, runs the game screen of
+// one load of the game scene.)
 
 #include <cstdint>
 #include <functional>

@@ -8,6 +8,7 @@
 #include "GameSceneTestFixture.h"
 #include "app/HeadlessPlay.h"
 #include "engine/ui/Label.h"
+#include "kit/LabelText.h"
 #include "kit/SlicedImage.h"
 #include "play/BoardManager.h"
 #include "screens/TurnIndicator.h"
@@ -110,8 +111,8 @@ TEST_F(BoardScreenTest, TheNoMoreMovesMessageSaysWhoIsStuck) {
     PlayFirstMove();  // the computer plays on
     Play().ShowNoMoreMoves();
     EXPECT_TRUE(Play().FlashTextObject->activeSelf());
-    EXPECT_EQ(GamePlayManager::LabelText(Play().NoMoreMovesStuck), "You cannot move");
-    EXPECT_EQ(GamePlayManager::LabelText(Play().NoMoreMovesPlaysOn), "The enemy fills the board");
+    EXPECT_EQ(hexaflip::kit::LabelText(Play().NoMoreMovesStuck), "You cannot move");
+    EXPECT_EQ(hexaflip::kit::LabelText(Play().NoMoreMovesPlaysOn), "The enemy fills the board");
 }
 
 }  // namespace

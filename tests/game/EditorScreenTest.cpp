@@ -52,7 +52,9 @@ class EditorTest : public gametest::GameSceneTest {
         RunFrames(1);
     }
 
-    static EditorScreen& Editor() { return *EditorScreen::instance; }
+    static EditorScreen& Editor() {
+        return *dynamic_cast<EditorScreen*>(hexaflip::BoardHost::Current());
+    }
 
     void Press(const std::string& name) {
         const auto button = engine::ui::FindPressableButton(name);
@@ -94,9 +96,9 @@ class EditorTest : public gametest::GameSceneTest {
 
 TEST_F(EditorTest, ADevelopmentBuildOpensTheEditorAsTheBoardsHost) {
     OpenEditor();
-    ASSERT_NE(EditorScreen::instance, nullptr);
+    ASSERT_NE(dynamic_cast<EditorScreen*>(hexaflip::BoardHost::Current()), nullptr);
     EXPECT_EQ(hexaflip::GamePlayManager::instance, nullptr);
-    EXPECT_EQ(hexaflip::BoardHost::Current(), EditorScreen::instance);
+    EXPECT_EQ(hexaflip::BoardHost::Current(), &Editor());
     EXPECT_TRUE(Board().EditMode);
     EXPECT_EQ(Board().BoardSizeX(), 9);
     EXPECT_EQ(Board().BoardSizeY(), 17);
@@ -112,7 +114,7 @@ class ReleaseEditorTest : public EditorTest {
 
 TEST_F(ReleaseEditorTest, AReleaseBuildOffersNoEditor) {
     OpenEditor();
-    EXPECT_EQ(EditorScreen::instance, nullptr);
+    EXPECT_EQ(dynamic_cast<EditorScreen*>(hexaflip::BoardHost::Current()), nullptr);
     ASSERT_NE(hexaflip::GamePlayManager::instance, nullptr);
     EXPECT_TRUE(Board().EditMode);
 }
@@ -122,7 +124,7 @@ TEST_F(ReleaseEditorTest, InAReleaseBuildTheSaveWritesNothing) {
     settings.ExportFolder = (exportFolder / "Boards").string();
     hexaflip::BuildEditorScene(settings);
     RunFrames(2);
-    ASSERT_NE(EditorScreen::instance, nullptr);
+    ASSERT_NE(dynamic_cast<EditorScreen*>(hexaflip::BoardHost::Current()), nullptr);
     Editor().SaveBoard();
     EXPECT_FALSE(fs::exists(exportFolder / "Boards"));
 }

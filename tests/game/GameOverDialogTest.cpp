@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/LabelText.h"
 #include "play/CellController.h"
 #include "screens/GameOverDialog.h"
 
@@ -30,7 +31,7 @@ class GameOverDialogTest : public gametest::GameSceneTest {
     }
     GameOverDialog& Dialog() { return *Play().DialogGameOver->GetComponent<GameOverDialog>(); }
     static std::string Text(const engine::ui::Label* label) {
-        return hexaflip::GamePlayManager::LabelText(label);
+        return hexaflip::kit::LabelText(label);
     }
     static hexaflip::GameResult ResultOf(WinType winner, int player1, int player2) {
         hexaflip::GameResult result;

@@ -11,6 +11,7 @@
 #include "app/HeadlessPlay.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiLayout.h"
+#include "kit/LabelText.h"
 #include "progress/OleDate.h"
 #include "screens/GameOverDialog.h"
 
@@ -56,7 +57,7 @@ const char* NameOf(Screen s) {
 }
 
 std::string Text(const engine::ui::Label* label) {
-    return GamePlayManager::LabelText(label);
+    return hexaflip::kit::LabelText(label);
 }
 
 // Steps that are not buttons.
