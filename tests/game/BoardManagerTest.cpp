@@ -48,8 +48,9 @@ TEST_F(BoardCreationTest, ABoardOfBlockersOnlyEndsAtCreationAsADrawOfNothing) {
     EXPECT_EQ(Score2(), "0");
     EXPECT_TRUE(reports.Unlocked(hexaflip::PlayServiceId::achievement_its_a_draw));
     EXPECT_EQ(bossAnimPlays, 1);  // the winner sequence started
-    // The caller still hands the turn to player one.
-    EXPECT_EQ(board->Turn(), PlayerTurn::Player1Turn);
+    // The turn is the rules': the game ended as it was made, so it is nobody's.
+    EXPECT_EQ(board->Turn(), PlayerTurn::GameOver);
+    EXPECT_EQ(game->CurrentTurn(), PlayerTurn::GameOver);
 }
 
 // The cell lines of a grid: its level text without the Board line.
