@@ -39,6 +39,8 @@ BoardImages DrawBoardImages(float pixelsPerUnit) {
     drawn.selected = art::SelectionRing(pixels(0.84f), SELECTED_COLOR);
     drawn.cloneArea = art::CloneMarker(tileW, tileH, CLONE_COLOR);
     drawn.jumpArea = art::JumpMarker(tileW, tileH, JUMP_COLOR);
+    drawn.player1LastMove = art::LastMoveMark(tileW, tileH, PLAYER1_COLOR);
+    drawn.player2LastMove = art::LastMoveMark(tileW, tileH, PLAYER2_COLOR);
     for (uint32_t i = 0; i < drawn.player1Splatters.size(); ++i) {
         drawn.player1Splatters[i] = art::Splatter(pixels(0.9f), PLAYER1_COLOR, i + 1);
         drawn.player2Splatters[i] = art::Splatter(pixels(0.9f), PLAYER2_COLOR, i + 11);

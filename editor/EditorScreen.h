@@ -28,8 +28,6 @@ class RectTransform;
 
 namespace hexaflip {
 
-class BoardFitter;
-
 // One per editor scene, reached as the board's host (BoardHost::Current): nothing else calls it.
 class EditorScreen : public engine::Component, public BoardHost {
   public:
@@ -50,7 +48,6 @@ class EditorScreen : public engine::Component, public BoardHost {
     // Set by the scene.
     engine::Transform* GameBoard = nullptr;
     engine::Camera* GameCamera = nullptr;
-    BoardFitter* Fitter = nullptr;  // told to keep the board beside the panel when wide
     std::filesystem::path ExportFolder;
     int OpenLevel = 0;  // the campaign level to open first; 0 opens a new shape
 

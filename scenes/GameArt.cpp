@@ -36,6 +36,8 @@ BoardSprites MakeBoardSprites(float pixelsPerUnit) {
     sprites.selected = sprite(images.selected);
     sprites.cloneArea = sprite(images.cloneArea);
     sprites.jumpArea = sprite(images.jumpArea);
+    sprites.player1LastMove = sprite(images.player1LastMove);
+    sprites.player2LastMove = sprite(images.player2LastMove);
     for (size_t i = 0; i < images.player1Splatters.size(); ++i) {
         sprites.player1Splatters[i] = sprite(images.player1Splatters[i]);
         sprites.player2Splatters[i] = sprite(images.player2Splatters[i]);

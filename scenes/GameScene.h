@@ -11,6 +11,7 @@
 #include "session/SceneNames.h"
 
 namespace engine {
+class SpriteRenderer;
 class Camera;
 class Engine;
 class Transform;
@@ -18,7 +19,6 @@ class Transform;
 
 namespace hexaflip {
 
-class BoardFitter;
 class BoardManager;
 
 // Stands in until the publisher's store page is configured.
@@ -43,7 +43,7 @@ struct BoardStage {
     engine::Camera* Camera = nullptr;
     engine::Transform* Header = nullptr;
     engine::Transform* BoardRoot = nullptr;
-    BoardFitter* Fitter = nullptr;
+    engine::SpriteRenderer* Backdrop = nullptr;
     BoardManager* Board = nullptr;
 };
 BoardStage BuildBoardStage();

@@ -9,9 +9,11 @@
 #include "engine/GameObject.h"
 #include "engine/Sequence.h"
 #include "engine/Singleton.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "play/BoardHost.h"
 #include "screens/BoardCamera.h"
+#include "screens/Celebration.h"
 #include "services/RewardHost.h"
 
 namespace engine::ui {
@@ -61,6 +63,12 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     engine::ui::Label* LevelNumber = nullptr;
     engine::ui::Label* LevelTitle = nullptr;  // the level text's title, under the number
     engine::ui::Label* ScoreNumber = nullptr;
+    // The shower over the board when a game is won.
+    Celebration* VictoryCelebration = nullptr;
+    // The boss level's introduction card, its title line, and the backdrop it tints.
+    engine::GameObject* BossIntro = nullptr;
+    engine::ui::Label* BossIntroTitle = nullptr;
+    engine::SpriteRenderer* Backdrop = nullptr;
 
     // The current game's turn and mode, as the board's rules hold them.
     PlayerTurn CurrentTurn() const;
@@ -123,6 +131,8 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     void UpdateCamera(int x, int y) override;
     void ShowBossLevel(bool boss) override;
     void PlayBossAnimation() override;
+    // The winner's shower: the player's win against the computer, either side's among two.
+    void Celebrate(WinType winner) override;
 
     // Told the result at the game-over moment, after the dialog has been asked to open: for
     // tools that watch a game to its end (headless play).
