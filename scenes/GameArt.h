@@ -7,7 +7,6 @@
 #include <array>
 #include <memory>
 
-#include "board/CellGrid.h"
 #include "engine/Sprite.h"
 
 namespace hexaflip {
@@ -24,6 +23,8 @@ struct BoardSprites {
     engine::Sprite selected;
     engine::Sprite cloneArea;
     engine::Sprite jumpArea;
+    engine::Sprite player1LastMove;
+    engine::Sprite player2LastMove;
     std::array<engine::Sprite, 3> player1Splatters;
     std::array<engine::Sprite, 3> player2Splatters;
 };
@@ -52,9 +53,5 @@ UiSprites MakeUiSprites();
 // over height; the screen's when not given), so that stretched over the view its cells stay
 // regular hexagons.
 engine::Sprite MakeBackgroundSprite(float aspect = 0);
-
-// A board as the game draws it (tiles and pieces, no blockers), as large as fits in
-// `maxWidth` x `maxHeight` pixels, on a transparent ground: a level's thumbnail.
-engine::Image DrawBoardPicture(const CellGrid& cells, int maxWidth, int maxHeight);
 
 }  // namespace hexaflip

@@ -79,7 +79,7 @@ void BuildStartupScene() {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->orthographicSize = CAMERA_SIZE;
-    camera->backgroundColor = HONEYCOMB_BOTTOM;
+    camera->backgroundColor = BoardColors::BACKDROP_BOTTOM;
     const float pixelsPerUnit = camera->pixelsPerUnit();
 
     // The game scene's honeycomb, drawn once for both.
@@ -116,9 +116,9 @@ void RegisterStartupScene(Engine& engine) {
     // The game manager opens "Game" 2 seconds after start-up. Until the game scene is built in
     // (RegisterGameScene, called after this, replaces it), that is an empty scene, so the
     // scene change cannot fail.
-    engine.RegisterScene(GameManager::MAIN_SCENE, [] {
+    engine.RegisterScene(GAME_SCENE, [] {
         GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor =
-            HONEYCOMB_BOTTOM;
+            BoardColors::BACKDROP_BOTTOM;
     });
 }
 
