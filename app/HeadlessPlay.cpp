@@ -38,12 +38,13 @@ bool BoardReady() {
     const GamePlayManager* play = GamePlayManager::instance;
     const BoardManager* board = BoardManager::instance;
     return play != nullptr && board != nullptr && board->GetBoard().SizeX() > 0 &&
-           play->CurrentTurn == PlayerTurn::Player1Turn;
+           board->Turn() == PlayerTurn::Player1Turn;
 }
 
 std::string WhyNoGame() {
     if (GameManager::instance != nullptr && GameManager::instance->levelDataDamaged())
-        return "the level resource cannot be read";
+        return "the level resource cannot be read (" + GameManager::instance->damagedDataDetail() +
+               ")";
     const GamePlayManager* play = GamePlayManager::instance;
     if (play == nullptr)
         return "the game scene did not open";

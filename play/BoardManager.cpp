@@ -7,7 +7,6 @@
 #include "board/BoardGeometry.h"
 #include "levels/LevelText.h"
 #include "levels/RandomBoard.h"
-#include "platform/GameServiceReports.h"
 #include "play/BoardHost.h"
 #include "play/CellController.h"
 #include "progress/GameState.h"
@@ -44,7 +43,7 @@ engine::Vector2 BoardManager::BoardPosition(int x, int y) const {
 }
 
 bool BoardManager::OnePlayerGame() const {
-    return !(Host() && Host()->TwoPlayers);
+    return !TwoPlayers();
 }
 
 CellGrid BoardManager::BoardReader(int level) {
@@ -87,16 +86,17 @@ void BoardManager::ClearAllCells() {
         engine::Destroy(child->gameObject);
 }
 
-bool BoardManager::CreateBoard(GameType gameType, int level) {
+bool BoardManager::CreateBoard(GameType gameType, int level, bool twoPlayers) {
     return StartBoard(
-        [&] { return gameType == GameType::Random ? CreateRandomBoard(0) : BoardReader(level); });
+        [&] { return gameType == GameType::Random ? CreateRandomBoard(0) : BoardReader(level); },
+        twoPlayers);
 }
 
 bool BoardManager::CreateBoardFromText(const std::string& levelText) {
-    return StartBoard([&] { return ReadBoard(levelText); });
+    return StartBoard([&] { return ReadBoard(levelText); }, false);
 }
 
-bool BoardManager::StartBoard(const std::function<CellGrid()>& readGrid) {
+bool BoardManager::StartBoard(const std::function<CellGrid()>& readGrid, bool twoPlayers) {
     // The grid is read first: a level that cannot be read leaves the old board in play.
     const bool wasBoss = isBossLevel;
     isBossLevel = false;
@@ -105,7 +105,7 @@ bool BoardManager::StartBoard(const std::function<CellGrid()>& readGrid) {
     try {
         CellGrid types = readGrid();
         newRules.emplace(std::move(types),
-                         GameSetup{!OnePlayerGame(), state ? state->CurrentLevel : 0, isBossLevel});
+                         GameSetup{twoPlayers, state ? state->CurrentLevel : 0, isBossLevel});
     } catch (const LevelTextError&) {
         isBossLevel = wasBoss;
         return false;
@@ -119,6 +119,7 @@ bool BoardManager::StartBoard(const std::function<CellGrid()>& readGrid) {
     StopAllSequences();
     ClearAllCells();
     selectedCell = nullptr;
+    lastMove.clear();
     endGame = false;
     rules = std::move(newRules);
 
@@ -162,10 +163,10 @@ void BoardManager::BuildCells(const CellGrid& types) {
 void BoardManager::Click(int x, int y, CellType cellType) {
     BoardHost* game = Host();
     CellController* pressed = CellAt(x, y);
-    if (!game || !pressed || !rules || game->DisableBoardClicks)
+    if (!game || !pressed || !rules || !game->TakesBoardPresses())
         return;
 
-    if (game->EditMode) {
+    if (EditMode) {
         if (rules->CycleCell(x, y)) {
             pressed->CellType = rules->Grid().At(x, y);
             pressed->UpdateCell();
@@ -179,16 +180,16 @@ void BoardManager::Click(int x, int y, CellType cellType) {
     if (rules->InFill())
         return;
 
+    const PlayerTurn turn = rules->Turn();
     CellType side = cellType;
-    if (game->TwoPlayers) {
-        if (game->CurrentTurn == PlayerTurn::Player1Turn)
+    if (TwoPlayers()) {
+        if (turn == PlayerTurn::Player1Turn)
             side = CellType::Player1;
-        else if (game->CurrentTurn == PlayerTurn::Player2Turn)
+        else if (turn == PlayerTurn::Player2Turn)
             side = CellType::Player2;
     }
-    const bool sidesTurn =
-        (side == CellType::Player1 && game->CurrentTurn == PlayerTurn::Player1Turn) ||
-        (side == CellType::Player2 && game->CurrentTurn == PlayerTurn::Player2Turn);
+    const bool sidesTurn = (side == CellType::Player1 && turn == PlayerTurn::Player1Turn) ||
+                           (side == CellType::Player2 && turn == PlayerTurn::Player2Turn);
     if (!sidesTurn)
         return;
 
@@ -217,7 +218,7 @@ void BoardManager::Click(int x, int y, CellType cellType) {
         state->GameStartedTime = OleDate::Now();
     }
     // Every accepted destination counts as a human move, even one that the rules then ignore.
-    Present(rules->ApplyMove(sourceX, sourceY, x, y, side, true), SCORE_PAUSE_SECONDS);
+    Present(rules->ApplyMove(sourceX, sourceY, x, y, side, true), SCORE_PAUSE_SECONDS, true);
 }
 
 void BoardManager::ResetCells() {
@@ -259,10 +260,10 @@ void BoardManager::MakeMove(int sourceX, int sourceY, int destX, int destY, Cell
         Present(rules->ApplyMove(sourceX, sourceY, destX, destY, player), SCORE_PAUSE_SECONDS);
 }
 
-void BoardManager::Present(const std::vector<RuleEvent>& events, float scorePause) {
+void BoardManager::Present(const std::vector<RuleEvent>& events, float scorePause, bool byHuman) {
     for (const RuleEvent& event : events) {
         if (const auto* moved = std::get_if<Moved>(&event)) {
-            ShowMove(*moved);
+            ShowMove(*moved, byHuman);
             if (BoardHost* host = Host())
                 host->MoveMade();
         } else if (const auto* captured = std::get_if<Captured>(&event)) {
@@ -273,19 +274,14 @@ void BoardManager::Present(const std::vector<RuleEvent>& events, float scorePaus
                                                 scorePause));
             }
         } else if (const auto* over = std::get_if<GameOver>(&event)) {
-            // The game is over for the screen before the score is stored: a store that fails
-            // cannot keep the result from the player.
-            if (BoardHost* host = Host())
-                host->CurrentTurn = PlayerTurn::GameOver;
-            StartSequence(ShowWinner(over->Result.Winner));
+            // The winner sequence starts before the score is stored: a store that fails cannot
+            // keep the result from the player.
+            StartSequence(ShowWinner(over->Result));
             RecordResult(over->Result);
         } else if (const auto* passed = std::get_if<TurnPassed>(&event)) {
-            BoardHost* host = Host();
-            if (host)
-                host->CurrentTurn = passed->Turn;
             const bool computerMoves =
-                host && ((OnePlayerGame() && passed->Turn == PlayerTurn::Player2Turn) ||
-                         host->TestAutoPlay);
+                Host() &&
+                ((OnePlayerGame() && passed->Turn == PlayerTurn::Player2Turn) || TestAutoPlay);
             if (computerMoves)
                 StartSequence(AiProcess(COMPUTER_PAUSE_SECONDS, passed->Mover, false));
         } else if (const auto* fill = std::get_if<FillMove>(&event)) {
@@ -294,19 +290,43 @@ void BoardManager::Present(const std::vector<RuleEvent>& events, float scorePaus
     }
 }
 
-void BoardManager::ShowMove(const Moved& moved) {
+bool BoardManager::ReducedMotion() {
+    const GameState* state = GameManager::SavedRecord();
+    return state && state->ReducedMotion;
+}
+
+void BoardManager::ShowMove(const Moved& moved, bool byHuman) {
     CellController* source = CellAt(moved.Source.X, moved.Source.Y);
     CellController* destination = CellAt(moved.Destination.X, moved.Destination.Y);
     const engine::Vector2 sourcePosition = BoardPosition(moved.Source.X, moved.Source.Y);
-    if (moved.Kind == MoveKind::Jump) {
+    const bool jump = moved.Kind == MoveKind::Jump;
+    using Arrival = CellController::Arrival;
+    const Arrival arrival = ReducedMotion() ? Arrival::Burst : jump ? Arrival::Leap : Arrival::Grow;
+    if (jump) {
         PlaySound(Sound::Jump);
-        source->Jump(false, moved.Player, sourcePosition);
+        source->Jump(false, moved.Player, sourcePosition, arrival);
     } else {
         PlaySound(Sound::Move);
     }
-    destination->Jump(true, moved.Player, sourcePosition);
+    destination->Jump(true, moved.Player, sourcePosition, arrival);
     ResetCells();
     selectedCell = nullptr;
+    MarkLastMove(moved, byHuman);
+}
+
+void BoardManager::MarkLastMove(const Moved& moved, bool byHuman) {
+    for (const CellPosition& cell : lastMove) {
+        if (CellController* marked = CellAt(cell.X, cell.Y))
+            marked->LastMoveEnabled(CellType::Empty);
+    }
+    lastMove.clear();
+    // Against the computer the player knows their own move; the computer's stays lit until then.
+    // Two players each need to see what the other did.
+    if (byHuman && OnePlayerGame())
+        return;
+    lastMove = {moved.Source, moved.Destination};
+    for (const CellPosition& cell : lastMove)
+        CellAt(cell.X, cell.Y)->LastMoveEnabled(moved.Player);
 }
 
 void BoardManager::ShowCaptures(const Captured& captured) {
@@ -319,15 +339,8 @@ void BoardManager::ShowCaptures(const Captured& captured) {
 }
 
 void BoardManager::RecordResult(const GameResult& result) {
-    GameState* state = GameManager::SavedRecord();
-    if (!Host() || Host()->RecordsResults()) {
-        if (result.LevelScore && state) {
-            state->SaveStars(rules->Setup().Level, result.Stars);
-            state->SaveScore(rules->Setup().Level, *result.LevelScore);
-        }
-        for (std::string_view achievement : result.Achievements)
-            GameServiceReports::Current().UnlockAchievement(achievement);
-    }
+    if (!Host() || Host()->RecordsResults())
+        GameManager::RecordResult(result, rules->Setup());
 }
 
 void BoardManager::ChangeTurn(CellType cellType) {
@@ -346,13 +359,15 @@ bool BoardManager::CountScoreAndCheckGameOver(float pause) {
     return rules->IsGameOver();
 }
 
-engine::Sequence BoardManager::ShowWinner(WinType winner) {
-    if (BoardHost* host = Host())
+engine::Sequence BoardManager::ShowWinner(GameResult result) {
+    if (BoardHost* host = Host()) {
         host->PlayBossAnimation();
+        host->Celebrate(result.Winner);
+    }
     co_await engine::Seconds{WINNER_PAUSE_SECONDS};
     if (BoardHost* host = Host())
-        host->ShowWinner(winner);
-    switch (winner) {
+        host->ShowWinner(result);
+    switch (result.Winner) {
         case WinType::Draw:
             PlaySound(Sound::Draw);
             break;

@@ -43,12 +43,16 @@ class CellControllerGrid {
 
 // The board of the current game, as the player sees it. The rules live in GameRules; the board
 // builds the cells, turns presses into selections and moves for the rules, and turns what the
-// rules report into animations, sounds, the score labels, the recorded score, the achievements
-// and the winner sequence. The computer's turns are the timed sequence AiProcess.
+// rules report into animations, sounds, the score labels and the winner sequence; a finished
+// game is settled in the record once (GameManager::RecordResult). The computer's turns are the
+// timed sequence AiProcess.
 class BoardManager : public engine::Singleton<BoardManager> {
   public:
     static constexpr float CELL_Z = -0.005f;
     static constexpr float COMPUTER_PAUSE_SECONDS = 1.5f;
+    // Each of the computer's two pauses, before it lights its move and before it makes it, when
+    // the player asks for a fast computer.
+    static constexpr float FAST_COMPUTER_SECONDS = 0.4f;
     static constexpr float FILL_PAUSE_SECONDS = 0.05f;
     static constexpr float FILL_ANNOUNCE_SECONDS = 2.0f;
     static constexpr float SCORE_PAUSE_SECONDS = 1.5f;
@@ -60,6 +64,16 @@ class BoardManager : public engine::Singleton<BoardManager> {
     // a CellController).
     engine::Transform* Board = nullptr;
     engine::Prefab TileTemplate;
+    // Scene settings: the computer plays both sides; presses edit cells (the editor switches it).
+    bool TestAutoPlay = false;
+    bool EditMode = false;
+
+    // Whose turn it is and whether two people play, as the rules of the current board hold
+    // them: GameOver and one player before the first board.
+    PlayerTurn Turn() const { return rules ? rules->Turn() : PlayerTurn::GameOver; }
+    bool TwoPlayers() const { return rules && rules->Setup().TwoPlayers; }
+    // The computer's difficulty for its next move: the level's, Normal through the fill.
+    hexaflip::DifficultyLevel Difficulty() const { return difficulty; }
 
     const CellControllerGrid& GetBoard() const { return cellGrid; }
     // The live cell types, as the computer players and the export take them.
@@ -67,9 +81,10 @@ class BoardManager : public engine::Singleton<BoardManager> {
     // The rules of the current board; none before the first board.
     const GameRules* Rules() const { return rules ? &*rules : nullptr; }
 
-    // Builds a new board: a generated one for Random, the campaign level otherwise. A level text
-    // that cannot be read builds nothing and leaves the old game as it was: false then.
-    bool CreateBoard(GameType gameType, int level);
+    // Builds a new board: a generated one for Random, the campaign level otherwise; for two
+    // players on one device or for one against the computer. A level text that cannot be read
+    // builds nothing and leaves the old game as it was: false then.
+    bool CreateBoard(GameType gameType, int level, bool twoPlayers = false);
     // Builds a new board from a plain level text, as for a campaign level: the editor's boards.
     bool CreateBoardFromText(const std::string& levelText);
     // A press on cell (x, y) for side `cellType`.
@@ -105,21 +120,27 @@ class BoardManager : public engine::Singleton<BoardManager> {
     bool EndGame() const { return endGame; }
     int AiLevel() const { return aiLevel; }
     CellController* SelectedCell() const { return selectedCell; }
+    // The cells lit as the last move (its source and destination), or none.
+    const std::vector<CellPosition>& LastMove() const { return lastMove; }
 
   private:
     // Reads a level text's grid and attributes, as BoardReader does for a campaign level.
     CellGrid ReadBoard(const std::string& levelText);
     // The new board from `readGrid`; a grid that cannot be read leaves the old game as it was.
-    bool StartBoard(const std::function<CellGrid()>& readGrid);
+    bool StartBoard(const std::function<CellGrid()>& readGrid, bool twoPlayers);
     void ClearAllCells();
-    engine::Sequence ShowWinner(WinType winner);
+    engine::Sequence ShowWinner(GameResult result);
     CellController* CellAt(int x, int y) const;
     engine::Vector2 BoardPosition(int x, int y) const;
     void BuildCells(const CellGrid& types);
     bool OnePlayerGame() const;
     // Shows what the rules report, in order; `scorePause` is the delay of the score labels.
-    void Present(const std::vector<RuleEvent>& events, float scorePause);
-    void ShowMove(const Moved& moved);
+    // `byHuman`: the events follow a press on the board rather than a computer move.
+    void Present(const std::vector<RuleEvent>& events, float scorePause, bool byHuman = false);
+    void ShowMove(const Moved& moved, bool byHuman);
+    // Lights the source and destination of the last move that the player did not make.
+    void MarkLastMove(const Moved& moved, bool byHuman);
+    static bool ReducedMotion();
     void ShowCaptures(const Captured& captured);
     void RecordResult(const GameResult& result);
     static BoardHost* Host();
@@ -130,11 +151,13 @@ class BoardManager : public engine::Singleton<BoardManager> {
     std::optional<GameRules> rules;
     CellControllerGrid cellGrid;
     CellController* selectedCell = nullptr;
+    std::vector<CellPosition> lastMove;
     int boardSizeX = 9;
     int boardSizeY = 17;
     bool endGame = false;
     bool isBossLevel = false;
     int aiLevel = INITIAL_AI_LEVEL;
+    hexaflip::DifficultyLevel difficulty = hexaflip::DifficultyLevel::Easy;
 };
 
 }  // namespace hexaflip

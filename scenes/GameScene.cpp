@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/BoardColors.h"
 #include "art/ShapeArt.h"
 #include "audio/SoundManager.h"
 #include "editor/EditorScene.h"
@@ -38,6 +39,7 @@
 #include "screens/HelpPanel.h"
 #include "screens/LevelSelectPanel.h"
 #include "screens/OutOfLivesDialog.h"
+#include "screens/PanelFade.h"
 #include "screens/PauseDialog.h"
 #include "screens/Resolution.h"
 #include "screens/ScreenKeys.h"
@@ -70,13 +72,13 @@ engine::Camera* BuildCamera() {
     auto* object = GameObject::Create("Main Camera");
     object->transform->localPosition = {0, 0, -10};
     auto* camera = object->AddComponent<engine::Camera>();
-    camera->backgroundColor = HONEYCOMB_BOTTOM;
+    camera->backgroundColor = BoardColors::BACKDROP_BOTTOM;
     return camera;
 }
 
 // The honeycomb covers the view at any board size: it is fitted to a fixed reference view and
 // follows the board camera's size from there.
-void BuildBackground(engine::Camera* camera) {
+engine::SpriteRenderer* BuildBackground(engine::Camera* camera) {
     auto* view = GameObject::Create("BackgroundView");
     view->transform->localPosition = {0, 0, 10};
     auto* reference = view->AddComponent<engine::Camera>();
@@ -92,11 +94,12 @@ void BuildBackground(engine::Camera* camera) {
     // Before the scaler: a new window shape gets its picture before the scaler fits it.
     object->AddComponent<HoneycombBackground>();
     object->AddComponent<BackgroundScaler>()->backgroundCamera = reference;
+    return renderer;
 }
 
 // The board's root under two parents: one shrinks it once for a narrow screen, the other keeps
-// it whole and centred below the header on every screen shape.
-Transform* BuildBoard(engine::Camera* camera, Transform* header, BoardFitter*& fitterOut) {
+// it whole on every screen shape: centred below the header, or between its columns.
+Transform* BuildBoard(engine::Camera* camera, Transform* header) {
     auto* view = GameObject::Create("BoardView");
     auto* fitter = view->AddComponent<BoardFitter>();
     auto* frame = GameObject::Create("BoardFrame", view->transform);
@@ -107,7 +110,6 @@ Transform* BuildBoard(engine::Camera* camera, Transform* header, BoardFitter*& f
     fitter->Header = header;
     fitter->CellWidth = ShapeArt::HEX_TILE_WIDTH;
     fitter->CellHeight = ShapeArt::HEX_TILE_HEIGHT;
-    fitterOut = fitter;
     return board->transform;
 }
 
@@ -159,15 +161,14 @@ BoardStage BuildBoardStage() {
     BuildSoundManager();
 
     engine::Camera* camera = BuildCamera();
-    BuildBackground(camera);
+    engine::SpriteRenderer* backdrop = BuildBackground(camera);
 
     Transform* header = BuildHeader();
-    BoardFitter* fitter = nullptr;
-    Transform* boardRoot = BuildBoard(camera, header, fitter);
+    Transform* boardRoot = BuildBoard(camera, header);
     auto* boardManager = GameObject::Create("BoardManager")->AddComponent<BoardManager>();
     boardManager->Board = boardRoot;
     boardManager->TileTemplate = MakeTileTemplate(std::make_shared<BoardArt>());
-    return {camera, header, boardRoot, fitter};
+    return {camera, header, boardRoot, backdrop, boardManager};
 }
 
 void BuildGameScene(const GameSceneSettings& settings) {
@@ -175,6 +176,9 @@ void BuildGameScene(const GameSceneSettings& settings) {
     engine::Camera* camera = stage.Camera;
     Transform* header = stage.Header;
     Transform* boardRoot = stage.BoardRoot;
+
+    stage.Board->TestAutoPlay = settings.TestAutoPlay;
+    stage.Board->EditMode = settings.EditMode;
 
     const UiSprites uiSprites = MakeUiSprites();
     const kit::Kit kit = kit::Kit::Make();
@@ -197,8 +201,6 @@ void BuildGameScene(const GameSceneSettings& settings) {
     auto* manager = GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
     manager->GameType = settings.GameType;
     manager->MoreGamesUrl = settings.MoreGamesUrl;
-    manager->TestAutoPlay = settings.TestAutoPlay;
-    manager->EditMode = settings.EditMode;
     manager->Player1Score = play.player1Score;
     manager->Player2Score = play.player2Score;
     manager->Player1Name = play.player1Name;
@@ -211,6 +213,10 @@ void BuildGameScene(const GameSceneSettings& settings) {
     manager->NoMoreMovesPlaysOn = play.noMoreMovesPlaysOn;
     manager->LevelScoreAndHearts = play.levelScoreAndHearts;
     manager->BossAnim = play.bossAnim;
+    manager->VictoryCelebration = play.celebration;
+    manager->BossIntro = play.bossIntro;
+    manager->BossIntroTitle = play.bossIntroTitle;
+    manager->Backdrop = stage.Backdrop;
     // In drawing order: a panel opened from another one lies above it (help over the pause
     // dialog and the start screen, out of hearts over the level select).
     manager->StartPanel = BuildStartPanel(kit, canvas)->gameObject;
@@ -221,6 +227,11 @@ void BuildGameScene(const GameSceneSettings& settings) {
     manager->DialogGameOver = BuildGameOverDialog(kit, canvas);
     manager->DialogOutOfLives = BuildOutOfLivesDialog(kit, canvas);
     manager->HelpPanel = BuildHelpPanel(kit, canvas)->gameObject;
+    for (GameObject* panel :
+         {manager->StartPanel, manager->LevelPanel, manager->DialogPause, manager->DialogRestart,
+          manager->DialogGiveUp, manager->DialogGameOver, manager->DialogOutOfLives,
+          manager->HelpPanel})
+        PanelFade::AddTo(panel);
     manager->OpeningGame = settings.Opening != Opening::StartScreen;
     // Escape leaves the level select by its back control.
     for (auto* button : manager->LevelPanel->GetComponentsInChildren<ui::Button>()) {

@@ -8,8 +8,10 @@
 
 #include "board/Vocabulary.h"
 #include "scenes/GameOpening.h"
+#include "session/SceneNames.h"
 
 namespace engine {
+class SpriteRenderer;
 class Camera;
 class Engine;
 class Transform;
@@ -17,9 +19,8 @@ class Transform;
 
 namespace hexaflip {
 
-class BoardFitter;
+class BoardManager;
 
-inline constexpr const char* GAME_SCENE = "Game";
 // Stands in until the publisher's store page is configured.
 inline constexpr const char* DEFAULT_MORE_GAMES_URL = "https://www.hexaflip.example/more-games";
 
@@ -42,7 +43,8 @@ struct BoardStage {
     engine::Camera* Camera = nullptr;
     engine::Transform* Header = nullptr;
     engine::Transform* BoardRoot = nullptr;
-    BoardFitter* Fitter = nullptr;
+    engine::SpriteRenderer* Backdrop = nullptr;
+    BoardManager* Board = nullptr;
 };
 BoardStage BuildBoardStage();
 

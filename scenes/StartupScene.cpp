@@ -4,6 +4,7 @@
 
 #include "art/BoardColors.h"
 #include "art/ShapeArt.h"
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -12,6 +13,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/Kit.h"
+#include "scenes/GameArt.h"
+#include "scenes/HoneycombBackground.h"
 #include "screens/BackgroundScaler.h"
 #include "session/GameManager.h"
 
@@ -21,10 +25,8 @@ namespace {
 using namespace engine;
 
 constexpr float CAMERA_SIZE = 5;
-constexpr int MAX_BACKGROUND_SIDE = 1280;  // larger screens stretch it: it is soft anyway
-constexpr float TITLE_FONT_SIZE = 170;     // canvas units, of the canvas's 1920 in height
-constexpr float TITLE_Y = 230;             // canvas units above the middle
-constexpr float CELLS_ACROSS = 7;
+constexpr float TITLE_FONT_SIZE = 170;  // canvas units, of the canvas's 1920 in height
+constexpr float TITLE_Y = 230;          // canvas units above the middle
 
 SpriteRenderer* AddSprite(const char* name, const Image& image, float pixelsPerUnit,
                           Vector3 position) {
@@ -60,29 +62,34 @@ ui::Label* AddDamagedDataLabel(ui::Canvas* canvas) {
     return label;
 }
 
+// Below the damaged-data line: the file that was looked for, and the one way on. Built only
+// when needed, so a sound start-up does not draw the kit's pictures here.
+void AddDamagedDataDetail(ui::Canvas* canvas, const std::string& detail) {
+    ui::Label* file = kit::Text("DamagedDataFile", canvas->transform, {0.5f, 0.25f}, {0, -80},
+                                {1000, 120}, detail, 30, TITLE_COLOR);
+    file->bestFit = true;
+    const kit::Kit controls = kit::Kit::Make();
+    kit::MakeButton(controls, canvas->transform, {0.5f, 0.25f}, {0, -230}, {420, 130}, "Quit",
+                    "Quit", kit::Icon::Close, kit::Style::Danger, [] { Application::Quit(); });
+}
+
 }  // namespace
 
 void BuildStartupScene() {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->orthographicSize = CAMERA_SIZE;
-    camera->backgroundColor = HONEYCOMB_BOTTOM;
+    camera->backgroundColor = BoardColors::BACKDROP_BOTTOM;
     const float pixelsPerUnit = camera->pixelsPerUnit();
-    const int screenWidth = std::max(Screen::width(), 1);
-    const int screenHeight = std::max(Screen::height(), 1);
 
-    // Drawn at the screen's own size, so that it needs no stretching until the window changes.
-    const float shrink = std::min(
-        1.0f, static_cast<float>(MAX_BACKGROUND_SIDE) / std::max(screenWidth, screenHeight));
-    const int backgroundWidth = std::max(1, static_cast<int>(screenWidth * shrink));
-    const int backgroundHeight = std::max(1, static_cast<int>(screenHeight * shrink));
-    SpriteRenderer* background = AddSprite(
-        "Background",
-        ShapeArt::Honeycomb(backgroundWidth, backgroundHeight, HONEYCOMB_TOP, HONEYCOMB_BOTTOM,
-                            HONEYCOMB_SEAM, backgroundWidth / CELLS_ACROSS),
-        pixelsPerUnit * shrink, {0, 0, 10});
+    // The game scene's honeycomb, drawn once for both.
+    GameObject* backgroundObject = GameObject::Create("Background");
+    backgroundObject->transform->localPosition = {0, 0, 10};
+    auto* background = backgroundObject->AddComponent<SpriteRenderer>();
+    background->sprite = MakeBackgroundSprite();
     background->sortingOrder = -100;
-    background->gameObject->AddComponent<BackgroundScaler>()->backgroundCamera = camera;
+    backgroundObject->AddComponent<HoneycombBackground>();
+    backgroundObject->AddComponent<BackgroundScaler>()->backgroundCamera = camera;
 
     auto* canvas = GameObject::Create("Canvas")->AddComponent<ui::Canvas>();
     const float shadowOffset = 8;
@@ -99,6 +106,9 @@ void BuildStartupScene() {
     // Loads the record and the levels, then opens "Game"; it lives for the whole run.
     auto* gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
     gameManager->DamagedDataLabel = AddDamagedDataLabel(canvas);
+    gameManager->ShowDamagedDataDetail = [canvas](const std::string& detail) {
+        AddDamagedDataDetail(canvas, detail);
+    };
 }
 
 void RegisterStartupScene(Engine& engine) {
@@ -106,9 +116,9 @@ void RegisterStartupScene(Engine& engine) {
     // The game manager opens "Game" 2 seconds after start-up. Until the game scene is built in
     // (RegisterGameScene, called after this, replaces it), that is an empty scene, so the
     // scene change cannot fail.
-    engine.RegisterScene(GameManager::MAIN_SCENE, [] {
+    engine.RegisterScene(GAME_SCENE, [] {
         GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor =
-            HONEYCOMB_BOTTOM;
+            BoardColors::BACKDROP_BOTTOM;
     });
 }
 

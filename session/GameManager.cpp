@@ -16,6 +16,7 @@
 #include "progress/OleDate.h"
 #include "session/HeartSystem.h"
 #include "session/SaveNotice.h"
+#include "session/SceneNames.h"
 
 namespace hexaflip {
 
@@ -42,9 +43,9 @@ void GameManager::Start() {
     instance->Load();
     try {
         LoadAllLevels();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // Without levels no board can be built, so the game scene stays closed.
-        ShowDamagedData();
+        ShowDamagedData(error.what());
         return;
     }
     // A save from a larger campaign, or edited by hand, names levels this one does not hold.
@@ -77,7 +78,7 @@ std::string GameManager::ScreenshotPath() const {
 }
 
 void GameManager::LoadMainScene() {
-    engine::SceneManager::LoadScene(MAIN_SCENE);
+    engine::SceneManager::LoadScene(GAME_SCENE);
 }
 
 void GameManager::Load() {
@@ -118,10 +119,22 @@ void GameManager::ReportSaveFailure(const std::string& message, const std::strin
 }
 
 void GameManager::LoadAllLevels() {
+    const std::string folder = engine::Application::assetsPath();
+    if (folder.empty())
+        throw std::runtime_error("No assets folder was found beside the program.");
+    const std::string file = folder + "/" + LEVEL_RESOURCE + ".txt";
     const std::optional<std::string> resource = engine::Resources::LoadText(LEVEL_RESOURCE);
     if (!resource)
-        throw std::runtime_error(std::string("missing resource ") + LEVEL_RESOURCE);
-    Levels = ReadLevelResource(*resource);
+        throw std::runtime_error("Missing file: " + file);
+    try {
+        Levels = ReadLevelResource(*resource);
+        ReadEveryLevel();
+    } catch (const std::exception& error) {
+        throw std::runtime_error("Cannot read " + file + ": " + error.what());
+    }
+}
+
+void GameManager::ReadEveryLevel() const {
     // A level that cannot be read is damage too: found now, not when the player reaches it. A
     // text without its own size is read at the size of the level before it.
     int sizeX = 9;
@@ -133,12 +146,17 @@ void GameManager::LoadAllLevels() {
     }
 }
 
-void GameManager::ShowDamagedData() {
+void GameManager::ShowDamagedData(const std::string& detail) {
     levelDataDamaged_ = true;
-    if (DamagedDataLabel == nullptr)
-        return;
-    DamagedDataLabel->text = DAMAGED_DATA_MESSAGE;
-    DamagedDataLabel->gameObject->SetActive(true);
+    damagedDataDetail_ = detail;
+    // A player who started the game from a terminal reads the same as the window shows.
+    std::cerr << "hexaflip: " << DAMAGED_DATA_MESSAGE << " " << detail << "\n";
+    if (DamagedDataLabel != nullptr) {
+        DamagedDataLabel->text = DAMAGED_DATA_MESSAGE;
+        DamagedDataLabel->gameObject->SetActive(true);
+    }
+    if (ShowDamagedDataDetail)
+        ShowDamagedDataDetail(detail);
 }
 
 void GameManager::HeartsAdd(int amount) {
@@ -153,14 +171,22 @@ void GameManager::HeartsAdd(int amount) {
 void GameManager::HeartsRemove() {
     if (!GameState)
         return;
-    if (GameState->Hearts >= 1) {
-        --GameState->Hearts;
-        const double now = OleDate::Now();
-        // A due time still ahead is kept, so a heart on its way is not delayed.
-        if (GameState->TimeToRefill <= now)
-            GameState->TimeToRefill = OleDate::AddMinutes(now, MinutesToGetNewHeart);
-    }
+    GameState->TakeHeart(OleDate::Now(), MinutesToGetNewHeart);
     HeartSystem::UpdateDisplay();
+}
+
+int GameManager::LevelCount() const {
+    return Levels.empty() ? hexaflip::GameState::LEVEL_COUNT : static_cast<int>(Levels.size());
+}
+
+void GameManager::RecordResult(const GameResult& result, const GameSetup& setup) {
+    hexaflip::GameState* state = SavedRecord();
+    if (!state)
+        return;
+    const RecordedResult recorded = state->RecordResult(
+        result, setup, {instance->LevelCount(), OleDate::Now(), instance->MinutesToGetNewHeart});
+    if (recorded.HeartTaken)
+        HeartSystem::UpdateDisplay();
 }
 
 void GameManager::HeartsRefill() {

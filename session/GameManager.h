@@ -2,9 +2,11 @@
 
 // The manager that lives from the start-up scene to the end of the run: it owns the saved record
 // and the level texts, loads both at start-up, opens the game scene, and writes the save file
-// when the application is paused or quits.
+// when the application is paused or quits. (GamePlayManager, its pair, runs the game screen of
+// one load of the game scene.)
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +25,6 @@ class SaveNotice;
 
 class GameManager : public engine::Singleton<GameManager> {
   public:
-    static constexpr const char* MAIN_SCENE = "Game";
     static constexpr const char* LEVEL_RESOURCE = "Boards/Levels";
     static constexpr float MAIN_SCENE_DELAY_SECONDS = 2;
     static constexpr const char* SCREENSHOT_FILE = "Capture.png";
@@ -41,6 +42,9 @@ class GameManager : public engine::Singleton<GameManager> {
     // Set by the start-up scene's layout: shown with DAMAGED_DATA_MESSAGE when the level
     // resource cannot be read, since the game scene then cannot open.
     engine::ui::Label* DamagedDataLabel = nullptr;
+    // Set by the start-up scene's layout: called once the levels failed, with the line that
+    // names what was wrong (the file looked for), to show it and a way out.
+    std::function<void(const std::string& detail)> ShowDamagedDataDetail;
 
     void Awake() override;
     void Start() override;
@@ -53,12 +57,20 @@ class GameManager : public engine::Singleton<GameManager> {
     // The record of the live manager, or null before the start-up scene has loaded one.
     static hexaflip::GameState* SavedRecord();
 
+    // Settles a finished game in the saved record (GameState::RecordResult), once, and shows a
+    // heart it took. Without a record nothing is kept.
+    static void RecordResult(const GameResult& result, const GameSetup& setup);
+    // The levels the game can play: the level texts, or LEVEL_COUNT before they are loaded.
+    int LevelCount() const;
+
     void HeartsAdd(int amount);
     void HeartsRemove();
     void HeartsRefill();
 
     // True once the level resource failed to load; the game scene then never opens.
     bool levelDataDamaged() const { return levelDataDamaged_; }
+    // What was wrong with the level data, naming the file: empty while it is sound.
+    const std::string& damagedDataDetail() const { return damagedDataDetail_; }
     // Where releasing S saves the screen.
     std::string ScreenshotPath() const;
     // The notice shown when a save fails; null before the manager has started.
@@ -72,10 +84,12 @@ class GameManager : public engine::Singleton<GameManager> {
     void Save();
     void ReportSaveFailure(const std::string& message, const std::string& reason);
     void LoadAllLevels();
-    void ShowDamagedData();
+    void ReadEveryLevel() const;
+    void ShowDamagedData(const std::string& detail);
 
     std::optional<SaveFile> saveFile;
     bool levelDataDamaged_ = false;
+    std::string damagedDataDetail_;
     SaveNotice* saveNotice_ = nullptr;
     std::string lastSaveError_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingReports.h"
 #include "platform/GameServiceReports.h"
 #include "platform/PlayServiceId.h"
 #include "progress/Crypto.h"
@@ -13,32 +14,6 @@
 
 namespace hexaflip {
 namespace {
-
-class RecordingReports : public GameServiceReports {
-  public:
-    void UnlockAchievement(std::string_view id) override {
-        calls.push_back("unlock " + std::string(id));
-    }
-    void IncrementAchievement(std::string_view id, int steps) override {
-        calls.push_back("increment " + std::string(id) + " " + std::to_string(steps));
-    }
-    void AddScoreToLeaderboard(std::string_view id, int64_t score) override {
-        calls.push_back("score " + std::string(id) + " " + std::to_string(score));
-    }
-    std::vector<std::string> calls;
-};
-
-std::string Unlock(std::string_view id) {
-    return "unlock " + std::string(id);
-}
-std::string Score(int64_t total) {
-    return "score " + std::string(PlayServiceId::leaderboard_high_score) + " " +
-           std::to_string(total);
-}
-std::string AlmostThere(int level) {
-    return "increment " + std::string(PlayServiceId::achievement_almost_there) + " " +
-           std::to_string(level);
-}
 
 class GameStateTest : public testing::Test {
   protected:
@@ -80,7 +55,9 @@ TEST_F(GameStateTest, JsonIsCompactWithKeysInDeclarationOrder) {
               "\"SoundFx\":true,\"Notifications\":true,\"GameStarted\":false,"
               "\"GameStartedTime\":46014.25,\"Hearts\":3,\"MaxHearts\":3,"
               "\"TimeToRefill\":46014.25,\"LevelScore\":[7" +
-                  zeros + "],\"LevelStars\":[0" + zeros + "],\"Version\":1.1}");
+                  zeros + "],\"LevelStars\":[0" + zeros +
+                  "],\"MusicVolume\":1.0,\"SoundVolume\":1.0,\"FastComputer\":false,"
+                  "\"FullScreen\":false,\"ReducedMotion\":false,\"Version\":1.1}");
     EXPECT_EQ(state.ToJsonString(true), Crypto::EncryptString(state.ToJsonString(false)));
 }
 
@@ -102,6 +79,11 @@ GameState UnusualRecord() {
     state.LevelScore[250] = -3;
     state.LevelStars[0] = 3;
     state.LevelStars[499] = 1;
+    state.MusicVolume = 0.35f;
+    state.SoundVolume = 0;
+    state.FastComputer = true;
+    state.FullScreen = true;
+    state.ReducedMotion = true;
     return state;
 }
 
@@ -119,6 +101,11 @@ void ExpectSameRecord(const GameState& a, const GameState& b) {
     EXPECT_EQ(a.TimeToRefill, b.TimeToRefill);
     EXPECT_EQ(a.LevelScore, b.LevelScore);
     EXPECT_EQ(a.LevelStars, b.LevelStars);
+    EXPECT_EQ(a.MusicVolume, b.MusicVolume);
+    EXPECT_EQ(a.SoundVolume, b.SoundVolume);
+    EXPECT_EQ(a.FastComputer, b.FastComputer);
+    EXPECT_EQ(a.FullScreen, b.FullScreen);
+    EXPECT_EQ(a.ReducedMotion, b.ReducedMotion);
     EXPECT_EQ(a.Version, b.Version);
 }
 
@@ -192,6 +179,21 @@ TEST_F(GameStateTest, SameVersionOverwritesOnlyTheKeysPresent) {
     EXPECT_EQ(state.UnlockedLevels, 1);
     EXPECT_TRUE(state.SoundFx);
     EXPECT_EQ(state.TimeToRefill, 46014.25);
+}
+
+TEST_F(GameStateTest, SettingsOfAnOlderSaveKeepTheirDefaultsAndVolumesStayInRange) {
+    GameState older;
+    older.FromJsonFile("{\"Music\":false,\"Version\":1.1}");
+    EXPECT_EQ(older.MusicVolume, 1.0f);
+    EXPECT_EQ(older.SoundVolume, 1.0f);
+    EXPECT_FALSE(older.FastComputer);
+    EXPECT_FALSE(older.FullScreen);
+    EXPECT_FALSE(older.ReducedMotion);
+
+    GameState loud;
+    loud.FromJsonFile("{\"MusicVolume\":7.5,\"SoundVolume\":-2,\"Version\":1.1}");
+    EXPECT_EQ(loud.MusicVolume, 1.0f);
+    EXPECT_EQ(loud.SoundVolume, 0.0f);
 }
 
 TEST_F(GameStateTest, StoredScoresOfAnotherLengthArePaddedOrCut) {

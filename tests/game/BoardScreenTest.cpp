@@ -6,7 +6,10 @@
 #include <string>
 
 #include "GameSceneTestFixture.h"
+#include "app/HeadlessPlay.h"
 #include "engine/ui/Label.h"
+#include "kit/LabelText.h"
+#include "kit/Palette.h"
 #include "kit/SlicedImage.h"
 #include "play/BoardManager.h"
 #include "screens/TurnIndicator.h"
@@ -52,6 +55,11 @@ class BoardScreenTest : public gametest::GameSceneTest {
     }
     engine::GameObject* Find(const char* name) { return engine.FindObject(name); }
     float Alpha(const char* name) { return Find(name)->GetComponent<engine::ui::Label>()->color.a; }
+    // The player's first move, pressed on the board: the turn passes to the second side.
+    void PlayFirstMove() {
+        ASSERT_TRUE(hexaflip::PressFirstMove(engine));
+        ASSERT_EQ(Play().CurrentTurn(), PlayerTurn::Player2Turn);
+    }
 };
 
 TEST_F(BoardScreenTest, TheSideToMoveStandsOutAndTheComputerShowsItIsThinking) {
@@ -61,7 +69,7 @@ TEST_F(BoardScreenTest, TheSideToMoveStandsOutAndTheComputerShowsItIsThinking) {
     EXPECT_FALSE(Find("Player1Thinking")->activeSelf());
     EXPECT_FALSE(Find("Player2Thinking")->activeSelf());
 
-    Play().CurrentTurn = PlayerTurn::Player2Turn;
+    PlayFirstMove();
     RunFrames(1);
     EXPECT_GT(Alpha("Player2Name"), Alpha("Player1Name"));
     EXPECT_TRUE(Find("Player2Thinking")->activeSelf());
@@ -69,12 +77,36 @@ TEST_F(BoardScreenTest, TheSideToMoveStandsOutAndTheComputerShowsItIsThinking) {
               Find("Player1Plate")->GetComponent<hexaflip::kit::SlicedImage>()->color.b);
 }
 
-TEST_F(BoardScreenTest, TwoPeopleThinkWithoutAnIndicator) {
+TEST_F(BoardScreenTest, TwoPeopleReadWhoseTurnItIsInWords) {
     Open(hexaflip::Opening::TwoPlayers);
-    Play().CurrentTurn = PlayerTurn::Player2Turn;
+    RunFrames(1);
+    EXPECT_TRUE(Find("Player1Thinking")->activeSelf());
+    EXPECT_FALSE(Find("Player2Thinking")->activeSelf());
+    EXPECT_EQ(Find("Player1Thinking")->GetComponent<engine::ui::Label>()->text, "Player 1's turn");
+
+    PlayFirstMove();
     RunFrames(1);
     EXPECT_GT(Alpha("Player2Name"), Alpha("Player1Name"));
-    EXPECT_FALSE(Find("Player2Thinking")->activeSelf());
+    EXPECT_FALSE(Find("Player1Thinking")->activeSelf());
+    EXPECT_EQ(Find("Player2Thinking")->GetComponent<engine::ui::Label>()->text, "Player 2's turn");
+}
+
+// Both plates on the header's darkest and lightest backdrop: the idle side's name and count
+// stay readable, the lit one more so.
+TEST(TurnIndicatorLookTest, EverySideReadsOnItsPlateLitOrIdle) {
+    using hexaflip::CellType;
+    using hexaflip::TurnIndicator;
+    namespace kit = hexaflip::kit;
+    for (const engine::Color backdrop : {kit::BACKDROP_TOP, kit::BACKDROP_BOTTOM}) {
+        for (const CellType side : {CellType::Player1, CellType::Player2}) {
+            for (const bool toMove : {true, false}) {
+                const TurnIndicator::SideLook look = TurnIndicator::Look(side, toMove);
+                const engine::Color plate = kit::Over(look.plate, backdrop);
+                EXPECT_GE(kit::ContrastRatio(kit::Over(look.text, plate), plate), 4.5f)
+                    << "side " << static_cast<int>(side) << (toMove ? " lit" : " idle");
+            }
+        }
+    }
 }
 
 // Under automatic play the computer takes over the player's side only after the first move;
@@ -86,24 +118,75 @@ TEST_F(BoardScreenTest, AutomaticPlayThinksForThePlayerOnlyAfterTheFirstMove) {
     settings.TestAutoPlay = true;
     OpenScene(settings);
     RunFrames(1);
-    ASSERT_EQ(Play().CurrentTurn, PlayerTurn::Player1Turn);
+    ASSERT_EQ(Play().CurrentTurn(), PlayerTurn::Player1Turn);
     EXPECT_FALSE(Find("Player1Thinking")->activeSelf()) << "the first move is the player's";
 
-    Board().Click(3, 5, hexaflip::CellType::Player1);
-    Board().Click(3, 7, hexaflip::CellType::Player1);
+    PlayFirstMove();
     ASSERT_EQ(Board().NumberOfMoves(), 1);
-    Play().CurrentTurn = PlayerTurn::Player1Turn;  // the computer's turn for the player's side
+    // The computer answers for its side; the next turn, the player's, it plays too.
+    for (int i = 0; i < 600 && Play().CurrentTurn() != PlayerTurn::Player1Turn; ++i)
+        RunFrames(1);
+    ASSERT_EQ(Play().CurrentTurn(), PlayerTurn::Player1Turn);
     RunFrames(1);
     EXPECT_TRUE(Find("Player1Thinking")->activeSelf());
 }
 
+// The shower plays for a winner the player cheers for, and is over before the game-over dialog
+// opens; reduced motion leaves it out.
+TEST_F(BoardScreenTest, AWinIsCelebratedWithinTheWinnersPause) {
+    using hexaflip::WinType;
+    const struct {
+        WinType winner;
+        bool twoPlayers, reducedMotion, celebrated;
+    } cases[] = {
+        {WinType::Player1, false, false, true}, {WinType::Player2, false, false, false},
+        {WinType::Draw, false, false, false},   {WinType::Player2, true, false, true},
+        {WinType::Player1, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.winner) * 10 + c.twoPlayers);
+        Record().ReducedMotion = c.reducedMotion;
+        Open(c.twoPlayers ? hexaflip::Opening::TwoPlayers : hexaflip::Opening::Level);
+        Play().Celebrate(c.winner);
+        RunFrames(2);
+        hexaflip::Celebration* shower = Play().VictoryCelebration;
+        ASSERT_NE(shower, nullptr);
+        EXPECT_EQ(shower->Playing(), c.celebrated);
+        EXPECT_EQ(shower->gameObject->activeSelf(), c.celebrated);
+        RunSeconds(hexaflip::BoardManager::WINNER_PAUSE_SECONDS);
+        EXPECT_FALSE(shower->gameObject->activeSelf());
+    }
+}
+
+TEST_F(BoardScreenTest, ABossLevelIsAnnouncedWithItsTitleOnATintedBackdrop) {
+    Record().UnlockedLevels = 10;
+    hexaflip::GameSceneSettings settings;
+    settings.Opening = hexaflip::Opening::Level;
+    settings.Level = 10;
+    OpenScene(settings);
+    ASSERT_TRUE(Board().IsBossLevel());
+    engine::GameObject* intro = Find("BossIntro");
+    EXPECT_TRUE(intro->activeSelf());
+    EXPECT_EQ(Play().BossIntroTitle->text, hexaflip::kit::LabelText(Play().LevelTitle));
+    EXPECT_FALSE(Play().BossIntroTitle->text.empty());
+    EXPECT_LT(Play().Backdrop->color.g, 1.0f);
+    RunSeconds(3);
+    EXPECT_FALSE(intro->activeSelf()) << "the card leaves the board to play on";
+
+    Record().CurrentLevel = 9;
+    Play().RestartGame(false);
+    RunFrames(1);
+    EXPECT_FALSE(intro->activeSelf());
+    EXPECT_EQ(Play().Backdrop->color.g, 1.0f);
+}
+
 TEST_F(BoardScreenTest, TheNoMoreMovesMessageSaysWhoIsStuck) {
     Open(hexaflip::Opening::Level);
-    Play().CurrentTurn = PlayerTurn::Player2Turn;  // the computer plays on
+    PlayFirstMove();  // the computer plays on
     Play().ShowNoMoreMoves();
     EXPECT_TRUE(Play().FlashTextObject->activeSelf());
-    EXPECT_EQ(GamePlayManager::LabelText(Play().NoMoreMovesStuck), "You cannot move");
-    EXPECT_EQ(GamePlayManager::LabelText(Play().NoMoreMovesPlaysOn), "The enemy fills the board");
+    EXPECT_EQ(hexaflip::kit::LabelText(Play().NoMoreMovesStuck), "You cannot move");
+    EXPECT_EQ(hexaflip::kit::LabelText(Play().NoMoreMovesPlaysOn), "The enemy fills the board");
 }
 
 }  // namespace

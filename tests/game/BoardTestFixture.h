@@ -108,6 +108,8 @@ inline engine::GameObject* MakeTile() {
     cell->JumpArea = AddPicture(tile, "JumpArea");
     cell->CloneArea = AddPicture(tile, "CloneArea");
     cell->SelectedArea = AddPicture(tile, "SelectedArea");
+    cell->Player1LastMove = AddPicture(tile, "Player1LastMove");
+    cell->Player2LastMove = AddPicture(tile, "Player2LastMove");
     cell->Player1Splatter = [] { return MakeSplatter(); };
     cell->Player2Splatter = [] { return MakeSplatter(); };
     return tile;
@@ -204,6 +206,11 @@ class BoardTest : public ::testing::Test {
         gameManager->Levels[level - 1] = LevelText(grid, aiLevel, boss);
         game->LoadLevel(level);
     }
+    // The same grid for two people on one device: nobody moves for the second side.
+    void PlayLevelForTwo(const hexaflip::CellGrid& grid) {
+        PlayLevel(grid);
+        ASSERT_TRUE(board->CreateBoard(hexaflip::GameType::Classic, 1, true));
+    }
 
     void PlayTwoPlayers() { game->StartTwoPlayerGame(); }
 
@@ -222,7 +229,7 @@ class BoardTest : public ::testing::Test {
         return done();
     }
     bool RunToGameOver() {
-        return RunUntil([this] { return game->CurrentTurn == hexaflip::PlayerTurn::GameOver; });
+        return RunUntil([this] { return board->Turn() == hexaflip::PlayerTurn::GameOver; });
     }
     // Frames of 1/60 s for this many seconds of game time at the current time scale.
     void Advance(float seconds) {
