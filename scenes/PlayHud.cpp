@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/SideNames.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -111,8 +112,10 @@ engine::GameObject* BuildBossIntro(const kit::Kit& kit, Transform* canvas, const
 PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
                      const UiSprites& sprites, const GameSceneSettings& settings) {
     PlayHud hud;
-    const SideCard first = BuildSide(kit, header, "Player1", "You", kit::PLAYER1, false);
-    const SideCard second = BuildSide(kit, header, "Player2", "Enemy", kit::PLAYER2, true);
+    const SideCard first =
+        BuildSide(kit, header, "Player1", SideNamesFor(false).Player1, kit::PLAYER1, false);
+    const SideCard second =
+        BuildSide(kit, header, "Player2", SideNamesFor(false).Player2, kit::PLAYER2, true);
     hud.player1Name = first.name;
     hud.player1Score = first.score;
     hud.player2Name = second.name;
@@ -174,6 +177,19 @@ PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
     hud.bossLevelObject = boss->gameObject;
     hud.bossAnim = boss->gameObject->AddComponent<engine::Animator>();
     hud.bossAnim->states[0] = BossPulse;
+
+    // The level's hint, low over the board until the first move; presses go through it.
+    auto* hint = kit::Box("LevelHint", canvas, kit::BOTTOM_CENTER, {0, 48}, {1000, 170});
+    hint->gameObject->AddComponent<ui::CanvasGroup>()->blocksRaycasts = false;
+    kit::Card(kit, "Backdrop", hint->transform, kit::CENTER, {0, 0}, {1000, 170});
+    for (int line = 0; line < 2; ++line) {
+        hud.levelHintLines[line] =
+            kit::Text("Line" + std::to_string(line + 1), hint->transform, kit::TOP_CENTER,
+                      {0, -22.0f - 64 * line}, {940, 62}, "", kit::BODY_SIZE, kit::TITLE_GOLD);
+        hud.levelHintLines[line]->bestFit = true;
+    }
+    hint->gameObject->SetActive(false);
+    hud.levelHint = hint->gameObject;
 
     hud.celebration = BuildCelebration(kit, canvas);
     hud.bossIntro = BuildBossIntro(kit, canvas, sprites, hud.bossIntroTitle);

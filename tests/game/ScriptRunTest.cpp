@@ -87,12 +87,12 @@ TEST_F(ScriptRunTest, WaitRunsFramesOfUnscaledTime) {
 }
 
 TEST_F(ScriptRunTest, CellPressesTheBoardCellAndAnotherCellIsNotFound) {
-    // Level 1 has a piece of the player at [2, 14].
-    EXPECT_EQ(Run("cell 2 14\n"), hexaflip::SCRIPT_OK);
+    // Level 1 has a piece of the player at [3, 5].
+    EXPECT_EQ(Run("cell 3 5\n"), hexaflip::SCRIPT_OK);
     ASSERT_NE(Board().SelectedCell(), nullptr);
-    EXPECT_EQ(Board().SelectedCell(), Board().GetBoard().At(2, 14));
+    EXPECT_EQ(Board().SelectedCell(), Board().GetBoard().At(3, 5));
 
-    for (const char* missing : {"cell 9 0\n", "cell -1 3\n", "cell 0 17\n"}) {
+    for (const char* missing : {"cell 7 0\n", "cell -1 3\n", "cell 0 13\n"}) {
         SCOPED_TRACE(missing);
         err.str("");
         EXPECT_EQ(Run(missing), hexaflip::SCRIPT_NOT_FOUND);
@@ -190,14 +190,14 @@ TEST_F(ScriptPlayTest, PlaysLevelOneFromTheStartScreenToTheGameOverDialog) {
     for (int turn = 0; !Play().DialogGameOver->activeSelf(); ++turn) {
         ASSERT_LT(turn, 400) << "the game does not end";
         std::string move;
-        if (Play().CurrentTurn == hexaflip::PlayerTurn::Player1Turn && !Play().DisableBoardClicks)
+        if (Play().CurrentTurn() == hexaflip::PlayerTurn::Player1Turn && !Play().DisableBoardClicks)
             move = NextMove();
         // The computer's answer takes three seconds; with no move of ours the fill runs on.
         ASSERT_EQ(Run(move + "wait 3.5\n"), hexaflip::SCRIPT_OK) << err.str();
         moves += move.empty() ? 0 : 1;
     }
     EXPECT_GT(moves, 3);
-    EXPECT_EQ(Play().CurrentTurn, hexaflip::PlayerTurn::GameOver);
+    EXPECT_EQ(Play().CurrentTurn(), hexaflip::PlayerTurn::GameOver);
     // The dialog's controls are there to be pressed, and the menu control leads back.
     EXPECT_TRUE(engine::ui::FindPressableButton("RestartButton"));
     ASSERT_EQ(Run("press ExitButton\nwait 0.5\n"), hexaflip::SCRIPT_OK) << err.str();
