@@ -6,10 +6,12 @@ Serves build-web/site on 127.0.0.1 and checks, as a player would see it:
   - level 1 is played by clicks on the canvas to the game-over dialog, the moves chosen by the
     game's own computer player (hexaflip-tool ai-move) so that the level is won;
   - after the page is hidden and reloaded, the save holds level 2 unlocked;
-  - a second tab says the game is open in another tab.
+  - a second tab says the game is open in another tab;
+  - on a phone's screen (touch, 2.625 pixels a point) the canvas is sharp and a move is made by
+    taps.
 
 Usage: tests/web/browser_test.py --site build-web/site --tool build-web/host/tools/hexaflip-tool
-       [--screenshots DIR]   also saves pictures of the page at desktop and phone sizes
+       [--screenshots DIR]   also saves pictures of the page at 1920 x 1080 and 412 x 915
 """
 import argparse
 import json
@@ -59,7 +61,7 @@ def start_server(site):
     return server, line.rsplit(" at ", 1)[1].strip()
 
 
-def start_browser(profile, width, height, touch=False):
+def start_browser(profile, width, height, touch=False, scale=1):
     options = webdriver.ChromeOptions()
     options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
     for argument in ["--headless", "--disable-gpu", "--no-first-run",
@@ -74,7 +76,7 @@ def start_browser(profile, width, height, touch=False):
     driver = webdriver.Chrome(service=Service(driver_path), options=options)
     # The window's outer size includes no browser frame when headless, but be exact anyway.
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-        "width": width, "height": height, "deviceScaleFactor": 1, "mobile": touch})
+        "width": width, "height": height, "deviceScaleFactor": scale, "mobile": touch})
     if touch:
         driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                                {"enabled": True, "maxTouchPoints": 5})
@@ -169,7 +171,8 @@ def check_start_screen(driver, where):
     if len(colours) < 40:
         raise Failure(f"{where}: the start screen shows only {len(colours)} colours")
     play = page(driver, "button('Play')")
-    x, y = int(play["x"]), int(play["y"])
+    ratio = width / driver.execute_script("return window.innerWidth;")  # pixels a page point
+    x, y = int(play["x"] * ratio), int(play["y"] * ratio)
     if not (0 <= x < width and 0 <= y < height):
         raise Failure(f"{where}: the Play button is outside the screenshot")
     face = rows[y][x]
@@ -265,6 +268,52 @@ def check_other_tab(driver, url):
     driver.switch_to.window(first)
 
 
+def touch_move(url, tool, profile, shots):
+    """A phone's screen (412 x 915 points at 2.625 pixels a point) plays by touch: the rules
+    closed, level 1 opened and one move made, all by taps on the canvas."""
+    driver = start_browser(profile, 412, 915, touch=True, scale=2.625)
+    try:
+        driver.get(url)
+        wait_running(driver)
+        size = driver.execute_script("return [Module.canvas.width, Module.canvas.height];")
+        if size != [round(412 * 2.625), round(915 * 2.625)]:
+            raise Failure(f"the canvas has {size} pixels on a 412 x 915 screen at 2.625")
+        close_help_if_shown(driver, touch=True)
+        check_start_screen(driver, "412x915")
+        if shots:
+            driver.save_screenshot(os.path.join(shots, "start-412x915.png"))
+        press_button(driver, "Play", touch=True)
+        state = wait_for("a board", lambda: page(driver, "turn()"), 20)
+        wait_for("player one's turn", lambda: page(driver, "turn()")["turn"] == 1, 20)
+        state = page(driver, "turn()")
+        source, target = computer_move(tool, page(driver, "board()"), state["moves"])
+        for cell in (source, target):
+            press_at(driver, page(driver, f"cell({cell[0]}, {cell[1]})"), touch=True)
+            time.sleep(0.15)
+        wait_for("the move made by touch", lambda: page(driver, "turn()")["moves"] > 0, 10)
+        if shots:
+            time.sleep(1.0)
+            driver.save_screenshot(os.path.join(shots, "level1-412x915.png"))
+    finally:
+        driver.quit()
+
+
+def desktop_pictures(url, profile, shots):
+    driver = start_browser(profile, 1920, 1080)
+    try:
+        driver.get(url)
+        wait_running(driver)
+        close_help_if_shown(driver)
+        check_start_screen(driver, "1920x1080")
+        driver.save_screenshot(os.path.join(shots, "start-1920x1080.png"))
+        press_button(driver, "Play")
+        wait_for("a board", lambda: page(driver, "turn()"), 20)
+        time.sleep(2.0)
+        driver.save_screenshot(os.path.join(shots, "level1-1920x1080.png"))
+    finally:
+        driver.quit()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", default=os.path.join(ROOT, "build-web/site"))
@@ -297,9 +346,13 @@ def main():
             raise Failure(f"after the reload the save unlocks {record.get('UnlockedLevels')} "
                           f"level(s), not 2")
         print("browser: after a reload the save holds level 2 unlocked")
+        driver.quit()
+        driver = None
         if args.screenshots:
             os.makedirs(args.screenshots, exist_ok=True)
-            driver.save_screenshot(os.path.join(args.screenshots, "start-540x960.png"))
+            desktop_pictures(url, os.path.join(profile, "desktop"), args.screenshots)
+        touch_move(url, args.tool, os.path.join(profile, "phone"), args.screenshots)
+        print("browser: a phone's screen plays by touch")
     except Failure as failure:
         print(f"browser: FAILED: {failure}", file=sys.stderr)
         if driver is not None:
