@@ -10,14 +10,13 @@
 #include "scenes/GameOpening.h"
 
 namespace engine {
+class SpriteRenderer;
 class Camera;
 class Engine;
 class Transform;
 }  // namespace engine
 
 namespace hexaflip {
-
-class BoardFitter;
 
 inline constexpr const char* GAME_SCENE = "Game";
 // Stands in until the publisher's store page is configured.
@@ -42,7 +41,7 @@ struct BoardStage {
     engine::Camera* Camera = nullptr;
     engine::Transform* Header = nullptr;
     engine::Transform* BoardRoot = nullptr;
-    BoardFitter* Fitter = nullptr;
+    engine::SpriteRenderer* Backdrop = nullptr;
 };
 BoardStage BuildBoardStage();
 

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "kit/AspectLayout.h"
 #include "scenes/FlashText.h"
+#include "screens/IntroCard.h"
 #include "screens/ManagerCall.h"
 #include "screens/TurnIndicator.h"
 
@@ -33,6 +36,9 @@ engine::Sequence BossPulse(engine::Animator& animator) {
     animator.transform->localScale = {1, 1, 1};
 }
 
+// The width of a landscape column, the side cards' width.
+constexpr float LANDSCAPE_COLUMN = 300;
+
 struct SideCard {
     kit::SlicedImage* plate;
     ui::Label* name;
@@ -47,7 +53,8 @@ SideCard BuildSide(const kit::Kit& kit, Transform* header, const char* side, con
     const float x = right ? -30.0f : 30.0f;
     const auto align = right ? ui::TextAlignment::MiddleRight : ui::TextAlignment::MiddleLeft;
     SideCard card{};
-    card.plate = kit::Well(kit, std::string(side) + "Plate", header, corner, {x, -24}, {300, 214});
+    card.plate = kit::Well(kit, std::string(side) + "Plate", header, corner, {x, -24},
+                           {LANDSCAPE_COLUMN, 214});
     const float inset = right ? -18.0f : 18.0f;
     card.name = kit::Text(std::string(side) + "Name", header, corner, {x + inset, -30}, {264, 60},
                           name, 46, color, align);
@@ -57,6 +64,46 @@ SideCard BuildSide(const kit::Kit& kit, Transform* header, const char* side, con
                               {264, 44}, "Thinking.", 30, kit::TEXT_SOFT, align);
     card.thinking->gameObject->SetActive(false);
     return card;
+}
+
+constexpr int CELEBRATION_PIECES = 60;
+
+// Over the board and under every panel; it never takes a press.
+engine::GameObject* Overlay(const char* name, Transform* canvas, Vector2 size,
+                            ui::CanvasGroup*& group) {
+    auto* overlay = kit::Box(name, canvas, {0.5f, 0.55f}, {0, 0}, size);
+    group = overlay->gameObject->AddComponent<ui::CanvasGroup>();
+    group->blocksRaycasts = false;
+    overlay->gameObject->SetActive(false);
+    return overlay->gameObject;
+}
+
+Celebration* BuildCelebration(const kit::Kit& kit, Transform* canvas) {
+    ui::CanvasGroup* group = nullptr;
+    engine::GameObject* overlay = Overlay("Celebration", canvas, {0, 0}, group);
+    auto* celebration = overlay->AddComponent<Celebration>();
+    celebration->Group = group;
+    for (int i = 0; i < CELEBRATION_PIECES; ++i) {
+        const float size = 46.0f + static_cast<float>(i % 4) * 14;
+        celebration->Pieces.push_back(kit::Picture("Piece", overlay->transform, kit::CENTER, {0, 0},
+                                                   {size, size * 0.875f}, kit.miniTile));
+    }
+    return celebration;
+}
+
+engine::GameObject* BuildBossIntro(const kit::Kit& kit, Transform* canvas, const UiSprites& sprites,
+                                   ui::Label*& title) {
+    ui::CanvasGroup* group = nullptr;
+    engine::GameObject* intro = Overlay("BossIntro", canvas, {900, 560}, group);
+    kit::Card(kit, "Backdrop", intro->transform, kit::CENTER, {0, 0}, {900, 560});
+    kit::Picture("Emblem", intro->transform, kit::TOP_CENTER, {0, -50}, {170, 170},
+                 sprites.bossEmblem);
+    kit::Text("Caption", intro->transform, kit::TOP_CENTER, {0, -236}, {820, 130}, "Boss level",
+              kit::TITLE_SIZE, kit::TITLE_GOLD);
+    title = kit::Text("Title", intro->transform, kit::TOP_CENTER, {0, -380}, {820, 120}, "",
+                      kit::HEADING_SIZE);
+    intro->AddComponent<IntroCard>()->Group = group;
+    return intro;
 }
 
 }  // namespace
@@ -93,9 +140,16 @@ PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
                                kit::TITLE_GOLD);
     hud.levelTitle->bestFit = true;
 
-    // Under the side cards, clear of the board below the header.
-    kit::MakeMusicSwitch(kit, header, kit::TOP_LEFT, {40, -250}, 120);
-    kit::MakeSoundSwitch(kit, header, kit::TOP_LEFT, {190, -250}, 120);
+    // Under the side cards, clear of the board below the header. In a landscape window the
+    // board takes the whole height between two columns: the left one holds the player's card,
+    // the level with the score and hearts, and the switches at its foot; the right one the
+    // opponent's card, the pause control and the boss.
+    auto* music = kit::MakeMusicSwitch(kit, header, kit::TOP_LEFT, {40, -250}, 120);
+    auto* sound = kit::MakeSoundSwitch(kit, header, kit::TOP_LEFT, {190, -250}, 120);
+    kit::Landscape(header, music, kit::BOTTOM_LEFT, {40, 100});
+    kit::Landscape(header, sound, kit::BOTTOM_LEFT, {190, 100});
+    kit::Landscape(header, group->gameObject->GetComponent<engine::ui::RectTransform>(),
+                   kit::MIDDLE_LEFT, {30, -10}, LANDSCAPE_COLUMN / 380);
     kit::MakeRoundButton(kit, header, kit::TOP_RIGHT, {-40, -250}, 120, "Pause", kit::Icon::Pause,
                          kit::Style::Neutral, CallManager(&GamePlayManager::ShowPauseDialog));
 
@@ -120,6 +174,9 @@ PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
     hud.bossLevelObject = boss->gameObject;
     hud.bossAnim = boss->gameObject->AddComponent<engine::Animator>();
     hud.bossAnim->states[0] = BossPulse;
+
+    hud.celebration = BuildCelebration(kit, canvas);
+    hud.bossIntro = BuildBossIntro(kit, canvas, sprites, hud.bossIntroTitle);
 
     hud.editModeLevelNumber = kit::Text("EditModeLevelNumber", canvas, kit::BOTTOM_CENTER, {0, 40},
                                         {300, 80}, std::to_string(settings.Level), 48);
