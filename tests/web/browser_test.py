@@ -201,7 +201,7 @@ def computer_move(tool, board_text, moves):
         os.unlink(board.name)
     sx, sy, dx, dy = map(int, answer)
     if (sx, sy, dx, dy) == (0, 0, 0, 0):
-        raise Failure("hexaflip-tool found no move for player one")
+        return None  # no move left: the game is about to end
     return (sx, sy), (dx, dy)
 
 
@@ -217,8 +217,11 @@ def play_level_one(driver, tool, touch=False):
         if not state or state["turn"] != 1:
             time.sleep(0.2)
             continue
-        source, target = computer_move(tool, page(driver, "board()"), state["moves"])
-        for cell in (source, target):
+        move = computer_move(tool, page(driver, "board()"), state["moves"])
+        if move is None:
+            time.sleep(0.2)
+            continue
+        for cell in move:
             press_at(driver, page(driver, f"cell({cell[0]}, {cell[1]})"), touch)
             time.sleep(0.15)
         # The move is made when the turn or the count of moves changes; a press that came
@@ -276,7 +279,8 @@ def touch_move(url, tool, profile, shots):
         driver.get(url)
         wait_running(driver)
         size = driver.execute_script("return [Module.canvas.width, Module.canvas.height];")
-        if size != [round(412 * 2.625), round(915 * 2.625)]:
+        # Within a pixel: the browser and SDL round the scaled size each their own way.
+        if abs(size[0] - 412 * 2.625) > 1 or abs(size[1] - 915 * 2.625) > 1:
             raise Failure(f"the canvas has {size} pixels on a 412 x 915 screen at 2.625")
         close_help_if_shown(driver, touch=True)
         check_start_screen(driver, "412x915")
@@ -286,8 +290,10 @@ def touch_move(url, tool, profile, shots):
         state = wait_for("a board", lambda: page(driver, "turn()"), 20)
         wait_for("player one's turn", lambda: page(driver, "turn()")["turn"] == 1, 20)
         state = page(driver, "turn()")
-        source, target = computer_move(tool, page(driver, "board()"), state["moves"])
-        for cell in (source, target):
+        move = computer_move(tool, page(driver, "board()"), state["moves"])
+        if move is None:
+            raise Failure("level 1 has no opening move for player one")
+        for cell in move:
             press_at(driver, page(driver, f"cell({cell[0]}, {cell[1]})"), touch=True)
             time.sleep(0.15)
         wait_for("the move made by touch", lambda: page(driver, "turn()")["moves"] > 0, 10)
