@@ -70,6 +70,10 @@ run 2 timeout 60 "$HEXAFLIP_BIN" --headless --auto-play --quit-on-game-over \
 grep -q -- "--level $((levels + 1)): the campaign has $levels levels (1 to $levels)" "$work/err" ||
     fail "--level beyond the campaign: $(cat "$work/err")"
 [ ! -e "$work/level/userData" ] || fail "--level beyond the campaign wrote a save"
+# Past the record's room for scores too, the campaign's own bound is the one named.
+run 2 timeout 60 "$HEXAFLIP_BIN" --headless --level 600 --data-dir "$work/level"
+grep -q -- "--level 600: the campaign has $levels levels (1 to $levels)" "$work/err" ||
+    fail "--level 600: $(cat "$work/err")"
 
 # 4. A data folder another game owns: a second game says so, exits 1 and never writes. This
 # script holds the folder's lock the way a running game does, from before the second game starts
