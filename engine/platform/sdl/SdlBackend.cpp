@@ -49,10 +49,11 @@ Image ToImage(SDL_Surface* source) {
     return image;
 }
 
+// `prefix` is lower case; the text's letters are lowered to meet it.
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
     return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char lower, char c) {
+               return std::tolower(static_cast<unsigned char>(c)) == lower;
            });
 }
 
@@ -648,7 +649,7 @@ bool SdlBackend::ToggleFullscreen() {
     return SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
 }
 
-bool SdlBackend::OpenUrl(const std::string& url) {
+bool SdlBackend::IsWebAddress(const std::string& url) {
     // Only web addresses: anything else (file:, custom schemes) could run or open local things.
     if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) {
         return false;
@@ -658,7 +659,11 @@ bool SdlBackend::OpenUrl(const std::string& url) {
             return false;
         }
     }
-    return SDL_OpenURL(url.c_str()) == 0;
+    return true;
+}
+
+bool SdlBackend::OpenUrl(const std::string& url) {
+    return IsWebAddress(url) && SDL_OpenURL(url.c_str()) == 0;
 }
 
 }  // namespace engine

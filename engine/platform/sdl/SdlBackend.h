@@ -83,6 +83,9 @@ class SdlBackend final : public Backend {
 
     std::string PersistentDataFolder() override;
     bool OpenUrl(const std::string& url) override;
+    // Whether OpenUrl hands `url` to the system: an http or https address, without spaces or
+    // control characters.
+    static bool IsWebAddress(const std::string& url);
     bool ToggleFullscreen() override;
 
   private:
