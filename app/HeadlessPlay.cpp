@@ -4,11 +4,11 @@
 #include <ostream>
 
 #include "board/BoardGeometry.h"
-#include "board/BoardManager.h"
-#include "board/CellController.h"
 #include "engine/Engine.h"
-#include "progress/GameManager.h"
+#include "play/BoardManager.h"
+#include "play/CellController.h"
 #include "screens/GamePlayManager.h"
+#include "session/GameManager.h"
 
 namespace hexaflip {
 
@@ -43,7 +43,8 @@ bool BoardReady() {
 
 std::string WhyNoGame() {
     if (GameManager::instance != nullptr && GameManager::instance->levelDataDamaged())
-        return "the level resource cannot be read";
+        return "the level resource cannot be read (" + GameManager::instance->damagedDataDetail() +
+               ")";
     const GamePlayManager* play = GamePlayManager::instance;
     if (play == nullptr)
         return "the game scene did not open";

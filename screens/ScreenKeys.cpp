@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "board/BoardManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "kit/DialogControls.h"
+#include "play/BoardManager.h"
 #include "screens/GamePlayManager.h"
-#include "screens/ui/DialogControls.h"
 
 namespace hexaflip {
 

@@ -1,0 +1,91 @@
+#pragma once
+
+// The manager that lives from the start-up scene to the end of the run: it owns the saved record
+// and the level texts, loads both at start-up, opens the game scene, and writes the save file
+// when the application is paused or quits.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Singleton.h"
+#include "progress/GameState.h"
+#include "progress/SaveFile.h"
+
+namespace engine::ui {
+class Label;
+}
+
+namespace hexaflip {
+
+class SaveNotice;
+
+class GameManager : public engine::Singleton<GameManager> {
+  public:
+    static constexpr const char* MAIN_SCENE = "Game";
+    static constexpr const char* LEVEL_RESOURCE = "Boards/Levels";
+    static constexpr float MAIN_SCENE_DELAY_SECONDS = 2;
+    static constexpr const char* SCREENSHOT_FILE = "Capture.png";
+    static constexpr const char* DAMAGED_DATA_MESSAGE =
+        "The game data is damaged. Please reinstall the game.";
+
+    // Empty until the start-up sequence has loaded the save file.
+    std::optional<hexaflip::GameState> GameState;
+    int32_t MinutesToGetNewHeart = 30;
+    // True when the start-up found no save file: the game has never been played here. The
+    // screens clear it once they have welcomed the player.
+    bool FirstLaunch = false;
+    // The plain level texts; level n at index n - 1.
+    std::vector<std::string> Levels;
+    // Set by the start-up scene's layout: shown with DAMAGED_DATA_MESSAGE when the level
+    // resource cannot be read, since the game scene then cannot open.
+    engine::ui::Label* DamagedDataLabel = nullptr;
+    // Set by the start-up scene's layout: called once the levels failed, with the line that
+    // names what was wrong (the file looked for), to show it and a way out.
+    std::function<void(const std::string& detail)> ShowDamagedDataDetail;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    // Something failed and was abandoned: the record is saved now, whatever follows.
+    void OnFailure() override;
+
+    // The record of the live manager, or null before the start-up scene has loaded one.
+    static hexaflip::GameState* SavedRecord();
+
+    void HeartsAdd(int amount);
+    void HeartsRemove();
+    void HeartsRefill();
+
+    // True once the level resource failed to load; the game scene then never opens.
+    bool levelDataDamaged() const { return levelDataDamaged_; }
+    // What was wrong with the level data, naming the file: empty while it is sound.
+    const std::string& damagedDataDetail() const { return damagedDataDetail_; }
+    // Where releasing S saves the screen.
+    std::string ScreenshotPath() const;
+    // The notice shown when a save fails; null before the manager has started.
+    SaveNotice* saveNotice() const { return saveNotice_; }
+    // Why the last save failed; empty when it succeeded (or none was tried).
+    const std::string& lastSaveError() const { return lastSaveError_; }
+
+  private:
+    void LoadMainScene();
+    void Load();
+    void Save();
+    void ReportSaveFailure(const std::string& message, const std::string& reason);
+    void LoadAllLevels();
+    void ReadEveryLevel() const;
+    void ShowDamagedData(const std::string& detail);
+
+    std::optional<SaveFile> saveFile;
+    bool levelDataDamaged_ = false;
+    std::string damagedDataDetail_;
+    SaveNotice* saveNotice_ = nullptr;
+    std::string lastSaveError_;
+};
+
+}  // namespace hexaflip
