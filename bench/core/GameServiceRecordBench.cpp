@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "services/local/GameServiceRecord.h"
+#include "platform/desktop/GameServiceRecord.h"
 
 namespace hexaflip {
 namespace {
