@@ -1,4 +1,5 @@
 #include "engine/platform/sdl/SdlBackend.h"
+#include "engine/platform/sdl/PngFile.h"
 #include "engine/platform/sdl/QuietStandardError.h"
 
 #include <SDL.h>
@@ -444,33 +445,29 @@ void SdlBackend::PaceFrame() {
 }
 
 bool SdlBackend::SaveFrame(const std::string& path) {
+    const std::optional<Image> frame = FrameImage();
+    return frame && SavePng(*frame, path);
+}
+
+std::optional<Image> SdlBackend::FrameImage() {
     if (offscreen_) {
-        std::optional<Image> frame = offscreen_->FinishedFrame();
-        if (!frame) {
-            return false;
-        }
-        SDL_Surface* pixels =
-            SDL_CreateRGBSurfaceWithFormatFrom(frame->rgba.data(), frame->width, frame->height, 32,
-                                               frame->width * 4, SDL_PIXELFORMAT_RGBA32);
-        const bool saved = pixels != nullptr && IMG_SavePNG(pixels, path.c_str()) == 0;
-        SDL_FreeSurface(pixels);
-        return saved;
+        return offscreen_->FinishedFrame();
     }
     if (!finished_ || frames_[*finished_] == nullptr) {
-        return false;
+        return std::nullopt;
     }
-    SDL_Surface* pixels =
-        SDL_CreateRGBSurfaceWithFormat(0, frameWidth_, frameHeight_, 32, SDL_PIXELFORMAT_RGBA32);
-    if (pixels == nullptr) {
-        return false;
-    }
+    Image image;
+    image.width = frameWidth_;
+    image.height = frameHeight_;
+    image.rgba.resize(static_cast<size_t>(frameWidth_) * frameHeight_ * 4);
     SDL_SetRenderTarget(renderer_, frames_[*finished_]);
     const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
-                                           pixels->pixels, pixels->pitch) == 0;
+                                           image.rgba.data(), frameWidth_ * 4) == 0;
     SDL_SetRenderTarget(renderer_, inFrame_ ? frames_[drawing_] : nullptr);
-    const bool saved = read && IMG_SavePNG(pixels, path.c_str()) == 0;
-    SDL_FreeSurface(pixels);
-    return saved;
+    if (!read) {
+        return std::nullopt;
+    }
+    return image;
 }
 
 void SdlBackend::Emit(std::vector<InputEvent>& events, InputEventType type, float x, float y,

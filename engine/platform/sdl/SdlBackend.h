@@ -76,6 +76,8 @@ class SdlBackend final : public Backend {
     void Draw(const DrawQuad& quad) override;
     void EndFrame() override;
     bool SaveFrame(const std::string& path) override;
+    // The last finished frame's pixels; none before the first frame.
+    std::optional<Image> FrameImage();
 
     void PollEvents(std::vector<InputEvent>& events) override;
 
