@@ -1,6 +1,8 @@
 // hexaflip: the game. Opens a window (or draws offscreen), builds the start-up scene and runs
 // frames until the player closes the window or the program is told to stop.
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -64,6 +66,24 @@ std::optional<size_t> CampaignLevelCount() {
         return hexaflip::ReadLevelResource(*resource).size();
     } catch (const std::exception&) {
         return std::nullopt;
+    }
+}
+
+// A message box over the window, for a player who started the game without a terminal. It
+// waits for the player's OK.
+void ShowStartFailure(engine::SdlBackend& backend, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hexaflip cannot start", message.c_str(),
+                             backend.Window());
+}
+
+// The quit's save failed: the window stays a few seconds more with the notice over the game.
+void KeepNoticeUp(engine::Engine& engine, engine::SdlBackend& backend) {
+    constexpr float NOTICE_SECONDS = 4;
+    constexpr float FRAME_SECONDS = 1.0f / 60;
+    for (float shown = 0; shown < NOTICE_SECONDS; shown += FRAME_SECONDS) {
+        if (!backend.IsOffscreen())
+            SDL_Delay(static_cast<Uint32>(FRAME_SECONDS * 1000));
+        engine.Frame(FRAME_SECONDS);
     }
 }
 
@@ -146,6 +166,17 @@ int main(int argc, char** argv) {
                       << dataFolder << "'; close it first, or give this one --data-dir DIR\n";
             return 1;
         }
+        // Without the lock a second game could play on the same folder and overwrite this
+        // one's progress, so there is no playing on as if it were held.
+        if (lock->outcome() == DataFolderLock::Outcome::Unavailable) {
+            const std::string message = "cannot lock the data folder '" + dataFolder + "' (" +
+                                        lock->reason() +
+                                        "); fix or remove that file, or give --data-dir DIR";
+            std::cerr << "hexaflip: " << message << "\n";
+            if (!options.headless)
+                ShowStartFailure(*backend, message);
+            return 1;
+        }
     }
     if (const auto levelCount = CampaignLevelCount()) {
         try {
@@ -163,7 +194,7 @@ int main(int argc, char** argv) {
     engine.LoadSceneNow(STARTUP_SCENE);
     if (options.minutesPerHeart && GameManager::instance != nullptr)
         GameManager::instance->MinutesToGetNewHeart = *options.minutesPerHeart;
-    return RunSavingOnFailure(
+    const int loopStatus = RunSavingOnFailure(
         [&] {
             if (options.headless && options.quitOnGameOver) {
                 const int status = PlayHeadlessGame(engine, std::cout, std::cerr);
@@ -177,4 +208,7 @@ int main(int argc, char** argv) {
             return RunGameLoop(engine, *backend, options);
         },
         std::cerr);
+    if (options.headless)
+        return StatusAfterQuit(loopStatus, nullptr);
+    return StatusAfterQuit(loopStatus, [&] { KeepNoticeUp(engine, *backend); });
 }
