@@ -146,6 +146,11 @@ std::vector<BoundFlag> AddFlags(CLI::App& app) {
     app.description(
         "A strategy board game on a honeycomb: clone or jump your pieces and flip your\n"
         "opponent's.");
+    app.footer(
+        "Exit status: 0 ended normally; 1 could not start (no display, a data folder it cannot\n"
+        "use or lock), an internal error, or a script's screenshot or dump not written; 2 a\n"
+        "wrong command line or script line; 3 a script's button or cell not there; 4 the save\n"
+        "made on closing failed (the save before it is kept).");
     app.set_help_flag();  // --help is a row of the table like every other flag
     app.allow_extras();   // reported with our own message below
     std::vector<BoundFlag> bound;

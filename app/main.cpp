@@ -72,8 +72,9 @@ std::optional<size_t> CampaignLevelCount() {
 // A message box over the window, for a player who started the game without a terminal. It
 // waits for the player's OK.
 void ShowStartFailure(engine::SdlBackend& backend, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hexaflip cannot start", message.c_str(),
-                             backend.Window());
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hexaflip cannot start", message.c_str(),
+                                 backend.Window()) != 0)
+        std::cerr << "hexaflip: no message box: " << SDL_GetError() << "\n";
 }
 
 // The quit's save failed: the window stays a few seconds more with the notice over the game.
@@ -173,8 +174,14 @@ int main(int argc, char** argv) {
                                         lock->reason() +
                                         "); fix or remove that file, or give --data-dir DIR";
             std::cerr << "hexaflip: " << message << "\n";
-            if (!options.headless)
-                ShowStartFailure(*backend, message);
+            if (!options.headless) {
+                ShowStartFailure(*backend, "The data folder\n" + dataFolder +
+                                               "\ncannot be locked:\n" + lock->reason() +
+                                               "\n\nWithout the lock another copy of the game "
+                                               "could overwrite\nyour progress. Fix or remove "
+                                               "that file, or start\nthe game with --data-dir "
+                                               "DIR.");
+            }
             return 1;
         }
     }

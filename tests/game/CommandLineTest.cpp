@@ -114,6 +114,10 @@ TEST(CommandLine, UsageListsEveryFlag) {
                              "--more-games-url URL"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
+    // The statuses a caller can tell apart, the failed save on closing among them.
+    for (const char* status : {"Exit status: 0 ended normally", "2 a\nwrong command line",
+                               "4 the save\nmade on closing failed"})
+        EXPECT_NE(usage.find(status), std::string::npos) << status;
 }
 
 // The campaign, not the save's room for scores, says how far --level goes.
