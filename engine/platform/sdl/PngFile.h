@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/Backend.h"
+#include "engine/Pixels.h"
 
 namespace engine {
 
