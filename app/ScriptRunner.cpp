@@ -3,6 +3,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "board/BoardCursor.h"
 #include "board/BoardHost.h"
 #include "board/BoardManager.h"
 #include "board/CellController.h"
@@ -118,7 +119,11 @@ class Run {
     }
 
     int Dump(const ScriptCommand& command) {
-        const std::string text = engine::ui::DumpUi();
+        std::string text = engine::ui::DumpUi();
+        if (const BoardCursor* cursor = BoardCursor::Current(); cursor && cursor->Shown()) {
+            text += "cursor " + std::to_string(cursor->Cell().X) + " " +
+                    std::to_string(cursor->Cell().Y) + "\n";
+        }
         if (command.text == "-") {
             out_ << text << std::flush;
             return SCRIPT_OK;

@@ -1,6 +1,8 @@
 // hexaflip: the game. Opens a window (or draws offscreen), builds the start-up scene and runs
 // frames until the player closes the window or the program is told to stop.
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -12,6 +14,7 @@
 #include "app/HeadlessPlay.h"
 #include "app/Script.h"
 #include "app/ScriptLoop.h"
+#include "app/WindowSettings.h"
 #include "art/GameIcon.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -20,6 +23,7 @@
 #include "engine/platform/sdl/SdlWindowIcon.h"
 #include "progress/BuildSettings.h"
 #include "progress/DataFolderLock.h"
+#include "progress/DataFolderMove.h"
 #include "progress/GameManager.h"
 #include "progress/LevelResource.h"
 #include "scenes/GameScene.h"
@@ -67,6 +71,34 @@ std::optional<size_t> CampaignLevelCount() {
     }
 }
 
+// A game started from a launcher has no terminal to read: the desktop shows the message too.
+void ShowSecondGameMessage(engine::SdlBackend& backend, const std::string& dataFolder) {
+    if (backend.IsOffscreen())
+        return;
+    const std::string message = "Hexaflip is already running with the data folder\n" + dataFolder +
+                                "\n\nClose it first, or give this one --data-dir DIR.";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Hexaflip", message.c_str(),
+                             backend.Window());
+}
+
+// The data of earlier versions, in the doubled folder inside today's, moves in on the first
+// start; a game of such a version still running there keeps it until the next start.
+void MoveOldDataFolderOnce(const std::string& dataFolder) {
+    const std::string old = dataFolder + "/" + engine::SdlBackend::OLD_DATA_SUBFOLDER;
+    std::error_code error;
+    if (!std::filesystem::is_directory(old, error))
+        return;
+    {
+        hexaflip::DataFolderLock oldLock(old);
+        if (oldLock.outcome() != hexaflip::DataFolderLock::Outcome::Acquired)
+            return;
+    }
+    std::filesystem::remove(old + "/" + hexaflip::DataFolderLock::FILE_NAME, error);
+    for (const std::string& kept : hexaflip::MoveOldDataFolder(old, dataFolder))
+        std::cerr << "hexaflip: kept '" << old << "/" << kept
+                  << "': the data folder has one of that name already\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,6 +141,8 @@ int main(int argc, char** argv) {
         }
     }
 
+    const std::string dataFolder =
+        options.dataDir.empty() ? engine::SdlBackend::UserDataFolder() : options.dataDir;
     std::unique_ptr<engine::SdlBackend> backend;
     try {
         if (options.headless) {
@@ -116,14 +150,24 @@ int main(int argc, char** argv) {
                 engine::SdlBackend::CreateOffscreen(options.windowWidth, options.windowHeight);
         } else {
             engine::WindowOptions window;
-            window.width = options.windowWidth;
-            window.height = options.windowHeight;
+            if (!dataFolder.empty())
+                window.remembered = LoadWindowSettings(dataFolder);
+            if (options.windowGiven) {
+                window.width = options.windowWidth;
+                window.height = options.windowHeight;
+            }
             window.fullscreen = options.fullscreen;
             backend = engine::SdlBackend::OpenWindow(window);
             engine::SetWindowIcon(backend->Window(), GameIcon(WINDOW_ICON_SIZE));
         }
     } catch (const engine::SdlError& error) {
         std::cerr << "hexaflip: " << error.what() << "\n";
+        return 1;
+    }
+    // Without a font every text of the game would be missing.
+    if (backend->FontFile().empty()) {
+        std::cerr << "hexaflip: no font found (the game uses DejaVu Sans, from the package "
+                     "fonts-dejavu-core)\n";
         return 1;
     }
 
@@ -138,14 +182,16 @@ int main(int argc, char** argv) {
     // One running game per data folder, so that one process alone writes its save file. Held
     // until the program ends.
     std::optional<DataFolderLock> lock;
-    if (const std::string dataFolder = engine::Application::persistentDataPath();
-        !dataFolder.empty()) {
+    if (!dataFolder.empty()) {
         lock.emplace(dataFolder);
         if (lock->outcome() == DataFolderLock::Outcome::HeldByAnother) {
             std::cerr << "hexaflip: another hexaflip is running with the data folder '"
                       << dataFolder << "'; close it first, or give this one --data-dir DIR\n";
+            ShowSecondGameMessage(*backend, dataFolder);
             return 1;
         }
+        if (options.dataDir.empty())
+            MoveOldDataFolderOnce(dataFolder);
     }
     if (const auto levelCount = CampaignLevelCount()) {
         try {
@@ -172,9 +218,12 @@ int main(int argc, char** argv) {
                 engine.Frame(0);
                 return status;
             }
-            if (!options.scriptPath.empty())
-                return RunScriptLoop(engine, *backend, options.scriptPath, script);
-            return RunGameLoop(engine, *backend, options);
+            const int status = options.scriptPath.empty()
+                                   ? RunGameLoop(engine, *backend, options)
+                                   : RunScriptLoop(engine, *backend, options.scriptPath, script);
+            if (const auto placement = backend->Placement(); placement && !dataFolder.empty())
+                SaveWindowSettings(dataFolder, *placement);
+            return status;
         },
         std::cerr);
 }

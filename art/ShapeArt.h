@@ -40,6 +40,9 @@ Image FacetedGem(int size, Color base);
 Image SelectionRing(int size, Color color);
 Image CloneMarker(int width, int height, Color color);
 Image JumpMarker(int width, int height, Color color);
+// The keyboard's cursor: a bold hexagonal frame on the tile's edge, with a dark rim outside so
+// it reads on light and dark cells alike.
+Image CursorFrame(int width, int height, Color color);
 
 // Effects. The burst is a glowing spark with a tail along -x, for a sprite rotated to its flight.
 Image Burst(int size, Color color);

@@ -54,6 +54,10 @@ void CellController::SelectedAreaEnabled(bool active) {
     Show(SelectedArea, active);
 }
 
+void CellController::CursorAreaEnabled(bool active) {
+    Show(CursorArea, active);
+}
+
 void CellController::ClearCell() {
     CellType = CellType::Empty;
     UpdateCell();

@@ -32,6 +32,8 @@ class CellController : public engine::Component {
     engine::SpriteRenderer* JumpArea = nullptr;
     engine::SpriteRenderer* CloneArea = nullptr;
     engine::SpriteRenderer* SelectedArea = nullptr;
+    // The keyboard's cursor; apart from the highlights, which ResetCell switches off.
+    engine::SpriteRenderer* CursorArea = nullptr;
     // The board object that holds every cell; used bursts end up under it.
     engine::GameObject* Parent = nullptr;
     // Splatters left on a captured cell; each carries a DestroySplatter.
@@ -51,6 +53,7 @@ class CellController : public engine::Component {
     void JumpAreaEnabled(bool active);
     void CloneAreaEnabled(bool active);
     void SelectedAreaEnabled(bool active);
+    void CursorAreaEnabled(bool active);
     void ClearCell();
 
     // `here`: this cell is the destination (it is taken at once); otherwise it is the source of a

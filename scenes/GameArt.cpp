@@ -27,7 +27,7 @@ constexpr size_t KEPT_DENSITIES = 4;
 struct BoardImages {
     float pixelsPerUnit = 0;
     Image tile, blocker, player1, player2, player1Burst, player2Burst, selected, cloneArea,
-        jumpArea;
+        jumpArea, cursor;
     std::array<Image, 3> player1Splatters, player2Splatters;
 };
 
@@ -49,6 +49,7 @@ BoardImages DrawBoardImages(float pixelsPerUnit) {
     drawn.selected = art::SelectionRing(pixels(0.84f), SELECTED_COLOR);
     drawn.cloneArea = art::CloneMarker(tileW, tileH, CLONE_COLOR);
     drawn.jumpArea = art::JumpMarker(tileW, tileH, JUMP_COLOR);
+    drawn.cursor = art::CursorFrame(tileW, tileH, CURSOR_COLOR);
     for (uint32_t i = 0; i < drawn.player1Splatters.size(); ++i) {
         drawn.player1Splatters[i] = art::Splatter(pixels(0.9f), PLAYER1_COLOR, i + 1);
         drawn.player2Splatters[i] = art::Splatter(pixels(0.9f), PLAYER2_COLOR, i + 11);
@@ -84,6 +85,7 @@ BoardSprites MakeBoardSprites(float pixelsPerUnit) {
     sprites.player1Burst = sprite(images.player1Burst);
     sprites.player2Burst = sprite(images.player2Burst);
     sprites.selected = sprite(images.selected);
+    sprites.cursor = sprite(images.cursor);
     sprites.cloneArea = sprite(images.cloneArea);
     sprites.jumpArea = sprite(images.jumpArea);
     for (size_t i = 0; i < images.player1Splatters.size(); ++i) {

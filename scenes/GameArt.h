@@ -22,6 +22,7 @@ struct BoardSprites {
     engine::Sprite player1Burst;
     engine::Sprite player2Burst;
     engine::Sprite selected;
+    engine::Sprite cursor;
     engine::Sprite cloneArea;
     engine::Sprite jumpArea;
     std::array<engine::Sprite, 3> player1Splatters;

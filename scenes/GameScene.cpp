@@ -4,6 +4,7 @@
 
 #include "art/ShapeArt.h"
 #include "audio/SoundManager.h"
+#include "board/BoardCursor.h"
 #include "board/BoardManager.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
@@ -227,7 +228,9 @@ void BuildGameScene(const GameSceneSettings& settings) {
         if (button->gameObject->name == "Back")
             manager->LevelPanel->AddComponent<kit::DialogControls>()->Back = button;
     }
-    canvasObject->AddComponent<ScreenKeys>()->Canvas = canvas;
+    auto* keys = canvasObject->AddComponent<ScreenKeys>();
+    keys->Canvas = canvas;
+    keys->Cursor = GameObject::Create("BoardCursor")->AddComponent<BoardCursor>();
     manager->EditModeLevelNumber = play.editModeLevelNumber;
     manager->LevelNumber = play.levelNumber;
     manager->LevelTitle = play.levelTitle;
