@@ -3,7 +3,7 @@
 #include <exception>
 #include <ostream>
 
-#include "progress/GameManager.h"
+#include "session/GameManager.h"
 
 namespace hexaflip {
 

@@ -4,11 +4,11 @@
 #include <ostream>
 
 #include "board/BoardGeometry.h"
-#include "board/BoardManager.h"
-#include "board/CellController.h"
 #include "engine/Engine.h"
-#include "progress/GameManager.h"
+#include "play/BoardManager.h"
+#include "play/CellController.h"
 #include "screens/GamePlayManager.h"
+#include "session/GameManager.h"
 
 namespace hexaflip {
 

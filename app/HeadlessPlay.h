@@ -48,8 +48,8 @@ class GameOverWatch {
     bool gameOver = false;
 };
 
-// Far beyond a real game (a few hundred moves): pieces that only ever jump and capture each
-// other back can go on forever, since a jump adds no piece and the board never fills.
+// Far beyond a real game (a few hundred moves): a game in which both sides only jump ends when a
+// position comes for the third time, so a game that gets here is a fault.
 inline constexpr int MAX_HEADLESS_MOVES = 1000;
 
 struct PlayOutcome {

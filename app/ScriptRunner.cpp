@@ -3,13 +3,13 @@
 #include <fstream>
 #include <ostream>
 
-#include "board/BoardCursor.h"
-#include "board/BoardHost.h"
-#include "board/BoardManager.h"
-#include "board/CellController.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/ui/UiQuery.h"
+#include "play/BoardCursor.h"
+#include "play/BoardHost.h"
+#include "play/BoardManager.h"
+#include "play/CellController.h"
 #include "scenes/GameScene.h"
 
 namespace hexaflip {

@@ -24,11 +24,11 @@
 #include "progress/BuildSettings.h"
 #include "progress/DataFolderLock.h"
 #include "progress/DataFolderMove.h"
-#include "progress/GameManager.h"
 #include "progress/LevelResource.h"
 #include "scenes/GameScene.h"
 #include "scenes/StartupScene.h"
-#include "services/local/LocalServices.h"
+#include "services/desktop/LocalServices.h"
+#include "session/GameManager.h"
 
 namespace {
 

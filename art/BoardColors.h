@@ -1,7 +1,7 @@
 #pragma once
 
 // The colours of the board's pictures, shared by the board, the drawn examples of the help and
-// the screens' palette (screens/ui/Palette.h), which takes the sides' colours from here.
+// the screens' palette (kit/Palette.h), which takes the sides' colours from here.
 
 #include "engine/platform/Backend.h"
 

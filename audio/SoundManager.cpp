@@ -1,7 +1,7 @@
 #include "audio/SoundManager.h"
 
 #include "engine/GameObject.h"
-#include "progress/GameManager.h"
+#include "session/GameManager.h"
 
 namespace hexaflip {
 

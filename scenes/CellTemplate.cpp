@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "board/CellController.h"
-#include "board/DestroySplatter.h"
 #include "engine/SpriteRenderer.h"
+#include "play/CellController.h"
+#include "play/DestroySplatter.h"
 
 namespace hexaflip {
 

@@ -4,8 +4,7 @@
 
 #include "art/ShapeArt.h"
 #include "audio/SoundManager.h"
-#include "board/BoardCursor.h"
-#include "board/BoardManager.h"
+#include "editor/EditorScene.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/AudioSource.h"
@@ -20,9 +19,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "progress/HeartSystem.h"
+#include "kit/DialogControls.h"
+#include "kit/Kit.h"
+#include "play/BoardCursor.h"
+#include "play/BoardManager.h"
 #include "scenes/CellTemplate.h"
-#include "scenes/EditorScene.h"
 #include "scenes/FlashText.h"
 #include "scenes/FollowCameraView.h"
 #include "scenes/GameArt.h"
@@ -42,11 +43,10 @@
 #include "screens/Resolution.h"
 #include "screens/ScreenKeys.h"
 #include "screens/StartPanel.h"
-#include "screens/ui/DialogControls.h"
-#include "screens/ui/Kit.h"
 #include "services/AdManager.h"
 #include "services/PurchaseManager.h"
 #include "services/SocialServiceManager.h"
+#include "session/HeartSystem.h"
 
 namespace hexaflip {
 

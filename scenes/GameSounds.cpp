@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "audio/synth/SynthFormat.h"
-#include "audio/synth/Synthesizer.h"
 #include "engine/Engine.h"
+#include "synth/SynthFormat.h"
+#include "synth/Synthesizer.h"
 
 namespace hexaflip {
 

@@ -8,9 +8,9 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
+#include "kit/Kit.h"
 #include "scenes/GameArt.h"
 #include "scenes/GameScene.h"
-#include "screens/ui/Kit.h"
 
 namespace hexaflip {
 

@@ -12,8 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "progress/GameManager.h"
 #include "screens/BackgroundScaler.h"
+#include "session/GameManager.h"
 
 namespace hexaflip {
 namespace {

@@ -3,7 +3,7 @@
 // The start-up scene "Startup": the game's title on a honeycomb, shown while the saved progress
 // and the levels load.
 
-#include "screens/ui/Palette.h"
+#include "kit/Palette.h"
 
 namespace engine {
 class Engine;

@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
-#include "board/BoardManager.h"
-#include "board/CellController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "progress/GameManager.h"
+#include "kit/DialogControls.h"
+#include "kit/Kit.h"
+#include "play/BoardManager.h"
+#include "play/CellController.h"
 #include "screens/GamePlayManager.h"
 #include "screens/ManagerCall.h"
-#include "screens/ui/DialogControls.h"
-#include "screens/ui/Kit.h"
+#include "session/GameManager.h"
 
 namespace hexaflip {
 

@@ -4,19 +4,19 @@
 #include <numeric>
 
 #include "audio/SoundManager.h"
-#include "board/BoardManager.h"
 #include "engine/Application.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "progress/GameManager.h"
+#include "kit/ModalDialog.h"
+#include "play/BoardManager.h"
 #include "progress/GameState.h"
-#include "progress/HeartSystem.h"
 #include "screens/GameOverDialog.h"
 #include "screens/LevelItem.h"
-#include "screens/ModalDialog.h"
 #include "services/PurchaseManager.h"
 #include "services/SocialServiceManager.h"
+#include "session/GameManager.h"
+#include "session/HeartSystem.h"
 
 namespace hexaflip {
 

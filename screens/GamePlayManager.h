@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "board/BoardHost.h"
 #include "board/Vocabulary.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -11,6 +10,7 @@
 #include "engine/Sequence.h"
 #include "engine/Singleton.h"
 #include "engine/Transform.h"
+#include "play/BoardHost.h"
 #include "screens/BoardCamera.h"
 #include "services/RewardHost.h"
 

@@ -10,10 +10,10 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "progress/GameManager.h"
+#include "kit/DialogControls.h"
+#include "kit/Kit.h"
 #include "screens/ManagerCall.h"
-#include "screens/ui/DialogControls.h"
-#include "screens/ui/Kit.h"
+#include "session/GameManager.h"
 
 namespace hexaflip {
 

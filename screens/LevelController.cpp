@@ -9,8 +9,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "progress/GameManager.h"
 #include "screens/LevelItem.h"
+#include "session/GameManager.h"
 
 namespace hexaflip {
 

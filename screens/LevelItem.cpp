@@ -9,8 +9,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "levels/LevelText.h"
-#include "progress/GameManager.h"
 #include "screens/GamePlayManager.h"
+#include "session/GameManager.h"
 
 namespace hexaflip {
 

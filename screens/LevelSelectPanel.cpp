@@ -12,11 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "kit/DialogControls.h"
+#include "kit/Kit.h"
 #include "screens/GamePlayManager.h"
 #include "screens/LevelController.h"
 #include "screens/LevelItem.h"
-#include "screens/ui/DialogControls.h"
-#include "screens/ui/Kit.h"
 
 namespace hexaflip {
 

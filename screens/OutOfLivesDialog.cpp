@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "kit/DialogControls.h"
+#include "kit/Kit.h"
 #include "screens/ManagerCall.h"
-#include "screens/ui/DialogControls.h"
-#include "screens/ui/Kit.h"
 #include "services/AdManager.h"
 #include "services/AdsButtonUI.h"
 

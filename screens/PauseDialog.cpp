@@ -1,9 +1,9 @@
 #include "screens/PauseDialog.h"
 
 #include "engine/ui/Button.h"
+#include "kit/DialogControls.h"
+#include "kit/Kit.h"
 #include "screens/ManagerCall.h"
-#include "screens/ui/DialogControls.h"
-#include "screens/ui/Kit.h"
 
 namespace hexaflip {
 

@@ -4,17 +4,17 @@
 #include <optional>
 #include <vector>
 
-#include "board/BoardCursor.h"
-#include "board/BoardManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiQuery.h"
+#include "kit/DialogControls.h"
+#include "play/BoardCursor.h"
+#include "play/BoardManager.h"
 #include "screens/GamePlayManager.h"
 #include "screens/LevelController.h"
-#include "screens/ui/DialogControls.h"
 
 namespace hexaflip {
 

@@ -5,12 +5,12 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "progress/GameManager.h"
-#include "progress/HeartSystem.h"
+#include "kit/DialogControls.h"
+#include "kit/Kit.h"
 #include "screens/GamePlayManager.h"
 #include "screens/ManagerCall.h"
-#include "screens/ui/DialogControls.h"
-#include "screens/ui/Kit.h"
+#include "session/GameManager.h"
+#include "session/HeartSystem.h"
 
 namespace hexaflip {
 

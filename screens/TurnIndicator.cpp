@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "board/BoardManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "kit/Palette.h"
+#include "kit/SlicedImage.h"
+#include "play/BoardManager.h"
 #include "screens/GamePlayManager.h"
-#include "screens/ui/Palette.h"
-#include "screens/ui/SlicedImage.h"
 
 namespace hexaflip {
 

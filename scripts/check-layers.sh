@@ -12,34 +12,34 @@ cd "$root"
 # include its own folder and the folders (with everything under them) listed after it. "SDL"
 # stands for the SDL2 headers; the standard and the other chosen libraries are open to all.
 rules='
-core/services          -
-core/board             core/services
-core/ai                core/board core/services
-core/progress          core/services
-core/levels            core/board core/ai core/progress core/services
-core/audio/synth       -
+core/platform          -
+core/board             core/platform
+core/ai                core/board core/platform
+core/progress          core/platform
+core/levels            core/board core/ai core/progress core/platform
+core/synth             -
 engine                 -
 engine/platform/sdl    engine SDL
 art                    engine
-progress               core engine
-audio                  core progress engine
-board                  core audio progress engine
-screens/ui             core audio progress art engine
-services               core screens/ui progress art engine
-screens                core services screens/ui board audio progress art engine
-scenes                 core screens services screens/ui board audio progress art engine
-app                    core scenes screens services screens/ui board audio progress art engine engine/platform/sdl SDL
+session                core engine
+audio                  core session engine
+play                   core audio session engine
+kit                    core audio session art engine
+services               core kit session art engine
+screens                core services kit play audio session art engine
+scenes                 core editor screens services kit play audio session art engine
+editor                 core scenes screens services kit play audio session art engine
+app                    core scenes editor screens services kit play audio session art engine engine/platform/sdl SDL
 tools                  core
-tools/thumbnail        core scenes screens screens/ui board art engine engine/platform/sdl
+tools/thumbnail        core scenes screens kit play art engine engine/platform/sdl
 fuzz                   core
 tests/core             core
 tests/engine           engine
 tests/sdl              engine engine/platform/sdl art SDL
-tests/game             core app scenes screens services screens/ui board audio progress art engine tests/engine
+tests/game             core app scenes editor screens services kit play audio session art engine tests/engine
 bench/core             core tests/core
 bench/engine           engine engine/platform/sdl art
-bench/game             core app scenes screens services screens/ui board audio progress art engine engine/platform/sdl
-'
+bench/game             core app scenes editor screens services kit play audio session art engine engine/platform/sdl'
 
 # Test data is never built: the fixtures of this very check hold violations on purpose.
 files=$(find . \( -name '.git' -o -name 'build*' -o -path './tests/data' \) -prune -o \
@@ -68,20 +68,16 @@ function normal(path,   n, parts, out, i, k) {
     for (i = 1; i <= k; i++) path = path (i > 1 ? "/" : "") out[i]
     return path
 }
-# The file a quoted include names: beside the including file, then under the include roots of
-# its layer, then in a folder the layer may see (the folder of a test helper on the include
-# path of a benchmark), then (to name what a core file reaches for) under any root.
+# The file a quoted include names: beside the including file, else under the one folder its
+# first part names (a top-level folder, or one under core/: never both, see BEGIN), else in a
+# folder the layer may see (the folder of a test helper on the include path of a benchmark).
 function resolve(file, name, layer,   dir, c, n, list, i) {
     dir = file; sub(/[^\/]*$/, "", dir)
     c = normal(dir name); if (c in exists) return c
-    if (layer ~ /^core\//) { if (("core/" name) in exists) return "core/" name }
-    else {
-        if (name in exists) return name
-        if (("core/" name) in exists) return "core/" name
-    }
+    if (name in exists) return name
+    if (("core/" name) in exists) return "core/" name
     n = split(allowed[layer], list, " ")
     for (i = 1; i <= n; i++) if ((list[i] "/" name) in exists) return list[i] "/" name
-    if (name in exists) return name
     return ""
 }
 # A listed folder that is a layer of its own means that layer; one that is not ("core") means
@@ -102,8 +98,17 @@ BEGIN {
         for (j = 2; j <= length(f); j++) if (f[j] != "-") allowed[f[1]] = allowed[f[1]] " " f[j]
     }
     n = split(filelist, list, "\n")
-    for (i = 1; i <= n; i++) exists[list[i]] = 1
     bad = 0
+    for (i = 1; i <= n; i++) {
+        exists[list[i]] = 1
+        k = split(list[i], part, "/")
+        if (part[1] == "core" && k > 2) coreFolder[part[2]] = 1
+        else if (part[1] != "core" && k > 1) topFolder[part[1]] = 1
+    }
+    # An include names its folder by its first part, so no name may be a folder both at the
+    # top and under core/.
+    for (name in topFolder)
+        if (name in coreFolder) { print name "/: names both " name "/ and core/" name "/"; bad++ }
 }
 {
     colon = index($0, ":"); file = substr($0, 1, colon - 1); rest = substr($0, colon + 1)

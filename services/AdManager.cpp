@@ -1,8 +1,8 @@
 #include "services/AdManager.h"
 
-#include "progress/GameManager.h"
-#include "services/PlatformServices.h"
+#include "platform/PlatformServices.h"
 #include "services/RewardHost.h"
+#include "session/GameManager.h"
 
 namespace hexaflip {
 

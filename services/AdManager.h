@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "engine/Singleton.h"
-#include "services/AdsService.h"
-#include "services/LifeToken.h"
+#include "platform/AdsService.h"
+#include "platform/LifeToken.h"
 
 namespace hexaflip {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/Singleton.h"
-#include "services/PurchaseService.h"
+#include "platform/PurchaseService.h"
 
 namespace hexaflip {
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "progress/GameManager.h"
+#include "platform/PlatformServices.h"
+#include "platform/PlayServiceId.h"
 #include "progress/GameState.h"
-#include "services/PlatformServices.h"
-#include "services/PlayServiceId.h"
+#include "session/GameManager.h"
 
 namespace hexaflip {
 namespace {

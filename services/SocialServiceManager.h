@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "engine/Singleton.h"
-#include "services/GameServiceReports.h"
-#include "services/LifeToken.h"
+#include "platform/GameServiceReports.h"
+#include "platform/LifeToken.h"
 
 namespace hexaflip {
 

@@ -2,7 +2,9 @@
 // levels show FILE N: the plain text of level N of a resource.
 // levels check DIR: what keeps each level text of a folder from being a campaign level.
 // levels new --size WxH --seed N [--style NAME]: a starting shape for a new level.
-// levels rate DIR [--games N] [--jobs N]: self-play of every level, its chart and table.
+// levels rate DIR [--games N] [--jobs N] [--seed N]: self-play of every level, its chart and
+// table, and the curve per chapter.
+// levels ladder [--games N] [--jobs N] [--seed N]: the computer levels against each other.
 // levels add FILE DIR: a checked level as the campaign's next one.
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "levels/BoardExport.h"
+#include "levels/ComputerLadder.h"
 #include "levels/LevelCheck.h"
 #include "levels/LevelRating.h"
 #include "levels/LevelShape.h"
@@ -201,22 +204,64 @@ std::string Percent(int count, int games) {
 
 // Every level played by every stand-in; a table on standard output, and the chart with its
 // source data in DIR/rating/.
-void Rate(const std::string& folder, const std::optional<std::string>& games,
-          const std::optional<std::string>& jobs, std::ostream& out) {
-    RatingOptions options;
-    options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    if (games) {
-        options.gamesPerStandIn = ParseInt(*games, "--games");
+struct PlayWords {
+    std::optional<std::string> games, jobs, seed;
+};
+
+// --games, --jobs and --seed of the self-play commands.
+void ReadPlayWords(const PlayWords& words, int& games, int& jobs, int& seed) {
+    jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (words.games) {
+        games = ParseInt(*words.games, "--games");
     }
-    if (jobs) {
-        options.jobs = ParseInt(*jobs, "--jobs");
+    if (words.jobs) {
+        jobs = ParseInt(*words.jobs, "--jobs");
     }
-    if (options.gamesPerStandIn < 1 || options.gamesPerStandIn > 1000) {
+    if (words.seed) {
+        seed = ParseInt(*words.seed, "--seed");
+    }
+    if (games < 1 || games > 1000) {
         throw UsageError("--games: 1 to 1000");
     }
-    if (options.jobs < 1 || options.jobs > 256) {
+    if (jobs < 1 || jobs > 256) {
         throw UsageError("--jobs: 1 to 256");
     }
+    // Seeds past this would overflow the stand-ins' seeds.
+    if (seed < 1 || seed > 1000000) {
+        throw UsageError("--seed: 1 to 1000000");
+    }
+}
+
+std::string Share(double share) {
+    return std::to_string(static_cast<int>(share * 100 + 0.5)) + "%";
+}
+
+std::string ChapterTable(const std::vector<LevelRating>& ratings) {
+    std::ostringstream table;
+    table << "chapter levels ai";
+    for (const StandIn& standIn : StandIns()) {
+        table << " " << standIn.name;
+    }
+    table << " mean-loss\n";
+    for (const ChapterRating& chapter : SummariseChapters(ratings)) {
+        table << chapter.chapter << " " << chapter.firstLevel << "-" << chapter.lastLevel << " "
+              << chapter.minAiLevel;
+        if (chapter.maxAiLevel != chapter.minAiLevel) {
+            table << "-" << chapter.maxAiLevel;
+        }
+        for (const double share : chapter.winRates) {
+            table << " " << Share(share);
+        }
+        char loss[32];
+        std::snprintf(loss, sizeof loss, "%.2f", chapter.meanLoss);
+        table << " " << loss << "\n";
+    }
+    return table.str();
+}
+
+void Rate(const std::string& folder, const PlayWords& words, std::ostream& out) {
+    RatingOptions options;
+    ReadPlayWords(words, options.gamesPerStandIn, options.jobs, options.seed);
     const auto files = LevelFiles(folder);
     std::vector<std::string> texts;
     for (const auto& file : files) {
@@ -258,6 +303,11 @@ void Rate(const std::string& folder, const std::optional<std::string>& games,
     }
     WriteFileAtomically((chartFolder / "rating.tsv").string(), RatingTable(ratings));
     WriteFileAtomically((chartFolder / "rating.svg").string(), RatingChartSvg(ratings));
+    table << "\n" << ChapterTable(ratings);
+    // The curve's aims are a guide for the author, not a failure.
+    for (const std::string& problem : CurveProblems(ratings)) {
+        table << "curve: " << problem << "\n";
+    }
     if (unwon > 0) {
         // The table is whole; it is what the author needs to mend those levels.
         std::cout << table.str() << std::flush;
@@ -266,9 +316,36 @@ void Rate(const std::string& folder, const std::optional<std::string>& games,
     out << table.str();
 }
 
+// Every computer level against every other, both colours, on the ladder's boards: the share of
+// games the row's level won against the column's.
+void Ladder(const PlayWords& words, std::ostream& out) {
+    LadderOptions options;
+    ReadPlayWords(words, options.gamesPerSide, options.jobs, options.seed);
+    const LadderResult result = RunLadder(LadderBoards(), options);
+    out << "won by row against column";
+    for (int b = 0; b < COMPUTER_LEVELS; ++b) {
+        out << " ai" << b;
+    }
+    out << " overall\n";
+    for (int a = 0; a < COMPUTER_LEVELS; ++a) {
+        out << "ai" << a;
+        int wins = 0;
+        int games = 0;
+        for (int b = 0; b < COMPUTER_LEVELS; ++b) {
+            out << " "
+                << (a == b ? std::string("-") : Percent(result.wins[a][b], result.games[a][b]));
+            wins += result.wins[a][b];
+            games += result.games[a][b];
+        }
+        out << " " << Percent(wins, games) << "\n";
+    }
+    out << result.games[0][1] << " games per pair, " << result.unfinished << " unfinished\n";
+}
+
 constexpr const char* LEVELS_USAGE =
     "expected: levels build DIR OUT, levels show FILE N, levels check DIR, levels new --size WxH "
-    "--seed N [--style NAME], levels rate DIR [--games N] [--jobs N], or levels add FILE DIR";
+    "--seed N [--style NAME], levels rate DIR [--games N] [--jobs N] [--seed N], levels ladder "
+    "[--games N] [--jobs N] [--seed N], or levels add FILE DIR";
 
 std::optional<std::string> Given(const CLI::Option* option, const std::string& value) {
     return option->count() > 0 ? std::optional<std::string>(value) : std::nullopt;
@@ -276,7 +353,8 @@ std::optional<std::string> Given(const CLI::Option* option, const std::string& v
 
 CommandRun SetUpLevels(CLI::App& command) {
     struct Words {
-        std::string folder, output, file, number, size, seed, style, games, jobs;
+        std::string folder, output, file, number, size, seed, style, games, jobs, rateSeed,
+            ladderGames, ladderJobs, ladderSeed;
     };
     auto words = std::make_shared<Words>();
     CLI::App* build =
@@ -310,6 +388,16 @@ CommandRun SetUpLevels(CLI::App& command) {
     CLI::Option* games =
         AddValue(*rate, "--games", words->games, "N", "games per stand-in and level (16)");
     CLI::Option* jobs = AddValue(*rate, "--jobs", words->jobs, "N", "threads (all cores)");
+    CLI::Option* rateSeed = AddValue(*rate, "--seed", words->rateSeed, "N",
+                                     "the stand-ins' seed (1); another seed "
+                                     "plays other games");
+    CLI::App* ladder =
+        command.add_subcommand("ladder", "the computer levels against each other, both colours");
+    CLI::Option* ladderGames = AddValue(*ladder, "--games", words->ladderGames, "N",
+                                        "games per pair, board and colour (10)");
+    CLI::Option* ladderJobs =
+        AddValue(*ladder, "--jobs", words->ladderJobs, "N", "threads (all cores)");
+    CLI::Option* ladderSeed = AddValue(*ladder, "--seed", words->ladderSeed, "N", "the seed (1)");
     const auto given = [](const std::vector<CLI::Option*>& options) {
         return std::all_of(options.begin(), options.end(),
                            [](const CLI::Option* option) { return option->count() > 0; });
@@ -328,7 +416,15 @@ CommandRun SetUpLevels(CLI::App& command) {
         } else if (add->parsed() && given(addWords)) {
             Add(words->file, words->output, streams.out);
         } else if (rate->parsed() && given(rateWords)) {
-            Rate(words->file, Given(games, words->games), Given(jobs, words->jobs), streams.out);
+            Rate(words->file,
+                 PlayWords{Given(games, words->games), Given(jobs, words->jobs),
+                           Given(rateSeed, words->rateSeed)},
+                 streams.out);
+        } else if (ladder->parsed()) {
+            Ladder(PlayWords{Given(ladderGames, words->ladderGames),
+                             Given(ladderJobs, words->ladderJobs),
+                             Given(ladderSeed, words->ladderSeed)},
+                   streams.out);
         } else {
             throw UsageError(LEVELS_USAGE);
         }
@@ -338,8 +434,8 @@ CommandRun SetUpLevels(CLI::App& command) {
 const CommandRegistration registration{
     "levels",
     "levels build DIR OUT, levels show FILE N: the campaign's level resource; levels check DIR, "
-    "levels new --size WxH --seed N [--style NAME], levels rate DIR [--games N] [--jobs N], "
-    "levels add FILE DIR: for level authors",
+    "levels new --size WxH --seed N [--style NAME], levels rate DIR [--games N] [--jobs N] "
+    "[--seed N], levels ladder, levels add FILE DIR: for level authors",
     SetUpLevels};
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <system_error>
 
-#include "audio/synth/Synthesizer.h"
-#include "audio/synth/Wav.h"
+#include "synth/Synthesizer.h"
+#include "synth/Wav.h"
 #include "tools/CommandRegistry.h"
 
 namespace hexaflip::tool {

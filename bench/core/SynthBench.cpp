@@ -1,7 +1,7 @@
 // Start-up cost of making every effect and tune.
 #include <benchmark/benchmark.h>
 
-#include "audio/synth/Synthesizer.h"
+#include "synth/Synthesizer.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "progress/GameManager.h"
 #include "scenes/GameScene.h"
+#include "session/GameManager.h"
 
 namespace gamebench {
 

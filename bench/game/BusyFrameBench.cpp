@@ -7,11 +7,11 @@
 #include <string>
 
 #include "BenchGame.h"
-#include "board/BoardManager.h"
-#include "board/CellController.h"
-#include "board/DestroySplatter.h"
 #include "engine/Time.h"
 #include "engine/platform/sdl/SdlBackend.h"
+#include "play/BoardManager.h"
+#include "play/CellController.h"
+#include "play/DestroySplatter.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/BoardGeometry.h"
-#include "services/PlayServiceId.h"
+#include "platform/PlayServiceId.h"
 
 namespace hexaflip {
 
@@ -48,6 +48,8 @@ GameRules::GameRules(CellGrid cells, GameSetup gameSetup)
                                     ") is open but x + y is odd: it must be a blocker");
     }
     openingEvents = CountScoreAndCheckGameOver();
+    if (!IsGameOver())
+        RecordPosition();
 }
 
 bool GameRules::PlayerCanMakeMove(CellType player) const {
@@ -99,6 +101,8 @@ std::vector<RuleEvent> GameRules::ApplyMove(int sourceX, int sourceY, int destX,
     std::vector<RuleEvent> events;
     if (*kind == MoveKind::Jump)
         grid.Set(sourceX, sourceY, CellType::Empty);
+    else
+        positionsSeen.clear();
     grid.Set(destX, destY, player);
     events.emplace_back(Moved{*kind, {sourceX, sourceY}, {destX, destY}, player});
 
@@ -138,7 +142,33 @@ std::vector<RuleEvent> GameRules::ChangeTurn(CellType mover) {
         sideToMove = mover;
         events.emplace_back(FillMove{mover});
     }
+    // Two sides that only jump back and forth would never fill the board.
+    if (RecordPosition()) {
+        events.pop_back();
+        std::vector<RuleEvent> end = EndGame(Counts(), true);
+        events.insert(events.end(), end.begin(), end.end());
+    }
     return events;
+}
+
+std::string GameRules::PositionKey() const {
+    std::string key;
+    key.reserve(static_cast<size_t>(grid.SizeX()) * grid.SizeY() + 1);
+    for (int x = 0; x < grid.SizeX(); ++x) {
+        for (int y = 0; y < grid.SizeY(); ++y)
+            key.push_back(static_cast<char>('0' + static_cast<int>(grid.At(x, y))));
+    }
+    key.push_back(sideToMove == CellType::Player1 ? '1' : '2');
+    return key;
+}
+
+bool GameRules::RecordPosition() {
+    return ++positionsSeen[PositionKey()] >= 3;
+}
+
+int GameRules::Occurrences() const {
+    const auto seen = positionsSeen.find(PositionKey());
+    return seen == positionsSeen.end() ? 0 : seen->second;
 }
 
 std::vector<RuleEvent> GameRules::CountScoreAndCheckGameOver() {
@@ -149,11 +179,17 @@ std::vector<RuleEvent> GameRules::CountScoreAndCheckGameOver() {
     if (counts.Player1 + counts.Player2 != counts.Cells &&
         (PlayerCanMakeMove(CellType::Player1) || PlayerCanMakeMove(CellType::Player2)))
         return events;
+    std::vector<RuleEvent> end = EndGame(counts, false);
+    events.insert(events.end(), end.begin(), end.end());
+    return events;
+}
+
+std::vector<RuleEvent> GameRules::EndGame(const PieceCounts& counts, bool byRepetition) {
     result = ResultOf(counts);
+    result->ByRepetition = byRepetition;
     turn = PlayerTurn::GameOver;
     inFill = false;
-    events.emplace_back(GameOver{*result});
-    return events;
+    return {GameOver{*result}};
 }
 
 GameResult GameRules::ResultOf(const PieceCounts& counts) const {

@@ -6,7 +6,9 @@
 // headless tool simply plays on.
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -48,6 +50,9 @@ struct GameResult {
     PieceCounts Counts;
     std::optional<int> LevelScore;               // one-player games only
     std::vector<std::string_view> Achievements;  // one-player games only; in the order earned
+    // The same position (every cell and the side to move) came for the third time: the counts
+    // decided as on a full board.
+    bool ByRepetition = false;
 
     bool operator==(const GameResult&) const = default;
 };
@@ -126,7 +131,7 @@ class GameRules {
     // The steps of a move after its captures, on their own. ChangeTurn counts the move, then
     // passes the turn to the other side if it can move, else starts or goes on with the fill
     // for `mover`; CountScoreAndCheckGameOver counts the pieces and ends the game once no side
-    // can reach an empty cell.
+    // can reach an empty cell, or once a position has come for the third time.
     std::vector<RuleEvent> ChangeTurn(CellType mover);
     std::vector<RuleEvent> CountScoreAndCheckGameOver();
 
@@ -134,8 +139,16 @@ class GameRules {
     // False (and nothing changes) for a cell off the board or off the playing field.
     bool CycleCell(int x, int y);
 
+    // How many times the position now on the board (every cell and the side to move) has come
+    // in this game, this one included.
+    int Occurrences() const;
+
   private:
     GameResult ResultOf(const PieceCounts& counts) const;
+    std::string PositionKey() const;
+    // Counts the position now on the board; true on its third occurrence.
+    bool RecordPosition();
+    std::vector<RuleEvent> EndGame(const PieceCounts& counts, bool byRepetition);
 
     CellGrid grid;
     GameSetup setup;
@@ -146,6 +159,9 @@ class GameRules {
     std::optional<GameResult> result;
     int numberOfMoves = 0;
     int humanNumberOfMoves = 0;
+    // The positions since the last clone: a clone adds a piece and no move removes one, so no
+    // earlier position can come again.
+    std::unordered_map<std::string, int> positionsSeen;
 };
 
 }  // namespace hexaflip

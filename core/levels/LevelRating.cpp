@@ -1,7 +1,9 @@
 #include "levels/LevelRating.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <thread>
 
 #include "ai/ComputerMove.h"
@@ -15,10 +17,9 @@ namespace {
 // A level without a computer level plays as the first board of a run does.
 constexpr int BOARD_INITIAL_AI_LEVEL = 10;
 
-constexpr std::array<StandIn, 6> STAND_INS = {{
+constexpr std::array<StandIn, 5> STAND_INS = {{
     {"simple-easy", DifficultyLevel::Easy, false},
     {"simple-normal", DifficultyLevel::Normal, false},
-    {"simple-hard", DifficultyLevel::Hard, false},
     {"minimax-easy", DifficultyLevel::Easy, true},
     {"minimax-normal", DifficultyLevel::Normal, true},
     {"minimax-hard", DifficultyLevel::Hard, true},
@@ -62,6 +63,10 @@ RatingGame PlayRatingGame(const CellGrid& start, int level, int aiLevel, bool is
     game.finished = rules.IsGameOver();
     game.winner = rules.Result() ? rules.Result()->Winner : WinType::Draw;
     return game;
+}
+
+int StandInSeed(int seed, int game) {
+    return (seed - 1) * 1000 + game + 1;
 }
 
 bool LevelRating::WonBySomeStandIn() const {
@@ -129,9 +134,10 @@ std::vector<LevelRating> RateLevels(const std::vector<std::string>& texts,
             const int standIn = static_cast<int>(task / games % standIns);
             const int game = static_cast<int>(task % games);
             const LevelText& text = levels[level];
-            results[task] = PlayRatingGame(text.grid, static_cast<int>(level) + 1,
-                                           text.aiLevel.value_or(BOARD_INITIAL_AI_LEVEL),
-                                           text.isBoss, STAND_INS[standIn], game + 1);
+            results[task] =
+                PlayRatingGame(text.grid, static_cast<int>(level) + 1,
+                               text.aiLevel.value_or(BOARD_INITIAL_AI_LEVEL), text.isBoss,
+                               STAND_INS[standIn], StandInSeed(options.seed, game));
         }
     };
     std::vector<std::thread> threads;
@@ -152,6 +158,77 @@ std::vector<LevelRating> RateLevels(const std::vector<std::string>& texts,
             text.isBoss, std::span(results).subspan(level * perLevel, perLevel), games));
     }
     return ratings;
+}
+
+std::vector<ChapterRating> SummariseChapters(const std::vector<LevelRating>& ratings) {
+    std::vector<ChapterRating> chapters;
+    for (size_t first = 0; first < ratings.size(); first += LEVELS_PER_CHAPTER) {
+        const size_t last = std::min(ratings.size(), first + LEVELS_PER_CHAPTER);
+        ChapterRating chapter;
+        chapter.chapter = static_cast<int>(first / LEVELS_PER_CHAPTER) + 1;
+        chapter.firstLevel = ratings[first].level;
+        chapter.lastLevel = ratings[last - 1].level;
+        chapter.minAiLevel = ratings[first].aiLevel;
+        chapter.maxAiLevel = ratings[first].aiLevel;
+        std::vector<long long> wins(STAND_INS.size(), 0);
+        long long games = 0;
+        for (size_t i = first; i < last; ++i) {
+            const LevelRating& rating = ratings[i];
+            for (size_t s = 0; s < wins.size() && s < rating.wins.size(); ++s) {
+                wins[s] += rating.wins[s];
+            }
+            games += rating.gamesPerStandIn;
+            chapter.meanLoss += rating.lossScore;
+            chapter.minAiLevel = std::min(chapter.minAiLevel, rating.aiLevel);
+            chapter.maxAiLevel = std::max(chapter.maxAiLevel, rating.aiLevel);
+        }
+        chapter.meanLoss /= static_cast<double>(last - first);
+        for (const long long count : wins) {
+            chapter.winRates.push_back(games > 0 ? static_cast<double>(count) / games : 0.0);
+        }
+        chapters.push_back(std::move(chapter));
+    }
+    return chapters;
+}
+
+std::vector<std::string> CurveProblems(const std::vector<LevelRating>& ratings) {
+    std::vector<std::string> problems;
+    const auto percent = [](double share) {
+        return std::to_string(static_cast<int>(share * 100 + 0.5)) + " %";
+    };
+    for (const LevelRating& rating : ratings) {
+        if (rating.gamesPerStandIn < 1 || rating.wins.size() != STAND_INS.size()) {
+            continue;
+        }
+        const auto share = [&](size_t standIn) {
+            return static_cast<double>(rating.wins[standIn]) / rating.gamesPerStandIn;
+        };
+        const std::string level = "level " + std::to_string(rating.level) + ": ";
+        if (share(STAND_INS.size() - 1) < 0.8) {
+            problems.push_back(level + STAND_INS.back().name + " wins " +
+                               percent(share(STAND_INS.size() - 1)) + ", below 80 %");
+        }
+        const double weakestNeeds = rating.level < 10 ? 0.5 : rating.level == 10 ? 0.2 : 0.0;
+        if (share(0) < weakestNeeds) {
+            problems.push_back(level + STAND_INS.front().name + " wins " + percent(share(0)) +
+                               ", below " + percent(weakestNeeds));
+        }
+    }
+    const std::vector<ChapterRating> chapters = SummariseChapters(ratings);
+    for (size_t i = 1; i < chapters.size(); ++i) {
+        const double rise = chapters[i].meanLoss - chapters[i - 1].meanLoss;
+        char text[96];
+        if (rise <= 0) {
+            std::snprintf(text, sizeof text, "chapter %d: mean loss %.2f, not above %.2f before it",
+                          chapters[i].chapter, chapters[i].meanLoss, chapters[i - 1].meanLoss);
+            problems.push_back(text);
+        } else if (rise > 0.8) {
+            std::snprintf(text, sizeof text, "chapter %d: mean loss rises by %.2f, above 0.8",
+                          chapters[i].chapter, rise);
+            problems.push_back(text);
+        }
+    }
+    return problems;
 }
 
 }  // namespace hexaflip

@@ -16,12 +16,14 @@ struct StandIn {
     bool useMinimax;
 };
 
-// From the weakest to the strongest: the simple player at each difficulty, then the minimax
-// player at each difficulty.
+// From the weakest to the strongest: the simple player at Easy and Normal, then the minimax
+// player at each difficulty. The simple player's Hard plays as its Normal, so it is not a
+// stand-in of its own.
 std::span<const StandIn> StandIns();
 
-// Games that only jump back and forth never fill the board; they stop here, unfinished.
-inline constexpr int MAX_RATING_MOVES = 600;
+// A repeated position ends a game, so no game should come near this; a game that does stops
+// here, unfinished.
+inline constexpr int MAX_RATING_MOVES = 1000;
 
 struct RatingGame {
     bool finished = false;  // the game came to its end
@@ -64,7 +66,34 @@ LevelRating SummariseRating(int level, const std::string& title, int aiLevel, bo
 struct RatingOptions {
     int gamesPerStandIn = 16;
     int jobs = 1;
+    // Another seed gives the stand-ins other games: an independent re-rate.
+    int seed = 1;
 };
+
+// The stand-in's seed of game `game` (from 0) under the rating seed `seed`: runs of different
+// seeds share none while a run has at most 1000 games per stand-in.
+int StandInSeed(int seed, int game);
+
+// Ten levels of the campaign, each chapter ending on its boss.
+inline constexpr int LEVELS_PER_CHAPTER = 10;
+
+struct ChapterRating {
+    int chapter = 0;  // counted from 1
+    int firstLevel = 0;
+    int lastLevel = 0;
+    std::vector<double> winRates;  // per stand-in, over the chapter's games
+    double meanLoss = 0;           // the mean of the levels' loss scores
+    int minAiLevel = 0;
+    int maxAiLevel = 0;
+};
+
+std::vector<ChapterRating> SummariseChapters(const std::vector<LevelRating>& ratings);
+
+// What the campaign's curve aims at, one line per level or chapter that misses it: the
+// strongest stand-in wins every level at least 80 % of its games; the weakest wins levels 1 to 9
+// at least half and level 10 at least a fifth of its games; from one chapter to the next the
+// mean loss rises, by 0.8 at most.
+std::vector<std::string> CurveProblems(const std::vector<LevelRating>& ratings);
 
 // Rates every level text (level n is texts[n - 1]) on `jobs` threads. The result does not
 // depend on the number of threads. Throws LevelTextError for a text that cannot be read.

@@ -8,10 +8,10 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 
+#include "platform/GameServiceReports.h"
+#include "platform/PlayServiceId.h"
 #include "progress/Crypto.h"
 #include "progress/OleDate.h"
-#include "services/GameServiceReports.h"
-#include "services/PlayServiceId.h"
 
 namespace hexaflip {
 namespace {

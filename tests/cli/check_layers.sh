@@ -13,12 +13,12 @@ fail() {
     exit 1
 }
 
-# The fixture as it is: SDL seen from the core, and nothing else (the game's board reaching
-# the core's "board/Rules.h" by the same folder name is allowed).
+# The fixture as it is: SDL seen from the core, and nothing else (the game's play folder
+# reaching the core's "board/Rules.h" is allowed).
 status=0
 "$check" "$fixture" >"$work/out" || status=$?
 [ "$status" -eq 1 ] || fail "fixture: exit status $status, expected 1"
-expected='core/board/Rules.cpp:2: includes <SDL2/SDL.h> (SDL): core/board may include only core/board core/services
+expected='core/board/Rules.cpp:2: includes <SDL2/SDL.h> (SDL): core/board may include only core/board core/platform
 layers: 1 violation(s)'
 [ "$(cat "$work/out")" = "$expected" ] || fail "fixture: printed $(cat "$work/out")"
 
@@ -30,9 +30,9 @@ sed -i '/SDL/d' "$work/clean/core/board/Rules.cpp"
 
 # One added file per case: the file, its text, the line the check must print.
 cases=(
-    "board/Picker.cpp|#include \"screens/Screen.h\"|board/Picker.cpp:1: includes \"screens/Screen.h\" (screens): board may include only board core audio progress engine"
-    "core/board/Moves.cpp|#include \"engine/Sprite.h\"|core/board/Moves.cpp:1: includes \"engine/Sprite.h\" (engine): core/board may include only core/board core/services"
-    "core/board/Look.cpp|#include \"../../board/BoardView.h\"|core/board/Look.cpp:1: includes \"../../board/BoardView.h\" (board): core/board may include only core/board core/services"
+    "play/Picker.cpp|#include \"screens/Screen.h\"|play/Picker.cpp:1: includes \"screens/Screen.h\" (screens): play may include only play core audio session engine"
+    "core/board/Moves.cpp|#include \"engine/Sprite.h\"|core/board/Moves.cpp:1: includes \"engine/Sprite.h\" (engine): core/board may include only core/board core/platform"
+    "core/board/Look.cpp|#include \"../../play/BoardView.h\"|core/board/Look.cpp:1: includes \"../../play/BoardView.h\" (play): core/board may include only core/board core/platform"
     "engine/Window.cpp|  #  include <SDL_ttf.h>|engine/Window.cpp:1: includes <SDL_ttf.h> (SDL): engine may include only itself"
     "extras/Helper.cpp|#include <vector>|extras/Helper.cpp: no layer rule covers its folder"
 )
@@ -49,6 +49,16 @@ for entry in "${cases[@]}"; do
     [ "$(head -n 1 "$work/out")" = "$line" ] || fail "$file: printed $(cat "$work/out")"
     [ "$(wc -l <"$work/out")" -eq 2 ] || fail "$file: expected one violation, printed $(cat "$work/out")"
 done
+# A top-level folder with the name of a core folder: an include of it would name two folders.
+rm -rf "$work/tree"
+cp -r "$work/clean" "$work/tree"
+mkdir -p "$work/tree/board"
+echo '#pragma once' >"$work/tree/board/Picker.h"
+status=0
+"$check" "$work/tree" >"$work/out" || status=$?
+[ "$status" -eq 1 ] || fail "board/: exit status $status, expected 1"
+[ "$(head -n 1 "$work/out")" = "board/: names both board/ and core/board/" ] ||
+    fail "board/: printed $(cat "$work/out")"
 # And the tree itself keeps its layers.
 "$check" >"$work/out" || fail "the source tree: $(cat "$work/out")"
 echo "check-layers: all cases pass"

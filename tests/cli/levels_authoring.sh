@@ -79,9 +79,26 @@ expect_status 1 levels check "$work/missing"
 mkdir "$work/rate"
 cp "$work/new/level01.txt" "$work/new/level02.txt" "$work/rate/"
 expect_status 0 levels rate "$work/rate" --games 1 --jobs 2
-[ "$(wc -l <"$work/out")" -eq 2 ] || fail "levels rate printed: $(cat "$work/out")"
+[ "$(grep -c '^level ' "$work/out")" -eq 2 ] || fail "levels rate printed: $(cat "$work/out")"
 grep -q "^level 1 ai 0: simple-easy [0-9]*% .* difficulty " "$work/out" ||
     fail "levels rate line: $(head -n 1 "$work/out")"
+grep -q "^1 1-2 0 [0-9]*% [0-9]*% [0-9]*% [0-9]*% [0-9]*% [0-9.]*$" "$work/out" ||
+    fail "levels rate has no chapter line: $(cat "$work/out")"
+grep -q "simple-hard" "$work/out" && fail "levels rate still counts simple-hard as a stand-in"
+# Another seed is another set of games; the same seed is the same rating.
+expect_status 0 levels rate "$work/rate" --games 3 --jobs 2 --seed 1
+cp "$work/rate/rating/rating.tsv" "$work/seed1.tsv"
+expect_status 0 levels rate "$work/rate" --games 3 --jobs 2 --seed 1
+cmp -s "$work/seed1.tsv" "$work/rate/rating/rating.tsv" || fail "the same seed rated differently"
+expect_status 0 levels rate "$work/rate" --games 3 --jobs 2 --seed 7
+cmp -s "$work/seed1.tsv" "$work/rate/rating/rating.tsv" && fail "--seed 7 played the same games"
+expect_status 2 levels rate "$work/rate" --seed 0
+expect_status 0 levels rate "$work/rate" --games 1 --jobs 2
+
+# The computer levels against each other: a row per level, the strongest beats the weakest.
+expect_status 0 levels ladder --games 1 --jobs 2
+[ "$(grep -c '^ai[0-5] ' "$work/out")" -eq 6 ] || fail "levels ladder printed: $(cat "$work/out")"
+grep -q "^ai5 100% " "$work/out" || fail "ai5 does not always beat ai0: $(cat "$work/out")"
 [ "$(wc -l <"$work/rate/rating/rating.tsv")" -eq 3 ] || fail "rating.tsv: $(cat "$work/rate/rating/rating.tsv")"
 grep -q "^<svg " "$work/rate/rating/rating.svg" || fail "rating.svg is not a picture"
 

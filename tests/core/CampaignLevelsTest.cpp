@@ -13,9 +13,9 @@
 #include "levels/ComputerLevel.h"
 #include "levels/LevelCheck.h"
 #include "levels/LevelText.h"
+#include "platform/GameServiceReports.h"
+#include "platform/PlayServiceId.h"
 #include "progress/GameState.h"
-#include "services/GameServiceReports.h"
-#include "services/PlayServiceId.h"
 
 namespace hexaflip {
 namespace {

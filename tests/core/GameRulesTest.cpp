@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "AiTestBoards.h"
-#include "services/PlayServiceId.h"
+#include "platform/PlayServiceId.h"
 
 namespace hexaflip {
 namespace {
@@ -300,6 +300,76 @@ TEST(GameRulesTest, TheEndOfTheGameScoresTheLevelAndEarnsTheAchievementsOfItsRes
         EXPECT_EQ(rules.Result()->LevelScore, c.score);
         EXPECT_EQ(rules.Result()->Achievements, c.achievements);
         EXPECT_EQ(rules.Turn(), PlayerTurn::GameOver);
+    }
+}
+
+struct RepetitionMove {
+    int sx, sy, dx, dy;
+    CellType player;
+};
+
+struct RepetitionCase {
+    const char* name;
+    CellGrid grid;
+    std::vector<RepetitionMove> moves;
+    int endsAfter;  // the move that ends the game; 0 when none of them does
+};
+
+TEST(GameRulesTest, TheThirdOccurrenceOfAPositionEndsTheGameByTheCounts) {
+    using testing_boards::Board;
+    // Player1's piece at (0, 0) and Player2's at (4, 0) can each only jump down a column and
+    // back; Player1's second piece at (0, 8) only watches. Without (4, 4) and (4, 8) Player2
+    // cannot move at all, and Player1 fills alone.
+    const CellGrid columns =
+        Board({"1###2", "#####", "#####", "#####", ".###.", "#####", "#####", "#####", "1###."});
+    const CellGrid stuck =
+        Board({"1###2", "#####", "#####", "#####", ".####", "#####", "#####", "#####", "1####"});
+    const RepetitionMove down1{0, 0, 0, 4, P1}, up1{0, 4, 0, 0, P1};
+    const RepetitionMove down2{4, 0, 4, 4, P2}, up2{4, 4, 4, 0, P2};
+    const RepetitionMove further2{4, 4, 4, 8, P2}, back2{4, 8, 4, 4, P2};
+    const RepetitionCase cases[] = {
+        {"a shuttle: the opening position comes back twice",
+         columns,
+         {down1, down2, up1, up2, down1, down2, up1, up2},
+         8},
+        // Player1's cells repeat, but Player2's detour makes each whole position new or second;
+        // the position after move 2 then comes a third time.
+        {"a near repetition",
+         columns,
+         {down1, down2, up1, up2, down1, down2, up1, further2, down1},
+         0},
+        {"a near repetition, then the third time",
+         columns,
+         {down1, down2, up1, up2, down1, down2, up1, further2, down1, back2},
+         10},
+        {"the automatic fill, always the same side to move", stuck, {down1, up1, down1, up1}, 4},
+    };
+    for (const RepetitionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRules rules(c.grid, GameSetup{false, 3, false});
+        for (size_t i = 0; i < c.moves.size(); ++i) {
+            SCOPED_TRACE("move " + std::to_string(i + 1));
+            ASSERT_FALSE(rules.IsGameOver());
+            const RepetitionMove& m = c.moves[i];
+            ASSERT_EQ(rules.SideToMove(), m.player);
+            const std::vector<RuleEvent> events = rules.ApplyMove(m.sx, m.sy, m.dx, m.dy, m.player);
+            const bool ends = static_cast<int>(i) + 1 == c.endsAfter;
+            EXPECT_EQ(rules.IsGameOver(), ends);
+            EXPECT_EQ(Only<GameOver>(events).size(), ends ? 1u : 0u);
+            // An ended game passes no turn and starts no fill.
+            EXPECT_EQ(Only<TurnPassed>(events).size() + Only<FillMove>(events).size(),
+                      ends ? 0u : 1u);
+        }
+        if (c.endsAfter == 0) {
+            EXPECT_LE(rules.Occurrences(), 2);
+            continue;
+        }
+        ASSERT_TRUE(rules.Result());
+        EXPECT_TRUE(rules.Result()->ByRepetition);
+        EXPECT_EQ(rules.Turn(), PlayerTurn::GameOver);
+        EXPECT_EQ(rules.Result()->Winner, WinType::Player1);  // 2 : 1, with an empty cell left
+        EXPECT_EQ(rules.Result()->LevelScore, 2);
+        EXPECT_EQ(rules.Result()->Counts, CountPieces(c.grid));
     }
 }
 

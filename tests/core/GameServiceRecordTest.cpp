@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "services/PlayServiceId.h"
-#include "services/local/AchievementCatalogue.h"
-#include "services/local/GameServiceRecord.h"
-#include "services/local/ServiceTexts.h"
+#include "platform/PlayServiceId.h"
+#include "platform/desktop/AchievementCatalogue.h"
+#include "platform/desktop/GameServiceRecord.h"
+#include "platform/desktop/ServiceTexts.h"
 
 namespace hexaflip {
 namespace {

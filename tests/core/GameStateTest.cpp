@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/GameServiceReports.h"
+#include "platform/PlayServiceId.h"
 #include "progress/Crypto.h"
 #include "progress/GameState.h"
 #include "progress/OleDate.h"
-#include "services/GameServiceReports.h"
-#include "services/PlayServiceId.h"
 
 namespace hexaflip {
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "levels/BoardExport.h"
+#include "levels/ComputerLadder.h"
 #include "levels/LevelRating.h"
 #include "levels/LevelShape.h"
 #include "levels/LevelText.h"
@@ -55,23 +56,26 @@ const std::vector<RatingGame> NONE_WON = {LOSS, DRAW};
 INSTANTIATE_TEST_SUITE_P(
     Cases, RatingSummaryTest,
     testing::Values(
-        SummaryCase{"EveryoneWins", {ALL_WON, ALL_WON, ALL_WON, ALL_WON, ALL_WON, ALL_WON}, 0, 0.0},
-        SummaryCase{
-            "HalfIsEnough", {HALF_WON, NONE_WON, ALL_WON, ALL_WON, ALL_WON, ALL_WON}, 0, 1.5},
+        SummaryCase{"EveryoneWins", {ALL_WON, ALL_WON, ALL_WON, ALL_WON, ALL_WON}, 0, 0.0},
+        SummaryCase{"HalfIsEnough", {HALF_WON, NONE_WON, ALL_WON, ALL_WON, ALL_WON}, 0, 1.5},
         // A weaker stand-in that does well after a stronger one does badly sets the figure.
-        SummaryCase{
-            "TheWeakestCounts", {NONE_WON, NONE_WON, HALF_WON, NONE_WON, ALL_WON, ALL_WON}, 2, 3.5},
-        SummaryCase{"OnlyTheStrongest",
-                    {NONE_WON, NONE_WON, NONE_WON, NONE_WON, NONE_WON, HALF_WON},
-                    5,
-                    5.5},
+        SummaryCase{"TheWeakestCounts", {NONE_WON, HALF_WON, NONE_WON, ALL_WON, ALL_WON}, 1, 2.5},
+        SummaryCase{"OnlyTheStrongest", {NONE_WON, NONE_WON, NONE_WON, NONE_WON, HALF_WON}, 4, 4.5},
         // An unfinished game is no win, whatever the counts when it stopped.
-        SummaryCase{
-            "UnfinishedIsNoWin",
-            {{UNFINISHED, UNFINISHED}, NONE_WON, NONE_WON, NONE_WON, NONE_WON, {UNFINISHED, LOSS}},
-            6,
-            6.0}),
+        SummaryCase{"UnfinishedIsNoWin",
+                    {{UNFINISHED, UNFINISHED}, NONE_WON, NONE_WON, NONE_WON, {UNFINISHED, LOSS}},
+                    5,
+                    5.0}),
     [](const auto& test) { return std::string(test.param.name); });
+
+TEST(StandInsTest, NoTwoStandInsPlayAlike) {
+    // The simple player's Hard plays as its Normal: it would only count one strength twice.
+    for (const StandIn& standIn : StandIns()) {
+        EXPECT_FALSE(!standIn.useMinimax && standIn.difficulty == DifficultyLevel::Hard)
+            << standIn.name;
+    }
+    EXPECT_EQ(StandIns().size(), 5u);
+}
 
 CellGrid Board(int sizeX, int sizeY, const std::vector<std::tuple<int, int, CellType>>& cells) {
     CellGrid grid(sizeX, sizeY);
@@ -160,10 +164,73 @@ TEST(RateLevelsTest, TheResultDoesNotDependOnTheNumberOfThreads) {
     }
 }
 
+TEST(RateLevelsTest, AnotherSeedPlaysOtherGames) {
+    const auto texts = SmallCampaign();
+    RatingOptions first{3, 2, 1};
+    RatingOptions second{3, 2, 2};
+    EXPECT_NE(RatingTable(RateLevels(texts, first)), RatingTable(RateLevels(texts, second)));
+    // The seeds of one run and the next never meet.
+    EXPECT_NE(StandInSeed(1, 999), StandInSeed(2, 0));
+    EXPECT_EQ(StandInSeed(2, 0), StandInSeed(1, 999) + 1);
+}
+
 TEST(RateLevelsTest, AnUnreadableLevelIsAnError) {
     auto texts = SmallCampaign();
     texts.push_back("#Board 7\n");
     EXPECT_THROW(RateLevels(texts, {1, 2}), LevelTextError);
+}
+
+// A rating whose stand-ins won these many of 10 games each, weakest first.
+LevelRating Rated(int level, int aiLevel, std::vector<int> wins) {
+    std::vector<RatingGame> games;
+    for (const int won : wins) {
+        for (int game = 0; game < 10; ++game) {
+            games.push_back(game < won ? WIN : LOSS);
+        }
+    }
+    return SummariseRating(level, "Level", aiLevel, level % 10 == 0, games, 10);
+}
+
+TEST(ChapterRatingTest, ChaptersOfTenSumTheirGamesAndAverageTheirLoss) {
+    std::vector<LevelRating> ratings;
+    for (int level = 1; level <= 23; ++level) {
+        const int chapter = (level - 1) / 10;
+        ratings.push_back(
+            Rated(level, chapter * 2 + level % 2, {10 - chapter * 4, 10, 10, 10, 10}));
+    }
+    const std::vector<ChapterRating> chapters = SummariseChapters(ratings);
+    ASSERT_EQ(chapters.size(), 3u);
+    EXPECT_EQ(chapters[2].firstLevel, 21);
+    EXPECT_EQ(chapters[2].lastLevel, 23);
+    EXPECT_EQ(chapters[1].minAiLevel, 2);
+    EXPECT_EQ(chapters[1].maxAiLevel, 3);
+    EXPECT_DOUBLE_EQ(chapters[0].winRates[0], 1.0);
+    EXPECT_DOUBLE_EQ(chapters[1].winRates[0], 0.6);
+    EXPECT_DOUBLE_EQ(chapters[2].meanLoss, 0.8);
+    EXPECT_DOUBLE_EQ(chapters[2].winRates[4], 1.0);
+}
+
+TEST(ChapterRatingTest, TheCurveNamesEveryLevelAndChapterOffItsAim) {
+    std::vector<LevelRating> ratings;
+    for (int level = 1; level <= 30; ++level) {
+        // Chapter 1: loss 0.1 each; chapter 2: 0.5; chapter 3: 0.5 again.
+        ratings.push_back(level <= 10 ? Rated(level, 0, {9, 10, 10, 10, 10})
+                                      : Rated(level, 1, {5, 10, 10, 10, 10}));
+    }
+    ratings[3] = Rated(4, 0, {4, 10, 10, 10, 10});   // the weakest wins level 4 too rarely
+    ratings[9] = Rated(10, 0, {2, 10, 10, 10, 10});  // a fifth is enough on level 10
+    ratings[14] = Rated(15, 1, {5, 10, 10, 10, 7});  // the strongest below 80 %
+    const std::vector<std::string> problems = CurveProblems(ratings);
+    const std::vector<std::string> expected = {
+        "level 4: simple-easy wins 40 %, below 50 %",
+        "level 15: minimax-hard wins 70 %, below 80 %",
+        "chapter 3: mean loss 0.50, not above 0.53 before it",
+    };
+    EXPECT_EQ(problems, expected);
+    for (int level = 21; level <= 30; ++level) {
+        ratings[level - 1] = Rated(level, 4, {0, 0, 10, 10, 10});  // loss 2.0: a cliff
+    }
+    EXPECT_EQ(CurveProblems(ratings).back(), "chapter 3: mean loss rises by 1.47, above 0.8");
 }
 
 size_t Occurrences(const std::string& text, const std::string& part) {
@@ -189,8 +256,29 @@ TEST(RatingChartTest, OneMarkPerLevelBossesInRedTitlesAsText) {
 
     const std::string table = RatingTable(ratings);
     EXPECT_EQ(Occurrences(table, "\n"), 4u);
-    EXPECT_NE(table.find("\n3\tyes\t5\tsimple-easy\t0.000\t40.0\t1\t1\t1\t1\t1\t1\t0\t1\tBoss\n"),
+    EXPECT_NE(table.find("\n3\tyes\t5\tsimple-easy\t0.000\t40.0\t1\t1\t1\t1\t1\t0\t1\tBoss\n"),
               std::string::npos);
+}
+
+TEST(ComputerLadderTest, EveryPairPlaysOnEveryBoardWithBothColours) {
+    // One small board, one game per colour: 30 games, each counted for both of its levels.
+    const std::vector<CellGrid> boards = {GenerateLevelShape(7, 13, 3, ShapeStyle::Open)};
+    const LadderResult one = RunLadder(boards, {1, 1, 1});
+    const LadderResult two = RunLadder(boards, {1, 3, 1});
+    int games = 0;
+    for (int a = 0; a < COMPUTER_LEVELS; ++a) {
+        EXPECT_EQ(one.games[a][a], 0);
+        for (int b = 0; b < COMPUTER_LEVELS; ++b) {
+            games += one.games[a][b];
+            EXPECT_EQ(one.games[a][b], one.games[b][a]);
+            EXPECT_LE(one.wins[a][b] + one.wins[b][a], one.games[a][b]);
+            EXPECT_EQ(one.wins[a][b], two.wins[a][b]);
+        }
+    }
+    EXPECT_EQ(games, 2 * 30);
+    EXPECT_EQ(one.unfinished, 0);
+    // The strongest level beats the weakest with either colour.
+    EXPECT_EQ(one.wins[5][0], 2);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "audio/synth/Envelope.h"
-#include "audio/synth/Score.h"
-#include "audio/synth/StereoBuffer.h"
-#include "audio/synth/SynthFormat.h"
+#include "synth/Envelope.h"
+#include "synth/Score.h"
+#include "synth/StereoBuffer.h"
+#include "synth/SynthFormat.h"
 
 namespace hexaflip::synth {
 namespace {

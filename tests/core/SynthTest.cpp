@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/synth/Synthesizer.h"
+#include "synth/Synthesizer.h"
 
 namespace hexaflip::synth {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/synth/Wav.h"
+#include "synth/Wav.h"
 
 namespace hexaflip::synth {
 namespace {

@@ -1,7 +1,7 @@
 // The automatic fill, the end of a game, the level score and the result achievements.
 
 #include "BoardTestFixture.h"
-#include "services/PlayServiceId.h"
+#include "platform/PlayServiceId.h"
 
 namespace gametest {
 namespace {
@@ -205,6 +205,40 @@ TEST_F(BoardTest, NeitherSideCanMoveWithEmptyCellsLeftEndsTheGameByTheCounts) {
     EXPECT_EQ(Score1(), "6");
     EXPECT_EQ(Score2(), "1");
     EXPECT_FALSE(State().GameStarted);
+}
+
+TEST_F(BoardTest, APositionComingForTheThirdTimeEndsTheGameWithTheDialog) {
+    // Each side can only jump down its column and back: (0, 0) <-> (0, 4) and (4, 0) <-> (4, 4).
+    // Player1's piece at (0, 8) decides the counts, 2 : 1.
+    hexaflip::CellGrid grid = MakeGrid(5, 9, {});
+    for (int x = 0; x < 5; ++x) {
+        for (int y = 0; y < 9; ++y)
+            grid.Set(x, y, CellType::Blocker);
+    }
+    for (auto [x, y] : {std::pair{0, 4}, {4, 4}, {4, 8}})
+        grid.Set(x, y, CellType::Empty);
+    grid.Set(0, 0, CellType::Player1);
+    grid.Set(0, 8, CellType::Player1);
+    grid.Set(4, 0, CellType::Player2);
+    PlayLevel(grid);
+    game->TwoPlayers = true;  // both sides pressed here
+    std::optional<hexaflip::WinType> shown;
+    game->GameOverListener = [&](hexaflip::WinType winner) { shown = winner; };
+
+    const std::pair<int, int> presses[] = {{0, 0}, {0, 4}, {4, 0}, {4, 4},
+                                           {0, 4}, {0, 0}, {4, 4}, {4, 0}};
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < std::size(presses); i += 2) {
+            ASSERT_NE(game->CurrentTurn, PlayerTurn::GameOver) << round << " " << i;
+            board->Click(presses[i].first, presses[i].second, CellType::Player1);
+            board->Click(presses[i + 1].first, presses[i + 1].second, CellType::Player1);
+        }
+    }
+    EXPECT_EQ(board->NumberOfMoves(), 8);
+    EXPECT_EQ(game->CurrentTurn, PlayerTurn::GameOver);
+    EXPECT_EQ(Count(CellType::Empty), 3);
+    Advance(hexaflip::BoardManager::WINNER_PAUSE_SECONDS + 0.5f);
+    EXPECT_EQ(shown, hexaflip::WinType::Player1);
 }
 
 // Boards that are full when they are made end at once, with the score and the achievements of

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "BoardTestFixture.h"
-#include "services/PlayServiceId.h"
+#include "platform/PlayServiceId.h"
 
 namespace gametest {
 namespace {

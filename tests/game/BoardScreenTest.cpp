@@ -6,10 +6,10 @@
 #include <string>
 
 #include "GameSceneTestFixture.h"
-#include "board/BoardManager.h"
 #include "engine/ui/Label.h"
+#include "kit/SlicedImage.h"
+#include "play/BoardManager.h"
 #include "screens/TurnIndicator.h"
-#include "screens/ui/SlicedImage.h"
 
 namespace {
 

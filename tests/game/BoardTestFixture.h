@@ -12,10 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/BoardManager.h"
-#include "board/CellController.h"
 #include "board/CellGrid.h"
-#include "board/DestroySplatter.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -25,10 +22,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "levels/BoardExport.h"
-#include "progress/GameManager.h"
+#include "platform/GameServiceReports.h"
+#include "play/BoardManager.h"
+#include "play/CellController.h"
+#include "play/DestroySplatter.h"
 #include "progress/OleDate.h"
 #include "screens/GamePlayManager.h"
-#include "services/GameServiceReports.h"
+#include "session/GameManager.h"
 
 namespace gametest {
 

@@ -12,16 +12,16 @@
 #include "OffscreenDrawing.h"
 #include "SpritesOnScreen.h"
 #include "TemporaryFolder.h"
-#include "board/BoardHost.h"
 #include "board/GameRules.h"
+#include "editor/EditorScene.h"
+#include "editor/EditorScreen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiQuery.h"
+#include "kit/Kit.h"
+#include "kit/KitArt.h"
 #include "levels/LevelCheck.h"
 #include "levels/LevelText.h"
-#include "scenes/EditorScene.h"
-#include "screens/EditorScreen.h"
-#include "screens/ui/Kit.h"
-#include "screens/ui/KitArt.h"
+#include "play/BoardHost.h"
 
 namespace {
 

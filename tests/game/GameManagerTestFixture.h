@@ -16,10 +16,10 @@
 #include "engine/Engine.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "levels/BoardExport.h"
-#include "progress/GameManager.h"
 #include "progress/LevelResource.h"
 #include "progress/OleDate.h"
 #include "progress/SaveFile.h"
+#include "session/GameManager.h"
 
 namespace gametest {
 

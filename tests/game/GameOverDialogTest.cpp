@@ -6,11 +6,11 @@
 #include <string>
 
 #include "GameSceneTestFixture.h"
-#include "board/CellController.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "play/CellController.h"
 #include "screens/GameOverDialog.h"
 
 namespace {

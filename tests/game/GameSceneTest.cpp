@@ -6,12 +6,12 @@
 #include "GameSceneTestFixture.h"
 #include "app/HeadlessPlay.h"
 #include "audio/SoundManager.h"
-#include "board/DestroySplatter.h"
 #include "engine/AudioSource.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "play/DestroySplatter.h"
 #include "progress/OleDate.h"
 #include "scenes/FlashText.h"
 

@@ -10,14 +10,14 @@
 #include <sstream>
 #include <string>
 
-#include "board/BoardManager.h"
-#include "board/CellController.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/platform/headless/HeadlessBackend.h"
-#include "progress/GameManager.h"
+#include "play/BoardManager.h"
+#include "play/CellController.h"
 #include "scenes/GameScene.h"
 #include "screens/GamePlayManager.h"
+#include "session/GameManager.h"
 
 namespace gametest {
 

@@ -7,7 +7,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "progress/HeartSystem.h"
+#include "session/HeartSystem.h"
 #include "tests/game/GameManagerTestFixture.h"
 
 namespace gametest {

@@ -3,15 +3,15 @@
 
 #include "BoardTestFixture.h"  // MakeGrid
 #include "LocalServicesTestFixture.h"
+#include "platform/GameServiceReports.h"
+#include "platform/PlayServiceId.h"
 #include "progress/GameState.h"
 #include "services/AdManager.h"
-#include "services/GameServiceReports.h"
-#include "services/PlayServiceId.h"
 #include "services/PurchaseManager.h"
 #include "services/SocialServiceManager.h"
-#include "services/local/AchievementBanner.h"
-#include "services/local/AchievementsScreen.h"
-#include "services/local/RewardedVideoBreak.h"
+#include "services/desktop/panels/AchievementBanner.h"
+#include "services/desktop/panels/AchievementsScreen.h"
+#include "services/desktop/panels/RewardedVideoBreak.h"
 
 namespace gametest {
 namespace {

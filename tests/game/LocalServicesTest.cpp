@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "LocalServicesTestFixture.h"
-#include "services/PlatformServices.h"
-#include "services/PlayServiceId.h"
-#include "services/local/AchievementBanner.h"
-#include "services/local/AchievementsScreen.h"
-#include "services/local/LeaderboardScreen.h"
-#include "services/local/PurchaseConfirmPanel.h"
-#include "services/local/RewardedVideoBreak.h"
+#include "platform/PlatformServices.h"
+#include "platform/PlayServiceId.h"
+#include "services/desktop/panels/AchievementBanner.h"
+#include "services/desktop/panels/AchievementsScreen.h"
+#include "services/desktop/panels/LeaderboardScreen.h"
+#include "services/desktop/panels/PurchaseConfirmPanel.h"
+#include "services/desktop/panels/RewardedVideoBreak.h"
 
 namespace gametest {
 namespace {

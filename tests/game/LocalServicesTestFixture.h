@@ -13,10 +13,10 @@
 #include "GameSceneTestFixture.h"
 #include "engine/ui/Label.h"
 #include "progress/OleDate.h"
-#include "services/local/LocalAdsService.h"
-#include "services/local/LocalGameService.h"
-#include "services/local/LocalServices.h"
-#include "services/local/LocalStore.h"
+#include "services/desktop/LocalAdsService.h"
+#include "services/desktop/LocalGameService.h"
+#include "services/desktop/LocalServices.h"
+#include "services/desktop/LocalStore.h"
 
 namespace gametest {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "screens/ModalDialog.h"
+#include "kit/ModalDialog.h"
 #include "tests/engine/UiTestFixture.h"
 
 namespace {

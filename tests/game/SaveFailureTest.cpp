@@ -7,7 +7,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "progress/SaveNotice.h"
+#include "session/SaveNotice.h"
 #include "tests/game/GameManagerTestFixture.h"
 
 namespace gametest {

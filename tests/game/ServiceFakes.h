@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "services/AdsService.h"
-#include "services/GameServiceClient.h"
-#include "services/PurchaseService.h"
+#include "platform/AdsService.h"
+#include "platform/GameServiceClient.h"
+#include "platform/PurchaseService.h"
 
 namespace gametest {
 

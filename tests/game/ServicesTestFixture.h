@@ -4,8 +4,8 @@
 
 #include "GameSceneTestFixture.h"
 #include "ServiceFakes.h"
+#include "platform/PlatformServices.h"
 #include "progress/OleDate.h"
-#include "services/PlatformServices.h"
 
 namespace gametest {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "ServicesTestFixture.h"
+#include "platform/GameServiceReports.h"
+#include "platform/PlayServiceId.h"
 #include "progress/GameState.h"
-#include "services/GameServiceReports.h"
-#include "services/PlayServiceId.h"
 #include "services/SocialServiceManager.h"
 
 namespace gametest {

@@ -14,7 +14,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/platform/headless/HeadlessBackend.h"
-#include "progress/GameManager.h"
+#include "session/GameManager.h"
 
 namespace gametest {
 

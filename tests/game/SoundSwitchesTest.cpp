@@ -5,8 +5,8 @@
 
 #include "SoundManagerTestFixture.h"
 #include "art/ShapeArt.h"
-#include "audio/SoundSwitch.h"
 #include "engine/ui/Image.h"
+#include "kit/SoundSwitch.h"
 
 namespace {
 

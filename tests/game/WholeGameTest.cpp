@@ -4,7 +4,7 @@
 #include "BoardTestFixture.h"
 #include "board/BoardGeometry.h"
 #include "levels/RandomBoard.h"
-#include "services/PlayServiceId.h"
+#include "platform/PlayServiceId.h"
 
 namespace gametest {
 namespace {

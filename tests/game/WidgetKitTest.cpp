@@ -20,14 +20,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "progress/GameManager.h"
+#include "kit/BakedBackdrop.h"
+#include "kit/HeartsDisplay.h"
+#include "kit/Kit.h"
+#include "kit/KitArt.h"
+#include "kit/Palette.h"
+#include "kit/SlicedImage.h"
 #include "progress/OleDate.h"
-#include "screens/ui/BakedBackdrop.h"
-#include "screens/ui/HeartsDisplay.h"
-#include "screens/ui/Kit.h"
-#include "screens/ui/KitArt.h"
-#include "screens/ui/Palette.h"
-#include "screens/ui/SlicedImage.h"
+#include "session/GameManager.h"
 
 namespace gametest {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "services/Reports.h"
+#include "platform/Reports.h"
 
 struct Rules {
     std::vector<int> Cells;

@@ -1,0 +1,497 @@
+#include "editor/EditorScreen.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "board/GameRules.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
+#include "engine/platform/Backend.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "kit/SlicedImage.h"
+#include "levels/ComputerLevel.h"
+#include "levels/CustomLevelFile.h"
+#include "levels/LevelCheck.h"
+#include "levels/LevelText.h"
+#include "play/BoardManager.h"
+#include "play/CellController.h"
+#include "progress/AtomicFile.h"
+#include "screens/BoardCamera.h"
+#include "screens/BoardFitter.h"
+#include "session/GameManager.h"
+
+namespace hexaflip {
+
+namespace {
+
+constexpr float PANEL_MARGIN = 16;
+// In a landscape window the panel stands at the left with the board beside it, a little
+// smaller than in a tall one to leave the board room, its text still a comfortable size.
+constexpr float LANDSCAPE_SCALE = 0.9f;
+constexpr char CARET = '|';
+// An emptied level number field names no level.
+constexpr const char* NO_NUMBER = "Type a level number first";
+// Every field is a well on the panel's card, as in the dialogs; the one that takes the keys is lit.
+constexpr engine::Color FOCUSED_FIELD{0.30f, 0.24f, 0.60f, 1};
+constexpr engine::Color TYPED_FIELD = kit::CARD_INSET;
+
+void SetText(engine::ui::Label* label, const std::string& text) {
+    if (label)
+        label->text = text;
+}
+
+std::string OpponentName(int aiLevel) {
+    const ComputerOpponent opponent = OpponentForAiLevel(aiLevel);
+    static const char* const difficulties[] = {"easy", "normal", "hard"};
+    return std::string(opponent.useMinimax ? "minimax " : "simple ") +
+           difficulties[static_cast<int>(opponent.difficulty)];
+}
+
+// The folder and the file: enough to tell which, short enough for the status line.
+std::string ShortPath(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path().filename();
+    return folder.empty() ? path.filename().string() : (folder / path.filename()).string();
+}
+
+int NumberOf(const std::string& digits) {
+    int value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+
+}  // namespace
+
+void EditorScreen::Awake() {
+    if (!ClaimInstance())
+        return;
+    BecomeCurrent();
+    EditMode = true;
+    DisableBoardClicks = false;
+    CurrentTurn = PlayerTurn::GameOver;
+}
+
+void EditorScreen::Start() {
+    if (OpenLevel > 0) {
+        draft.SetLevelNumber(OpenLevel);
+        OpenCampaignLevel();
+    } else {
+        NewBoard();
+    }
+}
+
+void EditorScreen::Update() {
+    TakeTypedText();
+    FitPanel();
+}
+
+void EditorScreen::TakeTypedText() {
+    const std::string& typed = engine::Input::typedText();
+    if (typed.empty())
+        return;
+    for (char character : typed) {
+        if (character == engine::TYPED_BACKSPACE)
+            draft.Backspace();
+        else
+            draft.Type(character);
+    }
+    ShowDraft();
+}
+
+void EditorScreen::FitPanel() {
+    const bool wide = engine::Screen::width() > engine::Screen::height();
+    if (!Panel || wide == landscape)
+        return;
+    landscape = wide;
+    const kit::Vector2 anchor = wide ? kit::MIDDLE_LEFT : kit::TOP_CENTER;
+    Panel->anchorMin = Panel->anchorMax = Panel->pivot = anchor;
+    Panel->SetAnchoredPosition(wide ? kit::Vector2{PANEL_MARGIN, 0}
+                                    : kit::Vector2{0, -PANEL_MARGIN});
+    const float scale = wide ? LANDSCAPE_SCALE : 1.0f;
+    Panel->transform->localScale = {scale, scale, 1};
+    if (Fitter)
+        Fitter->Side = wide ? Panel->transform : nullptr;
+}
+
+void EditorScreen::ShowDraft() {
+    // The focused field is lit and shows a caret where the next character goes; a level
+    // number that the next digit replaces shows in gold instead.
+    const bool numberFocused = draft.Focus() == LevelDraft::Field::LevelNumber;
+    const bool numberWhole = numberFocused && draft.LevelNumberFresh();
+    SetText(EditModeLevelNumber,
+            draft.LevelNumber() + (numberFocused && !numberWhole ? std::string(1, CARET) : ""));
+    if (EditModeLevelNumber)
+        EditModeLevelNumber->color = numberWhole ? kit::TITLE_GOLD : kit::TEXT_WHITE;
+    const bool titleFocused = !numberFocused;
+    const bool untitled = draft.Title().empty();
+    // An empty title shows, dimmed, the one the file gets.
+    SetText(Title, (untitled && !titleFocused ? draft.DefaultTitle() : draft.Title()) +
+                       (titleFocused ? std::string(1, CARET) : ""));
+    if (Title)
+        Title->color = untitled && !titleFocused ? kit::TEXT_SOFT : kit::TEXT_WHITE;
+    if (LevelNumberField)
+        LevelNumberField->color = numberFocused ? FOCUSED_FIELD : TYPED_FIELD;
+    if (TitleField)
+        TitleField->color = titleFocused ? FOCUSED_FIELD : TYPED_FIELD;
+    SetText(ComputerLevel, std::to_string(draft.AiLevel()) + ": " + OpponentName(draft.AiLevel()));
+    SetText(BossFlag, draft.IsBoss() ? "Boss: yes" : "Boss: no");
+    const auto [sizeX, sizeY] = draft.Size();
+    SetText(ShapeSize, std::to_string(sizeX) + " x " + std::to_string(sizeY));
+    SetText(ShapeStyle, std::string(ShapeStyleName(draft.Style())));
+    SetText(PlayLabel, trying ? "Edit" : "Play");
+    if (PlayIcon)
+        PlayIcon->sprite = trying ? EditSprite : PlaySprite;
+}
+
+std::string EditorScreen::TitleCutNote() const {
+    return draft.OpenedTitleCut() ? "; title shortened to what the field takes" : "";
+}
+
+void EditorScreen::SetStatus(const std::string& text) {
+    SetText(Status, text);
+}
+
+void EditorScreen::EditBoard(const std::string& levelText) {
+    BoardManager* board = BoardManager::instance;
+    trying = false;
+    EditMode = true;
+    DisableBoardClicks = false;
+    CurrentTurn = PlayerTurn::GameOver;
+    if (board && board->CreateBoardFromText(levelText)) {
+        // Playable blockers show, so that a press can open them again; the cells with x + y
+        // odd stay hidden: they are never part of the board.
+        const CellControllerGrid& cells = board->GetBoard();
+        for (int x = 0; x < cells.SizeX(); ++x) {
+            for (int y = 0; y < cells.SizeY(); ++y) {
+                if ((x + y) % 2 == 0 && cells.At(x, y))
+                    cells.At(x, y)->gameObject->SetActive(true);
+            }
+        }
+    }
+    ShowDraft();
+}
+
+std::string EditorScreen::EditedText() const {
+    if (trying || !BoardManager::instance)
+        return editedText;
+    return draft.Export(BoardManager::instance->CellTypes());
+}
+
+void EditorScreen::OnClickLevelNumber() {
+    draft.FocusOn(LevelDraft::Field::LevelNumber);
+    ShowDraft();
+}
+
+void EditorScreen::OnClickTitle() {
+    draft.FocusOn(LevelDraft::Field::Title);
+    ShowDraft();
+}
+
+void EditorScreen::OnClickLevelDown() {
+    draft.PreviousLevelNumber();
+    ShowDraft();
+}
+
+void EditorScreen::OnClickLevelUp() {
+    draft.NextLevelNumber();
+    ShowDraft();
+}
+
+void EditorScreen::OnClickWeaker() {
+    draft.WeakerComputer();
+    ShowDraft();
+}
+
+void EditorScreen::OnClickStronger() {
+    draft.StrongerComputer();
+    ShowDraft();
+}
+
+void EditorScreen::OnClickBoss() {
+    draft.ToggleBoss();
+    ShowDraft();
+}
+
+void EditorScreen::OnClickSizeDown() {
+    draft.PreviousSize();
+    ShowDraft();
+}
+
+void EditorScreen::OnClickSizeUp() {
+    draft.NextSize();
+    ShowDraft();
+}
+
+void EditorScreen::OnClickStyleDown() {
+    draft.PreviousStyle();
+    ShowDraft();
+}
+
+void EditorScreen::OnClickStyleUp() {
+    draft.NextStyle();
+    ShowDraft();
+}
+
+void EditorScreen::NewBoard() {
+    const CellGrid grid = draft.NewShape();
+    EditBoard(draft.Export(grid));
+    const auto [sizeX, sizeY] = draft.Size();
+    SetStatus("New " + std::string(ShapeStyleName(draft.Style())) + " board, " +
+              std::to_string(sizeX) + " x " + std::to_string(sizeY));
+}
+
+void EditorScreen::OpenCampaignLevel() {
+    if (draft.LevelNumber().empty()) {
+        SetStatus(NO_NUMBER);
+        return;
+    }
+    const int level = NumberOf(draft.LevelNumber());
+    const std::vector<std::string>* levels =
+        GameManager::instance ? &GameManager::instance->Levels : nullptr;
+    if (!levels || level < 1 || static_cast<size_t>(level) > levels->size()) {
+        SetStatus("No campaign level " + draft.LevelNumber() + ": the campaign has " +
+                  std::to_string(levels ? levels->size() : 0) + " levels");
+        return;
+    }
+    try {
+        const CellGrid grid = draft.Open((*levels)[level - 1]);
+        EditBoard(draft.Export(grid));
+        SetStatus("Campaign level " + draft.LevelNumber() + ": " + draft.Title() + TitleCutNote());
+    } catch (const LevelTextError& error) {
+        SetStatus("Campaign level " + draft.LevelNumber() + " cannot be read: " + error.what());
+    }
+}
+
+void EditorScreen::OpenCustomLevel() {
+    const auto name = CustomLevelFileName(draft.LevelNumber());
+    if (!name) {
+        SetStatus(NO_NUMBER);
+        return;
+    }
+    const std::filesystem::path path = ExportFolder / *name;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        SetStatus("No saved level " + ShortPath(path));
+        return;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    try {
+        const CellGrid grid = draft.Open(text.str());
+        EditBoard(draft.Export(grid));
+        SetStatus("Opened " + ShortPath(path) + TitleCutNote());
+    } catch (const LevelTextError& error) {
+        SetStatus(*name + " cannot be read: " + error.what());
+    }
+}
+
+void EditorScreen::PlayOrEdit() {
+    BoardManager* board = BoardManager::instance;
+    if (!board)
+        return;
+    if (trying) {
+        EditBoard(editedText);
+        SetStatus("Editing again");
+        return;
+    }
+    editedText = EditedText();
+    EditMode = false;
+    if (!board->CreateBoardFromText(editedText)) {
+        EditMode = true;
+        SetStatus("This board cannot be played");
+        return;
+    }
+    trying = true;
+    DisableBoardClicks = false;
+    CurrentTurn = PlayerTurn::Player1Turn;
+    ShowDraft();
+    const GameRules* rules = board->Rules();
+    if (rules && rules->IsGameOver()) {
+        // The board was full, or no side could move: the rules ended it as it was built.
+        CurrentTurn = PlayerTurn::GameOver;
+        SetStatus("No one can move on this board");
+    } else if (rules && !rules->PlayerCanMakeMove(CellType::Player1)) {
+        SetStatus("Your pieces cannot move: press Edit");
+    } else {
+        SetStatus("Your move, against the " + OpponentName(draft.AiLevel()) + " computer");
+    }
+}
+
+void EditorScreen::SaveBoard() {
+    if (!engine::Application::isDevelopmentBuild())
+        return;
+    const std::string text = EditedText();
+    try {
+        const std::filesystem::path path = SaveCustomLevel(ExportFolder, draft.LevelNumber(), text);
+        const std::vector<std::string> problems = CheckLevelText(text);
+        SetStatus("Saved " + ShortPath(path) +
+                  (problems.empty() ? "" : "; not yet a campaign level: " + problems.front()));
+    } catch (const std::invalid_argument&) {
+        SetStatus("Not saved: the level number must be 1 to 6 digits");
+    } catch (const FileWriteError& error) {
+        SetStatus("Not saved: " + error.reason + " (" + ShortPath(ExportFolder) + ")");
+    }
+}
+
+engine::Sequence EditorScreen::UpdateScore(int player1Score, int player2Score, float pause) {
+    co_await engine::Seconds{pause};
+    if (trying)
+        SetStatus("You " + std::to_string(player1Score) + " : " + std::to_string(player2Score) +
+                  " computer");
+}
+
+void EditorScreen::ShowWinner(WinType winner) {
+    const GameRules* rules = BoardManager::instance ? BoardManager::instance->Rules() : nullptr;
+    const PieceCounts counts = rules ? rules->Counts() : PieceCounts{};
+    const std::string score =
+        std::to_string(counts.Player1) + " : " + std::to_string(counts.Player2);
+    const char* result = winner == WinType::Player1   ? "You win "
+                         : winner == WinType::Player2 ? "The computer wins "
+                                                      : "A draw ";
+    SetStatus(result + score + "; press Edit to change the board");
+}
+
+void EditorScreen::ShowNoMoreMoves() {
+    SetStatus("No more moves: the computer fills the board");
+}
+
+void EditorScreen::UpdateCamera(int x, int y) {
+    FitBoardCamera(GameBoard, GameCamera, x, y);
+}
+
+void EditorScreen::ShowBossLevel(bool) {
+    // The boss flag shows on its own control.
+}
+
+namespace {
+
+using kit::Icon;
+using kit::Style;
+using kit::Vector2;
+
+constexpr float PANEL_WIDTH = 1048;
+constexpr float ROW_WIDTH = 1000;
+constexpr float ROW_HEIGHT = 96;
+constexpr float ROW_GAP = 10;
+constexpr int ROWS = 6;
+// The rows keep as far from the card's rim above and below as at its sides.
+constexpr float PANEL_INSET = (PANEL_WIDTH - ROW_WIDTH) / 2;
+constexpr float ARROW = 84;
+constexpr float CAPTION_SIZE = 40;
+constexpr float VALUE_SIZE = 44;
+
+engine::Transform* Row(engine::Transform* panel, const char* name, int index) {
+    return kit::Box(name, panel, kit::TOP_CENTER,
+                    {0, -(PANEL_INSET + index * (ROW_HEIGHT + ROW_GAP))}, {ROW_WIDTH, ROW_HEIGHT})
+        ->transform;
+}
+
+void Caption(engine::Transform* row, const char* text) {
+    kit::Text("Caption", row, kit::MIDDLE_LEFT, {0, 0}, {170, ROW_HEIGHT}, text, CAPTION_SIZE,
+              kit::TEXT_SOFT, engine::ui::TextAlignment::MiddleLeft);
+}
+
+// A press on a well gives its field the focus.
+void MakePressable(kit::SlicedImage* well, std::function<void()> onPress) {
+    well->gameObject->AddComponent<engine::ui::Button>()->AddListener(std::move(onPress));
+}
+
+// A value between a down and an up arrow, starting at x; returns the value's label.
+engine::ui::Label* Stepper(const kit::Kit& kit, engine::Transform* row, const std::string& name,
+                           float x, float width, std::function<void()> down,
+                           std::function<void()> up, float fontSize = VALUE_SIZE,
+                           kit::SlicedImage** wellOut = nullptr) {
+    kit::MakeRoundButton(kit, row, kit::MIDDLE_LEFT, {x, 0}, ARROW, name + "Down", Icon::ArrowLeft,
+                         Style::Neutral, std::move(down));
+    auto* well =
+        kit::Well(kit, name + "Well", row, kit::MIDDLE_LEFT, {x + ARROW + 8, 0}, {width, ARROW});
+    if (wellOut)
+        *wellOut = well;
+    auto* value =
+        kit::Text(name, well->transform, kit::CENTER, {0, 0}, {width - 16, ARROW}, "", fontSize);
+    kit::MakeRoundButton(kit, row, kit::MIDDLE_LEFT, {x + ARROW + 16 + width, 0}, ARROW,
+                         name + "Up", Icon::ArrowRight, Style::Neutral, std::move(up));
+    return value;
+}
+
+}  // namespace
+
+EditorScreen* BuildEditorScreen(const kit::Kit& kit, engine::Transform* canvas) {
+    auto* panel =
+        kit::Card(kit, "EditorPanel", canvas, kit::TOP_CENTER, {0, -PANEL_MARGIN},
+                  {PANEL_WIDTH, 2 * PANEL_INSET + ROWS * ROW_HEIGHT + (ROWS - 1) * ROW_GAP});
+    auto* screen = panel->gameObject->AddComponent<EditorScreen>();
+    screen->Panel = panel->gameObject->GetComponent<engine::ui::RectTransform>();
+    auto call = [screen](void (EditorScreen::*operation)()) {
+        return [screen, operation] { (screen->*operation)(); };
+    };
+
+    engine::Transform* level = Row(panel->transform, "LevelRow", 0);
+    Caption(level, "Level");
+    screen->EditModeLevelNumber =
+        Stepper(kit, level, "EditModeLevelNumber", 170, 170, call(&EditorScreen::OnClickLevelDown),
+                call(&EditorScreen::OnClickLevelUp), VALUE_SIZE, &screen->LevelNumberField);
+    MakePressable(screen->LevelNumberField, call(&EditorScreen::OnClickLevelNumber));
+    kit::MakeButton(kit, level, kit::MIDDLE_RIGHT, {-230, 0}, {220, ROW_HEIGHT}, "OpenLevel",
+                    "Level", Icon::Levels, Style::Neutral, call(&EditorScreen::OpenCampaignLevel));
+    kit::MakeButton(kit, level, kit::MIDDLE_RIGHT, {0, 0}, {220, ROW_HEIGHT}, "OpenFile", "File",
+                    Icon::Next, Style::Neutral, call(&EditorScreen::OpenCustomLevel));
+
+    engine::Transform* title = Row(panel->transform, "TitleRow", 1);
+    Caption(title, "Title");
+    screen->TitleField =
+        kit::Well(kit, "TitleWell", title, kit::MIDDLE_LEFT, {170, 0}, {ROW_WIDTH - 170, ARROW});
+    MakePressable(screen->TitleField, call(&EditorScreen::OnClickTitle));
+    screen->Title = kit::Text("Title", screen->TitleField->transform, kit::CENTER, {0, 0},
+                              {ROW_WIDTH - 170 - 32, ARROW}, "", VALUE_SIZE);
+    // The longest title of wide letters is wider than the field: smaller rather than cut off.
+    screen->Title->bestFit = true;
+
+    engine::Transform* computer = Row(panel->transform, "ComputerRow", 2);
+    Caption(computer, "Enemy");
+    screen->ComputerLevel =
+        Stepper(kit, computer, "ComputerLevel", 170, 380, call(&EditorScreen::OnClickWeaker),
+                call(&EditorScreen::OnClickStronger), kit::SMALL_SIZE);
+    auto* boss =
+        kit::MakeButton(kit, computer, kit::MIDDLE_RIGHT, {0, 0}, {220, ROW_HEIGHT}, "Boss",
+                        "Boss: no", Icon::None, Style::Neutral, call(&EditorScreen::OnClickBoss));
+    screen->BossFlag = boss->gameObject->GetComponentInChildren<engine::ui::Label>();
+
+    engine::Transform* shape = Row(panel->transform, "ShapeRow", 3);
+    Caption(shape, "Shape");
+    screen->ShapeSize =
+        Stepper(kit, shape, "ShapeSize", 170, 200, call(&EditorScreen::OnClickSizeDown),
+                call(&EditorScreen::OnClickSizeUp));
+    screen->ShapeStyle =
+        Stepper(kit, shape, "ShapeStyle", 170 + 2 * ARROW + 24 + 200 + 20, 234,
+                call(&EditorScreen::OnClickStyleDown), call(&EditorScreen::OnClickStyleUp));
+
+    engine::Transform* actions = Row(panel->transform, "ActionRow", 4);
+    kit::MakeButton(kit, actions, kit::MIDDLE_LEFT, {0, 0}, {320, ROW_HEIGHT}, "New", "New",
+                    Icon::Restart, Style::Neutral, call(&EditorScreen::NewBoard));
+    auto* play = kit::MakeButton(kit, actions, kit::CENTER, {0, 0}, {320, ROW_HEIGHT}, "Play",
+                                 "Play", Icon::Play, Style::Main, call(&EditorScreen::PlayOrEdit));
+    screen->PlayLabel = play->gameObject->GetComponentInChildren<engine::ui::Label>();
+    screen->PlayIcon = play->gameObject->GetComponentInChildren<engine::ui::Image>();
+    screen->PlaySprite = kit.Icon(Icon::Play);
+    // Back from the trial to the board as it was.
+    screen->EditSprite = kit.Icon(Icon::ArrowLeft);
+    kit::MakeButton(kit, actions, kit::MIDDLE_RIGHT, {0, 0}, {320, ROW_HEIGHT}, "Save", "Save",
+                    Icon::Check, Style::Accent, call(&EditorScreen::SaveBoard));
+
+    engine::Transform* status = Row(panel->transform, "StatusRow", 5);
+    screen->Status = kit::Text("Status", status, kit::CENTER, {0, 0}, {ROW_WIDTH, ROW_HEIGHT}, "",
+                               kit::SMALL_SIZE, kit::TEXT_SOFT);
+    // A save's problem can make a long line: smaller rather than cut off.
+    screen->Status->bestFit = true;
+    return screen;
+}
+
+}  // namespace hexaflip

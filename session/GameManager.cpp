@@ -1,0 +1,188 @@
+#include "session/GameManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Label.h"
+#include "levels/LevelText.h"
+#include "progress/AtomicFile.h"
+#include "progress/LevelResource.h"
+#include "progress/OleDate.h"
+#include "session/HeartSystem.h"
+#include "session/SaveNotice.h"
+
+namespace hexaflip {
+
+GameState* GameManager::SavedRecord() {
+    GameManager* manager = instance;
+    if (manager == nullptr || manager->IsDestroyed() || !manager->GameState)
+        return nullptr;
+    return &*manager->GameState;
+}
+
+void GameManager::Awake() {
+    if (!ClaimInstance())
+        return;
+    engine::DontDestroyOnLoad(gameObject);
+    saveNotice_ = gameObject->AddComponent<SaveNotice>();
+}
+
+void GameManager::Start() {
+    // Without a data folder the run keeps its record in memory: "/userData" would be the root's.
+    const std::string dataFolder = engine::Application::persistentDataPath();
+    if (!dataFolder.empty()) {
+        saveFile.emplace(dataFolder);
+    }
+    instance->Load();
+    try {
+        LoadAllLevels();
+    } catch (const std::exception&) {
+        // Without levels no board can be built, so the game scene stays closed.
+        ShowDamagedData();
+        return;
+    }
+    // A save from a larger campaign, or edited by hand, names levels this one does not hold.
+    GameState->ClampLoaded(static_cast<int>(Levels.size()));
+    Invoke([this] { LoadMainScene(); }, MAIN_SCENE_DELAY_SECONDS);
+}
+
+void GameManager::Update() {
+    if (engine::Input::GetKeyUp('s') && !engine::Application::persistentDataPath().empty())
+        engine::ScreenCapture::CaptureScreenshot(ScreenshotPath());
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (GameState && paused)
+        instance->Save();
+}
+
+void GameManager::OnApplicationQuit() {
+    instance->Save();
+}
+
+void GameManager::OnFailure() {
+    if (instance == this)
+        Save();
+}
+
+std::string GameManager::ScreenshotPath() {
+    // A fixed folder such as c:\temp means nothing on every system; the data folder is ours.
+    const std::string folder = engine::Application::persistentDataPath() + "/";
+    const std::string name = SCREENSHOT_FILE;
+    const std::string stem = name.substr(0, name.rfind('.'));
+    const std::string extension = name.substr(stem.size());
+    // The count goes on past the pictures of this run, whose files may not be written yet.
+    for (;; ++nextCapture) {
+        const std::string path =
+            folder +
+            (nextCapture == 1 ? name : stem + "-" + std::to_string(nextCapture) + extension);
+        std::error_code error;
+        if (!std::filesystem::exists(path, error) && !error) {
+            ++nextCapture;
+            return path;
+        }
+    }
+}
+
+void GameManager::LoadMainScene() {
+    engine::SceneManager::LoadScene(MAIN_SCENE);
+}
+
+void GameManager::Load() {
+    if (!saveFile) {
+        GameState = hexaflip::GameState();
+        return;
+    }
+    SaveFile::LoadResult loaded =
+        SaveFile::LoadFile(saveFile->FilePath(), SaveFile::LoadMode::Game);
+    FirstLaunch = loaded.outcome == SaveFile::LoadOutcome::NoFile;
+    GameState = std::move(loaded.state);
+}
+
+void GameManager::Save() {
+    if (!GameState || !saveFile)
+        return;
+    try {
+        saveFile->Save(*GameState);
+    } catch (const FileWriteError& error) {
+        ReportSaveFailure(error.what(), error.reason);
+        return;
+    } catch (const std::exception& error) {
+        ReportSaveFailure(error.what(), error.what());
+        return;
+    }
+    lastSaveError_.clear();
+    if (saveNotice_ != nullptr)
+        saveNotice_->Hide();
+}
+
+void GameManager::ReportSaveFailure(const std::string& message, const std::string& reason) {
+    // The previous save stays whole; the next pause or quit tries again. The player is told, and
+    // a player at a terminal also sees it after the window has closed.
+    lastSaveError_ = message;
+    std::cerr << "hexaflip: progress could not be saved: " << message << "\n";
+    if (saveNotice_ != nullptr)
+        saveNotice_->Show(reason);
+}
+
+void GameManager::LoadAllLevels() {
+    const std::optional<std::string> resource = engine::Resources::LoadText(LEVEL_RESOURCE);
+    if (!resource)
+        throw std::runtime_error(std::string("missing resource ") + LEVEL_RESOURCE);
+    Levels = ReadLevelResource(*resource);
+    // A level that cannot be read is damage too: found now, not when the player reaches it. A
+    // text without its own size is read at the size of the level before it.
+    int sizeX = 9;
+    int sizeY = 17;
+    for (const std::string& level : Levels) {
+        const CellGrid grid = ReadLevelText(level, sizeX, sizeY).grid;
+        sizeX = grid.SizeX();
+        sizeY = grid.SizeY();
+    }
+}
+
+void GameManager::ShowDamagedData() {
+    levelDataDamaged_ = true;
+    if (DamagedDataLabel == nullptr)
+        return;
+    DamagedDataLabel->text = DAMAGED_DATA_MESSAGE;
+    DamagedDataLabel->gameObject->SetActive(true);
+}
+
+void GameManager::HeartsAdd(int amount) {
+    if (!GameState)
+        return;
+    // In 64 bits: a count near the 32-bit limit must not wrap to "no hearts left".
+    const int64_t hearts = int64_t{GameState->Hearts} + amount;
+    GameState->Hearts = static_cast<int32_t>(std::min<int64_t>(hearts, GameState->MaxHearts));
+    HeartSystem::UpdateDisplay();
+}
+
+void GameManager::HeartsRemove() {
+    if (!GameState)
+        return;
+    if (GameState->Hearts >= 1) {
+        --GameState->Hearts;
+        const double now = OleDate::Now();
+        // A due time still ahead is kept, so a heart on its way is not delayed.
+        if (GameState->TimeToRefill <= now)
+            GameState->TimeToRefill = OleDate::AddMinutes(now, MinutesToGetNewHeart);
+    }
+    HeartSystem::UpdateDisplay();
+}
+
+void GameManager::HeartsRefill() {
+    if (!GameState)
+        return;
+    GameState->Hearts = GameState->MaxHearts;
+    HeartSystem::UpdateDisplay();
+}
+
+}  // namespace hexaflip
