@@ -43,7 +43,8 @@ bool BoardReady() {
 
 std::string WhyNoGame() {
     if (GameManager::instance != nullptr && GameManager::instance->levelDataDamaged())
-        return "the level resource cannot be read";
+        return "the level resource cannot be read (" + GameManager::instance->damagedDataDetail() +
+               ")";
     const GamePlayManager* play = GamePlayManager::instance;
     if (play == nullptr)
         return "the game scene did not open";

@@ -4,6 +4,7 @@
 
 #include "art/BoardColors.h"
 #include "art/ShapeArt.h"
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/Kit.h"
 #include "screens/BackgroundScaler.h"
 #include "session/GameManager.h"
 
@@ -60,6 +62,17 @@ ui::Label* AddDamagedDataLabel(ui::Canvas* canvas) {
     return label;
 }
 
+// Below the damaged-data line: the file that was looked for, and the one way on. Built only
+// when needed, so a sound start-up does not draw the kit's pictures here.
+void AddDamagedDataDetail(ui::Canvas* canvas, const std::string& detail) {
+    ui::Label* file = kit::Text("DamagedDataFile", canvas->transform, {0.5f, 0.25f}, {0, -80},
+                                {1000, 120}, detail, 30, TITLE_COLOR);
+    file->bestFit = true;
+    const kit::Kit controls = kit::Kit::Make();
+    kit::MakeButton(controls, canvas->transform, {0.5f, 0.25f}, {0, -230}, {420, 130}, "Quit",
+                    "Quit", kit::Icon::Close, kit::Style::Danger, [] { Application::Quit(); });
+}
+
 }  // namespace
 
 void BuildStartupScene() {
@@ -99,6 +112,9 @@ void BuildStartupScene() {
     // Loads the record and the levels, then opens "Game"; it lives for the whole run.
     auto* gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
     gameManager->DamagedDataLabel = AddDamagedDataLabel(canvas);
+    gameManager->ShowDamagedDataDetail = [canvas](const std::string& detail) {
+        AddDamagedDataDetail(canvas, detail);
+    };
 }
 
 void RegisterStartupScene(Engine& engine) {

@@ -43,9 +43,9 @@ void GameManager::Start() {
     instance->Load();
     try {
         LoadAllLevels();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // Without levels no board can be built, so the game scene stays closed.
-        ShowDamagedData();
+        ShowDamagedData(error.what());
         return;
     }
     // A save from a larger campaign, or edited by hand, names levels this one does not hold.
@@ -133,10 +133,22 @@ void GameManager::ReportSaveFailure(const std::string& message, const std::strin
 }
 
 void GameManager::LoadAllLevels() {
+    const std::string folder = engine::Application::assetsPath();
+    if (folder.empty())
+        throw std::runtime_error("No assets folder was found beside the program.");
+    const std::string file = folder + "/" + LEVEL_RESOURCE + ".txt";
     const std::optional<std::string> resource = engine::Resources::LoadText(LEVEL_RESOURCE);
     if (!resource)
-        throw std::runtime_error(std::string("missing resource ") + LEVEL_RESOURCE);
-    Levels = ReadLevelResource(*resource);
+        throw std::runtime_error("Missing file: " + file);
+    try {
+        Levels = ReadLevelResource(*resource);
+        ReadEveryLevel();
+    } catch (const std::exception& error) {
+        throw std::runtime_error("Cannot read " + file + ": " + error.what());
+    }
+}
+
+void GameManager::ReadEveryLevel() const {
     // A level that cannot be read is damage too: found now, not when the player reaches it. A
     // text without its own size is read at the size of the level before it.
     int sizeX = 9;
@@ -148,12 +160,17 @@ void GameManager::LoadAllLevels() {
     }
 }
 
-void GameManager::ShowDamagedData() {
+void GameManager::ShowDamagedData(const std::string& detail) {
     levelDataDamaged_ = true;
-    if (DamagedDataLabel == nullptr)
-        return;
-    DamagedDataLabel->text = DAMAGED_DATA_MESSAGE;
-    DamagedDataLabel->gameObject->SetActive(true);
+    damagedDataDetail_ = detail;
+    // A player who started the game from a terminal reads the same as the window shows.
+    std::cerr << "hexaflip: " << DAMAGED_DATA_MESSAGE << " " << detail << "\n";
+    if (DamagedDataLabel != nullptr) {
+        DamagedDataLabel->text = DAMAGED_DATA_MESSAGE;
+        DamagedDataLabel->gameObject->SetActive(true);
+    }
+    if (ShowDamagedDataDetail)
+        ShowDamagedDataDetail(detail);
 }
 
 void GameManager::HeartsAdd(int amount) {

@@ -5,6 +5,7 @@
 // when the application is paused or quits.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ class GameManager : public engine::Singleton<GameManager> {
     // Set by the start-up scene's layout: shown with DAMAGED_DATA_MESSAGE when the level
     // resource cannot be read, since the game scene then cannot open.
     engine::ui::Label* DamagedDataLabel = nullptr;
+    // Set by the start-up scene's layout: called once the levels failed, with the line that
+    // names what was wrong (the file looked for), to show it and a way out.
+    std::function<void(const std::string& detail)> ShowDamagedDataDetail;
 
     void Awake() override;
     void Start() override;
@@ -59,6 +63,8 @@ class GameManager : public engine::Singleton<GameManager> {
 
     // True once the level resource failed to load; the game scene then never opens.
     bool levelDataDamaged() const { return levelDataDamaged_; }
+    // What was wrong with the level data, naming the file: empty while it is sound.
+    const std::string& damagedDataDetail() const { return damagedDataDetail_; }
     // Where releasing S saves the screen next: Capture.png, then Capture-2.png, Capture-3.png
     // and so on, the first name not taken, so no picture is ever overwritten.
     std::string ScreenshotPath();
@@ -74,10 +80,12 @@ class GameManager : public engine::Singleton<GameManager> {
     void Save();
     void ReportSaveFailure(const std::string& message, const std::string& reason);
     void LoadAllLevels();
-    void ShowDamagedData();
+    void ReadEveryLevel() const;
+    void ShowDamagedData(const std::string& detail);
 
     std::optional<SaveFile> saveFile;
     bool levelDataDamaged_ = false;
+    std::string damagedDataDetail_;
     SaveNotice* saveNotice_ = nullptr;
     std::string lastSaveError_;
 };

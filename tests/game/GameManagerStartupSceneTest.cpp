@@ -48,6 +48,31 @@ TEST_F(GameManagerStartupSceneTest, ShowsTheDamagedDataLineWhenTheLevelsCannotBe
     EXPECT_TRUE(line->activeInHierarchy());
     EXPECT_EQ(line->GetComponent<engine::ui::Label>()->text,
               "The game data is damaged. Please reinstall the game.");
+    // The damage is in the file's contents: the line below names that file.
+    engine::GameObject* file = engine->FindObject("DamagedDataFile");
+    ASSERT_NE(file, nullptr);
+    const std::string detail = file->GetComponent<engine::ui::Label>()->text;
+    EXPECT_EQ(detail.rfind("Cannot read " + (assetsDir / "Boards/Levels.txt").string(), 0), 0u)
+        << detail;
+}
+
+TEST_F(GameManagerStartupSceneTest, NamesTheMissingLevelFileAndOffersQuit) {
+    fs::remove(assetsDir / "Boards/Levels.txt");
+    OpenStartupScene();
+    RunSeconds(3);
+    EXPECT_EQ(engine->activeScene(), hexaflip::STARTUP_SCENE);
+    engine::GameObject* file = engine->FindObject("DamagedDataFile");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->GetComponent<engine::ui::Label>()->text,
+              "Missing file: " + (assetsDir / "Boards/Levels.txt").string());
+
+    engine::GameObject* quit = engine->FindObject("Quit");
+    ASSERT_NE(quit, nullptr);
+    ASSERT_TRUE(quit->activeInHierarchy());
+    EXPECT_FALSE(engine->quitRequested());
+    engine->Press(quit);
+    RunFrames(1);
+    EXPECT_TRUE(engine->quitRequested());
 }
 
 }  // namespace
