@@ -16,7 +16,6 @@ void BuildEditorScene(const GameSceneSettings& settings) {
     EditorScreen* editor = BuildEditorScreen(kit, stage.Header);
     editor->GameBoard = stage.BoardRoot;
     editor->GameCamera = stage.Camera;
-    editor->Fitter = stage.Fitter;
     editor->ExportFolder =
         settings.ExportFolder.empty()
             ? std::filesystem::path(engine::Application::persistentDataPath()) / "Boards"

@@ -25,7 +25,6 @@
 #include "play/CellController.h"
 #include "progress/AtomicFile.h"
 #include "screens/BoardCamera.h"
-#include "screens/BoardFitter.h"
 #include "session/GameManager.h"
 
 namespace hexaflip {
@@ -116,8 +115,6 @@ void EditorScreen::FitPanel() {
                                     : kit::Vector2{0, -PANEL_MARGIN});
     const float scale = wide ? LANDSCAPE_SCALE : 1.0f;
     Panel->transform->localScale = {scale, scale, 1};
-    if (Fitter)
-        Fitter->Side = wide ? Panel->transform : nullptr;
 }
 
 void EditorScreen::ShowDraft() {

@@ -28,8 +28,6 @@ class RectTransform;
 
 namespace hexaflip {
 
-class BoardFitter;
-
 class EditorScreen : public engine::Singleton<EditorScreen>, public BoardHost {
   public:
     // Set by the layout.
@@ -49,7 +47,6 @@ class EditorScreen : public engine::Singleton<EditorScreen>, public BoardHost {
     // Set by the scene.
     engine::Transform* GameBoard = nullptr;
     engine::Camera* GameCamera = nullptr;
-    BoardFitter* Fitter = nullptr;  // told to keep the board beside the panel when wide
     std::filesystem::path ExportFolder;
     int OpenLevel = 0;  // the campaign level to open first; 0 opens a new shape
 

@@ -96,8 +96,8 @@ void BuildBackground(engine::Camera* camera) {
 }
 
 // The board's root under two parents: one shrinks it once for a narrow screen, the other keeps
-// it whole and centred below the header on every screen shape.
-Transform* BuildBoard(engine::Camera* camera, Transform* header, BoardFitter*& fitterOut) {
+// it whole on every screen shape: centred below the header, or between its columns.
+Transform* BuildBoard(engine::Camera* camera, Transform* header) {
     auto* view = GameObject::Create("BoardView");
     auto* fitter = view->AddComponent<BoardFitter>();
     auto* frame = GameObject::Create("BoardFrame", view->transform);
@@ -108,7 +108,6 @@ Transform* BuildBoard(engine::Camera* camera, Transform* header, BoardFitter*& f
     fitter->Header = header;
     fitter->CellWidth = ShapeArt::HEX_TILE_WIDTH;
     fitter->CellHeight = ShapeArt::HEX_TILE_HEIGHT;
-    fitterOut = fitter;
     return board->transform;
 }
 
@@ -163,12 +162,11 @@ BoardStage BuildBoardStage() {
     BuildBackground(camera);
 
     Transform* header = BuildHeader();
-    BoardFitter* fitter = nullptr;
-    Transform* boardRoot = BuildBoard(camera, header, fitter);
+    Transform* boardRoot = BuildBoard(camera, header);
     auto* boardManager = GameObject::Create("BoardManager")->AddComponent<BoardManager>();
     boardManager->Board = boardRoot;
     boardManager->TileTemplate = MakeTileTemplate(std::make_shared<BoardArt>());
-    return {camera, header, boardRoot, fitter};
+    return {camera, header, boardRoot};
 }
 
 void BuildGameScene(const GameSceneSettings& settings) {

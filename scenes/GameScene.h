@@ -17,8 +17,6 @@ class Transform;
 
 namespace hexaflip {
 
-class BoardFitter;
-
 inline constexpr const char* GAME_SCENE = "Game";
 // Stands in until the publisher's store page is configured.
 inline constexpr const char* DEFAULT_MORE_GAMES_URL = "https://www.hexaflip.example/more-games";
@@ -42,7 +40,6 @@ struct BoardStage {
     engine::Camera* Camera = nullptr;
     engine::Transform* Header = nullptr;
     engine::Transform* BoardRoot = nullptr;
-    BoardFitter* Fitter = nullptr;
 };
 BoardStage BuildBoardStage();
 

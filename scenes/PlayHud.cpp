@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "kit/AspectLayout.h"
 #include "scenes/FlashText.h"
 #include "screens/ManagerCall.h"
 #include "screens/TurnIndicator.h"
@@ -33,6 +35,9 @@ engine::Sequence BossPulse(engine::Animator& animator) {
     animator.transform->localScale = {1, 1, 1};
 }
 
+// The width of a landscape column, the side cards' width.
+constexpr float LANDSCAPE_COLUMN = 300;
+
 struct SideCard {
     kit::SlicedImage* plate;
     ui::Label* name;
@@ -47,7 +52,8 @@ SideCard BuildSide(const kit::Kit& kit, Transform* header, const char* side, con
     const float x = right ? -30.0f : 30.0f;
     const auto align = right ? ui::TextAlignment::MiddleRight : ui::TextAlignment::MiddleLeft;
     SideCard card{};
-    card.plate = kit::Well(kit, std::string(side) + "Plate", header, corner, {x, -24}, {300, 214});
+    card.plate = kit::Well(kit, std::string(side) + "Plate", header, corner, {x, -24},
+                           {LANDSCAPE_COLUMN, 214});
     const float inset = right ? -18.0f : 18.0f;
     card.name = kit::Text(std::string(side) + "Name", header, corner, {x + inset, -30}, {264, 60},
                           name, 46, color, align);
@@ -93,9 +99,16 @@ PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
                                kit::TITLE_GOLD);
     hud.levelTitle->bestFit = true;
 
-    // Under the side cards, clear of the board below the header.
-    kit::MakeMusicSwitch(kit, header, kit::TOP_LEFT, {40, -250}, 120);
-    kit::MakeSoundSwitch(kit, header, kit::TOP_LEFT, {190, -250}, 120);
+    // Under the side cards, clear of the board below the header. In a landscape window the
+    // board takes the whole height between two columns: the left one holds the player's card,
+    // the level with the score and hearts, and the switches at its foot; the right one the
+    // opponent's card, the pause control and the boss.
+    auto* music = kit::MakeMusicSwitch(kit, header, kit::TOP_LEFT, {40, -250}, 120);
+    auto* sound = kit::MakeSoundSwitch(kit, header, kit::TOP_LEFT, {190, -250}, 120);
+    kit::Landscape(header, music, kit::BOTTOM_LEFT, {40, 100});
+    kit::Landscape(header, sound, kit::BOTTOM_LEFT, {190, 100});
+    kit::Landscape(header, group->gameObject->GetComponent<engine::ui::RectTransform>(),
+                   kit::MIDDLE_LEFT, {30, -10}, LANDSCAPE_COLUMN / 380);
     kit::MakeRoundButton(kit, header, kit::TOP_RIGHT, {-40, -250}, 120, "Pause", kit::Icon::Pause,
                          kit::Style::Neutral, CallManager(&GamePlayManager::ShowPauseDialog));
 

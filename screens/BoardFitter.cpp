@@ -61,43 +61,54 @@ void BoardFitter::Fit() {
     const float halfHeight = ViewCamera->orthographicSize;
     const float halfWidth = halfHeight * static_cast<float>(screenWidth) / screenHeight;
     const float pixelsPerUnit = static_cast<float>(screenHeight) / (2 * halfHeight);
-    // Screen pixels from the left that the side's parts take.
-    float sideRight = 0;
-    if (Side != nullptr) {
-        for (const engine::ui::Rect& r : engine::ui::ShownGraphicRects(*Side))
-            sideRight = std::max(sideRight, r.max.x);
-    }
-    const float left = eye.x - halfWidth + sideRight / pixelsPerUnit + Margin;
-    const float right = eye.x + halfWidth - Margin;
-    const float middle = (left + right) / 2;
-    const float bottom = eye.y - halfHeight + Margin;
-    auto fitScale = [&](float top) {
-        const float s =
-            std::min({1.0f, (right - left) / board.width(), (top - bottom) / board.height()});
-        return std::max(s, SMALLEST_SCALE);
-    };
-
-    // The header counts where it stands above the board: in a landscape window the names at the
-    // sides leave the board's column free. The board fitted below the whole view is at least as
-    // wide as the one fitted below the header, so the header parts it clears, the final one
-    // clears too.
+    const float viewLeft = eye.x - halfWidth;
+    float left = viewLeft + Margin;
+    float right = eye.x + halfWidth - Margin;
     float top = eye.y + halfHeight - Margin;
-    if (Header != nullptr) {
-        const float widest = fitScale(top) * board.width();
-        const float spanLeft = (middle - widest / 2 - Margin - (eye.x - halfWidth)) * pixelsPerUnit;
-        const float spanRight =
-            (middle + widest / 2 + Margin - (eye.x - halfWidth)) * pixelsPerUnit;
-        float headerBottom = 0;  // screen pixels from the top
-        for (const engine::ui::Rect& r : engine::ui::ShownGraphicRects(*Header)) {
-            // The side's own parts, where they lie in the header, stand beside the board.
-            const bool beside = Side != nullptr && r.max.x <= sideRight;
-            if (!beside && r.max.x > spanLeft && r.min.x < spanRight)
-                headerBottom = std::max(headerBottom, r.max.y);
+    const float bottom = eye.y - halfHeight + Margin;
+
+    float s = SMALLEST_SCALE;
+    if (screenWidth > screenHeight) {
+        // Landscape: the header stands in two columns at the sides, and the board takes the
+        // whole height between them, as large as that room allows.
+        float columnLeft = 0, columnRight = static_cast<float>(screenWidth);
+        if (Header != nullptr) {
+            for (const engine::ui::Rect& r : engine::ui::ShownGraphicRects(*Header)) {
+                if (r.center().x < screenWidth / 2.0f)
+                    columnLeft = std::max(columnLeft, r.max.x);
+                else
+                    columnRight = std::min(columnRight, r.min.x);
+            }
         }
-        top = std::min(top, eye.y + halfHeight - headerBottom / pixelsPerUnit - Margin);
+        left = viewLeft + columnLeft / pixelsPerUnit + Margin;
+        right = viewLeft + columnRight / pixelsPerUnit - Margin;
+        s = std::max(std::min((right - left) / board.width(), (top - bottom) / board.height()),
+                     SMALLEST_SCALE);
+    } else {
+        // Portrait: the board stands centred below the header, never larger than its design.
+        auto fitScale = [&](float topEdge) {
+            const float fitted = std::min(
+                {1.0f, (right - left) / board.width(), (topEdge - bottom) / board.height()});
+            return std::max(fitted, SMALLEST_SCALE);
+        };
+        // The header counts where it stands above the board. The board fitted below the whole
+        // view is at least as wide as the one fitted below the header, so the header parts it
+        // clears, the final one clears too.
+        if (Header != nullptr) {
+            const float middle = (left + right) / 2;
+            const float widest = fitScale(top) * board.width();
+            const float spanLeft = (middle - widest / 2 - Margin - viewLeft) * pixelsPerUnit;
+            const float spanRight = (middle + widest / 2 + Margin - viewLeft) * pixelsPerUnit;
+            float headerBottom = 0;  // screen pixels from the top
+            for (const engine::ui::Rect& r : engine::ui::ShownGraphicRects(*Header)) {
+                if (r.max.x > spanLeft && r.min.x < spanRight)
+                    headerBottom = std::max(headerBottom, r.max.y);
+            }
+            top = std::min(top, eye.y + halfHeight - headerBottom / pixelsPerUnit - Margin);
+        }
+        s = fitScale(top);
     }
 
-    const float s = fitScale(top);
     const float centreX = (left + right) / 2;
     const float centreY = (top + bottom) / 2;
     const float boardCentreX = (board.minX + board.maxX) / 2;

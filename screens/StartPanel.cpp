@@ -56,8 +56,11 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
                   "A game left unfinished cost one heart", kit::SMALL_SIZE, kit::TEXT_WARN);
     notice->gameObject->SetActive(false);
 
-    auto* play = kit::MakeButton(kit, column, kit::TOP_CENTER, {0, -770}, WIDE, "Play", PlayText(),
-                                 Icon::Play, Style::Main, CallManager(&GamePlayManager::StartGame));
+    // Laid out for the longest level number, so a later level's caption fits as well.
+    const std::string longestPlayText = "Play level " + std::to_string(GameState::LEVEL_COUNT);
+    auto* play =
+        kit::MakeButton(kit, column, kit::TOP_CENTER, {0, -770}, WIDE, "Play", longestPlayText,
+                        Icon::Play, Style::Main, CallManager(&GamePlayManager::StartGame));
     kit::MakeButton(kit, column, kit::TOP_CENTER, {0, -980}, NORMAL, "Levels", "Levels",
                     Icon::Levels, Style::Neutral, CallManager(&GamePlayManager::ShowLevelSelect));
     kit::MakeButton(kit, column, kit::TOP_CENTER, {0, -1170}, NORMAL, "TwoPlayers", "Two players",
@@ -92,6 +95,7 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
     panel->gameObject->AddComponent<kit::DialogControls>()->Main = play;
     auto* screen = panel->gameObject->AddComponent<StartScreen>();
     screen->PlayLabel = play->gameObject->GetComponentInChildren<engine::ui::Label>();
+    screen->PlayLabel->text = PlayText();
     screen->Notice = notice->gameObject;
     return panel;
 }

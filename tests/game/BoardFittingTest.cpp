@@ -1,10 +1,14 @@
-// The board on screens of every shape: whole, below the header, centred in the space left,
-// also after a resize; the header legible in a landscape window; the honeycomb's cells
-// regular whatever the window's shape.
+// The board on screens of every shape: whole, below the header in portrait and between its
+// columns in landscape, centred in the space left, also after a resize, and as large as the
+// window allows; the header legible in a landscape window; the honeycomb's cells regular
+// whatever the window's shape.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "GameSceneTestFixture.h"
 #include "SpritesOnScreen.h"
@@ -40,28 +44,65 @@ class BoardFittingTest : public gametest::GameSceneTest {
         return gametest::SpritesOnScreen(*Play().GameBoard->gameObject, *Play().GameCamera);
     }
 
+    // The header's shown parts, in screen pixels.
+    std::vector<Rect> HeaderParts() {
+        engine::GameObject* header = engine.FindObject("Header");
+        EXPECT_NE(header, nullptr);
+        if (header == nullptr)
+            return {};
+        return engine::ui::ShownGraphicRects(*header->transform);
+    }
+
     // The lowest edge of the header's shown parts above the board's columns.
     float HeaderBottomOver(const Rect& board) {
         float bottom = 0;
-        engine::GameObject* header = engine.FindObject("Header");
-        EXPECT_NE(header, nullptr);
-        for (const Rect& r : engine::ui::ShownGraphicRects(*header->transform)) {
+        for (const Rect& r : HeaderParts()) {
             if (r.max.x > board.min.x && r.min.x < board.max.x)
                 bottom = std::max(bottom, r.max.y);
         }
         return bottom;
     }
 
+    // A campaign level text of the assets, played as the next level of the fixture's list.
+    int AddCampaignLevel(const char* file) {
+        std::ifstream in(std::filesystem::path(HEXAFLIP_SOURCE_DIR) / "assets" / "levels" / file);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_FALSE(text.str().empty()) << file;
+        gameManager->Levels.push_back(text.str());
+        const int level = static_cast<int>(gameManager->Levels.size());
+        Record().UnlockedLevels = level;
+        return level;
+    }
+
     void ExpectWholeAndCentred(const Screen& screen) {
         SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
         const Rect board = BoardOnScreen();
-        const float headerBottom = HeaderBottomOver(board);
         ASSERT_GT(board.width(), 0);
         EXPECT_GE(board.min.x, 0);
         EXPECT_LE(board.max.x, screen.width);
-        EXPECT_GE(board.min.y, headerBottom) << "the header covers the board";
+        EXPECT_GE(board.min.y, 0);
         EXPECT_LE(board.max.y, screen.height);
         constexpr float PIXELS = 3;  // pictures are drawn to whole pixels
+        if (screen.width > screen.height) {
+            // Between the header's columns, which it does not touch, and centred there.
+            float left = 0, right = static_cast<float>(screen.width);
+            for (const Rect& r : HeaderParts()) {
+                const bool overlaps = r.max.x > board.min.x && r.min.x < board.max.x &&
+                                      r.max.y > board.min.y && r.min.y < board.max.y;
+                EXPECT_FALSE(overlaps)
+                    << "the header covers the board at " << r.min.x << ", " << r.min.y;
+                if (r.center().x < screen.width / 2.0f)
+                    left = std::max(left, r.max.x);
+                else
+                    right = std::min(right, r.min.x);
+            }
+            EXPECT_NEAR(board.min.x - left, right - board.max.x, PIXELS) << "not centred across";
+            EXPECT_NEAR(board.min.y, screen.height - board.max.y, PIXELS) << "not centred down";
+            return;
+        }
+        const float headerBottom = HeaderBottomOver(board);
+        EXPECT_GE(board.min.y, headerBottom) << "the header covers the board";
         EXPECT_NEAR(board.min.x, screen.width - board.max.x, PIXELS) << "not centred across";
         // Between the header and the bottom edge; unless the width is what limits the board,
         // and then the height left over is shared evenly too.
@@ -87,6 +128,47 @@ TEST_P(EveryScreen, TheBoardIsWholeAndCentredBelowTheHeader) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryScreen, testing::ValuesIn(SCREENS),
+                         [](const testing::TestParamInfo<Screen>& shape) {
+                             return std::to_string(shape.param.width) + "x" +
+                                    std::to_string(shape.param.height);
+                         });
+
+// The board's share of the window: its bounding box as drawn spans at least 85 % of the
+// dimension that limits it, for the smallest and the largest campaign boards and a generated
+// two-player board, on the desktop's landscape screens and on phones.
+constexpr Screen SHARE_SCREENS[] = {{1280, 720},  {1366, 768}, {1920, 1080}, {2560, 1440},
+                                    {3840, 2160}, {480, 800},  {1080, 2400}, {1440, 2560},
+                                    {1080, 1920}, {2560, 1080}};
+
+class BoardShare : public BoardFittingTest, public testing::WithParamInterface<Screen> {};
+
+TEST_P(BoardShare, TheBoardSpansMostOfItsLimitingDimension) {
+    const Screen screen = GetParam();
+    backend.SetScreenSize(screen.width, screen.height);
+    struct Game {
+        const char* what;
+        hexaflip::GameSceneSettings settings;
+    };
+    std::vector<Game> games;
+    for (const char* file : {"level012.txt", "level160.txt"}) {  // 7 x 13 and 15 x 19
+        games.push_back({file, OpenLevel(AddCampaignLevel(file))});
+    }
+    hexaflip::GameSceneSettings twoPlayers;
+    twoPlayers.Opening = hexaflip::Opening::TwoPlayers;
+    games.push_back({"two players", twoPlayers});
+    for (const Game& game : games) {
+        SCOPED_TRACE(game.what);
+        OpenScene(game.settings);
+        RunFrames(1);
+        const Rect board = BoardOnScreen();
+        const float share = std::max(board.width() / screen.width, board.height() / screen.height);
+        EXPECT_GE(share, 0.85f) << board.width() << " x " << board.height() << " of "
+                                << screen.width << " x " << screen.height;
+        ExpectWholeAndCentred(screen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BoardShare, testing::ValuesIn(SHARE_SCREENS),
                          [](const testing::TestParamInfo<Screen>& shape) {
                              return std::to_string(shape.param.width) + "x" +
                                     std::to_string(shape.param.height);

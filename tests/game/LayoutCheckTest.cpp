@@ -1,7 +1,7 @@
-// Every panel of the game scene on a phone, a large phone and a landscape window: no label's
-// text runs out of its rectangle, no two visible buttons overlap, and every control lies inside
-// the window. The panels are found, not listed: each child of every canvas is one, so a screen
-// added later is checked too.
+// Every panel of the game scene on phones of every shape and on the desktop's landscape screens: no
+// label's text runs out of its rectangle, no two visible buttons overlap, and every control lies
+// inside the window. The panels are found, not listed: each child of every canvas is one, so a
+// screen added later is checked too.
 
 #include <gtest/gtest.h>
 
@@ -144,7 +144,10 @@ TEST_P(LayoutCheck, EveryPanelFitsTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutCheck,
-                         testing::Values(Window{480, 800}, Window{1080, 1920}, Window{1280, 720}),
+                         testing::Values(Window{480, 800}, Window{1080, 1920}, Window{1080, 2400},
+                                         Window{1440, 2560}, Window{1280, 720}, Window{1366, 768},
+                                         Window{1920, 1080}, Window{2560, 1440},
+                                         Window{3840, 2160}),
                          [](const testing::TestParamInfo<Window>& shape) {
                              return std::to_string(shape.param.width) + "x" +
                                     std::to_string(shape.param.height);
