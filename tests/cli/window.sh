@@ -84,9 +84,7 @@ set -e
 [ "$status" -eq 1 ] || fail "without a display the status was $status, not 1"
 [[ "$message" == "hexaflip: cannot open a window"* ]] || fail "unexpected message: $message"
 
-<<<<<<< Updated upstream
-=======
-# 5. On a laptop's screen of 1366 x 768 the first window fits inside it, carries the desktop
+# 6. On a laptop's screen of 1366 x 768 the first window fits inside it, carries the desktop
 # entry's class, and is remembered when the game ends; the next start brings a kept window back,
 # moved onto the screen.
 place_window() {
@@ -121,8 +119,7 @@ place_window "$data" again.txt
 [[ $(field "Absolute upper-left X" again.txt) == 966 && $(field Width again.txt) == 400 ]] ||
     fail "the kept window did not come back onto the screen: $(grep -E 'upper-left|Width|Height' again.txt)"
 
->>>>>>> Stashed changes
-# 6. A wrong command line: status 2 and a message naming the option.
+# 7. A wrong command line: status 2 and a message naming the option.
 set +e
 message=$("$HEXAFLIP_BIN" --window 12 2>&1)
 status=$?
