@@ -43,6 +43,9 @@ Image JumpMarker(int width, int height, Color color);
 // The keyboard's cursor: a bold hexagonal frame on the tile's edge, with a dark rim outside so
 // it reads on light and dark cells alike.
 Image CursorFrame(int width, int height, Color color);
+// Where the last move left from and arrived: a soft glow along the tile's rim, in the mover's
+// colour, that stays under the pieces.
+Image LastMoveMark(int width, int height, Color color);
 
 // Effects. The burst is a glowing spark with a tail along -x, for a sprite rotated to its flight.
 Image Burst(int size, Color color);
