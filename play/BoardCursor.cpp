@@ -2,7 +2,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/PointerRouter.h"
-#include "play/BoardHost.h"
 #include "play/BoardManager.h"
 #include "play/CellController.h"
 
@@ -35,9 +34,8 @@ CellController* BoardCursor::Follow() {
     const CellControllerGrid& cells = board->GetBoard();
     if (CellController* here = LiveCell(cells, cell, placedOn))
         return here;
-    const BoardHost* host = BoardHost::Current();
-    const CellType side = host && host->CurrentTurn == PlayerTurn::Player2Turn ? CellType::Player2
-                                                                               : CellType::Player1;
+    const CellType side =
+        board->Turn() == PlayerTurn::Player2Turn ? CellType::Player2 : CellType::Player1;
     const std::optional<CursorCell> start = CursorStart(board->CellTypes(), side);
     if (!start)
         return nullptr;

@@ -36,7 +36,7 @@ void Press(engine::ui::Button* button) {
 // A game on the board that is still being played.
 bool InPlay() {
     const GamePlayManager* play = GamePlayManager::instance;
-    return play != nullptr && play->CurrentTurn != PlayerTurn::GameOver &&
+    return play != nullptr && play->CurrentTurn() != PlayerTurn::GameOver &&
            BoardManager::instance != nullptr && BoardManager::instance->GetBoard().SizeX() > 0;
 }
 

@@ -74,7 +74,7 @@ class KeyboardPlayTest : public gametest::GameSceneTest {
 
     bool HumansTurn() {
         const hexaflip::GameRules* rules = Board().Rules();
-        return Play().CurrentTurn == hexaflip::PlayerTurn::Player1Turn && rules &&
+        return Play().CurrentTurn() == hexaflip::PlayerTurn::Player1Turn && rules &&
                !rules->InFill() && !Play().DisableBoardClicks;
     }
 };
@@ -102,7 +102,7 @@ TEST_F(KeyboardPlayTest, AWholeLevelOneByKeysAlone) {
 
     int humanMoves = 0;
     // Far longer than level 1 lasts, computer turns and the automatic fill included.
-    for (int wait = 0; wait < 4000 && Play().CurrentTurn != hexaflip::PlayerTurn::GameOver;
+    for (int wait = 0; wait < 4000 && Play().CurrentTurn() != hexaflip::PlayerTurn::GameOver;
          ++wait) {
         if (!HumansTurn()) {
             RunSeconds(0.25f);
@@ -126,7 +126,7 @@ TEST_F(KeyboardPlayTest, AWholeLevelOneByKeysAlone) {
         ++humanMoves;
         RunSeconds(0.25f);
     }
-    ASSERT_EQ(Play().CurrentTurn, hexaflip::PlayerTurn::GameOver);
+    ASSERT_EQ(Play().CurrentTurn(), hexaflip::PlayerTurn::GameOver);
     EXPECT_EQ(Board().HumanNumberOfMoves(), humanMoves);
     // The game-over dialog takes the keys: the ring goes to its main button.
     RunSeconds(4);
