@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/platform/sdl/FirstPictureReport.h"
 #include "engine/platform/sdl/QuietStandardError.h"
+#include "engine/platform/sdl/RendererProbe.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -90,6 +91,9 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowOptions& options)
         SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
         SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
     }
+    // Asked before the video starts here, so the child has a display connection of its own.
+    RendererProbe probe = options.renderer == RendererChoice::Auto ? RendererProbe::Start()
+                                                                   : RendererProbe::Nothing();
     int started = 0;
     {
         QuietStandardError quiet;
@@ -128,7 +132,7 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowOptions& options)
     }
     backend->AllowScreenSaver(true);
     backend->drawing_ =
-        StartWindowDrawing(backend->window_, options.renderer, backend->drawingChosen_);
+        StartWindowDrawing(backend->window_, options.renderer, probe, backend->drawingChosen_);
     IMG_Init(IMG_INIT_PNG);
     backend->UpdateDrawableSize();
     backend->lastPresent_ = SDL_GetPerformanceCounter();
