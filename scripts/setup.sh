@@ -10,7 +10,7 @@ PACKAGES=(
   libfontconfig-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils
-  appstream desktop-file-utils
+  appstream desktop-file-utils lintian help2man
   clang libclang-rt-dev
 )
 
