@@ -28,9 +28,9 @@ using hexaflip::CursorDirection;
 
 // The keys' names in a script.
 const std::map<int, std::string> KEY_NAMES = {
-    {engine::KEY_UP, "Up"},         {engine::KEY_DOWN, "Down"},  {engine::KEY_LEFT, "Left"},
-    {engine::KEY_RIGHT, "Right"},   {engine::KEY_RETURN, "Return"}, {engine::KEY_SPACE, "Space"},
-    {engine::KEY_TAB, "Tab"},       {engine::KEY_ESCAPE, "Escape"}};
+    {engine::KEY_UP, "Up"},       {engine::KEY_DOWN, "Down"},     {engine::KEY_LEFT, "Left"},
+    {engine::KEY_RIGHT, "Right"}, {engine::KEY_RETURN, "Return"}, {engine::KEY_SPACE, "Space"},
+    {engine::KEY_TAB, "Tab"},     {engine::KEY_ESCAPE, "Escape"}};
 
 class KeyboardPlayTest : public gametest::GameSceneTest {
   protected:
@@ -174,9 +174,10 @@ TEST_F(KeyboardPlayTest, AWholeLevelOneByKeysAloneHereAndThroughAScript) {
     ASSERT_NE(mkdtemp(folder), nullptr);
     const std::filesystem::path scriptFile = std::filesystem::path(folder) / "keys.txt";
     std::ofstream(scriptFile) << script.str();
-    const std::string command = std::string(HEXAFLIP_BINARY_DIR) +
-                                "/app/hexaflip --headless --window 1080x1920 --level 1 --data-dir " +
-                                folder + "/data --script " + scriptFile.string();
+    const std::string command =
+        std::string(HEXAFLIP_BINARY_DIR) +
+        "/app/hexaflip --headless --window 1080x1920 --level 1 --data-dir " + folder +
+        "/data --script " + scriptFile.string();
     FILE* run = popen(command.c_str(), "r");
     ASSERT_NE(run, nullptr);
     std::string dump;
