@@ -47,6 +47,8 @@ add_deb_src_entry() {
 deb_src_added=false
 if add_deb_src_entry; then
   deb_src_added=true
+elif [ "$(id -u)" -eq 0 ] && ! apt-cache showsrc --only-source libsdl2 2>/dev/null | grep -q .; then
+  deb_src_added=true  # an entry without its package lists yet: read them
 fi
 
 missing=()

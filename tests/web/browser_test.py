@@ -6,6 +6,7 @@ Serves build-web/site on 127.0.0.1 and checks, as a player would see it:
   - level 1 is played by clicks on the canvas to the game-over dialog, the moves chosen by the
     game's own computer player (hexaflip-tool ai-move) so that the level is won;
   - after the page is hidden and reloaded, the save holds level 2 unlocked;
+  - the sound starts with the first press, not before;
   - a second tab says the game is open in another tab;
   - on a phone's screen (touch, 2.625 pixels a point) the canvas is sharp and a move is made by
     taps.
@@ -67,7 +68,6 @@ def start_browser(profile, width, height, touch=False, scale=1):
     for argument in ["--headless", "--disable-gpu", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--disable-extensions", "--mute-audio",
-                     "--autoplay-policy=no-user-gesture-required",
                      f"--user-data-dir={profile}", f"--window-size={width},{height}"]:
         options.add_argument(argument)
     if os.geteuid() == 0:
@@ -334,7 +334,13 @@ def main():
         driver = start_browser(profile, 540, 960)
         driver.get(url)
         wait_running(driver)
+        sound = ("return Module.SDL2 && Module.SDL2.audioContext ?"
+                 " Module.SDL2.audioContext.state : null;")
+        if driver.execute_script(sound) != "suspended":
+            raise Failure(f"the sound is {driver.execute_script(sound)!r} before any press")
         close_help_if_shown(driver)
+        wait_for("the sound to start with the first press",
+                 lambda: driver.execute_script(sound) == "running", 10)
         check_start_screen(driver, "540x960")
         play_level_one(driver, args.tool)
         print(f"browser: level 1 played to the game-over dialog "
