@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "app/Screenshot.h"
 #include "app/ScriptRunner.h"
 #include "engine/Engine.h"
 #include "engine/platform/sdl/SdlBackend.h"
@@ -90,7 +91,9 @@ class SdlScriptHost final : public ScriptHost {
         }
     }
 
-    bool SaveScreenshot(const std::string& path) override { return backend_.SaveFrame(path); }
+    bool SaveScreenshot(const std::string& path, std::string& reason) override {
+        return hexaflip::SaveScreenshot(backend_, path, reason);
+    }
 
     void Quit() override {
         backend_.RequestQuit();

@@ -74,33 +74,41 @@ std::optional<size_t> CampaignLevelCount() {
     }
 }
 
-// A game started from a launcher has no terminal to read: the desktop shows the message too.
-void ShowSecondGameMessage(engine::SdlBackend& backend, const std::string& dataFolder) {
-    if (backend.IsOffscreen())
-        return;
-    const std::string message = "Hexaflip is already running with the data folder\n" + dataFolder +
-                                "\n\nClose it first, or give this one --data-dir DIR.";
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Hexaflip", message.c_str(),
-                             backend.Window());
+// A message box over the window, for a player who started the game without a terminal. It
+// waits for the player's OK.
+void ShowStartFailure(engine::SdlBackend& backend, const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hexaflip cannot start", message.c_str(),
+                                 backend.Window()) != 0)
+        std::cerr << "hexaflip: no message box: " << SDL_GetError() << "\n";
 }
 
-// The data of earlier versions, in the doubled folder inside today's, moves in on the first
-// start; a game of such a version still running there keeps it until the next start.
-void MoveOldDataFolderOnce(const std::string& dataFolder) {
-    const std::string old = dataFolder + "/" + engine::SdlBackend::OLD_DATA_SUBFOLDER;
-    std::error_code error;
-    if (!std::filesystem::is_directory(old, error))
-        return;
-    {
-        hexaflip::DataFolderLock oldLock(old);
-        if (oldLock.outcome() != hexaflip::DataFolderLock::Outcome::Acquired)
-            return;
+// The quit's save failed: the window stays a few seconds more with the notice over the game.
+void KeepNoticeUp(engine::Engine& engine, engine::SdlBackend& backend) {
+    constexpr float NOTICE_SECONDS = 4;
+    constexpr float FRAME_SECONDS = 1.0f / 60;
+    for (float shown = 0; shown < NOTICE_SECONDS; shown += FRAME_SECONDS) {
+        if (!backend.IsOffscreen())
+            SDL_Delay(static_cast<Uint32>(FRAME_SECONDS * 1000));
+        engine.Frame(FRAME_SECONDS);
     }
-    std::filesystem::remove(old + "/" + hexaflip::DataFolderLock::FILE_NAME, error);
-    for (const std::string& kept : hexaflip::MoveOldDataFolder(old, dataFolder))
-        std::cerr << "hexaflip: kept '" << old << "/" << kept
-                  << "': the data folder has one of that name already\n";
-}
+
+    // The data of earlier versions, in the doubled folder inside today's, moves in on the first
+    // start; a game of such a version still running there keeps it until the next start.
+    void MoveOldDataFolderOnce(const std::string& dataFolder) {
+        const std::string old = dataFolder + "/" + engine::SdlBackend::OLD_DATA_SUBFOLDER;
+        std::error_code error;
+        if (!std::filesystem::is_directory(old, error))
+            return;
+        {
+            hexaflip::DataFolderLock oldLock(old);
+            if (oldLock.outcome() != hexaflip::DataFolderLock::Outcome::Acquired)
+                return;
+        }
+        std::filesystem::remove(old + "/" + hexaflip::DataFolderLock::FILE_NAME, error);
+        for (const std::string& kept : hexaflip::MoveOldDataFolder(old, dataFolder))
+            std::cerr << "hexaflip: kept '" << old << "/" << kept
+                      << "': the data folder has one of that name already\n";
+    }
 
 }  // namespace
 
@@ -194,7 +202,29 @@ int main(int argc, char** argv) {
         if (lock->outcome() == DataFolderLock::Outcome::HeldByAnother) {
             std::cerr << "hexaflip: another hexaflip is running with the data folder '"
                       << dataFolder << "'; close it first, or give this one --data-dir DIR\n";
-            ShowSecondGameMessage(*backend, dataFolder);
+            if (!options.headless) {
+                ShowStartFailure(*backend, "Hexaflip is already running with the data folder\n" +
+                                               dataFolder +
+                                               "\n\nClose it first, or start this one with "
+                                               "--data-dir DIR.");
+            }
+            return 1;
+        }
+        // Without the lock a second game could play on the same folder and overwrite this
+        // one's progress, so there is no playing on as if it were held.
+        if (lock->outcome() == DataFolderLock::Outcome::Unavailable) {
+            const std::string message = "cannot lock the data folder '" + dataFolder + "' (" +
+                                        lock->reason() +
+                                        "); fix or remove that file, or give --data-dir DIR";
+            std::cerr << "hexaflip: " << message << "\n";
+            if (!options.headless) {
+                ShowStartFailure(*backend, "The data folder\n" + dataFolder +
+                                               "\ncannot be locked:\n" + lock->reason() +
+                                               "\n\nWithout the lock another copy of the game "
+                                               "could overwrite\nyour progress. Fix or remove "
+                                               "that file, or start\nthe game with --data-dir "
+                                               "DIR.");
+            }
             return 1;
         }
         if (options.dataDir.empty())
@@ -226,7 +256,7 @@ int main(int argc, char** argv) {
         return RunSavingOnFailure(frame, std::cerr) == 0;
     });
 #endif
-    return RunSavingOnFailure(
+    const int loopStatus = RunSavingOnFailure(
         [&] {
             if (options.headless && options.quitOnGameOver) {
                 const int status = PlayHeadlessGame(engine, std::cout, std::cerr);
@@ -243,4 +273,7 @@ int main(int argc, char** argv) {
             return status;
         },
         std::cerr);
+    if (options.headless)
+        return StatusAfterQuit(loopStatus, nullptr);
+    return StatusAfterQuit(loopStatus, [&] { KeepNoticeUp(engine, *backend); });
 }

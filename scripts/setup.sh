@@ -9,7 +9,7 @@ PACKAGES=(
   libssl-dev openssl nlohmann-json3-dev libcli11-dev fonts-dejavu-core libpng-dev
   libfontconfig-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils xfonts-base
   appstream desktop-file-utils lintian help2man
   clang libclang-rt-dev
   # The web build: the compiler, the tools to fetch and unpack Debian's source packages of the
