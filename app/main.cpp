@@ -91,24 +91,25 @@ void KeepNoticeUp(engine::Engine& engine, engine::SdlBackend& backend) {
             SDL_Delay(static_cast<Uint32>(FRAME_SECONDS * 1000));
         engine.Frame(FRAME_SECONDS);
     }
+}
 
-    // The data of earlier versions, in the doubled folder inside today's, moves in on the first
-    // start; a game of such a version still running there keeps it until the next start.
-    void MoveOldDataFolderOnce(const std::string& dataFolder) {
-        const std::string old = dataFolder + "/" + engine::SdlBackend::OLD_DATA_SUBFOLDER;
-        std::error_code error;
-        if (!std::filesystem::is_directory(old, error))
+// The data of earlier versions, in the doubled folder inside today's, moves in on the first
+// start; a game of such a version still running there keeps it until the next start.
+void MoveOldDataFolderOnce(const std::string& dataFolder) {
+    const std::string old = dataFolder + "/" + engine::SdlBackend::OLD_DATA_SUBFOLDER;
+    std::error_code error;
+    if (!std::filesystem::is_directory(old, error))
+        return;
+    {
+        hexaflip::DataFolderLock oldLock(old);
+        if (oldLock.outcome() != hexaflip::DataFolderLock::Outcome::Acquired)
             return;
-        {
-            hexaflip::DataFolderLock oldLock(old);
-            if (oldLock.outcome() != hexaflip::DataFolderLock::Outcome::Acquired)
-                return;
-        }
-        std::filesystem::remove(old + "/" + hexaflip::DataFolderLock::FILE_NAME, error);
-        for (const std::string& kept : hexaflip::MoveOldDataFolder(old, dataFolder))
-            std::cerr << "hexaflip: kept '" << old << "/" << kept
-                      << "': the data folder has one of that name already\n";
     }
+    std::filesystem::remove(old + "/" + hexaflip::DataFolderLock::FILE_NAME, error);
+    for (const std::string& kept : hexaflip::MoveOldDataFolder(old, dataFolder))
+        std::cerr << "hexaflip: kept '" << old << "/" << kept
+                  << "': the data folder has one of that name already\n";
+}
 
 }  // namespace
 
