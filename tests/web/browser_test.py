@@ -32,8 +32,9 @@ from selenium.webdriver.common.actions.pointer_input import PointerInput
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 OTHER_TAB = "Hexaflip is already open in another tab."
-# SDL's per-user folder in a browser, and the save file in it.
-SAVE_FILE = "/libsdl/Hexaflip/Hexaflip/userData/data0.dat"
+# Where SDL keeps per-user folders in a browser, and the save file in the game's.
+STORAGE = "/libsdl"
+SAVE_FILE = "/userData/data0.dat"
 
 
 class Failure(Exception):
@@ -253,11 +254,24 @@ def play_level_one(driver, tool, touch=False):
 
 def saved_record(driver, tool):
     """The save file as the page reads it from the browser's storage, shown by the tool."""
-    text = driver.execute_script(
-        "try { return Module.FS.readFile(arguments[0], {encoding: 'utf8'}); }"
-        " catch (error) { return null; }", SAVE_FILE)
+    text = driver.execute_script("""
+        const FS = Module.FS;
+        function find(folder) {
+          for (const name of FS.readdir(folder)) {
+            if (name === '.' || name === '..') continue;
+            const path = folder + '/' + name;
+            if (FS.isDir(FS.stat(path).mode)) {
+              const found = find(path);
+              if (found) return found;
+            } else if (path.endsWith(arguments[0])) {
+              return FS.readFile(path, {encoding: 'utf8'});
+            }
+          }
+          return null;
+        }
+        return find(arguments[1]);""", SAVE_FILE, STORAGE)
     if text is None:
-        raise Failure(f"the page has no save file {SAVE_FILE}")
+        raise Failure(f"the page has no save file {SAVE_FILE} under {STORAGE}")
     with tempfile.NamedTemporaryFile("w", suffix=".dat", delete=False) as save:
         save.write(text)
     try:
