@@ -34,6 +34,8 @@ class GameOverDialog : public engine::Component {
     // The card's height with the next-level control, and what its row takes.
     static constexpr float CARD_HEIGHT = 1560;
     static constexpr float NEXT_ROW_HEIGHT = 180;
+    // In landscape the miniature stands beside the texts, on a card of one size.
+    static constexpr engine::Vector2 LANDSCAPE_CARD{1900, 1000};
 
     engine::ui::Label* Title = nullptr;
     engine::ui::Label* ResultText = nullptr;
@@ -52,6 +54,8 @@ class GameOverDialog : public engine::Component {
     engine::ui::RectTransform* Card = nullptr;  // sized to the controls shown
 
     void Init(WinType winner, const std::string& player1Score, const std::string& player2Score);
+    // After the layout's switch of the window's shape: the portrait card follows the controls.
+    void LateUpdate() override { FitCard(); }
 
     // The miniature's tile size for a board w columns wide and h rows high.
     static float TileSize(int w, int h);
@@ -59,6 +63,7 @@ class GameOverDialog : public engine::Component {
     static engine::Color TileColor(CellType type);
 
   private:
+    void FitCard();
     void ClearAllCells();
     void LayOutMiniBoard();
 };
