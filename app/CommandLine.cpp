@@ -86,6 +86,14 @@ const std::vector<Flag>& Flags() {
         {"--window", "WxH", "window size in pixels (default 540x900)", ParseWindow},
         {"--fullscreen", nullptr, "fill the screen",
          [](CommandLineOptions& o, const std::string&) { o.fullscreen = true; }},
+        {"--renderer", "WHICH",
+         "how the window draws: gpu, software (the game's own rasterizer) or auto (default: "
+         "the GPU unless it would draw in software)",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v != "auto" && v != "gpu" && v != "software")
+                 throw CommandLineError("--renderer wants gpu, software or auto, not '" + v + "'");
+             o.renderer = v;
+         }},
         {"--headless", nullptr, "draw offscreen, without a window or sound",
          [](CommandLineOptions& o, const std::string&) { o.headless = true; }},
         {"--screenshot", "FILE", "save the screen as a PNG file, then quit",

@@ -25,7 +25,8 @@ struct CommandLineOptions {
     int windowWidth = 540;
     int windowHeight = 900;
     bool fullscreen = false;
-    bool headless = false;  // render offscreen: no display, no sound
+    bool headless = false;          // render offscreen: no display, no sound
+    std::string renderer = "auto";  // the window's drawing: "auto", "gpu" or "software"
     std::string screenshotPath;
     float screenshotAfter = 0;  // seconds of game time before the screenshot
     std::string scriptPath;     // commands to run after start-up (app/Script.h)

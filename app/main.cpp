@@ -119,7 +119,11 @@ int main(int argc, char** argv) {
             window.width = options.windowWidth;
             window.height = options.windowHeight;
             window.fullscreen = options.fullscreen;
+            window.renderer = options.renderer == "gpu"        ? engine::RendererChoice::Gpu
+                              : options.renderer == "software" ? engine::RendererChoice::Software
+                                                               : engine::RendererChoice::Auto;
             backend = engine::SdlBackend::OpenWindow(window);
+            std::cerr << "hexaflip: " << backend->DrawingChosen() << "\n";
             engine::SetWindowIcon(backend->Window(), GameIcon(WINDOW_ICON_SIZE));
         }
     } catch (const engine::SdlError& error) {

@@ -413,6 +413,22 @@ Image JumpMarker(int width, int height, Color color) {
     return canvas.ToImage();
 }
 
+Image LastMoveMark(int width, int height, Color color) {
+    Canvas canvas = TileCanvas(width, height);
+    const auto rim = HexTileVertices(0.86f);
+    canvas.Layer([&](Vec2 p) {
+        // Strongest just inside the rim, fading towards the centre.
+        const float d = SdPolygon(p, rim);
+        const float glow = std::exp(-(d * d) / (0.09f * 0.09f));
+        return WithAlpha(color, color.a * 0.8f * glow * canvas.Coverage(d - 0.02f));
+    });
+    canvas.Layer([&](Vec2 p) {
+        const float d = std::abs(SdPolygon(p, rim) + 0.03f) - 0.02f;
+        return WithAlpha(Lighten(color, 0.35f), color.a * canvas.Coverage(d));
+    });
+    return canvas.ToImage();
+}
+
 Image Burst(int size, Color color) {
     Canvas canvas = SquareCanvas(size);
     const Vec2 head{0.35f, 0};

@@ -27,8 +27,9 @@ enum class Icon {
     Video,
     Refill,
     Check,
+    Lock,
 };
 
-inline constexpr int ICON_COUNT = static_cast<int>(Icon::Check) + 1;
+inline constexpr int ICON_COUNT = static_cast<int>(Icon::Lock) + 1;
 
 }  // namespace hexaflip::kit

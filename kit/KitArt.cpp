@@ -300,6 +300,18 @@ void DrawIcon(Glyph& g, Icon icon) {
             g.Add([](P p) { return Segment(p, {-0.6f, 0.02f}, {-0.18f, -0.42f}, 0.14f); });
             g.Add([](P p) { return Segment(p, {-0.18f, -0.42f}, {0.62f, 0.5f}, 0.14f); });
             break;
+        case Icon::Lock:
+            g.Add([](P p) {
+                // The arch over the body, and its two legs down into it.
+                if (p.y > 0.18f)
+                    return Ring(p, {0, 0.18f}, 0.34f, 0.11f);
+                return std::min(Segment(p, {-0.34f, 0.18f}, {-0.34f, -0.1f}, 0.11f),
+                                Segment(p, {0.34f, 0.18f}, {0.34f, -0.1f}, 0.11f));
+            });
+            g.Add([](P p) { return Box(p, {0, -0.3f}, {0.56f, 0.42f}, 0.1f); });
+            g.Cut([](P p) { return Circle(p, {0, -0.22f}, 0.11f); });
+            g.Cut([](P p) { return Box(p, {0, -0.42f}, {0.05f, 0.14f}); });
+            break;
     }
 }
 

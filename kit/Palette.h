@@ -3,6 +3,9 @@
 // The colours of the game's screens. The sides' colours are the board's own (art/BoardColors.h)
 // and the start-up screen's honeycomb is this backdrop, so every panel sits in the same world.
 
+#include <algorithm>
+#include <cmath>
+
 #include "art/BoardColors.h"
 #include "engine/platform/Backend.h"
 
@@ -39,6 +42,25 @@ constexpr Color Lightened(Color c, float amount) {
 // The sides' names and counts: their colours, lighter, so they read on the dark panels.
 inline constexpr Color PLAYER1_TEXT = Lightened(PLAYER1, 0.4f);
 inline constexpr Color PLAYER2_TEXT = Lightened(PLAYER2, 0.4f);
+
+// `top` laid over an opaque `bottom` by its alpha.
+constexpr Color Over(Color top, Color bottom) {
+    return {top.r * top.a + bottom.r * (1 - top.a), top.g * top.a + bottom.g * (1 - top.a),
+            top.b * top.a + bottom.b * (1 - top.a), 1};
+}
+// The contrast ratio of two opaque colours, from 1 (the same) to 21 (black and white): 4.5 is
+// the least that keeps body text readable.
+inline float ContrastRatio(Color a, Color b) {
+    const auto linear = [](float c) {
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    const auto luminance = [&](Color c) {
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float la = luminance(a);
+    const float lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
 
 // Button faces by role.
 inline constexpr Color BUTTON_MAIN{0.20f, 0.72f, 0.36f, 1};     // go on: play, resume, next

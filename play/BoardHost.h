@@ -31,6 +31,8 @@ class BoardHost {
     virtual void UpdateCamera(int x, int y) = 0;
     virtual void ShowBossLevel(bool boss) = 0;
     virtual void PlayBossAnimation() = 0;
+    // The moment a game is won or drawn, before the pause that leads to the game-over dialog.
+    virtual void Celebrate(WinType winner) { (void)winner; }
     // False for a host that only tries boards out (the editor): its games record no score, no
     // achievement and no game left unfinished.
     virtual bool RecordsResults() const { return true; }

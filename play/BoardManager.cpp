@@ -119,6 +119,7 @@ bool BoardManager::StartBoard(const std::function<CellGrid()>& readGrid) {
     StopAllSequences();
     ClearAllCells();
     selectedCell = nullptr;
+    lastMove.clear();
     endGame = false;
     rules = std::move(newRules);
 
@@ -217,7 +218,7 @@ void BoardManager::Click(int x, int y, CellType cellType) {
         state->GameStartedTime = OleDate::Now();
     }
     // Every accepted destination counts as a human move, even one that the rules then ignore.
-    Present(rules->ApplyMove(sourceX, sourceY, x, y, side, true), SCORE_PAUSE_SECONDS);
+    Present(rules->ApplyMove(sourceX, sourceY, x, y, side, true), SCORE_PAUSE_SECONDS, true);
 }
 
 void BoardManager::ResetCells() {
@@ -259,10 +260,10 @@ void BoardManager::MakeMove(int sourceX, int sourceY, int destX, int destY, Cell
         Present(rules->ApplyMove(sourceX, sourceY, destX, destY, player), SCORE_PAUSE_SECONDS);
 }
 
-void BoardManager::Present(const std::vector<RuleEvent>& events, float scorePause) {
+void BoardManager::Present(const std::vector<RuleEvent>& events, float scorePause, bool byHuman) {
     for (const RuleEvent& event : events) {
         if (const auto* moved = std::get_if<Moved>(&event)) {
-            ShowMove(*moved);
+            ShowMove(*moved, byHuman);
         } else if (const auto* captured = std::get_if<Captured>(&event)) {
             ShowCaptures(*captured);
         } else if (const auto* counted = std::get_if<Counted>(&event)) {
@@ -292,19 +293,43 @@ void BoardManager::Present(const std::vector<RuleEvent>& events, float scorePaus
     }
 }
 
-void BoardManager::ShowMove(const Moved& moved) {
+bool BoardManager::ReducedMotion() {
+    const GameState* state = GameManager::SavedRecord();
+    return state && state->ReducedMotion;
+}
+
+void BoardManager::ShowMove(const Moved& moved, bool byHuman) {
     CellController* source = CellAt(moved.Source.X, moved.Source.Y);
     CellController* destination = CellAt(moved.Destination.X, moved.Destination.Y);
     const engine::Vector2 sourcePosition = BoardPosition(moved.Source.X, moved.Source.Y);
-    if (moved.Kind == MoveKind::Jump) {
+    const bool jump = moved.Kind == MoveKind::Jump;
+    using Arrival = CellController::Arrival;
+    const Arrival arrival = ReducedMotion() ? Arrival::Burst : jump ? Arrival::Leap : Arrival::Grow;
+    if (jump) {
         PlaySound(Sound::Jump);
-        source->Jump(false, moved.Player, sourcePosition);
+        source->Jump(false, moved.Player, sourcePosition, arrival);
     } else {
         PlaySound(Sound::Move);
     }
-    destination->Jump(true, moved.Player, sourcePosition);
+    destination->Jump(true, moved.Player, sourcePosition, arrival);
     ResetCells();
     selectedCell = nullptr;
+    MarkLastMove(moved, byHuman);
+}
+
+void BoardManager::MarkLastMove(const Moved& moved, bool byHuman) {
+    for (const CellPosition& cell : lastMove) {
+        if (CellController* marked = CellAt(cell.X, cell.Y))
+            marked->LastMoveEnabled(CellType::Empty);
+    }
+    lastMove.clear();
+    // Against the computer the player knows their own move; the computer's stays lit until then.
+    // Two players each need to see what the other did.
+    if (byHuman && OnePlayerGame())
+        return;
+    lastMove = {moved.Source, moved.Destination};
+    for (const CellPosition& cell : lastMove)
+        CellAt(cell.X, cell.Y)->LastMoveEnabled(moved.Player);
 }
 
 void BoardManager::ShowCaptures(const Captured& captured) {
@@ -343,8 +368,10 @@ bool BoardManager::CountScoreAndCheckGameOver(float pause) {
 }
 
 engine::Sequence BoardManager::ShowWinner(WinType winner) {
-    if (BoardHost* host = Host())
+    if (BoardHost* host = Host()) {
         host->PlayBossAnimation();
+        host->Celebrate(winner);
+    }
     co_await engine::Seconds{WINNER_PAUSE_SECONDS};
     if (BoardHost* host = Host())
         host->ShowWinner(winner);

@@ -49,6 +49,9 @@ class BoardManager : public engine::Singleton<BoardManager> {
   public:
     static constexpr float CELL_Z = -0.005f;
     static constexpr float COMPUTER_PAUSE_SECONDS = 1.5f;
+    // Each of the computer's two pauses, before it lights its move and before it makes it, when
+    // the player asks for a fast computer.
+    static constexpr float FAST_COMPUTER_SECONDS = 0.4f;
     static constexpr float FILL_PAUSE_SECONDS = 0.05f;
     static constexpr float FILL_ANNOUNCE_SECONDS = 2.0f;
     static constexpr float SCORE_PAUSE_SECONDS = 1.5f;
@@ -105,6 +108,8 @@ class BoardManager : public engine::Singleton<BoardManager> {
     bool EndGame() const { return endGame; }
     int AiLevel() const { return aiLevel; }
     CellController* SelectedCell() const { return selectedCell; }
+    // The cells lit as the last move (its source and destination), or none.
+    const std::vector<CellPosition>& LastMove() const { return lastMove; }
 
   private:
     // Reads a level text's grid and attributes, as BoardReader does for a campaign level.
@@ -118,8 +123,12 @@ class BoardManager : public engine::Singleton<BoardManager> {
     void BuildCells(const CellGrid& types);
     bool OnePlayerGame() const;
     // Shows what the rules report, in order; `scorePause` is the delay of the score labels.
-    void Present(const std::vector<RuleEvent>& events, float scorePause);
-    void ShowMove(const Moved& moved);
+    // `byHuman`: the events follow a press on the board rather than a computer move.
+    void Present(const std::vector<RuleEvent>& events, float scorePause, bool byHuman = false);
+    void ShowMove(const Moved& moved, bool byHuman);
+    // Lights the source and destination of the last move that the player did not make.
+    void MarkLastMove(const Moved& moved, bool byHuman);
+    static bool ReducedMotion();
     void ShowCaptures(const Captured& captured);
     void RecordResult(const GameResult& result);
     static BoardHost* Host();
@@ -130,6 +139,7 @@ class BoardManager : public engine::Singleton<BoardManager> {
     std::optional<GameRules> rules;
     CellControllerGrid cellGrid;
     CellController* selectedCell = nullptr;
+    std::vector<CellPosition> lastMove;
     int boardSizeX = 9;
     int boardSizeY = 17;
     bool endGame = false;

@@ -1,5 +1,6 @@
 #include "play/CellController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Time.h"
@@ -54,15 +55,26 @@ void CellController::SelectedAreaEnabled(bool active) {
     Show(SelectedArea, active);
 }
 
+void CellController::LastMoveEnabled(hexaflip::CellType mover) {
+    Show(Player1LastMove, mover == CellType::Player1);
+    Show(Player2LastMove, mover == CellType::Player2);
+}
+
+bool CellController::LastMoveShown() const {
+    return (Player1LastMove && Player1LastMove->shown()) ||
+           (Player2LastMove && Player2LastMove->shown());
+}
+
 void CellController::ClearCell() {
     CellType = CellType::Empty;
     UpdateCell();
 }
 
-void CellController::Jump(bool here, hexaflip::CellType player, engine::Vector2 target) {
+void CellController::Jump(bool here, hexaflip::CellType player, engine::Vector2 target,
+                          Arrival arrival) {
     if (here)
         CellType = player;
-    StartSequence(JumpSequence(here, target));
+    StartSequence(JumpSequence(here, target, arrival));
 }
 
 void CellController::SwitchPlayer(hexaflip::CellType player, engine::Vector3 source,
@@ -93,10 +105,15 @@ void CellController::SetPieceScale(float scale) {
     }
 }
 
-engine::Sequence CellController::JumpSequence(bool here, engine::Vector2 target) {
+engine::Sequence CellController::JumpSequence(bool here, engine::Vector2 target, Arrival arrival) {
     const float duration = FLIGHT_SECONDS;
     float counter = 0;
-    if (here) {
+    if (here && arrival != Arrival::Burst) {
+        co_await ArriveFrom(target, arrival);
+    } else if (!here && arrival == Arrival::Leap) {
+        // The piece itself is on its way: the source is bare at once.
+        CellType = CellType::Empty;
+    } else if (here) {
         PlayEffect(target, CellType);
         co_await engine::Seconds{FLIGHT_SECONDS};
         UpdateCell();
@@ -115,6 +132,31 @@ engine::Sequence CellController::JumpSequence(bool here, engine::Vector2 target)
     }
     UpdateCell();
     SetPieceScale(1);
+}
+
+engine::Sequence CellController::ArriveFrom(engine::Vector2 source, Arrival arrival) {
+    engine::SpriteRenderer* piece = CellType == CellType::Player1 ? Player1 : Player2;
+    UpdateCell();
+    if (!piece)
+        co_return;
+    const engine::Vector3 home = piece->transform->localPosition;
+    const engine::Vector2 from{source.x - transform->localPosition.x,
+                               source.y - transform->localPosition.y};
+    float counter = 0;
+    // In front of every other cell while it travels.
+    while (counter < FLIGHT_SECONDS) {
+        const float t = std::min(counter / FLIGHT_SECONDS, 1.0f);
+        const float rise = 4 * t * (1 - t);  // 0 at both ends, 1 at the top
+        const float lift = arrival == Arrival::Leap ? LEAP_HEIGHT * rise : 0;
+        piece->transform->localPosition = {engine::Lerp(from.x, 0, t),
+                                           engine::Lerp(from.y, 0, t) + lift, BURST_Z};
+        const float scale =
+            arrival == Arrival::Leap ? 1 + LEAP_SWELL * rise : engine::Lerp(GROW_START_SCALE, 1, t);
+        piece->transform->localScale = {scale, scale, scale};
+        co_await engine::NextFrame{};
+        counter += engine::Time::deltaTime;
+    }
+    piece->transform->localPosition = home;
 }
 
 engine::Sequence CellController::SwitchPlayerSequence(engine::SpriteRenderer* currentPlayer,

@@ -14,6 +14,17 @@ namespace hexaflip {
 // the type when they start. Each picture sits on a child object of its own.
 class CellController : public engine::Component {
   public:
+    // How a piece reaches its destination: a burst flies in and the piece grows in place, the
+    // piece itself leaps from its source on an arc (a jump), or the new piece grows out of its
+    // source and slides across (a clone). All three end within the burst's flight time.
+    enum class Arrival { Burst, Leap, Grow };
+    // How high a leap rises and how much the piece swells at its top, in board units and as a
+    // share of its size.
+    static constexpr float LEAP_HEIGHT = 0.45f;
+    static constexpr float LEAP_SWELL = 0.3f;
+    // A grown clone starts at this share of its size on its source.
+    static constexpr float GROW_START_SCALE = 0.3f;
+
     // Durations of a move's pictures: the burst's flight, the capture's delay before it, and the
     // capture's growth.
     static constexpr float FLIGHT_SECONDS = 0.5f;
@@ -32,6 +43,9 @@ class CellController : public engine::Component {
     engine::SpriteRenderer* JumpArea = nullptr;
     engine::SpriteRenderer* CloneArea = nullptr;
     engine::SpriteRenderer* SelectedArea = nullptr;
+    // The glow of the last move's source and destination, in the mover's colour.
+    engine::SpriteRenderer* Player1LastMove = nullptr;
+    engine::SpriteRenderer* Player2LastMove = nullptr;
     // The board object that holds every cell; used bursts end up under it.
     engine::GameObject* Parent = nullptr;
     // Splatters left on a captured cell; each carries a DestroySplatter.
@@ -51,18 +65,25 @@ class CellController : public engine::Component {
     void JumpAreaEnabled(bool active);
     void CloneAreaEnabled(bool active);
     void SelectedAreaEnabled(bool active);
+    // Lights this cell as part of `mover`'s last move (Empty: off). Highlights do not touch it.
+    void LastMoveEnabled(hexaflip::CellType mover);
+    bool LastMoveShown() const;
     void ClearCell();
 
     // `here`: this cell is the destination (it is taken at once); otherwise it is the source of a
-    // jump. `target` is the source cell's position on the board in both cases.
-    void Jump(bool here, hexaflip::CellType player, engine::Vector2 target);
+    // jump. `target` is the source cell's position on the board in both cases. A leaping piece
+    // leaves its source at once; otherwise it shrinks away there.
+    void Jump(bool here, hexaflip::CellType player, engine::Vector2 target,
+              Arrival arrival = Arrival::Burst);
     // A capture: the type changes at once, the colour 1.25 s later. `dest` is not used.
     void SwitchPlayer(hexaflip::CellType player, engine::Vector3 source, engine::Vector3 dest);
     void PlayEffect(engine::Vector2 sourcePosition, hexaflip::CellType player);
     void ShowSplatter();
 
   private:
-    engine::Sequence JumpSequence(bool here, engine::Vector2 target);
+    engine::Sequence JumpSequence(bool here, engine::Vector2 target, Arrival arrival);
+    // The new owner's piece travels from `source` to this cell: on an arc, or growing.
+    engine::Sequence ArriveFrom(engine::Vector2 source, Arrival arrival);
     engine::Sequence SwitchPlayerSequence(engine::SpriteRenderer* currentPlayer,
                                           engine::SpriteRenderer* newPlayer,
                                           engine::Vector3 source);

@@ -59,12 +59,17 @@ engine::Sequence BoardManager::AiProcess(float pause, CellType player, bool noMo
         move = AiPlayer(player, DifficultyLevel::Hard, board, seed, NumberOfMoves()).FindBestMove();
     }
 
-    co_await engine::Seconds{pause};
+    // A normal turn lights its move before making it; the fill moves without a pause to see.
+    const bool lightsUp = pause >= 0.5f && !game->TestAutoPlay;
+    const GameState* settings = GameManager::SavedRecord();
+    const float wait =
+        lightsUp && settings && settings->FastComputer ? FAST_COMPUTER_SECONDS : pause;
+    co_await engine::Seconds{wait};
     selectedCell = CellAt(move.SourceX, move.SourceY);
-    if (pause >= 0.5f && !game->TestAutoPlay) {
+    if (lightsUp) {
         PlaySound(Sound::Select);
         SelectTiles(move.SourceX, move.SourceY);
-        co_await engine::Seconds{pause};
+        co_await engine::Seconds{wait};
     }
     MakeMove(move.SourceX, move.SourceY, move.DestinationX, move.DestinationY, player);
 }

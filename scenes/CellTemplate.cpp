@@ -11,10 +11,11 @@ namespace hexaflip {
 namespace {
 
 // Depth of each picture in its cell (nearer the camera is more negative): the tile at the back,
-// the destination marks on it, a splatter under the piece, the selection ring over it. The
-// pieces take the depths the cell's animations give them.
+// the destination marks and the last move's glow on it, a splatter under the piece, the selection
+// ring over it. The pieces take the depths the cell's animations give them.
 constexpr float TILE_Z = 0;
 constexpr float MARK_Z = -0.001f;
+constexpr float LAST_MOVE_Z = -0.002f;
 constexpr float SPLATTER_Z = -0.003f;
 constexpr float SELECTED_Z = -0.008f;
 
@@ -67,6 +68,10 @@ engine::Prefab MakeTileTemplate(std::shared_ptr<BoardArt> art) {
         cell->Blocker = Picture(tile, "Blocker", sprites.blocker, TILE_Z, HitArea::Hexagon);
         cell->JumpArea = Picture(tile, "JumpArea", sprites.jumpArea, MARK_Z);
         cell->CloneArea = Picture(tile, "CloneArea", sprites.cloneArea, MARK_Z);
+        cell->Player1LastMove =
+            Picture(tile, "Player1LastMove", sprites.player1LastMove, LAST_MOVE_Z);
+        cell->Player2LastMove =
+            Picture(tile, "Player2LastMove", sprites.player2LastMove, LAST_MOVE_Z);
         cell->Player1 = Picture(tile, "Player1", sprites.player1, CellController::PIECE_Z);
         cell->Player2 = Picture(tile, "Player2", sprites.player2, CellController::PIECE_Z);
         cell->SelectedArea = Picture(tile, "SelectedArea", sprites.selected, SELECTED_Z);

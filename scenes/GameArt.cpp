@@ -27,7 +27,7 @@ constexpr size_t KEPT_DENSITIES = 4;
 struct BoardImages {
     float pixelsPerUnit = 0;
     Image tile, blocker, player1, player2, player1Burst, player2Burst, selected, cloneArea,
-        jumpArea;
+        jumpArea, player1LastMove, player2LastMove;
     std::array<Image, 3> player1Splatters, player2Splatters;
 };
 
@@ -49,6 +49,8 @@ BoardImages DrawBoardImages(float pixelsPerUnit) {
     drawn.selected = art::SelectionRing(pixels(0.84f), SELECTED_COLOR);
     drawn.cloneArea = art::CloneMarker(tileW, tileH, CLONE_COLOR);
     drawn.jumpArea = art::JumpMarker(tileW, tileH, JUMP_COLOR);
+    drawn.player1LastMove = art::LastMoveMark(tileW, tileH, PLAYER1_COLOR);
+    drawn.player2LastMove = art::LastMoveMark(tileW, tileH, PLAYER2_COLOR);
     for (uint32_t i = 0; i < drawn.player1Splatters.size(); ++i) {
         drawn.player1Splatters[i] = art::Splatter(pixels(0.9f), PLAYER1_COLOR, i + 1);
         drawn.player2Splatters[i] = art::Splatter(pixels(0.9f), PLAYER2_COLOR, i + 11);
@@ -86,6 +88,8 @@ BoardSprites MakeBoardSprites(float pixelsPerUnit) {
     sprites.selected = sprite(images.selected);
     sprites.cloneArea = sprite(images.cloneArea);
     sprites.jumpArea = sprite(images.jumpArea);
+    sprites.player1LastMove = sprite(images.player1LastMove);
+    sprites.player2LastMove = sprite(images.player2LastMove);
     for (size_t i = 0; i < images.player1Splatters.size(); ++i) {
         sprites.player1Splatters[i] = sprite(images.player1Splatters[i]);
         sprites.player2Splatters[i] = sprite(images.player2Splatters[i]);

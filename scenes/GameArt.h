@@ -24,6 +24,8 @@ struct BoardSprites {
     engine::Sprite selected;
     engine::Sprite cloneArea;
     engine::Sprite jumpArea;
+    engine::Sprite player1LastMove;
+    engine::Sprite player2LastMove;
     std::array<engine::Sprite, 3> player1Splatters;
     std::array<engine::Sprite, 3> player2Splatters;
 };

@@ -38,6 +38,7 @@
 #include "screens/HelpPanel.h"
 #include "screens/LevelSelectPanel.h"
 #include "screens/OutOfLivesDialog.h"
+#include "screens/PanelFade.h"
 #include "screens/PauseDialog.h"
 #include "screens/Resolution.h"
 #include "screens/ScreenKeys.h"
@@ -76,7 +77,7 @@ engine::Camera* BuildCamera() {
 
 // The honeycomb covers the view at any board size: it is fitted to a fixed reference view and
 // follows the board camera's size from there.
-void BuildBackground(engine::Camera* camera) {
+engine::SpriteRenderer* BuildBackground(engine::Camera* camera) {
     auto* view = GameObject::Create("BackgroundView");
     view->transform->localPosition = {0, 0, 10};
     auto* reference = view->AddComponent<engine::Camera>();
@@ -92,6 +93,7 @@ void BuildBackground(engine::Camera* camera) {
     // Before the scaler: a new window shape gets its picture before the scaler fits it.
     object->AddComponent<HoneycombBackground>();
     object->AddComponent<BackgroundScaler>()->backgroundCamera = reference;
+    return renderer;
 }
 
 // The board's root under two parents: one shrinks it once for a narrow screen, the other keeps
@@ -158,14 +160,14 @@ BoardStage BuildBoardStage() {
     BuildSoundManager();
 
     engine::Camera* camera = BuildCamera();
-    BuildBackground(camera);
+    engine::SpriteRenderer* backdrop = BuildBackground(camera);
 
     Transform* header = BuildHeader();
     Transform* boardRoot = BuildBoard(camera, header);
     auto* boardManager = GameObject::Create("BoardManager")->AddComponent<BoardManager>();
     boardManager->Board = boardRoot;
     boardManager->TileTemplate = MakeTileTemplate(std::make_shared<BoardArt>());
-    return {camera, header, boardRoot};
+    return {camera, header, boardRoot, backdrop};
 }
 
 void BuildGameScene(const GameSceneSettings& settings) {
@@ -209,6 +211,10 @@ void BuildGameScene(const GameSceneSettings& settings) {
     manager->NoMoreMovesPlaysOn = play.noMoreMovesPlaysOn;
     manager->LevelScoreAndHearts = play.levelScoreAndHearts;
     manager->BossAnim = play.bossAnim;
+    manager->VictoryCelebration = play.celebration;
+    manager->BossIntro = play.bossIntro;
+    manager->BossIntroTitle = play.bossIntroTitle;
+    manager->Backdrop = stage.Backdrop;
     // In drawing order: a panel opened from another one lies above it (help over the pause
     // dialog and the start screen, out of hearts over the level select).
     manager->StartPanel = BuildStartPanel(kit, canvas)->gameObject;
@@ -219,6 +225,11 @@ void BuildGameScene(const GameSceneSettings& settings) {
     manager->DialogGameOver = BuildGameOverDialog(kit, canvas);
     manager->DialogOutOfLives = BuildOutOfLivesDialog(kit, canvas);
     manager->HelpPanel = BuildHelpPanel(kit, canvas)->gameObject;
+    for (GameObject* panel :
+         {manager->StartPanel, manager->LevelPanel, manager->DialogPause, manager->DialogRestart,
+          manager->DialogGiveUp, manager->DialogGameOver, manager->DialogOutOfLives,
+          manager->HelpPanel})
+        PanelFade::AddTo(panel);
     manager->OpeningGame = settings.Opening != Opening::StartScreen;
     // Escape leaves the level select by its back control.
     for (auto* button : manager->LevelPanel->GetComponentsInChildren<ui::Button>()) {

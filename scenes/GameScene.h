@@ -10,6 +10,7 @@
 #include "scenes/GameOpening.h"
 
 namespace engine {
+class SpriteRenderer;
 class Camera;
 class Engine;
 class Transform;
@@ -40,6 +41,7 @@ struct BoardStage {
     engine::Camera* Camera = nullptr;
     engine::Transform* Header = nullptr;
     engine::Transform* BoardRoot = nullptr;
+    engine::SpriteRenderer* Backdrop = nullptr;
 };
 BoardStage BuildBoardStage();
 

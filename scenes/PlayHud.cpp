@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "kit/AspectLayout.h"
 #include "scenes/FlashText.h"
+#include "screens/IntroCard.h"
 #include "screens/ManagerCall.h"
 #include "screens/TurnIndicator.h"
 
@@ -63,6 +64,46 @@ SideCard BuildSide(const kit::Kit& kit, Transform* header, const char* side, con
                               {264, 44}, "Thinking.", 30, kit::TEXT_SOFT, align);
     card.thinking->gameObject->SetActive(false);
     return card;
+}
+
+constexpr int CELEBRATION_PIECES = 60;
+
+// Over the board and under every panel; it never takes a press.
+engine::GameObject* Overlay(const char* name, Transform* canvas, Vector2 size,
+                            ui::CanvasGroup*& group) {
+    auto* overlay = kit::Box(name, canvas, {0.5f, 0.55f}, {0, 0}, size);
+    group = overlay->gameObject->AddComponent<ui::CanvasGroup>();
+    group->blocksRaycasts = false;
+    overlay->gameObject->SetActive(false);
+    return overlay->gameObject;
+}
+
+Celebration* BuildCelebration(const kit::Kit& kit, Transform* canvas) {
+    ui::CanvasGroup* group = nullptr;
+    engine::GameObject* overlay = Overlay("Celebration", canvas, {0, 0}, group);
+    auto* celebration = overlay->AddComponent<Celebration>();
+    celebration->Group = group;
+    for (int i = 0; i < CELEBRATION_PIECES; ++i) {
+        const float size = 46.0f + static_cast<float>(i % 4) * 14;
+        celebration->Pieces.push_back(kit::Picture("Piece", overlay->transform, kit::CENTER, {0, 0},
+                                                   {size, size * 0.875f}, kit.miniTile));
+    }
+    return celebration;
+}
+
+engine::GameObject* BuildBossIntro(const kit::Kit& kit, Transform* canvas, const UiSprites& sprites,
+                                   ui::Label*& title) {
+    ui::CanvasGroup* group = nullptr;
+    engine::GameObject* intro = Overlay("BossIntro", canvas, {900, 560}, group);
+    kit::Card(kit, "Backdrop", intro->transform, kit::CENTER, {0, 0}, {900, 560});
+    kit::Picture("Emblem", intro->transform, kit::TOP_CENTER, {0, -50}, {170, 170},
+                 sprites.bossEmblem);
+    kit::Text("Caption", intro->transform, kit::TOP_CENTER, {0, -236}, {820, 130}, "Boss level",
+              kit::TITLE_SIZE, kit::TITLE_GOLD);
+    title = kit::Text("Title", intro->transform, kit::TOP_CENTER, {0, -380}, {820, 120}, "",
+                      kit::HEADING_SIZE);
+    intro->AddComponent<IntroCard>()->Group = group;
+    return intro;
 }
 
 }  // namespace
@@ -133,6 +174,9 @@ PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
     hud.bossLevelObject = boss->gameObject;
     hud.bossAnim = boss->gameObject->AddComponent<engine::Animator>();
     hud.bossAnim->states[0] = BossPulse;
+
+    hud.celebration = BuildCelebration(kit, canvas);
+    hud.bossIntro = BuildBossIntro(kit, canvas, sprites, hud.bossIntroTitle);
 
     hud.editModeLevelNumber = kit::Text("EditModeLevelNumber", canvas, kit::BOTTOM_CENTER, {0, 40},
                                         {300, 80}, std::to_string(settings.Level), 48);

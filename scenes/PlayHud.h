@@ -3,7 +3,8 @@
 // The header of the board screen: both sides' names and counts (the side to move stands out,
 // the computer's thinking shows), the level, the total score and the heart slots, the music and
 // sound switches, the pause control, the boss decoration, the no-more-moves message on its
-// backdrop, and the edit mode's level number.
+// backdrop, the victory shower, the boss level's introduction, and the edit mode's level
+// number.
 
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -11,6 +12,7 @@
 #include "kit/Kit.h"
 #include "scenes/GameArt.h"
 #include "scenes/GameScene.h"
+#include "screens/Celebration.h"
 
 namespace hexaflip {
 
@@ -29,6 +31,9 @@ struct PlayHud {
     engine::GameObject* bossLevelObject = nullptr;
     engine::Animator* bossAnim = nullptr;
     engine::ui::Label* editModeLevelNumber = nullptr;
+    Celebration* celebration = nullptr;
+    engine::GameObject* bossIntro = nullptr;
+    engine::ui::Label* bossIntroTitle = nullptr;
 };
 
 // `header` holds what the board stays below; `canvas` what may lie over the board.

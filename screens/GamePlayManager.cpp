@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "kit/ModalDialog.h"
+#include "kit/Palette.h"
 #include "play/BoardManager.h"
 #include "progress/GameState.h"
 #include "screens/GameOverDialog.h"
@@ -21,6 +22,8 @@
 namespace hexaflip {
 
 namespace {
+
+constexpr engine::Color BOSS_BACKDROP_TINT{1.0f, 0.62f, 0.66f, 1};
 
 void RemoveHeart() {
     if (GameManager::instance)
@@ -323,6 +326,24 @@ GamePlayManager::NoMoreMovesLines GamePlayManager::NoMoreMovesText(PlayerTurn mo
 void GamePlayManager::ShowBossLevel(bool boss) {
     if (BossLevelObject)
         BossLevelObject->SetActive(boss);
+    // A boss fight is announced, and its board sits on a darker, redder backdrop.
+    if (Backdrop)
+        Backdrop->color = boss ? BOSS_BACKDROP_TINT : engine::Color{1, 1, 1, 1};
+    if (BossIntro) {
+        BossIntro->SetActive(false);
+        if (boss) {
+            SetLabelText(BossIntroTitle, LabelText(LevelTitle));
+            BossIntro->SetActive(true);
+        }
+    }
+}
+
+void GamePlayManager::Celebrate(WinType winner) {
+    const GameState* state = GameManager::SavedRecord();
+    const bool reducedMotion = state && state->ReducedMotion;
+    const bool won = winner == WinType::Player1 || (TwoPlayers && winner == WinType::Player2);
+    if (VictoryCelebration && won && !reducedMotion)
+        VictoryCelebration->Play(winner == WinType::Player1 ? kit::PLAYER1 : kit::PLAYER2);
 }
 
 void GamePlayManager::PlayBossAnimation() {

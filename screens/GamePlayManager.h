@@ -9,9 +9,11 @@
 #include "engine/GameObject.h"
 #include "engine/Sequence.h"
 #include "engine/Singleton.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "play/BoardHost.h"
 #include "screens/BoardCamera.h"
+#include "screens/Celebration.h"
 #include "services/RewardHost.h"
 
 namespace engine::ui {
@@ -61,6 +63,12 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     engine::ui::Label* LevelNumber = nullptr;
     engine::ui::Label* LevelTitle = nullptr;  // the level text's title, under the number
     engine::ui::Label* ScoreNumber = nullptr;
+    // The shower over the board when a game is won.
+    Celebration* VictoryCelebration = nullptr;
+    // The boss level's introduction card, its title line, and the backdrop it tints.
+    engine::GameObject* BossIntro = nullptr;
+    engine::ui::Label* BossIntroTitle = nullptr;
+    engine::SpriteRenderer* Backdrop = nullptr;
 
     void Awake() override;
     // Credits the hearts earned while the scene was closed, and takes the heart of a game left
@@ -118,6 +126,8 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     void UpdateCamera(int x, int y) override;
     void ShowBossLevel(bool boss) override;
     void PlayBossAnimation() override;
+    // The winner's shower: the player's win against the computer, either side's among two.
+    void Celebrate(WinType winner) override;
 
     // The text a label shows ("" for a missing label).
     static std::string LabelText(const engine::ui::Label* label);

@@ -15,17 +15,18 @@ namespace hexaflip {
 namespace {
 
 constexpr float PLATE_ALPHA = 0.3f;
-constexpr float DIMMED_ALPHA = 0.45f;
+constexpr float IDLE_PLATE_ALPHA = 0.55f;
+// The idle side's name and count step back but stay readable on their plate.
+constexpr float DIMMED_ALPHA = 0.8f;
 
-void Mark(kit::SlicedImage* plate, engine::ui::Label* name, engine::ui::Label* score,
-          engine::Color color, engine::Color text, bool toMove) {
+void Mark(kit::SlicedImage* plate, engine::ui::Label* name, engine::ui::Label* score, CellType side,
+          bool toMove) {
+    const TurnIndicator::SideLook look = TurnIndicator::Look(side, toMove);
     if (plate)
-        plate->color =
-            toMove ? engine::Color{color.r, color.g, color.b, PLATE_ALPHA}
-                   : engine::Color{kit::CARD_INSET.r, kit::CARD_INSET.g, kit::CARD_INSET.b, 0.55f};
+        plate->color = look.plate;
     for (engine::ui::Label* label : {name, score}) {
         if (label)
-            label->color = {text.r, text.g, text.b, toMove ? 1 : DIMMED_ALPHA};
+            label->color = look.text;
     }
 }
 
@@ -38,6 +39,19 @@ void Show(engine::ui::Label* label, bool shown, const std::string& text) {
 
 }  // namespace
 
+TurnIndicator::SideLook TurnIndicator::Look(CellType side, bool toMove) {
+    const engine::Color color = side == CellType::Player1 ? kit::PLAYER1 : kit::PLAYER2;
+    const engine::Color text = side == CellType::Player1 ? kit::PLAYER1_TEXT : kit::PLAYER2_TEXT;
+    if (toMove)
+        return {{color.r, color.g, color.b, PLATE_ALPHA}, text};
+    return {{kit::CARD_INSET.r, kit::CARD_INSET.g, kit::CARD_INSET.b, IDLE_PLATE_ALPHA},
+            {text.r, text.g, text.b, DIMMED_ALPHA}};
+}
+
+std::string TurnIndicator::TurnText(PlayerTurn turn) {
+    return turn == PlayerTurn::Player2Turn ? "Player 2's turn" : "Player 1's turn";
+}
+
 std::string TurnIndicator::ThinkingText(double seconds) {
     const int dots = static_cast<int>(std::floor(seconds * 3)) % 3 + 1;
     return "Thinking" + std::string(static_cast<size_t>(dots), '.');
@@ -49,17 +63,20 @@ void TurnIndicator::Update() {
         return;
     const bool over = play->CurrentTurn == PlayerTurn::GameOver;
     const bool first = play->CurrentTurn == PlayerTurn::Player1Turn;
-    Mark(Player1Plate, Player1Name, Player1Score, kit::PLAYER1, kit::PLAYER1_TEXT, !over && first);
-    Mark(Player2Plate, Player2Name, Player2Score, kit::PLAYER2, kit::PLAYER2_TEXT, !over && !first);
+    Mark(Player1Plate, Player1Name, Player1Score, CellType::Player1, !over && first);
+    Mark(Player2Plate, Player2Name, Player2Score, CellType::Player2, !over && !first);
     // The computer plays the second side alone, or both under automatic play, where it takes
     // the player's side over only after the player's first move.
     const bool moved =
         BoardManager::instance != nullptr && BoardManager::instance->NumberOfMoves() > 0;
     const bool computer1 = play->TestAutoPlay && moved;
     const bool computer2 = play->TestAutoPlay || !play->TwoPlayers;
-    const std::string text = ThinkingText(engine::Time::unscaledTime);
-    Show(Player1Thinking, !over && first && computer1, text);
-    Show(Player2Thinking, !over && !first && computer2, text);
+    // Two people sharing the device read whose turn it is under the plate that is lit.
+    const bool inWords = play->TwoPlayers && !play->TestAutoPlay;
+    const std::string text =
+        inWords ? TurnText(play->CurrentTurn) : ThinkingText(engine::Time::unscaledTime);
+    Show(Player1Thinking, !over && first && (computer1 || inWords), text);
+    Show(Player2Thinking, !over && !first && (computer2 || inWords), text);
 }
 
 }  // namespace hexaflip

@@ -39,6 +39,7 @@ tests/sdl              engine engine/platform/sdl art SDL
 tests/game             core app scenes editor screens services kit play audio session art engine tests/engine
 bench/core             core tests/core
 bench/engine           engine engine/platform/sdl art
+bench/window           engine/platform/sdl SDL
 bench/game             core app scenes editor screens services kit play audio session art engine engine/platform/sdl'
 
 # Test data is never built: the fixtures of this very check hold violations on purpose.

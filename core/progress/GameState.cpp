@@ -97,6 +97,11 @@ float ReadFloat(const Json& value, const char* key) {
     return static_cast<float>(number);
 }
 
+// A volume out of range is brought within 0 ... 1 rather than refusing the whole record.
+float ReadVolume(const Json& value, const char* key) {
+    return std::clamp(ReadFloat(value, key), 0.0f, 1.0f);
+}
+
 bool ReadBool(const Json& value, const char* key) {
     if (!value.is_boolean()) {
         WrongValue(key, "true or false");
@@ -138,6 +143,11 @@ void ReadKeysPresent(const Json& json, GameState& state) {
     read("TimeToRefill", state.TimeToRefill, ReadDouble);
     read("LevelScore", state.LevelScore,
          [](const Json& value, const char*) { return ReadLevelScore(value); });
+    read("MusicVolume", state.MusicVolume, ReadVolume);
+    read("SoundVolume", state.SoundVolume, ReadVolume);
+    read("FastComputer", state.FastComputer, ReadBool);
+    read("FullScreen", state.FullScreen, ReadBool);
+    read("ReducedMotion", state.ReducedMotion, ReadBool);
     read("Version", state.Version, ReadFloat);
 }
 
@@ -203,6 +213,11 @@ std::string GameState::ToJsonString(bool encrypt) const {
     json["MaxHearts"] = MaxHearts;
     json["TimeToRefill"] = TimeToRefill;
     json["LevelScore"] = LevelScore;
+    json["MusicVolume"] = FloatForJson(MusicVolume);
+    json["SoundVolume"] = FloatForJson(SoundVolume);
+    json["FastComputer"] = FastComputer;
+    json["FullScreen"] = FullScreen;
+    json["ReducedMotion"] = ReducedMotion;
     json["Version"] = FloatForJson(Version);
     const std::string text = json.dump();
     return encrypt ? Crypto::EncryptString(text) : text;

@@ -36,6 +36,13 @@ class GameState {
     double TimeToRefill;
     // Best score of level n at index n - 1.
     std::array<int32_t, LEVEL_COUNT> LevelScore{};
+    // The settings panel: volumes from 0 to 1 under the two switches, the computer's pace, the
+    // window and the animations.
+    float MusicVolume = 1;
+    float SoundVolume = 1;
+    bool FastComputer = false;
+    bool FullScreen = false;
+    bool ReducedMotion = false;
     float Version = CURRENT_VERSION;
 
     // Keeps a new best score and reports the total and its highest tier. Throws

@@ -36,7 +36,9 @@ if command -v Xvfb >/dev/null; then
         ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" timeout 600 \
         bash "$with_display" "$HEXAFLIP_BIN" --data-dir "$work/nosound" \
         --window 480x800 --screenshot "$work/nosound.png" --after 0.5
-    [ "$(wc -l <"$work/err")" -le 1 ] || fail "no sound device: $(wc -l <"$work/err") lines: $(cat "$work/err")"
+    # Besides the one line that says how the window draws.
+    [ "$(grep -vc '^hexaflip: drawing ' "$work/err")" -le 1 ] ||
+        fail "no sound device: $(wc -l <"$work/err") lines: $(cat "$work/err")"
     [ -s "$work/nosound.png" ] || fail "no sound device: the game did not run"
 else
     fail "Xvfb is missing (package xvfb)"

@@ -39,7 +39,26 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 \
     --screenshot offscreen.png --after 1 || fail "the offscreen run failed"
 "$png_check" offscreen.png "${checks[@]}" || fail "offscreen.png is not the start-up screen"
 
-# 3. SIGTERM while the window is open: an orderly quit with status 0.
+# 3. Both ways of drawing a window, on a board at rest (nothing moves that the machine's speed
+# would put elsewhere): the GPU path (on this display SDL's GL renderer, whatever runs it) and
+# the game's own rasterizer into the window's surface give the same picture, bar filtering at
+# the edges of scaled pictures; each says once which drawing it uses.
+printf 'wait 2\nscreenshot drawn.png\n' >scene.txt
+for renderer in gpu software; do
+    mkdir "$renderer"
+    (cd "$renderer" && env -u SDL_VIDEODRIVER ASAN_OPTIONS="$windowed_asan" timeout 600 \
+        bash "$with_display" "$HEXAFLIP_BIN" --data-dir "$(mktemp -d -p "$work")" \
+        --window 480x800 --level 1 --renderer "$renderer" --script ../scene.txt 2>log) ||
+        fail "the windowed run with --renderer $renderer failed: $(cat "$renderer/log")"
+    [ "$(grep -c 'drawing' "$renderer/log")" -eq 1 ] ||
+        fail "--renderer $renderer did not say once how it draws: $(cat "$renderer/log")"
+done
+grep -q "drawing in software" software/log || fail "software drawing said: $(cat software/log)"
+grep -q "drawing with SDL's" gpu/log || fail "GPU drawing said: $(cat gpu/log)"
+"$png_check" software/drawn.png --size 480x800 --min-colours 50 \
+    --like gpu/drawn.png:24:1 || fail "the two ways of drawing differ"
+
+# 4. SIGTERM while the window is open: an orderly quit with status 0.
 data=$(mktemp -d -p "$work")
 env -u SDL_VIDEODRIVER ASAN_OPTIONS="$windowed_asan" HEXAFLIP_BIN="$HEXAFLIP_BIN" DATA="$data" \
     timeout 600 bash "$with_display" bash -c '
@@ -56,7 +75,7 @@ env -u SDL_VIDEODRIVER ASAN_OPTIONS="$windowed_asan" HEXAFLIP_BIN="$HEXAFLIP_BIN
         kill -TERM "$pid"
         wait "$pid"' || fail "hexaflip did not end cleanly on SIGTERM (status $?)"
 
-# 4. A window without a display: a message and status 1, no crash.
+# 5. A window without a display: a message and status 1, no crash.
 set +e
 message=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 timeout 30 \
     "$HEXAFLIP_BIN" --data-dir "$(mktemp -d -p "$work")" 2>&1)
@@ -65,7 +84,7 @@ set -e
 [ "$status" -eq 1 ] || fail "without a display the status was $status, not 1"
 [[ "$message" == "hexaflip: cannot open a window"* ]] || fail "unexpected message: $message"
 
-# 5. A wrong command line: status 2 and a message naming the option.
+# 6. A wrong command line: status 2 and a message naming the option.
 set +e
 message=$("$HEXAFLIP_BIN" --window 12 2>&1)
 status=$?

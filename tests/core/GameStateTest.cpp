@@ -80,7 +80,9 @@ TEST_F(GameStateTest, JsonIsCompactWithKeysInDeclarationOrder) {
               "\"SoundFx\":true,\"Notifications\":true,\"GameStarted\":false,"
               "\"GameStartedTime\":46014.25,\"Hearts\":3,\"MaxHearts\":3,"
               "\"TimeToRefill\":46014.25,\"LevelScore\":[7" +
-                  zeros + "],\"Version\":1.1}");
+                  zeros +
+                  "],\"MusicVolume\":1.0,\"SoundVolume\":1.0,\"FastComputer\":false,"
+                  "\"FullScreen\":false,\"ReducedMotion\":false,\"Version\":1.1}");
     EXPECT_EQ(state.ToJsonString(true), Crypto::EncryptString(state.ToJsonString(false)));
 }
 
@@ -100,6 +102,11 @@ GameState UnusualRecord() {
     state.LevelScore[0] = 100;
     state.LevelScore[499] = std::numeric_limits<int32_t>::max();
     state.LevelScore[250] = -3;
+    state.MusicVolume = 0.35f;
+    state.SoundVolume = 0;
+    state.FastComputer = true;
+    state.FullScreen = true;
+    state.ReducedMotion = true;
     return state;
 }
 
@@ -116,6 +123,11 @@ void ExpectSameRecord(const GameState& a, const GameState& b) {
     EXPECT_EQ(a.MaxHearts, b.MaxHearts);
     EXPECT_EQ(a.TimeToRefill, b.TimeToRefill);
     EXPECT_EQ(a.LevelScore, b.LevelScore);
+    EXPECT_EQ(a.MusicVolume, b.MusicVolume);
+    EXPECT_EQ(a.SoundVolume, b.SoundVolume);
+    EXPECT_EQ(a.FastComputer, b.FastComputer);
+    EXPECT_EQ(a.FullScreen, b.FullScreen);
+    EXPECT_EQ(a.ReducedMotion, b.ReducedMotion);
     EXPECT_EQ(a.Version, b.Version);
 }
 
@@ -157,6 +169,21 @@ TEST_F(GameStateTest, SameVersionOverwritesOnlyTheKeysPresent) {
     EXPECT_EQ(state.UnlockedLevels, 1);
     EXPECT_TRUE(state.SoundFx);
     EXPECT_EQ(state.TimeToRefill, 46014.25);
+}
+
+TEST_F(GameStateTest, SettingsOfAnOlderSaveKeepTheirDefaultsAndVolumesStayInRange) {
+    GameState older;
+    older.FromJsonFile("{\"Music\":false,\"Version\":1.1}");
+    EXPECT_EQ(older.MusicVolume, 1.0f);
+    EXPECT_EQ(older.SoundVolume, 1.0f);
+    EXPECT_FALSE(older.FastComputer);
+    EXPECT_FALSE(older.FullScreen);
+    EXPECT_FALSE(older.ReducedMotion);
+
+    GameState loud;
+    loud.FromJsonFile("{\"MusicVolume\":7.5,\"SoundVolume\":-2,\"Version\":1.1}");
+    EXPECT_EQ(loud.MusicVolume, 1.0f);
+    EXPECT_EQ(loud.SoundVolume, 0.0f);
 }
 
 TEST_F(GameStateTest, StoredScoresOfAnotherLengthArePaddedOrCut) {

@@ -7,6 +7,7 @@
 
 #include "GameSceneTestFixture.h"
 #include "engine/ui/Label.h"
+#include "kit/Palette.h"
 #include "kit/SlicedImage.h"
 #include "play/BoardManager.h"
 #include "screens/TurnIndicator.h"
@@ -69,12 +70,36 @@ TEST_F(BoardScreenTest, TheSideToMoveStandsOutAndTheComputerShowsItIsThinking) {
               Find("Player1Plate")->GetComponent<hexaflip::kit::SlicedImage>()->color.b);
 }
 
-TEST_F(BoardScreenTest, TwoPeopleThinkWithoutAnIndicator) {
+TEST_F(BoardScreenTest, TwoPeopleReadWhoseTurnItIsInWords) {
     Open(hexaflip::Opening::TwoPlayers);
+    RunFrames(1);
+    EXPECT_TRUE(Find("Player1Thinking")->activeSelf());
+    EXPECT_FALSE(Find("Player2Thinking")->activeSelf());
+    EXPECT_EQ(Find("Player1Thinking")->GetComponent<engine::ui::Label>()->text, "Player 1's turn");
+
     Play().CurrentTurn = PlayerTurn::Player2Turn;
     RunFrames(1);
     EXPECT_GT(Alpha("Player2Name"), Alpha("Player1Name"));
-    EXPECT_FALSE(Find("Player2Thinking")->activeSelf());
+    EXPECT_FALSE(Find("Player1Thinking")->activeSelf());
+    EXPECT_EQ(Find("Player2Thinking")->GetComponent<engine::ui::Label>()->text, "Player 2's turn");
+}
+
+// Both plates on the header's darkest and lightest backdrop: the idle side's name and count
+// stay readable, the lit one more so.
+TEST(TurnIndicatorLookTest, EverySideReadsOnItsPlateLitOrIdle) {
+    using hexaflip::CellType;
+    using hexaflip::TurnIndicator;
+    namespace kit = hexaflip::kit;
+    for (const engine::Color backdrop : {kit::BACKDROP_TOP, kit::BACKDROP_BOTTOM}) {
+        for (const CellType side : {CellType::Player1, CellType::Player2}) {
+            for (const bool toMove : {true, false}) {
+                const TurnIndicator::SideLook look = TurnIndicator::Look(side, toMove);
+                const engine::Color plate = kit::Over(look.plate, backdrop);
+                EXPECT_GE(kit::ContrastRatio(kit::Over(look.text, plate), plate), 4.5f)
+                    << "side " << static_cast<int>(side) << (toMove ? " lit" : " idle");
+            }
+        }
+    }
 }
 
 // Under automatic play the computer takes over the player's side only after the first move;
@@ -95,6 +120,55 @@ TEST_F(BoardScreenTest, AutomaticPlayThinksForThePlayerOnlyAfterTheFirstMove) {
     Play().CurrentTurn = PlayerTurn::Player1Turn;  // the computer's turn for the player's side
     RunFrames(1);
     EXPECT_TRUE(Find("Player1Thinking")->activeSelf());
+}
+
+// The shower plays for a winner the player cheers for, and is over before the game-over dialog
+// opens; reduced motion leaves it out.
+TEST_F(BoardScreenTest, AWinIsCelebratedWithinTheWinnersPause) {
+    using hexaflip::WinType;
+    const struct {
+        WinType winner;
+        bool twoPlayers, reducedMotion, celebrated;
+    } cases[] = {
+        {WinType::Player1, false, false, true}, {WinType::Player2, false, false, false},
+        {WinType::Draw, false, false, false},   {WinType::Player2, true, false, true},
+        {WinType::Player1, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.winner) * 10 + c.twoPlayers);
+        Record().ReducedMotion = c.reducedMotion;
+        Open(c.twoPlayers ? hexaflip::Opening::TwoPlayers : hexaflip::Opening::Level);
+        Play().Celebrate(c.winner);
+        RunFrames(2);
+        hexaflip::Celebration* shower = Play().VictoryCelebration;
+        ASSERT_NE(shower, nullptr);
+        EXPECT_EQ(shower->Playing(), c.celebrated);
+        EXPECT_EQ(shower->gameObject->activeSelf(), c.celebrated);
+        RunSeconds(hexaflip::BoardManager::WINNER_PAUSE_SECONDS);
+        EXPECT_FALSE(shower->gameObject->activeSelf());
+    }
+}
+
+TEST_F(BoardScreenTest, ABossLevelIsAnnouncedWithItsTitleOnATintedBackdrop) {
+    Record().UnlockedLevels = 10;
+    hexaflip::GameSceneSettings settings;
+    settings.Opening = hexaflip::Opening::Level;
+    settings.Level = 10;
+    OpenScene(settings);
+    ASSERT_TRUE(Board().IsBossLevel());
+    engine::GameObject* intro = Find("BossIntro");
+    EXPECT_TRUE(intro->activeSelf());
+    EXPECT_EQ(Play().BossIntroTitle->text, GamePlayManager::LabelText(Play().LevelTitle));
+    EXPECT_FALSE(Play().BossIntroTitle->text.empty());
+    EXPECT_LT(Play().Backdrop->color.g, 1.0f);
+    RunSeconds(3);
+    EXPECT_FALSE(intro->activeSelf()) << "the card leaves the board to play on";
+
+    Record().CurrentLevel = 9;
+    Play().RestartGame(false);
+    RunFrames(1);
+    EXPECT_FALSE(intro->activeSelf());
+    EXPECT_EQ(Play().Backdrop->color.g, 1.0f);
 }
 
 TEST_F(BoardScreenTest, TheNoMoreMovesMessageSaysWhoIsStuck) {

@@ -108,6 +108,8 @@ inline engine::GameObject* MakeTile() {
     cell->JumpArea = AddPicture(tile, "JumpArea");
     cell->CloneArea = AddPicture(tile, "CloneArea");
     cell->SelectedArea = AddPicture(tile, "SelectedArea");
+    cell->Player1LastMove = AddPicture(tile, "Player1LastMove");
+    cell->Player2LastMove = AddPicture(tile, "Player2LastMove");
     cell->Player1Splatter = [] { return MakeSplatter(); };
     cell->Player2Splatter = [] { return MakeSplatter(); };
     return tile;

@@ -20,9 +20,12 @@ float Scale(const engine::SpriteRenderer* picture) {
     return picture->transform->localScale.x;
 }
 
+// The plain pictures of a move, as reduced motion shows them: a burst flies in and the piece
+// grows in place.
 class CellTimelineTest : public BoardTest {
   protected:
     void SetUp() override {
+        State().ReducedMotion = !Moving();
         // P1 clones from (2,4) to (2,6) or jumps to (2,8); the P2 piece at (3,7) is next to both.
         PlayLevel(MakeGrid(
             5, 11,
@@ -30,7 +33,77 @@ class CellTimelineTest : public BoardTest {
         game->TwoPlayers = true;  // nobody moves after the move under test
         RunFrames(1);
     }
+    virtual bool Moving() const { return false; }
 };
+
+// With motion on, the piece itself travels: a jump leaps on an arc, a clone grows out of its
+// source; both land within the burst's half second, before the captures start.
+class CellMotionTest : public CellTimelineTest {
+  protected:
+    bool Moving() const override { return true; }
+    engine::Vector3 Offset(const CellController* cell) const {
+        return cell->Player1->transform->localPosition;
+    }
+    // How far the source lies above the destination on the board.
+    float Rise(const CellController* source, const CellController* destination) const {
+        return source->transform->localPosition.y - destination->transform->localPosition.y;
+    }
+};
+
+TEST_F(CellMotionTest, AJumpingPieceLeavesAtOnceAndLandsOnAnArcAtHalfASecond) {
+    CellController* source = Cell(2, 4);
+    CellController* destination = Cell(2, 8);
+    const float distance = Rise(source, destination);
+    board->MakeMove(2, 4, 2, 8, CellType::Player1);
+    RunFrames(1);
+    EXPECT_EQ(source->CellType, CellType::Empty);
+    EXPECT_FALSE(source->Player1->shown()) << "the piece is on its way, not left behind";
+    EXPECT_TRUE(destination->Player1->shown());
+    EXPECT_FALSE(destination->Player1Burst->shown());
+    EXPECT_LT(Offset(destination).z, CellController::PIECE_Z) << "in front while it flies";
+
+    RunFrames(14);  // the top of the arc: half way along and lifted above the straight line
+    EXPECT_NEAR(Offset(destination).y, distance / 2 + CellController::LEAP_HEIGHT, 0.03f);
+    EXPECT_GT(Scale(destination->Player1), 1.2f);
+
+    RunFrames(17);  // just past 0.5 s: landed, whole, at home on its cell
+    EXPECT_FLOAT_EQ(Offset(destination).y, 0);
+    EXPECT_FLOAT_EQ(Offset(destination).z, CellController::PIECE_Z);
+    EXPECT_FLOAT_EQ(Scale(destination->Player1), 1.0f);
+    EXPECT_FALSE(Cell(3, 7)->Player1->shown()) << "the capture flips after the landing";
+}
+
+TEST_F(CellMotionTest, ACloneGrowsOutOfItsSourceAndIsWholeAtHalfASecond) {
+    CellController* source = Cell(2, 4);
+    CellController* destination = Cell(2, 6);
+    const float distance = Rise(source, destination);
+    board->MakeMove(2, 4, 2, 6, CellType::Player1);
+    RunFrames(1);
+    EXPECT_TRUE(source->Player1->shown());
+    EXPECT_TRUE(destination->Player1->shown());
+    EXPECT_NEAR(Offset(destination).y, distance, 0.05f);
+    EXPECT_LT(Scale(destination->Player1), 0.4f);
+
+    RunFrames(14);
+    EXPECT_NEAR(Offset(destination).y, distance / 2, 0.03f) << "no arc for a clone";
+    EXPECT_NEAR(Scale(destination->Player1), 0.65f, 0.05f);
+
+    RunFrames(17);
+    EXPECT_FLOAT_EQ(Offset(destination).y, 0);
+    EXPECT_FLOAT_EQ(Scale(destination->Player1), 1.0f);
+    EXPECT_FLOAT_EQ(Scale(source->Player1), 1.0f);
+}
+
+TEST_F(CellMotionTest, CapturesKeepTheirTimeline) {
+    CellController* captured = Cell(3, 7);
+    board->MakeMove(2, 4, 2, 8, CellType::Player1);
+    RunFrames(75);  // 1.25 s
+    EXPECT_TRUE(captured->Player1->shown());
+    EXPECT_TRUE(captured->Player2->shown());
+    RunFrames(15);  // 1.5 s
+    EXPECT_FALSE(captured->Player2->shown());
+    EXPECT_FLOAT_EQ(Scale(captured->Player1), 1.0f);
+}
 
 TEST(CellPicturesTest, UpdateCellShowsExactlyThePicturesOfTheType) {
     struct Case {

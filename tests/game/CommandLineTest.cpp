@@ -32,6 +32,10 @@ TEST(CommandLine, EveryFlagSetsItsOption) {
     EXPECT_TRUE(ParseCommandLine({"--fullscreen"}).fullscreen);
     EXPECT_EQ(ParseCommandLine({"--screenshot", "a.png"}).screenshotAfter, 0);
     EXPECT_EQ(ParseCommandLine({"--script", "look.txt"}).scriptPath, "look.txt");
+    EXPECT_EQ(ParseCommandLine({}).renderer, "auto");
+    for (const char* renderer : {"gpu", "software", "auto"}) {
+        EXPECT_EQ(ParseCommandLine({"--renderer", renderer}).renderer, renderer);
+    }
 }
 
 struct BadCase {
@@ -78,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--level", "4x"}, "'4x'"}, BadCase{{"--level", "99999999999"}, "'99999999999'"},
         BadCase{{"--level"}, "--level needs a value"},
         BadCase{{"--game-type", "Random"}, "classic or random, not 'Random'"},
+        BadCase{{"--renderer", "opengl"}, "gpu, software or auto, not 'opengl'"},
         BadCase{{"--minutes-per-heart", "0"}, "'0'"},
         BadCase{{"--minutes-per-heart", "1.5"}, "'1.5'"},
         BadCase{{"--two-player=yes"}, "--two-player takes no value"},
@@ -97,6 +102,7 @@ TEST(CommandLine, UsageListsEveryFlag) {
                              "--assets DIR",
                              "--window WxH",
                              "--fullscreen",
+                             "--renderer WHICH",
                              "--headless",
                              "--screenshot FILE",
                              "--after SECONDS",

@@ -3,6 +3,7 @@
 #include "BoardTestFixture.h"
 #include "ai/AiPlayer.h"
 #include "ai/AiPlayerSimple.h"
+#include "board/BoardGeometry.h"
 #include "levels/ComputerLevel.h"
 
 namespace gametest {
@@ -116,6 +117,86 @@ TEST_F(BoardTest, NormalComputerTurnLightsItsMoveAtOneAndAHalfAndMakesItAtThree)
     EXPECT_NE(board->CellTypes(), afterHuman);
     EXPECT_FALSE(source->SelectedArea->shown());
     EXPECT_EQ(board->SelectedCell(), nullptr);
+}
+
+TEST_F(BoardTest, AFastComputerLightsItsMoveAfterFourTenthsAndMakesItAfterEightTenths) {
+    State().FastComputer = true;
+    PlayLevel(OpenGrid());
+    board->Click(2, 2, CellType::Player1);
+    board->Click(2, 4, CellType::Player1);
+
+    RunFrames(23);
+    EXPECT_EQ(board->SelectedCell(), nullptr);
+    RunFrames(1);  // 0.4 s
+    hexaflip::CellController* source = board->SelectedCell();
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->SelectedArea->shown()) << "the move still lights up first";
+    RunFrames(23);
+    EXPECT_EQ(board->NumberOfMoves(), 1);
+    RunFrames(1);  // 0.8 s
+    EXPECT_EQ(board->NumberOfMoves(), 2);
+}
+
+// The computer's move stays lit, source and destination, until the player's next move; two
+// players each see the other's last move.
+class LastMoveTest : public BoardTest {
+  protected:
+    // Clones some piece of `side` onto an empty neighbour, by presses; returns the destination.
+    hexaflip::CellPosition PressAClone(CellType side) {
+        const hexaflip::CellGrid grid = board->CellTypes();
+        for (int x = 0; x < grid.SizeX(); ++x) {
+            for (int y = 0; y < grid.SizeY(); ++y) {
+                if (grid.At(x, y) != side)
+                    continue;
+                for (const hexaflip::Offset& offset : hexaflip::CLONE_OFFSETS) {
+                    const int dx = x + offset.dx;
+                    const int dy = y + offset.dy;
+                    if (grid.Contains(dx, dy) && grid.At(dx, dy) == CellType::Empty) {
+                        board->Click(x, y, CellType::Player1);
+                        board->Click(dx, dy, CellType::Player1);
+                        return {dx, dy};
+                    }
+                }
+            }
+        }
+        ADD_FAILURE() << "no clone for the side";
+        return {};
+    }
+};
+
+TEST_F(LastMoveTest, TheComputersMoveStaysLitUntilThePlayerMoves) {
+    PlayLevel(OpenGrid());
+    PressAClone(CellType::Player1);
+    EXPECT_TRUE(board->LastMove().empty()) << "the player's own move is not marked";
+    RunFrames(180);  // the computer has moved
+    ASSERT_EQ(board->NumberOfMoves(), 2);
+    ASSERT_EQ(board->LastMove().size(), 2u);
+    for (const hexaflip::CellPosition& cell : board->LastMove()) {
+        EXPECT_TRUE(Cell(cell.X, cell.Y)->Player2LastMove->shown());
+        EXPECT_FALSE(Cell(cell.X, cell.Y)->Player1LastMove->shown());
+    }
+    const hexaflip::CellPosition source = board->LastMove()[0];
+    const hexaflip::CellPosition destination = board->LastMove()[1];
+    EXPECT_EQ(At(destination.X, destination.Y), CellType::Player2);
+    RunFrames(600);
+    EXPECT_TRUE(Cell(source.X, source.Y)->LastMoveShown()) << "lit while the player thinks";
+
+    PressAClone(CellType::Player1);
+    ASSERT_EQ(board->NumberOfMoves(), 3);
+    EXPECT_TRUE(board->LastMove().empty());
+    EXPECT_FALSE(Cell(source.X, source.Y)->LastMoveShown());
+    EXPECT_FALSE(Cell(destination.X, destination.Y)->LastMoveShown());
+}
+
+TEST_F(LastMoveTest, TwoPlayersSeeTheOthersLastMove) {
+    PlayLevel(OpenGrid());
+    game->TwoPlayers = true;
+    const hexaflip::CellPosition first = PressAClone(CellType::Player1);
+    ASSERT_EQ(game->CurrentTurn, PlayerTurn::Player2Turn);
+    EXPECT_TRUE(Cell(first.X, first.Y)->Player1LastMove->shown());
+    const hexaflip::CellPosition second = PressAClone(CellType::Player2);
+    EXPECT_TRUE(Cell(second.X, second.Y)->Player2LastMove->shown());
+    EXPECT_FALSE(Cell(first.X, first.Y)->LastMoveShown()) << "only the latest move is lit";
 }
 
 TEST_F(BoardTest, FillAnnouncesItselfOnceThenMovesEveryTwentiethOfASecond) {

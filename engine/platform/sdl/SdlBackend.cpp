@@ -1,4 +1,5 @@
 #include "engine/platform/sdl/SdlBackend.h"
+#include "engine/platform/sdl/FirstPictureReport.h"
 #include "engine/platform/sdl/QuietStandardError.h"
 
 #include <SDL.h>
@@ -14,10 +15,6 @@ namespace engine {
 namespace {
 
 constexpr double FRAME_SECONDS = 1.0 / 60;
-
-uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-}
 
 // Copies any surface into a straight-alpha RGBA image.
 Image ToImage(SDL_Surface* source) {
@@ -93,17 +90,11 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowOptions& options)
     if (backend->window_ == nullptr) {
         throw SdlError(std::string("cannot open a window: ") + SDL_GetError());
     }
-    backend->renderer_ = SDL_CreateRenderer(
-        backend->window_, -1,
-        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (backend->renderer_ == nullptr) {
-        backend->renderer_ = SDL_CreateRenderer(backend->window_, -1,
-                                                SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    }
-    if (backend->renderer_ == nullptr) {
-        throw SdlError(std::string("cannot create a renderer: ") + SDL_GetError());
-    }
-    backend->StartRenderer();
+    backend->drawing_ =
+        StartWindowDrawing(backend->window_, options.renderer, backend->drawingChosen_);
+    IMG_Init(IMG_INIT_PNG);
+    backend->UpdateDrawableSize();
+    backend->lastPresent_ = SDL_GetPerformanceCounter();
     backend->audio_ = std::make_unique<SdlAudioDevice>(true);
     return backend;
 }
@@ -125,35 +116,8 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height, b
     return backend;
 }
 
-void SdlBackend::StartRenderer() {
-    IMG_Init(IMG_INIT_PNG);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    const uint32_t pixel = 0xffffffff;
-    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
-    if (white_ == nullptr) {
-        throw SdlError(std::string("cannot create a texture: ") + SDL_GetError());
-    }
-    SDL_UpdateTexture(white_, nullptr, &pixel, 4);
-    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
-    UpdateDrawableSize();
-    lastPresent_ = SDL_GetPerformanceCounter();
-}
-
 SdlBackend::~SdlBackend() {
-    for (auto& [id, texture] : textures_) {
-        SDL_DestroyTexture(texture);
-    }
-    for (SDL_Texture* frame : frames_) {
-        if (frame != nullptr) {
-            SDL_DestroyTexture(frame);
-        }
-    }
-    if (white_ != nullptr) {
-        SDL_DestroyTexture(white_);
-    }
-    if (renderer_ != nullptr) {
-        SDL_DestroyRenderer(renderer_);
-    }
+    drawing_.reset();
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
     }
@@ -163,23 +127,12 @@ SdlBackend::~SdlBackend() {
     }
 }
 
-std::string SdlBackend::RendererName() const {
-    if (offscreen_) {
-        return "software";
-    }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) != 0) {
-        return "";
-    }
-    return info.name;
-}
-
 void SdlBackend::UpdateDrawableSize() {
     if (offscreen_) {
         return;  // fixed at creation
     }
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
+    if (drawing_->DrawableSize(w, h)) {
         width_ = std::max(w, 1);
         height_ = std::max(h, 1);
     }
@@ -193,27 +146,7 @@ TextureId SdlBackend::CreateTexture(const Image& image) {
     if (offscreen_) {
         return offscreen_->CreateTexture(image);
     }
-    // ARGB8888 is the frame's own format: blits from it take SDL's fast paths in software.
-    std::vector<uint8_t> argb(image.rgba.size());
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
-                      image.width * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    if (texture == nullptr) {
-        return 0;
-    }
-    SDL_UpdateTexture(texture, nullptr, argb.data(), image.width * 4);
-    // A fully opaque picture (a background) is copied rather than blended.
-    bool opaque = true;
-    for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) {
-        opaque = image.rgba[i] == 255;
-    }
-    opaqueTextures_[texture] = opaque;
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    const TextureId id = nextTexture_++;
-    textures_.emplace(id, texture);
-    return id;
+    return drawing_->CreateTexture(image);
 }
 
 void SdlBackend::DestroyTexture(TextureId texture) {
@@ -221,13 +154,8 @@ void SdlBackend::DestroyTexture(TextureId texture) {
         offscreen_->DestroyTexture(texture);
         return;
     }
-    const auto found = textures_.find(texture);
-    if (found != textures_.end()) {
-        opaqueTextures_.erase(found->second);
-        SDL_DestroyTexture(found->second);
-        textures_.erase(found);
-        texturesChanged_ = true;
-    }
+    drawing_->DestroyTexture(texture);
+    texturesChanged_ = true;
 }
 
 Image SdlBackend::LoadImage(const std::string& path) {
@@ -255,26 +183,6 @@ Image SdlBackend::RenderText(const std::string& utf8, int pixelSize) {
     return image;
 }
 
-void SdlBackend::EnsureFrameTargets() {
-    UpdateDrawableSize();
-    if (frames_[0] != nullptr && frameWidth_ == width_ && frameHeight_ == height_) {
-        return;
-    }
-    for (SDL_Texture*& frame : frames_) {
-        if (frame != nullptr) {
-            SDL_DestroyTexture(frame);
-        }
-        frame = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                  width_, height_);
-        if (frame != nullptr) {
-            SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
-        }
-    }
-    frameWidth_ = width_;
-    frameHeight_ = height_;
-    finished_.reset();  // the old frame is gone with its size
-}
-
 void SdlBackend::BeginFrame(Color clear) {
     if (offscreen_) {
         offscreen_->BeginFrame(clear);
@@ -288,41 +196,8 @@ void SdlBackend::BeginFrame(Color clear) {
 
 bool SdlBackend::FrameUnchanged() {
     UpdateDrawableSize();
-    return finished_ && !texturesChanged_ && frameWidth_ == width_ && frameHeight_ == height_ &&
+    return shown_ && !texturesChanged_ && shownWidth_ == width_ && shownHeight_ == height_ &&
            frameClear_ == shownClear_ && frameQuads_ == shownQuads_;
-}
-
-void SdlBackend::DrawFrame() {
-    EnsureFrameTargets();
-    SDL_SetRenderTarget(renderer_, frames_[drawing_]);
-    SDL_SetRenderDrawColor(renderer_, ToByte(frameClear_.r), ToByte(frameClear_.g),
-                           ToByte(frameClear_.b), ToByte(frameClear_.a));
-    // The clear waits for the first quad: a full-screen opaque background makes it needless,
-    // which matters with SDL's software renderer.
-    clearPending_ = true;
-    for (const DrawQuad& quad : frameQuads_) {
-        DrawNow(quad);
-    }
-    ClearUnlessCovered(nullptr, false);
-    texturesChanged_ = false;
-    ++drawnFrames_;
-    shownClear_ = frameClear_;
-    shownQuads_.swap(frameQuads_);
-}
-
-void SdlBackend::ClearUnlessCovered(const DrawQuad* first, bool opaque) {
-    if (!clearPending_) {
-        return;
-    }
-    clearPending_ = false;
-    const bool covers = first != nullptr && opaque && first->rotationDegrees == 0 &&
-                        first->tint.a >= 1 && first->centerX - first->width / 2 <= 0 &&
-                        first->centerY - first->height / 2 <= 0 &&
-                        first->centerX + first->width / 2 >= width_ &&
-                        first->centerY + first->height / 2 >= height_;
-    if (!covers) {
-        SDL_RenderClear(renderer_);
-    }
 }
 
 void SdlBackend::Draw(const DrawQuad& quad) {
@@ -332,65 +207,6 @@ void SdlBackend::Draw(const DrawQuad& quad) {
     }
     if (inFrame_) {
         frameQuads_.push_back(quad);
-    }
-}
-
-void SdlBackend::DrawNow(const DrawQuad& quad) {
-    SDL_Texture* texture = white_;
-    if (quad.texture != 0) {
-        const auto found = textures_.find(quad.texture);
-        if (found == textures_.end()) {
-            return;
-        }
-        texture = found->second;
-    }
-    const float width = std::abs(quad.width);
-    const float height = std::abs(quad.height);
-    if (width <= 0 || height <= 0 || quad.tint.a <= 0) {
-        return;
-    }
-    int textureWidth = 1, textureHeight = 1;
-    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-    const int left = static_cast<int>(std::lround(std::min(quad.u0, quad.u1) * textureWidth));
-    const int top = static_cast<int>(std::lround(std::min(quad.v0, quad.v1) * textureHeight));
-    const int right = static_cast<int>(std::lround(std::max(quad.u0, quad.u1) * textureWidth));
-    const int bottom = static_cast<int>(std::lround(std::max(quad.v0, quad.v1) * textureHeight));
-    const SDL_Rect source{left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
-    SDL_FRect target{quad.centerX - width / 2, quad.centerY - height / 2, width, height};
-    // A picture drawn at its own size (give or take rounding in the caller's sums) lands on
-    // whole pixels: no blur from filtering, and the software renderer's fast unscaled copy.
-    if (std::abs(width - source.w) < 0.01f && std::abs(height - source.h) < 0.01f &&
-        quad.rotationDegrees == 0) {
-        target.w = static_cast<float>(source.w);
-        target.h = static_cast<float>(source.h);
-        target.x = std::round(target.x);
-        target.y = std::round(target.y);
-    }
-    int flip = SDL_FLIP_NONE;
-    if ((quad.width < 0) != (quad.u1 < quad.u0)) {
-        flip |= SDL_FLIP_HORIZONTAL;
-    }
-    if ((quad.height < 0) != (quad.v1 < quad.v0)) {
-        flip |= SDL_FLIP_VERTICAL;
-    }
-    SDL_SetTextureColorMod(texture, ToByte(quad.tint.r), ToByte(quad.tint.g), ToByte(quad.tint.b));
-    SDL_SetTextureAlphaMod(texture, ToByte(quad.tint.a));
-    // An opaque picture drawn see-through, or turned (its corners uncover what is below), blends.
-    const auto opaque = opaqueTextures_.find(texture);
-    const bool opaqueTexture = opaque != opaqueTextures_.end() && opaque->second;
-    ClearUnlessCovered(
-        &quad, opaqueTexture && quad.u0 == 0 && quad.v0 == 0 && quad.u1 == 1 && quad.v1 == 1);
-    if (opaqueTexture) {
-        SDL_SetTextureBlendMode(texture, quad.tint.a < 1 || quad.rotationDegrees != 0
-                                             ? SDL_BLENDMODE_BLEND
-                                             : SDL_BLENDMODE_NONE);
-    }
-    // The plain copy is much cheaper than the turning one in the software renderer.
-    if (quad.rotationDegrees == 0 && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer_, texture, &source, &target);
-    } else {
-        SDL_RenderCopyExF(renderer_, texture, &source, &target, quad.rotationDegrees, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
     }
 }
 
@@ -409,21 +225,24 @@ void SdlBackend::EndFrame() {
     if (FrameUnchanged()) {
         if (presentNeeded_) {
             presentNeeded_ = false;
-            SDL_SetRenderTarget(renderer_, nullptr);
-            SDL_RenderCopy(renderer_, frames_[*finished_], nullptr, nullptr);
-            SDL_RenderPresent(renderer_);
+            drawing_->ShowAgain();
         }
         PaceFrame();
         return;
     }
-    DrawFrame();
+    drawing_->Show(frameClear_, frameQuads_);
+    if (!shown_) {
+        ReportFirstPicture();
+    }
     presentNeeded_ = false;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, frames_[drawing_], nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    texturesChanged_ = false;
+    ++drawnFrames_;
+    shown_ = true;
+    shownWidth_ = width_;
+    shownHeight_ = height_;
+    shownClear_ = frameClear_;
+    shownQuads_.swap(frameQuads_);
     PaceFrame();
-    finished_ = drawing_;
-    drawing_ = 1 - drawing_;
 }
 
 void SdlBackend::PaceFrame() {
@@ -443,31 +262,14 @@ void SdlBackend::PaceFrame() {
 }
 
 bool SdlBackend::SaveFrame(const std::string& path) {
-    if (offscreen_) {
-        std::optional<Image> frame = offscreen_->FinishedFrame();
-        if (!frame) {
-            return false;
-        }
-        SDL_Surface* pixels =
-            SDL_CreateRGBSurfaceWithFormatFrom(frame->rgba.data(), frame->width, frame->height, 32,
-                                               frame->width * 4, SDL_PIXELFORMAT_RGBA32);
-        const bool saved = pixels != nullptr && IMG_SavePNG(pixels, path.c_str()) == 0;
-        SDL_FreeSurface(pixels);
-        return saved;
-    }
-    if (!finished_ || frames_[*finished_] == nullptr) {
+    std::optional<Image> frame = offscreen_ ? offscreen_->FinishedFrame() : drawing_->LastFrame();
+    if (!frame) {
         return false;
     }
     SDL_Surface* pixels =
-        SDL_CreateRGBSurfaceWithFormat(0, frameWidth_, frameHeight_, 32, SDL_PIXELFORMAT_RGBA32);
-    if (pixels == nullptr) {
-        return false;
-    }
-    SDL_SetRenderTarget(renderer_, frames_[*finished_]);
-    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
-                                           pixels->pixels, pixels->pitch) == 0;
-    SDL_SetRenderTarget(renderer_, inFrame_ ? frames_[drawing_] : nullptr);
-    const bool saved = read && IMG_SavePNG(pixels, path.c_str()) == 0;
+        SDL_CreateRGBSurfaceWithFormatFrom(frame->rgba.data(), frame->width, frame->height, 32,
+                                           frame->width * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = pixels != nullptr && IMG_SavePNG(pixels, path.c_str()) == 0;
     SDL_FreeSurface(pixels);
     return saved;
 }

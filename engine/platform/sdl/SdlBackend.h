@@ -1,38 +1,32 @@
 #pragma once
 
-// The SDL2 backend: a resizable HiDPI window with an accelerated renderer (software when there
-// is none), or an offscreen frame in memory, drawn by our own rasterizer, that needs no display
-// at all. Frames are drawn into one of two targets, so the last finished frame can always be
+// The SDL2 backend: a resizable HiDPI window, drawn on the GPU or by our own rasterizer as the
+// machine allows (engine/platform/sdl/WindowDrawing.h), or an offscreen frame in memory, drawn
+// by our own rasterizer, that needs no display at all. The last finished frame can always be
 // read back for a screenshot, even in the middle of the next one.
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/platform/Backend.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
+#include "engine/platform/sdl/SdlError.h"
 #include "engine/platform/sdl/SdlFontCache.h"
+#include "engine/platform/sdl/WindowDrawing.h"
 #include "engine/platform/software/SoftwareRenderer.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine {
-
-// SDL could not give us what we asked for (no display, no renderer); the message says why.
-struct SdlError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 struct WindowOptions {
     std::string title = "Hexaflip";
     int width = 540;  // window size in screen points; the drawable may be larger on HiDPI
     int height = 900;
     bool fullscreen = false;
+    RendererChoice renderer = RendererChoice::Auto;
 };
 
 class SdlBackend final : public Backend {
@@ -61,8 +55,8 @@ class SdlBackend final : public Backend {
     // Makes the next PollEvents report Quit, as closing the window would: the game gets its
     // orderly quit (and its save) when the program decides to end by itself.
     void RequestQuit() { quitRequested_ = true; }
-    // The renderer SDL picked ("opengl", "software", ...); "software" offscreen.
-    std::string RendererName() const;
+    // Which drawing the window uses and why, in one line; empty offscreen.
+    const std::string& DrawingChosen() const { return drawingChosen_; }
 
     int ScreenWidth() const override { return width_; }
     int ScreenHeight() const override { return height_; }
@@ -87,14 +81,9 @@ class SdlBackend final : public Backend {
 
   private:
     SdlBackend() = default;
-    void StartRenderer();
     void UpdateDrawableSize();
-    void EnsureFrameTargets();
     void PaceFrame();
-    void ClearUnlessCovered(const DrawQuad* first, bool opaque);
     bool FrameUnchanged();
-    void DrawFrame();
-    void DrawNow(const DrawQuad& quad);
     void Emit(std::vector<InputEvent>& events, InputEventType type, float x = 0, float y = 0,
               int key = 0);
     // Mouse positions come in window points; the engine wants drawable pixels.
@@ -102,15 +91,12 @@ class SdlBackend final : public Backend {
 
     uint32_t subsystems_ = 0;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;  // window only
+    std::unique_ptr<WindowDrawing> drawing_;  // window only
+    std::string drawingChosen_;
     std::unique_ptr<SoftwareRenderer> offscreen_;
-    SDL_Texture* white_ = nullptr;  // a white pixel for plain, rotatable rectangles
-    SDL_Texture* frames_[2] = {nullptr, nullptr};
-    int frameWidth_ = 0, frameHeight_ = 0;
-    int drawing_ = 0;              // the target of the frame being drawn
-    std::optional<int> finished_;  // the last finished frame, once there is one
+    bool shown_ = false;  // a frame is on the screen
+    int shownWidth_ = 0, shownHeight_ = 0;
     bool inFrame_ = false;
-    bool clearPending_ = false;
     // The frame being made, and the one last drawn (on the screen).
     Color frameClear_, shownClear_;
     std::vector<DrawQuad> frameQuads_, shownQuads_;
@@ -119,9 +105,6 @@ class SdlBackend final : public Backend {
     int drawnFrames_ = 0;  // the window lost its picture and shows the last frame again
     int width_ = 0, height_ = 0;
     uint64_t lastPresent_ = 0;
-    std::unordered_map<TextureId, SDL_Texture*> textures_;
-    std::unordered_map<SDL_Texture*, bool> opaqueTextures_;
-    TextureId nextTexture_ = 1;
     SdlFontCache fonts_;
     std::unique_ptr<SdlAudioDevice> audio_;
     bool paused_ = false;

@@ -5,10 +5,18 @@
 
 namespace engine {
 
-SoftwareRenderer::SoftwareRenderer(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)) {
-    for (std::vector<uint32_t>& frame : frames_) {
-        frame.assign(static_cast<size_t>(width_) * height_, 0);
+SoftwareRenderer::SoftwareRenderer(int width, int height) {
+    Resize(width, height);
+}
+
+void SoftwareRenderer::Resize(int width, int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    frame_.assign(static_cast<size_t>(width_) * height_, 0);
+    frame_.shrink_to_fit();
+    finished_ = false;
+    if (inFrame_) {
+        rasterizer_.SetTarget(frame_.data(), width_, height_);
     }
 }
 
@@ -38,7 +46,7 @@ void SoftwareRenderer::DestroyTexture(TextureId texture) {
 }
 
 void SoftwareRenderer::BeginFrame(Color clear) {
-    rasterizer_.SetTarget(frames_[drawing_].data(), width_, height_);
+    rasterizer_.SetTarget(frame_.data(), width_, height_);
     pendingClear_ = clear;
     inFrame_ = true;
 }
@@ -152,8 +160,7 @@ void SoftwareRenderer::EndFrame() {
     retired_.clear();
     rasterizer_.EndFrame();
     inFrame_ = false;
-    finished_ = drawing_;
-    drawing_ = 1 - drawing_;
+    finished_ = true;
 }
 
 std::optional<Image> SoftwareRenderer::FinishedFrame() const {
@@ -165,7 +172,7 @@ std::optional<Image> SoftwareRenderer::FinishedFrame() const {
     image.height = height_;
     image.rgba.resize(static_cast<size_t>(width_) * height_ * 4);
     uint8_t* out = image.rgba.data();
-    for (const uint32_t pixel : frames_[*finished_]) {
+    for (const uint32_t pixel : frame_) {
         const uint32_t a = pixel >> 24;
         // Back to straight alpha; a frame is nearly always opaque, where this changes nothing.
         const auto channel = [a](uint32_t c) {

@@ -1,14 +1,13 @@
 #pragma once
 
-// The offscreen frame: two frame buffers in memory drawn by the software rasterizer, so the
-// last finished frame can be read back even in the middle of the next one, and the textures
-// they are drawn with.
+// A frame in memory drawn by the software rasterizer, and the textures it is drawn with. One
+// buffer is enough to read the last finished frame back even in the middle of the next one:
+// a frame is drawn only when it ends.
 //
 // A frame's quads are held until it ends, then drawn in order, each leaving out the pixels
 // that later opaque quads paint over (a screen's backdrop under its cards, a button's lip
 // under its face): the same picture for less memory traffic.
 
-#include <array>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +24,10 @@ class SoftwareRenderer {
 
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // A new size for the frames to come; the finished frame is gone with the old size.
+    void Resize(int width, int height);
+    // The finished frame's pixels as drawn: premultiplied 0xAARRGGBB, Width() a row.
+    const uint32_t* Pixels() const { return frame_.data(); }
 
     TextureId CreateTexture(const Image& image);  // 0 for an image of the wrong size
     void DestroyTexture(TextureId texture);
@@ -59,9 +62,8 @@ class SoftwareRenderer {
     };
 
     int width_, height_;
-    std::array<std::vector<uint32_t>, 2> frames_;
-    int drawing_ = 0;
-    std::optional<int> finished_;
+    std::vector<uint32_t> frame_;
+    bool finished_ = false;
     bool inFrame_ = false;
     // The clear waits for the first quad: a full-screen opaque background makes it needless.
     std::optional<Color> pendingClear_;

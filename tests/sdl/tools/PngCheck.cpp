@@ -1,15 +1,19 @@
 // png-check: checks a screenshot for the screenshot tests.
 //
 //   png-check FILE [--size WxH] [--min-colours N] [--colour RRGGBB:TOLERANCE:MIN_PERCENT]...
+//             [--like OTHER.png:TOLERANCE:MAX_PERCENT]
 //
 // --size: the picture's size; --min-colours: at least N distinct colours (not blank);
-// --colour: at least MIN_PERCENT of the pixels within TOLERANCE (per channel) of the colour.
+// --colour: at least MIN_PERCENT of the pixels within TOLERANCE (per channel) of the colour;
+// --like: the same size as OTHER, and at most MAX_PERCENT of the pixels further than TOLERANCE
+// (in some channel) from OTHER's pixel at the same place.
 // Exit status 0 when every check holds, 1 when one fails (one line on stderr says which),
 // 2 for a wrong command line.
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -46,6 +50,70 @@ ColourCheck ParseColour(const std::string& text) {
     return {int(rgb >> 16 & 0xff), int(rgb >> 8 & 0xff), int(rgb & 0xff), tolerance, percent, text};
 }
 
+SDL_Surface* LoadRgba(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr) {
+        Fail("cannot read '" + path + "': " + IMG_GetError());
+    }
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (image == nullptr) {
+        Fail("cannot convert '" + path + "'");
+    }
+    return image;
+}
+
+struct LikeCheck {
+    std::string path;
+    int tolerance = 0;
+    double maxPercent = 0;
+};
+
+LikeCheck ParseLike(const std::string& text) {
+    const size_t second = text.rfind(':');
+    const size_t first = second == std::string::npos || second == 0 ? std::string::npos
+                                                                    : text.rfind(':', second - 1);
+    LikeCheck like;
+    char end = 0;
+    if (first == std::string::npos || first == 0 ||
+        std::sscanf(text.c_str() + first, ":%d:%lf%c", &like.tolerance, &like.maxPercent, &end) !=
+            2) {
+        Usage("--like wants OTHER.png:TOLERANCE:MAX_PERCENT, not '" + text + "'");
+    }
+    like.path = text.substr(0, first);
+    return like;
+}
+
+// Fails unless `image` is OTHER's picture, give or take the check's tolerance.
+void CheckLike(const SDL_Surface& image, const LikeCheck& like) {
+    SDL_Surface* other = LoadRgba(like.path);
+    if (other->w != image.w || other->h != image.h) {
+        Fail("size is " + std::to_string(image.w) + "x" + std::to_string(image.h) + ", " +
+             like.path + " is " + std::to_string(other->w) + "x" + std::to_string(other->h));
+    }
+    size_t differing = 0;
+    int worst = 0;
+    for (int y = 0; y < image.h; ++y) {
+        const auto* a = static_cast<const uint8_t*>(image.pixels) + y * image.pitch;
+        const auto* b = static_cast<const uint8_t*>(other->pixels) + y * other->pitch;
+        for (int x = 0; x < image.w * 4; x += 4) {
+            int furthest = 0;
+            for (int c = 0; c < 3; ++c) {
+                furthest = std::max(furthest, std::abs(a[x + c] - b[x + c]));
+            }
+            worst = std::max(worst, furthest);
+            differing += furthest > like.tolerance ? 1 : 0;
+        }
+    }
+    SDL_FreeSurface(other);
+    const double percent = 100.0 * differing / (double(image.w) * image.h);
+    if (percent > like.maxPercent) {
+        Fail(std::to_string(percent) + "% of the pixels differ from " + like.path +
+             " by more than " + std::to_string(like.tolerance) + " (at most " +
+             std::to_string(worst) + ")");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,6 +124,7 @@ int main(int argc, char** argv) {
     int width = -1, height = -1;
     size_t minColours = 0;
     std::vector<ColourCheck> colours;
+    std::vector<LikeCheck> likes;
     for (int i = 2; i < argc; ++i) {
         const std::string flag = argv[i];
         if (i + 1 >= argc) {
@@ -71,20 +140,14 @@ int main(int argc, char** argv) {
             minColours = std::strtoul(value.c_str(), nullptr, 10);
         } else if (flag == "--colour") {
             colours.push_back(ParseColour(value));
+        } else if (flag == "--like") {
+            likes.push_back(ParseLike(value));
         } else {
             Usage("unknown option '" + flag + "'");
         }
     }
 
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (loaded == nullptr) {
-        Fail("cannot read '" + path + "': " + IMG_GetError());
-    }
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (image == nullptr) {
-        Fail("cannot convert '" + path + "'");
-    }
+    SDL_Surface* image = LoadRgba(path);
     if (width >= 0 && (image->w != width || image->h != height)) {
         Fail("size is " + std::to_string(image->w) + "x" + std::to_string(image->h) + ", not " +
              std::to_string(width) + "x" + std::to_string(height));
@@ -107,6 +170,9 @@ int main(int argc, char** argv) {
         }
     }
     const double pixels = double(image->w) * image->h;
+    for (const LikeCheck& like : likes) {
+        CheckLike(*image, like);
+    }
     SDL_FreeSurface(image);
     if (distinct.size() < minColours) {
         Fail("only " + std::to_string(distinct.size()) + " distinct colours, wanted " +

@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# The game's window beside a bare SDL window (bench/window/BareWindow.cpp), all in one run on
+# one virtual X display, so the ratios hold on a busy machine:
+#
+#   first picture   exec to the first frame on the screen, game vs bare window
+#   memory          resident memory once the board animates, per renderer, vs bare window
+#   cpu             CPU while the computer plays both sides, per renderer, vs a bare window
+#                   sending a full CPU-drawn frame 60 times a second
+#
+# Usage: bench/window/window-figures.sh [BUILD_DIR] [--rounds N] [--seconds S]
+#            [--sizes WxH,...] [--long MINUTES] [--game PROGRAM]
+# --game measures another build of the game (an older one, for a before and after) against
+# this build's bare window; --long samples the memory of one auto-play run every half minute for MINUTES minutes.
+# Medians with [lowest - highest] over the rounds.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+build=$(cd "$here/../.." && pwd)/build
+if [ $# -gt 0 ] && [[ $1 != --* ]]; then
+    build=$(cd "$1" && pwd)
+    shift
+fi
+rounds=5 seconds=10 sizes=1080x1920,2560x1440 long=0 game=
+while [ $# -gt 0 ]; do
+    case $1 in
+    --rounds) rounds=$2 ;;
+    --seconds) seconds=$2 ;;
+    --sizes) sizes=$2 ;;
+    --long) long=$2 ;;
+    --game) game=$(realpath "$2") ;;
+    *) echo "window-figures.sh: unknown option $1" >&2 && exit 2 ;;
+    esac
+    shift 2
+done
+game=${game:-$build/app/hexaflip}
+bare=$build/bench/hexaflip-bare-window
+[ -x "$game" ] && [ -x "$bare" ] || { echo "build first: $game, $bare" >&2 && exit 1; }
+
+if [ -z "${WINDOW_FIGURES_INSIDE:-}" ]; then
+    WINDOW_FIGURES_INSIDE=1 VIRTUAL_SCREEN=2600x2600x24 exec bash \
+        "$here/../../tests/cli/lib/with-virtual-display" bash "$0" "$build" --rounds "$rounds" \
+        --seconds "$seconds" --sizes "$sizes" --long "$long" --game "$game"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER=dummy
+ticks=$(getconf CLK_TCK)
+
+# median [low - high] of the numbers on standard input
+summary() {
+    sort -g | awk '{ v[NR] = $1 } END {
+        m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+        printf "%.1f [%.1f - %.1f]", m, v[1], v[NR] }'
+}
+median() { sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+rss_mb() { awk '/^VmRSS/ { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status"; }
+threads() { awk '/^Threads/ { print $2 }' "/proc/$1/status"; }
+
+# A game on the board: the first move, then the computer plays both sides.
+moves() { printf 'wait 1\ncell 2 14\ncell 2 12\nwait %s\nquit\n' "$1"; }
+
+# Starts a program in the background and leaves its pid in $pid.
+launch() {
+    "$@" 2>>"$work/log" &
+    pid=$!
+}
+
+# Samples the running $pid: after `settle` seconds, then CPU over `span` seconds; prints
+# "cpu% rssMB threads".
+measure() {
+    local settle=$1 span=$2
+    sleep "$settle"
+    local before
+    before=$(cpu_ticks "$pid")
+    sleep "$span"
+    local after
+    after=$(cpu_ticks "$pid")
+    echo "$(awk -v a="$after" -v b="$before" -v t="$ticks" -v s="$span" \
+        'BEGIN { printf "%.1f", (a - b) / t / s * 100 }') $(rss_mb "$pid") $(threads "$pid")"
+    kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+first_picture() {
+    HEXAFLIP_LAUNCHED_NS=$(date +%s%N) "$@" 2>&1 | sed -n 's/^first picture: \([0-9.]*\) ms$/\1/p'
+}
+
+# An older game without --renderer draws the one way it knows.
+renderers=(software gpu auto)
+"$game" --help | grep -q -- --renderer || renderers=(auto)
+renderer_option() { [ ${#renderers[@]} -eq 1 ] || echo "--renderer $1"; }
+
+IFS=, read -ra size_list <<<"$sizes"
+size=${size_list[0]}
+echo "== first picture at $size, $rounds rounds (ms)"
+: >"$work/bare.first"
+: >"$work/game.first"
+for _ in $(seq "$rounds"); do
+    first_picture "$bare" --window "$size" >>"$work/bare.first"
+    moves 0 | sed '/cell/d' >"$work/quit.txt"
+    first_picture "$game" --window "$size" --data-dir "$(mktemp -d -p "$work")" \
+        --script "$work/quit.txt" >>"$work/game.first"
+done
+bare_first=$(median <"$work/bare.first")
+game_first=$(median <"$work/game.first")
+printf '  bare window  %s\n  game (auto)  %s\n  ratio        %.2f x the bare window\n' \
+    "$(summary <"$work/bare.first")" "$(summary <"$work/game.first")" \
+    "$(awk -v g="$game_first" -v b="$bare_first" 'BEGIN { print g / b }')"
+
+moves $((seconds + 10)) >"$work/play.txt"
+for size in "${size_list[@]}"; do
+    echo "== at $size, $rounds rounds: CPU % while pieces move, resident MB, threads"
+    for who in bare:software bare:gpu "${renderers[@]/#/game:}"; do
+        : >"$work/cpu" && : >"$work/rss" && : >"$work/threads"
+        for _ in $(seq "$rounds"); do
+            if [ "${who%%:*}" = bare ]; then
+                launch "$bare" --window "$size" --renderer "${who#*:}" --seconds $((seconds + 10))
+            else
+                # shellcheck disable=SC2046
+                launch "$game" --window "$size" $(renderer_option "${who#*:}") --level 1 --auto-play \
+                    --data-dir "$(mktemp -d -p "$work")" --script "$work/play.txt"
+            fi
+            read -r cpu rss count < <(measure 5 "$seconds")
+            echo "$cpu" >>"$work/cpu"
+            echo "$rss" >>"$work/rss"
+            echo "$count" >>"$work/threads"
+        done
+        printf '  %-14s cpu %-22s rss %-24s threads %s\n' "${who/:/ }" "$(summary <"$work/cpu")" \
+            "$(summary <"$work/rss")" "$(median <"$work/threads")"
+        eval "rss_${who%%:*}_${who#*:}=$(median <"$work/rss")"
+    done
+    # shellcheck disable=SC2154
+    printf '  game (auto) uses %.1f MB more than the bare window (software), %.1f MB more than the bare GPU window\n' \
+        "$(awk -v g="$rss_game_auto" -v b="$rss_bare_software" 'BEGIN { print g - b }')" \
+        "$(awk -v g="$rss_game_auto" -v b="$rss_bare_gpu" 'BEGIN { print g - b }')"
+done
+
+if [ "$long" -gt 0 ]; then
+    echo "== memory of one auto-play run at ${size_list[0]}, every 30 s for $long minutes (MB)"
+    moves $((long * 60 + 30)) >"$work/long.txt"
+    # One game, then the board at rest behind the game-over dialog.
+    launch "$game" --window "${size_list[0]}" --level 1 --auto-play \
+        --data-dir "$(mktemp -d -p "$work")" --script "$work/long.txt"
+    for minute in $(seq 0 0.5 "$long"); do
+        sleep 30
+        kill -0 "$pid" 2>/dev/null || break
+        printf '  %5s min  %s\n' "$minute" "$(rss_mb "$pid")"
+    done
+    kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+fi
