@@ -5,70 +5,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "art/Paint.h"
+
 namespace hexaflip::ShapeArt {
 namespace {
 
+using namespace paint;
+
 constexpr float PI = std::numbers::pi_v<float>;
-
-struct Vec2 {
-    float x = 0, y = 0;
-};
-Vec2 operator-(Vec2 a, Vec2 b) {
-    return {a.x - b.x, a.y - b.y};
-}
-Vec2 operator*(Vec2 a, float s) {
-    return {a.x * s, a.y * s};
-}
-float Dot(Vec2 a, Vec2 b) {
-    return a.x * b.x + a.y * b.y;
-}
-float Length(Vec2 a) {
-    return std::sqrt(Dot(a, a));
-}
-
-float Clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
-}
-float Smoothstep(float e0, float e1, float v) {
-    const float t = Clamp01((v - e0) / (e1 - e0));
-    return t * t * (3 - 2 * t);
-}
-
-Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
-Color WithAlpha(Color c, float alpha) {
-    return {c.r, c.g, c.b, alpha};
-}
-Color Lighten(Color c, float t) {
-    return Mix(c, {1, 1, 1, c.a}, t);
-}
-Color Darken(Color c, float t) {
-    return Mix(c, {0, 0, 0, c.a}, t);
-}
-const Color WHITE{1, 1, 1, 1};
-const Color BLACK{0, 0, 0, 1};
-
-// Exact signed distance to a closed polygon (negative inside).
-template <size_t N>
-float SdPolygon(Vec2 p, const std::array<Vec2, N>& v) {
-    float d = Dot(p - v[0], p - v[0]);
-    float s = 1;
-    for (size_t i = 0, j = N - 1; i < N; j = i, ++i) {
-        const Vec2 e = v[j] - v[i];
-        const Vec2 w = p - v[i];
-        const Vec2 b = w - e * Clamp01(Dot(w, e) / Dot(e, e));
-        d = std::min(d, Dot(b, b));
-        const bool c1 = p.y >= v[i].y;
-        const bool c2 = p.y < v[j].y;
-        const bool c3 = e.x * w.y > e.y * w.x;
-        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) {
-            s = -s;
-        }
-    }
-    return s * std::sqrt(d);
-}
 
 // The board tile scaled about its centre.
 std::array<Vec2, 6> HexTileVertices(float scale) {
@@ -88,23 +32,6 @@ std::array<Vec2, 6> PointyHexVertices(float radius) {
     return v;
 }
 
-float SdCircle(Vec2 p, float r) {
-    return Length(p) - r;
-}
-
-float SdRoundBox(Vec2 p, Vec2 half, float r) {
-    const Vec2 q{std::abs(p.x) - half.x + r, std::abs(p.y) - half.y + r};
-    const Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-    return Length(outside) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-
-float SdSegment(Vec2 p, Vec2 a, Vec2 b) {
-    const Vec2 pa = p - a;
-    const Vec2 ba = b - a;
-    const float h = Clamp01(Dot(pa, ba) / Dot(ba, ba));
-    return Length(pa - ba * h);
-}
-
 // A heart with its point at the origin and its lobes above (y up), about 1.2 wide and 1.1 high.
 float SdHeart(Vec2 p) {
     p.x = std::abs(p.x);
@@ -117,70 +44,6 @@ float SdHeart(Vec2 p) {
     return std::sqrt(std::min(Dot(top, top), Dot(diagonal, diagonal))) *
            (p.x - p.y > 0 ? 1.0f : -1.0f);
 }
-
-// A premultiplied float canvas. Shapes are painted as layers over each other; a layer is a
-// function from a point (in the canvas's units, origin at the centre, y down) to a straight
-// colour whose alpha already holds the shape's coverage.
-class Canvas {
-  public:
-    Canvas(int width, int height, float unitsWide, float unitsHigh)
-        : width_(std::max(width, 0)),
-          height_(std::max(height, 0)),
-          unitsPerPixelX_(width > 0 ? unitsWide / width : 1),
-          unitsPerPixelY_(height > 0 ? unitsHigh / height : 1),
-          pixels_(static_cast<size_t>(width_) * height_ * 4, 0.0f) {}
-
-    // Coverage of a pixel by the inside of a signed distance (in units): anti-aliased over one
-    // pixel.
-    float Coverage(float distance) const { return Clamp01(0.5f - distance * PixelsPerUnit()); }
-    float PixelsPerUnit() const { return 2.0f / (unitsPerPixelX_ + unitsPerPixelY_); }
-
-    template <typename Paint>
-    void Layer(Paint paint) {
-        for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x) {
-                const Vec2 p{(x + 0.5f - width_ * 0.5f) * unitsPerPixelX_,
-                             (y + 0.5f - height_ * 0.5f) * unitsPerPixelY_};
-                const Color c = paint(p);
-                const float a = Clamp01(c.a);
-                if (a <= 0) {
-                    continue;
-                }
-                float* px = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
-                const float keep = 1 - a;
-                px[0] = c.r * a + px[0] * keep;
-                px[1] = c.g * a + px[1] * keep;
-                px[2] = c.b * a + px[2] * keep;
-                px[3] = a + px[3] * keep;
-            }
-        }
-    }
-
-    Image ToImage() const {
-        Image image;
-        image.width = width_;
-        image.height = height_;
-        image.rgba.resize(pixels_.size());
-        for (size_t i = 0; i < pixels_.size(); i += 4) {
-            const float a = pixels_[i + 3];
-            const auto channel = [](float v) {
-                return static_cast<uint8_t>(std::lround(Clamp01(v) * 255));
-            };
-            for (int c = 0; c < 3; ++c) {
-                image.rgba[i + c] = a > 0 ? channel(pixels_[i + c] / a) : 0;
-            }
-            image.rgba[i + 3] = channel(a);
-        }
-        return image;
-    }
-
-  private:
-    int width_;
-    int height_;
-    float unitsPerPixelX_;
-    float unitsPerPixelY_;
-    std::vector<float> pixels_;
-};
 
 // Square pictures span -1..1 in both directions.
 Canvas SquareCanvas(int size) {

@@ -7,7 +7,6 @@
 #include <array>
 #include <memory>
 
-#include "board/CellGrid.h"
 #include "engine/Sprite.h"
 
 namespace hexaflip {
@@ -53,9 +52,5 @@ UiSprites MakeUiSprites();
 // The honeycomb behind the board, drawn for a view of `aspect` (width over height), so that
 // stretched over the view its cells stay regular hexagons.
 engine::Sprite MakeBackgroundSprite(float aspect = 9.0f / 16);
-
-// A board as the game draws it (tiles and pieces, no blockers), as large as fits in
-// `maxWidth` x `maxHeight` pixels, on a transparent ground: a level's thumbnail.
-engine::Image DrawBoardPicture(const CellGrid& cells, int maxWidth, int maxHeight);
 
 }  // namespace hexaflip

@@ -79,7 +79,7 @@ void BuildStartupScene() {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->orthographicSize = CAMERA_SIZE;
-    camera->backgroundColor = HONEYCOMB_BOTTOM;
+    camera->backgroundColor = BoardColors::BACKDROP_BOTTOM;
     const float pixelsPerUnit = camera->pixelsPerUnit();
     const int screenWidth = std::max(Screen::width(), 1);
     const int screenHeight = std::max(Screen::height(), 1);
@@ -89,11 +89,12 @@ void BuildStartupScene() {
         1.0f, static_cast<float>(MAX_BACKGROUND_SIDE) / std::max(screenWidth, screenHeight));
     const int backgroundWidth = std::max(1, static_cast<int>(screenWidth * shrink));
     const int backgroundHeight = std::max(1, static_cast<int>(screenHeight * shrink));
-    SpriteRenderer* background = AddSprite(
-        "Background",
-        ShapeArt::Honeycomb(backgroundWidth, backgroundHeight, HONEYCOMB_TOP, HONEYCOMB_BOTTOM,
-                            HONEYCOMB_SEAM, backgroundWidth / CELLS_ACROSS),
-        pixelsPerUnit * shrink, {0, 0, 10});
+    SpriteRenderer* background =
+        AddSprite("Background",
+                  ShapeArt::Honeycomb(backgroundWidth, backgroundHeight, BoardColors::BACKDROP_TOP,
+                                      BoardColors::BACKDROP_BOTTOM, BoardColors::BACKDROP_SEAM,
+                                      backgroundWidth / CELLS_ACROSS),
+                  pixelsPerUnit * shrink, {0, 0, 10});
     background->sortingOrder = -100;
     background->gameObject->AddComponent<BackgroundScaler>()->backgroundCamera = camera;
 
@@ -122,9 +123,9 @@ void RegisterStartupScene(Engine& engine) {
     // The game manager opens "Game" 2 seconds after start-up. Until the game scene is built in
     // (RegisterGameScene, called after this, replaces it), that is an empty scene, so the
     // scene change cannot fail.
-    engine.RegisterScene(GameManager::MAIN_SCENE, [] {
+    engine.RegisterScene(GAME_SCENE, [] {
         GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor =
-            HONEYCOMB_BOTTOM;
+            BoardColors::BACKDROP_BOTTOM;
     });
 }
 
