@@ -15,6 +15,7 @@
 #include "play/BoardManager.h"
 #include "play/CellController.h"
 #include "screens/GamePlayManager.h"
+#include "screens/LevelItem.h"
 #include "screens/ManagerCall.h"
 #include "session/GameManager.h"
 
@@ -115,6 +116,8 @@ void GameOverDialog::Init(const GameResult& gameResult, bool twoPlayers) {
     kit::SetLabelText(Player2Caption, SideNamesFor(twoPlayers).Player2);
 
     const GameState* state = GameManager::SavedRecord();
+    // The stars of this game, beside the result of a one-player win.
+    kit::SetLabelText(Stars, LevelItem::StarsText(twoPlayers ? 0 : gameResult.Stars));
     std::string best;
     if (state && !twoPlayers)
         best = "Best score: " + std::to_string(state->GetScore(state->CurrentLevel));
@@ -197,9 +200,12 @@ engine::GameObject* BuildGameOverDialog(const kit::Kit& kit, engine::Transform* 
     engine::Transform* holder = dialog.panel->transform;
     kit::LandscapeCard(holder, dialog, GameOverDialog::LANDSCAPE_CARD);
     constexpr float TEXTS_X = 460;  // the right column's middle
-    over->ResultText =
-        kit::Text("ResultText", card, kit::TOP_CENTER, {0, -120}, {860, 90}, "", kit::HEADING_SIZE);
-    kit::Landscape(holder, over->ResultText, kit::TOP_CENTER, {TEXTS_X, -120});
+    over->ResultText = kit::Text("ResultText", card, kit::TOP_CENTER, {-90, -120}, {680, 90}, "",
+                                 kit::HEADING_SIZE);
+    over->Stars = kit::Text("Stars", card, kit::TOP_CENTER, {300, -120}, {240, 90}, "",
+                            kit::HEADING_SIZE, kit::TITLE_GOLD);
+    kit::Landscape(holder, over->ResultText, kit::TOP_CENTER, {TEXTS_X - 90, -120});
+    kit::Landscape(holder, over->Stars, kit::TOP_CENTER, {TEXTS_X + 300, -120});
 
     // The two counts, each in its side's colour.
     struct Side {

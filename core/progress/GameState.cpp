@@ -1,8 +1,8 @@
 #include "progress/GameState.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -39,13 +39,13 @@ size_t ScoreIndex(int level) {
     return static_cast<size_t>(level - 1);
 }
 
-// The shortest decimal text of the float, as the double the JSON writer prints; checked to read
-// back to the same float, else the float's exact double value.
+// The shortest decimal text of the float (the fewest significant digits that read back to the
+// same float; nine always do), as the double the JSON writer prints.
 double FloatForJson(float value) {
-    char text[32];
-    const auto [end, ec] = std::to_chars(text, text + sizeof(text) - 1, value);
-    if (ec == std::errc()) {
-        *end = '\0';
+    constexpr int FLOAT_ROUND_TRIP_DIGITS = std::numeric_limits<float>::max_digits10;
+    for (int digits = 1; digits <= FLOAT_ROUND_TRIP_DIGITS; ++digits) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
         const double shortest = std::strtod(text, nullptr);
         if (static_cast<float>(shortest) == value) {
             return shortest;
@@ -111,16 +111,25 @@ bool ReadBool(const Json& value, const char* key) {
 
 // A stored array of another length is cut to, or padded with zeros to, the 500 levels, so that
 // no level number reads outside it.
-std::array<int32_t, GameState::LEVEL_COUNT> ReadLevelScore(const Json& value) {
+std::array<int32_t, GameState::LEVEL_COUNT> ReadLevelArray(const Json& value, const char* key) {
     if (!value.is_array()) {
-        WrongValue("LevelScore", "an array");
+        WrongValue(key, "an array");
     }
-    std::array<int32_t, GameState::LEVEL_COUNT> scores{};
-    const size_t count = std::min(value.size(), scores.size());
+    std::array<int32_t, GameState::LEVEL_COUNT> entries{};
+    const size_t count = std::min(value.size(), entries.size());
     for (size_t i = 0; i < count; ++i) {
-        scores[i] = ReadInt32(value[i], "LevelScore");
+        entries[i] = ReadInt32(value[i], key);
     }
-    return scores;
+    return entries;
+}
+
+// Stars out of their range would make the total and the cards lie: they count as none.
+std::array<int32_t, GameState::LEVEL_COUNT> ReadLevelStars(const Json& value, const char* key) {
+    std::array<int32_t, GameState::LEVEL_COUNT> stars = ReadLevelArray(value, key);
+    for (int32_t& entry : stars) {
+        entry = entry >= 0 && entry <= GameState::MAX_STARS ? entry : 0;
+    }
+    return stars;
 }
 
 // Overwrites the fields whose keys the object holds; the others keep their values.
@@ -141,8 +150,8 @@ void ReadKeysPresent(const Json& json, GameState& state) {
     read("Hearts", state.Hearts, ReadInt32);
     read("MaxHearts", state.MaxHearts, ReadInt32);
     read("TimeToRefill", state.TimeToRefill, ReadDouble);
-    read("LevelScore", state.LevelScore,
-         [](const Json& value, const char*) { return ReadLevelScore(value); });
+    read("LevelScore", state.LevelScore, ReadLevelArray);
+    read("LevelStars", state.LevelStars, ReadLevelStars);
     read("MusicVolume", state.MusicVolume, ReadVolume);
     read("SoundVolume", state.SoundVolume, ReadVolume);
     read("FastComputer", state.FastComputer, ReadBool);
@@ -174,6 +183,19 @@ void GameState::SaveScore(int level, int score) {
 
 int GameState::GetScore(int level) const {
     return LevelScore[ScoreIndex(level)];
+}
+
+void GameState::SaveStars(int level, int stars) {
+    int32_t& best = LevelStars[ScoreIndex(level)];
+    best = std::max(best, std::clamp(stars, 0, MAX_STARS));
+}
+
+int GameState::GetStars(int level) const {
+    return LevelStars[ScoreIndex(level)];
+}
+
+int GameState::TotalStars() const {
+    return std::accumulate(LevelStars.begin(), LevelStars.end(), 0);
 }
 
 int64_t GameState::GetHighScore() const {
@@ -213,6 +235,7 @@ std::string GameState::ToJsonString(bool encrypt) const {
     json["MaxHearts"] = MaxHearts;
     json["TimeToRefill"] = TimeToRefill;
     json["LevelScore"] = LevelScore;
+    json["LevelStars"] = LevelStars;
     json["MusicVolume"] = FloatForJson(MusicVolume);
     json["SoundVolume"] = FloatForJson(SoundVolume);
     json["FastComputer"] = FastComputer;
