@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "kit/AspectLayout.h"
 #include "kit/DialogControls.h"
 #include "kit/Kit.h"
 #include "screens/ManagerCall.h"
@@ -29,6 +30,7 @@ engine::GameObject* BuildQuestion(const kit::Kit& kit, engine::Transform* canvas
                                   const Question& q) {
     using kit::Style;
     kit::Dialog dialog = kit::MakeDialog(kit, q.panel, canvas, q.title, {880, 860});
+    kit::LandscapeCard(dialog.panel->transform, dialog, {880, 860});
     engine::Transform* card = dialog.card;
     kit::Text("Question", card, kit::TOP_CENTER, {0, -140}, {800, 80}, q.question,
               kit::HEADING_SIZE * 0.85f);
