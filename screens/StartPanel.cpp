@@ -30,6 +30,28 @@ constexpr float ROUND = 150;
 
 }  // namespace
 
+void StartScreen::Start() {
+    const bool moreGames =
+        GamePlayManager::instance && !GamePlayManager::instance->MoreGamesUrl.empty();
+    std::vector<RoundControl> shown;
+    for (const RoundControl& round : Rounds) {
+        const bool show = moreGames || round.button != MoreGames.button;
+        for (engine::ui::RectTransform* part : {round.button, round.caption}) {
+            if (part)
+                part->gameObject->SetActive(show);
+        }
+        if (show)
+            shown.push_back(round);
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const float x = (static_cast<float>(i) - (shown.size() - 1) / 2.0f) * ROUND_SPACING;
+        for (engine::ui::RectTransform* part : {shown[i].button, shown[i].caption}) {
+            if (part)
+                part->SetAnchoredPosition({x, part->anchoredPosition().y});
+        }
+    }
+}
+
 void StartScreen::Update() {
     if (PlayLabel)
         PlayLabel->text = PlayText();
@@ -80,12 +102,16 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
         {"Leaderboard", "Ranking", Icon::Leaderboard, &GamePlayManager::OnClickShowLeaderboard},
         {"MoreGames", "More games", Icon::MoreGames, &GamePlayManager::OnClickShowMoreGames},
     };
+    std::vector<StartScreen::RoundControl> roundControls;
     for (int i = 0; i < 4; ++i) {
-        const float x = (i - 1.5f) * 220;
-        kit::MakeRoundButton(kit, column, kit::TOP_CENTER, {x, -1380}, ROUND, rounds[i].name,
-                             rounds[i].icon, Style::Neutral, CallManager(rounds[i].operation));
-        kit::Text(std::string(rounds[i].name) + "Caption", column, kit::TOP_CENTER, {x, -1555},
-                  {210, 50}, rounds[i].caption, 32, kit::TEXT_SOFT);
+        const float x = (i - 1.5f) * StartScreen::ROUND_SPACING;
+        auto* button =
+            kit::MakeRoundButton(kit, column, kit::TOP_CENTER, {x, -1380}, ROUND, rounds[i].name,
+                                 rounds[i].icon, Style::Neutral, CallManager(rounds[i].operation));
+        auto* caption = kit::Text(std::string(rounds[i].name) + "Caption", column, kit::TOP_CENTER,
+                                  {x, -1555}, {210, 50}, rounds[i].caption, 32, kit::TEXT_SOFT);
+        roundControls.push_back({button->GetComponent<engine::ui::RectTransform>(),
+                                 caption->GetComponent<engine::ui::RectTransform>()});
     }
 
     kit::MakeMusicSwitch(kit, column, kit::BOTTOM_CENTER, {-100, 130});
@@ -97,6 +123,8 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
     screen->PlayLabel = play->gameObject->GetComponentInChildren<engine::ui::Label>();
     screen->PlayLabel->text = PlayText();
     screen->Notice = notice->gameObject;
+    screen->Rounds = roundControls;
+    screen->MoreGames = roundControls.back();
     return panel;
 }
 
