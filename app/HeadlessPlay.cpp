@@ -38,7 +38,7 @@ bool BoardReady() {
     const GamePlayManager* play = GamePlayManager::instance;
     const BoardManager* board = BoardManager::instance;
     return play != nullptr && board != nullptr && board->GetBoard().SizeX() > 0 &&
-           play->CurrentTurn == PlayerTurn::Player1Turn;
+           board->Turn() == PlayerTurn::Player1Turn;
 }
 
 std::string WhyNoGame() {

@@ -1,9 +1,10 @@
 #pragma once
 
-// The colours of the board's pictures, shared by the board, the drawn examples of the help and
-// the screens' palette (kit/Palette.h), which takes the sides' colours from here.
+// The colours of the game's world: the board's pictures and the honeycomb behind it. The board,
+// the drawn examples of the help, the scenes and the screens' palette (kit/Palette.h) take
+// them from here; nothing here takes a colour from above.
 
-#include "engine/platform/Backend.h"
+#include "engine/Pixels.h"
 
 namespace hexaflip::BoardColors {
 
@@ -20,5 +21,10 @@ inline constexpr Color SELECTED_COLOR{1.00f, 0.90f, 0.20f, 1};
 inline constexpr Color CLONE_COLOR{0.30f, 0.85f, 0.35f, 0.75f};
 inline constexpr Color JUMP_COLOR{0.75f, 0.35f, 0.95f, 1};
 inline constexpr Color BOSS_COLOR{0.85f, 0.10f, 0.20f, 1};
+// The honeycomb behind the board and every panel, darker towards the bottom, with light seams;
+// the game's icon outlines its cell in the seams' colour.
+inline constexpr Color BACKDROP_TOP{0.18f, 0.13f, 0.34f, 1};
+inline constexpr Color BACKDROP_BOTTOM{0.07f, 0.05f, 0.16f, 1};
+inline constexpr Color BACKDROP_SEAM{0.42f, 0.36f, 0.70f, 0.55f};
 
 }  // namespace hexaflip::BoardColors

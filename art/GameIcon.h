@@ -3,7 +3,7 @@
 // The game's icon: an orange piece on a honeycomb cell, drawn by the game's own art code at any
 // size, for the window and for the desktop's icon theme.
 
-#include "engine/platform/Backend.h"
+#include "engine/Pixels.h"
 
 namespace hexaflip {
 

@@ -5,70 +5,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "art/Paint.h"
+
 namespace hexaflip::ShapeArt {
 namespace {
 
+using namespace paint;
+
 constexpr float PI = std::numbers::pi_v<float>;
-
-struct Vec2 {
-    float x = 0, y = 0;
-};
-Vec2 operator-(Vec2 a, Vec2 b) {
-    return {a.x - b.x, a.y - b.y};
-}
-Vec2 operator*(Vec2 a, float s) {
-    return {a.x * s, a.y * s};
-}
-float Dot(Vec2 a, Vec2 b) {
-    return a.x * b.x + a.y * b.y;
-}
-float Length(Vec2 a) {
-    return std::sqrt(Dot(a, a));
-}
-
-float Clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
-}
-float Smoothstep(float e0, float e1, float v) {
-    const float t = Clamp01((v - e0) / (e1 - e0));
-    return t * t * (3 - 2 * t);
-}
-
-Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
-Color WithAlpha(Color c, float alpha) {
-    return {c.r, c.g, c.b, alpha};
-}
-Color Lighten(Color c, float t) {
-    return Mix(c, {1, 1, 1, c.a}, t);
-}
-Color Darken(Color c, float t) {
-    return Mix(c, {0, 0, 0, c.a}, t);
-}
-const Color WHITE{1, 1, 1, 1};
-const Color BLACK{0, 0, 0, 1};
-
-// Exact signed distance to a closed polygon (negative inside).
-template <size_t N>
-float SdPolygon(Vec2 p, const std::array<Vec2, N>& v) {
-    float d = Dot(p - v[0], p - v[0]);
-    float s = 1;
-    for (size_t i = 0, j = N - 1; i < N; j = i, ++i) {
-        const Vec2 e = v[j] - v[i];
-        const Vec2 w = p - v[i];
-        const Vec2 b = w - e * Clamp01(Dot(w, e) / Dot(e, e));
-        d = std::min(d, Dot(b, b));
-        const bool c1 = p.y >= v[i].y;
-        const bool c2 = p.y < v[j].y;
-        const bool c3 = e.x * w.y > e.y * w.x;
-        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) {
-            s = -s;
-        }
-    }
-    return s * std::sqrt(d);
-}
 
 // The board tile scaled about its centre.
 std::array<Vec2, 6> HexTileVertices(float scale) {
@@ -88,23 +32,6 @@ std::array<Vec2, 6> PointyHexVertices(float radius) {
     return v;
 }
 
-float SdCircle(Vec2 p, float r) {
-    return Length(p) - r;
-}
-
-float SdRoundBox(Vec2 p, Vec2 half, float r) {
-    const Vec2 q{std::abs(p.x) - half.x + r, std::abs(p.y) - half.y + r};
-    const Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-    return Length(outside) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-
-float SdSegment(Vec2 p, Vec2 a, Vec2 b) {
-    const Vec2 pa = p - a;
-    const Vec2 ba = b - a;
-    const float h = Clamp01(Dot(pa, ba) / Dot(ba, ba));
-    return Length(pa - ba * h);
-}
-
 // A heart with its point at the origin and its lobes above (y up), about 1.2 wide and 1.1 high.
 float SdHeart(Vec2 p) {
     p.x = std::abs(p.x);
@@ -117,70 +44,6 @@ float SdHeart(Vec2 p) {
     return std::sqrt(std::min(Dot(top, top), Dot(diagonal, diagonal))) *
            (p.x - p.y > 0 ? 1.0f : -1.0f);
 }
-
-// A premultiplied float canvas. Shapes are painted as layers over each other; a layer is a
-// function from a point (in the canvas's units, origin at the centre, y down) to a straight
-// colour whose alpha already holds the shape's coverage.
-class Canvas {
-  public:
-    Canvas(int width, int height, float unitsWide, float unitsHigh)
-        : width_(std::max(width, 0)),
-          height_(std::max(height, 0)),
-          unitsPerPixelX_(width > 0 ? unitsWide / width : 1),
-          unitsPerPixelY_(height > 0 ? unitsHigh / height : 1),
-          pixels_(static_cast<size_t>(width_) * height_ * 4, 0.0f) {}
-
-    // Coverage of a pixel by the inside of a signed distance (in units): anti-aliased over one
-    // pixel.
-    float Coverage(float distance) const { return Clamp01(0.5f - distance * PixelsPerUnit()); }
-    float PixelsPerUnit() const { return 2.0f / (unitsPerPixelX_ + unitsPerPixelY_); }
-
-    template <typename Paint>
-    void Layer(Paint paint) {
-        for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x) {
-                const Vec2 p{(x + 0.5f - width_ * 0.5f) * unitsPerPixelX_,
-                             (y + 0.5f - height_ * 0.5f) * unitsPerPixelY_};
-                const Color c = paint(p);
-                const float a = Clamp01(c.a);
-                if (a <= 0) {
-                    continue;
-                }
-                float* px = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
-                const float keep = 1 - a;
-                px[0] = c.r * a + px[0] * keep;
-                px[1] = c.g * a + px[1] * keep;
-                px[2] = c.b * a + px[2] * keep;
-                px[3] = a + px[3] * keep;
-            }
-        }
-    }
-
-    Image ToImage() const {
-        Image image;
-        image.width = width_;
-        image.height = height_;
-        image.rgba.resize(pixels_.size());
-        for (size_t i = 0; i < pixels_.size(); i += 4) {
-            const float a = pixels_[i + 3];
-            const auto channel = [](float v) {
-                return static_cast<uint8_t>(std::lround(Clamp01(v) * 255));
-            };
-            for (int c = 0; c < 3; ++c) {
-                image.rgba[i + c] = a > 0 ? channel(pixels_[i + c] / a) : 0;
-            }
-            image.rgba[i + 3] = channel(a);
-        }
-        return image;
-    }
-
-  private:
-    int width_;
-    int height_;
-    float unitsPerPixelX_;
-    float unitsPerPixelY_;
-    std::vector<float> pixels_;
-};
 
 // Square pictures span -1..1 in both directions.
 Canvas SquareCanvas(int size) {
@@ -548,54 +411,77 @@ Image Circle(int size, Color color) {
 }
 
 Image Honeycomb(int width, int height, Color top, Color bottom, Color seam, float cellWidth) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
     const float unitsPerPixel = HEX_TILE_WIDTH / std::max(cellWidth, 1.0f);
-    Canvas canvas(width, height, width * unitsPerPixel, height * unitsPerPixel);
-    const auto tile = HexTileVertices(1);
-    const float spanY = height * unitsPerPixel;
-    // The cell holding p and the distance to its edge (negative inside).
-    const auto nearestCell = [&](Vec2 p, int& cellX, int& cellY) {
-        const int x0 = static_cast<int>(std::lround(p.x / 0.72f));
-        const int y0 = static_cast<int>(std::lround(p.y / 0.42f));
-        float best = 1e9f;
-        for (int x = x0 - 1; x <= x0 + 1; ++x) {
-            for (int y = y0 - 1; y <= y0 + 1; ++y) {
-                if ((x + y) % 2 != 0) {
-                    continue;
-                }
-                const float d = SdPolygon(p - Vec2{x * 0.72f, y * 0.42f}, tile);
-                if (d < best) {
-                    best = d;
-                    cellX = x;
-                    cellY = y;
+    const float spanX = width * unitsPerPixel, spanY = height * unitsPerPixel;
+    // The tile's edges folded into one quadrant: the top edge and the slanted one, as planes.
+    const float r = HEX_TILE_WIDTH / 2, a = HEX_TILE_TOP_HALF_WIDTH, h = HEX_TILE_HEIGHT / 2;
+    const float slant = std::sqrt(h * h + (r - a) * (r - a));
+    const float normalX = h / slant, normalY = (r - a) / slant;
+    const float seamAlpha0 = Clamp01(seam.a);
+    Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+    // Drawn straight into bytes, one pass a pixel: the picture fills the screen at start-up,
+    // before anything else can be shown.
+    for (int y = 0; y < height; ++y) {
+        const float py = (y + 0.5f - height * 0.5f) * unitsPerPixel;
+        const Color face = Mix(top, bottom, Clamp01(py / spanY + 0.5f));
+        const float faceAlpha = Clamp01(face.a);
+        const int y0 = static_cast<int>(std::lround(py / 0.42f));
+        const float vignetteY = py / spanY;
+        uint8_t* out = &image.rgba[static_cast<size_t>(y) * width * 4];
+        for (int x = 0; x < width; ++x, out += 4) {
+            const float px = (x + 0.5f - width * 0.5f) * unitsPerPixel;
+            // The cell holding the pixel and the distance to its edge (negative inside). The
+            // farthest edge plane is the exact distance inside a convex cell, and positive
+            // outside it, which is all the comparison between the cells around it needs.
+            const int x0 = static_cast<int>(std::lround(px / 0.72f));
+            float d = 1e9f;
+            int cx = 0, cy = 0;
+            for (int i = x0 - 1; i <= x0 + 1; ++i) {
+                const float qx = std::abs(px - i * 0.72f);
+                for (int j = y0 - 1; j <= y0 + 1; ++j) {
+                    if ((i + j) % 2 != 0) {
+                        continue;
+                    }
+                    const float qy = std::abs(py - j * 0.42f);
+                    const float e = std::max(qy - h, (qx - r) * normalX + qy * normalY);
+                    if (e < d) {
+                        d = e;
+                        cx = i;
+                        cy = j;
+                    }
                 }
             }
+            // Each cell a shade lighter or darker, a soft light along its upper inside edge,
+            // and a gentle vignette that keeps the edges of the screen quieter than its middle.
+            const uint32_t hash =
+                static_cast<uint32_t>(cx * 73856093) ^ static_cast<uint32_t>(cy * 19349663);
+            const float shade = ((hash >> 7) % 100) / 100.0f * 0.08f - 0.04f;
+            const float lighten = shade > 0 ? shade : 0, keep = shade > 0 ? 1 - shade : 1 + shade;
+            const float rim = Smoothstep(-0.08f, 0, d);
+            const float glow = 0.08f * rim * Clamp01(-(py - cy * 0.42f) / 0.42f);
+            const float vignetteX = px / spanX;
+            const float dim =
+                1 - 0.35f * Clamp01((vignetteX * vignetteX + vignetteY * vignetteY) * 1.2f);
+            const float seamAlpha =
+                seamAlpha0 * Clamp01(0.5f - (std::abs(d) - 0.025f) / unitsPerPixel);
+            const float alpha = seamAlpha + faceAlpha * (1 - seamAlpha);
+            const float faceShare = alpha > 0 ? faceAlpha * (1 - seamAlpha) / alpha : 0;
+            const auto channel = [&](float faceChannel, float seamChannel) {
+                float c = faceChannel * keep + lighten;  // the cell's shade
+                c += (1 - c) * glow;
+                c *= dim;
+                return static_cast<uint8_t>(
+                    Clamp01(seamChannel + (c - seamChannel) * faceShare) * 255 + 0.5f);
+            };
+            out[0] = channel(face.r, seam.r);
+            out[1] = channel(face.g, seam.g);
+            out[2] = channel(face.b, seam.b);
+            out[3] = static_cast<uint8_t>(alpha * 255 + 0.5f);
         }
-        return best;
-    };
-    canvas.Layer([&](Vec2 p) {
-        int cx = 0, cy = 0;
-        const float d = nearestCell(p, cx, cy);
-        const Color face = Mix(top, bottom, Clamp01(p.y / spanY + 0.5f));
-        // Each cell a shade lighter or darker, and a soft light along its upper inside edge.
-        const uint32_t hash =
-            static_cast<uint32_t>(cx * 73856093) ^ static_cast<uint32_t>(cy * 19349663);
-        const float shade = ((hash >> 7) % 100) / 100.0f * 0.08f - 0.04f;
-        Color c = shade > 0 ? Lighten(face, shade) : Darken(face, -shade);
-        const float rim = Smoothstep(-0.08f, 0, d);
-        const float upper = Clamp01(-(p.y - cy * 0.42f) / 0.42f);
-        c = Lighten(c, 0.08f * rim * upper);
-        // A gentle vignette keeps the edges of the screen quieter than its middle.
-        const Vec2 centred{p.x / (width * unitsPerPixel), p.y / spanY};
-        c = Darken(c, 0.35f * Clamp01(Dot(centred, centred) * 1.2f));
-        c.a = face.a;
-        return c;
-    });
-    canvas.Layer([&](Vec2 p) {
-        int cx = 0, cy = 0;
-        const float d = nearestCell(p, cx, cy);
-        return WithAlpha(seam, seam.a * canvas.Coverage(std::abs(d) - 0.025f));
-    });
-    return canvas.ToImage();
+    }
+    return image;
 }
 
 }  // namespace hexaflip::ShapeArt

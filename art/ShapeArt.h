@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/platform/Backend.h"
+#include "engine/Pixels.h"
 
 namespace hexaflip::ShapeArt {
 

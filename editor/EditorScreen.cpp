@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "board/GameRules.h"
+#include "board/SideNames.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -69,12 +70,9 @@ int NumberOf(const std::string& digits) {
 }  // namespace
 
 void EditorScreen::Awake() {
-    if (!ClaimInstance())
-        return;
     BecomeCurrent();
-    EditMode = true;
-    DisableBoardClicks = false;
-    CurrentTurn = PlayerTurn::GameOver;
+    if (BoardManager::instance)
+        BoardManager::instance->EditMode = true;
 }
 
 void EditorScreen::Start() {
@@ -158,9 +156,8 @@ void EditorScreen::SetStatus(const std::string& text) {
 void EditorScreen::EditBoard(const std::string& levelText) {
     BoardManager* board = BoardManager::instance;
     trying = false;
-    EditMode = true;
-    DisableBoardClicks = false;
-    CurrentTurn = PlayerTurn::GameOver;
+    if (board)
+        board->EditMode = true;
     if (board && board->CreateBoardFromText(levelText)) {
         // Playable blockers show, so that a press can open them again; the cells with x + y
         // odd stay hidden: they are never part of the board.
@@ -299,20 +296,17 @@ void EditorScreen::PlayOrEdit() {
         return;
     }
     editedText = EditedText();
-    EditMode = false;
+    board->EditMode = false;
     if (!board->CreateBoardFromText(editedText)) {
-        EditMode = true;
+        board->EditMode = true;
         SetStatus("This board cannot be played");
         return;
     }
     trying = true;
-    DisableBoardClicks = false;
-    CurrentTurn = PlayerTurn::Player1Turn;
     ShowDraft();
     const GameRules* rules = board->Rules();
     if (rules && rules->IsGameOver()) {
         // The board was full, or no side could move: the rules ended it as it was built.
-        CurrentTurn = PlayerTurn::GameOver;
         SetStatus("No one can move on this board");
     } else if (rules && !rules->PlayerCanMakeMove(CellType::Player1)) {
         SetStatus("Your pieces cannot move: press Edit");
@@ -344,14 +338,13 @@ engine::Sequence EditorScreen::UpdateScore(int player1Score, int player2Score, f
                   " computer");
 }
 
-void EditorScreen::ShowWinner(WinType winner) {
-    const GameRules* rules = BoardManager::instance ? BoardManager::instance->Rules() : nullptr;
-    const PieceCounts counts = rules ? rules->Counts() : PieceCounts{};
+void EditorScreen::ShowWinner(const GameResult& gameResult) {
+    const PieceCounts& counts = gameResult.Counts;
     const std::string score =
         std::to_string(counts.Player1) + " : " + std::to_string(counts.Player2);
-    const char* result = winner == WinType::Player1   ? "You win "
-                         : winner == WinType::Player2 ? "The computer wins "
-                                                      : "A draw ";
+    const char* result = gameResult.Winner == WinType::Player1   ? "You win "
+                         : gameResult.Winner == WinType::Player2 ? "The computer wins "
+                                                                 : "A draw ";
     SetStatus(result + score + "; press Edit to change the board");
 }
 
@@ -452,7 +445,7 @@ EditorScreen* BuildEditorScreen(const kit::Kit& kit, engine::Transform* canvas) 
     screen->Title->bestFit = true;
 
     engine::Transform* computer = Row(panel->transform, "ComputerRow", 2);
-    Caption(computer, "Enemy");
+    Caption(computer, SideNamesFor(false).Player2);
     screen->ComputerLevel =
         Stepper(kit, computer, "ComputerLevel", 170, 380, call(&EditorScreen::OnClickWeaker),
                 call(&EditorScreen::OnClickStronger), kit::SMALL_SIZE);

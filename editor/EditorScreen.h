@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/Component.h"
 #include "engine/Sequence.h"
-#include "engine/Singleton.h"
 #include "kit/Kit.h"
 #include "levels/LevelDraft.h"
 #include "play/BoardHost.h"
@@ -28,7 +28,8 @@ class RectTransform;
 
 namespace hexaflip {
 
-class EditorScreen : public engine::Singleton<EditorScreen>, public BoardHost {
+// One per editor scene, reached as the board's host (BoardHost::Current): nothing else calls it.
+class EditorScreen : public engine::Component, public BoardHost {
   public:
     // Set by the layout.
     engine::ui::Label* EditModeLevelNumber = nullptr;
@@ -84,7 +85,9 @@ class EditorScreen : public engine::Singleton<EditorScreen>, public BoardHost {
 
     // The board's host.
     engine::Sequence UpdateScore(int player1Score, int player2Score, float pause) override;
-    void ShowWinner(WinType winner) override;
+    void ShowWinner(const GameResult& result) override;
+    // No panel of the editor covers the board.
+    bool TakesBoardPresses() const override { return true; }
     void ShowNoMoreMoves() override;
     void UpdateCamera(int x, int y) override;
     void ShowBossLevel(bool boss) override;

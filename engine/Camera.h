@@ -5,7 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/platform/Backend.h"
+#include "engine/Pixels.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/platform/Backend.h"
+#include "engine/Pixels.h"
 
 namespace engine {
 

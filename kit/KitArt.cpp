@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "art/Paint.h"
 #include "engine/Math.h"
 #include "kit/Palette.h"
 
@@ -18,43 +19,24 @@ using engine::Color;
 using engine::Image;
 
 using P = engine::Vector2;
+using paint::Length;
+using paint::Mix;
 
-float Dot(P a, P b) {
-    return a.x * b.x + a.y * b.y;
-}
-float Length(P a) {
-    return std::sqrt(Dot(a, a));
-}
-
-// Signed distances (negative inside) in picture units.
+// Signed distances (negative inside) in picture units, about a centre `c`.
 float Circle(P p, P c, float r) {
-    return Length(p - c) - r;
+    return paint::SdCircle(p - c, r);
 }
 float Ring(P p, P c, float r, float halfWidth) {
-    return std::abs(Length(p - c) - r) - halfWidth;
+    return std::abs(paint::SdCircle(p - c, r)) - halfWidth;
 }
 float Segment(P p, P a, P b, float halfWidth) {
-    const P pa = p - a, ba = b - a;
-    const float h = std::clamp(Dot(pa, ba) / Dot(ba, ba), 0.0f, 1.0f);
-    return Length(pa - ba * h) - halfWidth;
+    return paint::SdSegment(p, a, b) - halfWidth;
 }
 float Box(P p, P c, P half, float radius = 0) {
-    const P q{std::abs(p.x - c.x) - half.x + radius, std::abs(p.y - c.y) - half.y + radius};
-    const P outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-    return Length(outside) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+    return paint::SdRoundBox(p - c, half, radius);
 }
 float Polygon(P p, const std::vector<P>& v) {
-    float d = Dot(p - v[0], p - v[0]);
-    float s = 1;
-    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-        const P e = v[j] - v[i], w = p - v[i];
-        const P b = w - e * std::clamp(Dot(w, e) / Dot(e, e), 0.0f, 1.0f);
-        d = std::min(d, Dot(b, b));
-        const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
-        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3))
-            s = -s;
-    }
-    return s * std::sqrt(d);
+    return paint::SdPolygon(p, v);
 }
 // Inside the angular sector from `from` to `to` degrees (counter-clockwise, around c).
 bool InSector(P p, P c, float from, float to) {
@@ -83,7 +65,7 @@ class Glyph {
     size_t pixels() const { return coverage_.size(); }
 
   private:
-    float Cover(float d) const { return std::clamp(0.5f - d * zoom_ * size_ / 2, 0.0f, 1.0f); }
+    float Cover(float d) const { return paint::Coverage(d * zoom_ * size_ / 2); }
     template <class F>
     void Each(F f) {
         for (int j = 0; j < size_; ++j) {
@@ -99,39 +81,18 @@ class Glyph {
     std::vector<float> coverage_;
 };
 
-uint8_t Channel(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-}
-
 // Paints glyphs over each other, each in its colour.
 class Layers {
   public:
-    explicit Layers(int size) : size_(size), rgba_(static_cast<size_t>(size) * size * 4, 0) {}
+    explicit Layers(int size) : pixels_(size, size) {}
     void Paint(const Glyph& glyph, Color color) {
-        for (size_t i = 0; i < glyph.pixels(); ++i) {
-            const float a = glyph.At(i) * color.a;
-            float* px = &rgba_[i * 4];
-            const float keep = 1 - a;
-            px[0] = color.r * a + px[0] * keep;
-            px[1] = color.g * a + px[1] * keep;
-            px[2] = color.b * a + px[2] * keep;
-            px[3] = a + px[3] * keep;
-        }
+        for (size_t i = 0; i < glyph.pixels(); ++i)
+            pixels_.Over(i, color, glyph.At(i) * color.a);
     }
-    Image ToImage() const {
-        Image image{size_, size_, std::vector<uint8_t>(rgba_.size())};
-        for (size_t i = 0; i < rgba_.size(); i += 4) {
-            const float a = rgba_[i + 3];
-            for (int c = 0; c < 3; ++c)
-                image.rgba[i + c] = a > 0 ? Channel(rgba_[i + c] / a) : 0;
-            image.rgba[i + 3] = Channel(a);
-        }
-        return image;
-    }
+    Image ToImage() const { return pixels_.ToImage(); }
 
   private:
-    int size_;
-    std::vector<float> rgba_;  // premultiplied while painting
+    paint::Pixels pixels_;
 };
 
 void DrawPerson(Glyph& g, P at, float scale) {
@@ -324,12 +285,12 @@ Image Plate(int size, float radius, const std::function<Color(P, float)>& paint)
             const P p{i + 0.5f - half, half - (j + 0.5f)};  // pixels, y up
             const float d = Box(p, {0, 0}, {half, half}, radius);
             const Color c = paint(p, d);
-            const float cover = std::clamp(0.5f - d, 0.0f, 1.0f) * c.a;
+            const float cover = paint::Coverage(d) * c.a;
             uint8_t* px = &image.rgba[(static_cast<size_t>(j) * size + i) * 4];
-            px[0] = Channel(c.r);
-            px[1] = Channel(c.g);
-            px[2] = Channel(c.b);
-            px[3] = Channel(cover);
+            px[0] = paint::ToByte(c.r);
+            px[1] = paint::ToByte(c.g);
+            px[2] = paint::ToByte(c.b);
+            px[3] = paint::ToByte(cover);
         }
     }
     return image;
@@ -337,11 +298,6 @@ Image Plate(int size, float radius, const std::function<Color(P, float)>& paint)
 
 Color Grey(float v, float a = 1) {
     return {v, v, v, a};
-}
-Color Mix(Color a, Color b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
 }
 
 }  // namespace
@@ -470,10 +426,10 @@ Image HoneycombTileImage() {
             uint8_t* px = &image.rgba[(static_cast<size_t>(j) * w + i) * 4];
             const float a = std::max(seam * BACKDROP_SEAM.a, glow);
             const Color c = seam > 0 ? BACKDROP_SEAM : Grey(1);
-            px[0] = Channel(c.r);
-            px[1] = Channel(c.g);
-            px[2] = Channel(c.b);
-            px[3] = Channel(a);
+            px[0] = paint::ToByte(c.r);
+            px[1] = paint::ToByte(c.g);
+            px[2] = paint::ToByte(c.b);
+            px[3] = paint::ToByte(a);
         }
     }
     return image;
@@ -485,10 +441,10 @@ Image GradientImage(Color top, Color bottom) {
     for (int j = 0; j < HEIGHT; ++j) {
         const Color c = Mix(top, bottom, j / (HEIGHT - 1.0f));
         uint8_t* px = &image.rgba[static_cast<size_t>(j) * 4];
-        px[0] = Channel(c.r);
-        px[1] = Channel(c.g);
-        px[2] = Channel(c.b);
-        px[3] = Channel(c.a);
+        px[0] = paint::ToByte(c.r);
+        px[1] = paint::ToByte(c.g);
+        px[2] = paint::ToByte(c.b);
+        px[3] = paint::ToByte(c.a);
     }
     return image;
 }

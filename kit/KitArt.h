@@ -3,7 +3,7 @@
 // The pixels of the widget kit, drawn by code: pure pixel work into engine::Image (straight
 // alpha), so every backend and every test gets the same pictures without art files.
 
-#include "engine/platform/Backend.h"
+#include "engine/Pixels.h"
 #include "kit/Icon.h"
 
 namespace hexaflip::kit {

@@ -1,22 +1,22 @@
 #pragma once
 
-// The colours of the game's screens. The sides' colours are the board's own (art/BoardColors.h)
-// and the start-up screen's honeycomb is this backdrop, so every panel sits in the same world.
+// The colours of the game's screens. The sides' colours and the honeycomb backdrop are the
+// world's own (art/BoardColors.h), so every panel sits in the same world.
 
 #include <algorithm>
 #include <cmath>
 
 #include "art/BoardColors.h"
-#include "engine/platform/Backend.h"
+#include "engine/Pixels.h"
 
 namespace hexaflip::kit {
 
 using engine::Color;
 
-// The honeycomb backdrop, darker towards the bottom.
-inline constexpr Color BACKDROP_TOP{0.18f, 0.13f, 0.34f, 1};
-inline constexpr Color BACKDROP_BOTTOM{0.07f, 0.05f, 0.16f, 1};
-inline constexpr Color BACKDROP_SEAM{0.42f, 0.36f, 0.70f, 0.55f};
+// The honeycomb backdrop, the world's own.
+using BoardColors::BACKDROP_BOTTOM;
+using BoardColors::BACKDROP_SEAM;
+using BoardColors::BACKDROP_TOP;
 // Behind a dialog: the board stays faintly visible.
 inline constexpr Color SCRIM{0.03f, 0.02f, 0.08f, 0.72f};
 

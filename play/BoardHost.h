@@ -1,9 +1,11 @@
 #pragma once
 
-// What the board needs of the game screen, so that the board knows nothing of the screens: the
-// flags it reads before it acts, and the screen's part of a move and of the end of a game. The
-// game play manager is the board's host; a board without one plays a one-player game on its own.
+// What the board tells the game screen, so that the board knows nothing of the screens: the
+// screen's part of a move and of the end of a game, and whether a panel covers the board. The
+// turn and the mode are the rules' (BoardManager::Turn, TwoPlayers), never the host's. The game
+// play manager is the board's host; a board without one plays a one-player game on its own.
 
+#include "board/GameRules.h"
 #include "board/Vocabulary.h"
 #include "engine/Sequence.h"
 
@@ -11,13 +13,6 @@ namespace hexaflip {
 
 class BoardHost {
   public:
-    PlayerTurn CurrentTurn = PlayerTurn::GameOver;
-    hexaflip::DifficultyLevel DifficultyLevel = hexaflip::DifficultyLevel::Easy;
-    bool TwoPlayers = false;
-    bool TestAutoPlay = false;  // scene setting: the computer plays both sides
-    bool EditMode = false;      // scene setting: presses edit cells
-    bool DisableBoardClicks = true;
-
     virtual ~BoardHost();
 
     // The host of the loaded game scene, or none.
@@ -25,11 +20,15 @@ class BoardHost {
 
     // Writes both counts into the score labels after `pause` seconds.
     virtual engine::Sequence UpdateScore(int player1Score, int player2Score, float pause) = 0;
-    virtual void ShowWinner(WinType winner) = 0;
+    // The end of a game, WINNER_PAUSE_SECONDS after it: the result with both final counts,
+    // already settled in the record.
+    virtual void ShowWinner(const GameResult& result) = 0;
     virtual void ShowNoMoreMoves() = 0;
     // Centres the board of x columns and y rows and fits the camera to it.
     virtual void UpdateCamera(int x, int y) = 0;
     virtual void ShowBossLevel(bool boss) = 0;
+    // False while a panel or a dialog covers the board: a press on it counts for nothing.
+    virtual bool TakesBoardPresses() const = 0;
     virtual void PlayBossAnimation() = 0;
     // The moment a game is won or drawn, before the pause that leads to the game-over dialog.
     virtual void Celebrate(WinType winner) { (void)winner; }

@@ -7,7 +7,6 @@
 #include "board/BoardGeometry.h"
 #include "levels/LevelText.h"
 #include "levels/RandomBoard.h"
-#include "platform/GameServiceReports.h"
 #include "play/BoardHost.h"
 #include "play/CellController.h"
 #include "progress/GameState.h"
@@ -44,7 +43,7 @@ engine::Vector2 BoardManager::BoardPosition(int x, int y) const {
 }
 
 bool BoardManager::OnePlayerGame() const {
-    return !(Host() && Host()->TwoPlayers);
+    return !TwoPlayers();
 }
 
 CellGrid BoardManager::BoardReader(int level) {
@@ -87,16 +86,17 @@ void BoardManager::ClearAllCells() {
         engine::Destroy(child->gameObject);
 }
 
-bool BoardManager::CreateBoard(GameType gameType, int level) {
+bool BoardManager::CreateBoard(GameType gameType, int level, bool twoPlayers) {
     return StartBoard(
-        [&] { return gameType == GameType::Random ? CreateRandomBoard(0) : BoardReader(level); });
+        [&] { return gameType == GameType::Random ? CreateRandomBoard(0) : BoardReader(level); },
+        twoPlayers);
 }
 
 bool BoardManager::CreateBoardFromText(const std::string& levelText) {
-    return StartBoard([&] { return ReadBoard(levelText); });
+    return StartBoard([&] { return ReadBoard(levelText); }, false);
 }
 
-bool BoardManager::StartBoard(const std::function<CellGrid()>& readGrid) {
+bool BoardManager::StartBoard(const std::function<CellGrid()>& readGrid, bool twoPlayers) {
     // The grid is read first: a level that cannot be read leaves the old board in play.
     const bool wasBoss = isBossLevel;
     isBossLevel = false;
@@ -105,7 +105,7 @@ bool BoardManager::StartBoard(const std::function<CellGrid()>& readGrid) {
     try {
         CellGrid types = readGrid();
         newRules.emplace(std::move(types),
-                         GameSetup{!OnePlayerGame(), state ? state->CurrentLevel : 0, isBossLevel});
+                         GameSetup{twoPlayers, state ? state->CurrentLevel : 0, isBossLevel});
     } catch (const LevelTextError&) {
         isBossLevel = wasBoss;
         return false;
@@ -163,10 +163,10 @@ void BoardManager::BuildCells(const CellGrid& types) {
 void BoardManager::Click(int x, int y, CellType cellType) {
     BoardHost* game = Host();
     CellController* pressed = CellAt(x, y);
-    if (!game || !pressed || !rules || game->DisableBoardClicks)
+    if (!game || !pressed || !rules || !game->TakesBoardPresses())
         return;
 
-    if (game->EditMode) {
+    if (EditMode) {
         if (rules->CycleCell(x, y)) {
             pressed->CellType = rules->Grid().At(x, y);
             pressed->UpdateCell();
@@ -180,16 +180,16 @@ void BoardManager::Click(int x, int y, CellType cellType) {
     if (rules->InFill())
         return;
 
+    const PlayerTurn turn = rules->Turn();
     CellType side = cellType;
-    if (game->TwoPlayers) {
-        if (game->CurrentTurn == PlayerTurn::Player1Turn)
+    if (TwoPlayers()) {
+        if (turn == PlayerTurn::Player1Turn)
             side = CellType::Player1;
-        else if (game->CurrentTurn == PlayerTurn::Player2Turn)
+        else if (turn == PlayerTurn::Player2Turn)
             side = CellType::Player2;
     }
-    const bool sidesTurn =
-        (side == CellType::Player1 && game->CurrentTurn == PlayerTurn::Player1Turn) ||
-        (side == CellType::Player2 && game->CurrentTurn == PlayerTurn::Player2Turn);
+    const bool sidesTurn = (side == CellType::Player1 && turn == PlayerTurn::Player1Turn) ||
+                           (side == CellType::Player2 && turn == PlayerTurn::Player2Turn);
     if (!sidesTurn)
         return;
 
@@ -272,19 +272,14 @@ void BoardManager::Present(const std::vector<RuleEvent>& events, float scorePaus
                                                 scorePause));
             }
         } else if (const auto* over = std::get_if<GameOver>(&event)) {
-            // The game is over for the screen before the score is stored: a store that fails
-            // cannot keep the result from the player.
-            if (BoardHost* host = Host())
-                host->CurrentTurn = PlayerTurn::GameOver;
-            StartSequence(ShowWinner(over->Result.Winner));
+            // The winner sequence starts before the score is stored: a store that fails cannot
+            // keep the result from the player.
+            StartSequence(ShowWinner(over->Result));
             RecordResult(over->Result);
         } else if (const auto* passed = std::get_if<TurnPassed>(&event)) {
-            BoardHost* host = Host();
-            if (host)
-                host->CurrentTurn = passed->Turn;
             const bool computerMoves =
-                host && ((OnePlayerGame() && passed->Turn == PlayerTurn::Player2Turn) ||
-                         host->TestAutoPlay);
+                Host() &&
+                ((OnePlayerGame() && passed->Turn == PlayerTurn::Player2Turn) || TestAutoPlay);
             if (computerMoves)
                 StartSequence(AiProcess(COMPUTER_PAUSE_SECONDS, passed->Mover, false));
         } else if (const auto* fill = std::get_if<FillMove>(&event)) {
@@ -342,13 +337,8 @@ void BoardManager::ShowCaptures(const Captured& captured) {
 }
 
 void BoardManager::RecordResult(const GameResult& result) {
-    GameState* state = GameManager::SavedRecord();
-    if (!Host() || Host()->RecordsResults()) {
-        if (result.LevelScore && state)
-            state->SaveScore(rules->Setup().Level, *result.LevelScore);
-        for (std::string_view achievement : result.Achievements)
-            GameServiceReports::Current().UnlockAchievement(achievement);
-    }
+    if (!Host() || Host()->RecordsResults())
+        GameManager::RecordResult(result, rules->Setup());
 }
 
 void BoardManager::ChangeTurn(CellType cellType) {
@@ -367,15 +357,15 @@ bool BoardManager::CountScoreAndCheckGameOver(float pause) {
     return rules->IsGameOver();
 }
 
-engine::Sequence BoardManager::ShowWinner(WinType winner) {
+engine::Sequence BoardManager::ShowWinner(GameResult result) {
     if (BoardHost* host = Host()) {
         host->PlayBossAnimation();
-        host->Celebrate(winner);
+        host->Celebrate(result.Winner);
     }
     co_await engine::Seconds{WINNER_PAUSE_SECONDS};
     if (BoardHost* host = Host())
-        host->ShowWinner(winner);
-    switch (winner) {
+        host->ShowWinner(result);
+    switch (result.Winner) {
         case WinType::Draw:
             PlaySound(Sound::Draw);
             break;

@@ -43,8 +43,9 @@ class CellControllerGrid {
 
 // The board of the current game, as the player sees it. The rules live in GameRules; the board
 // builds the cells, turns presses into selections and moves for the rules, and turns what the
-// rules report into animations, sounds, the score labels, the recorded score, the achievements
-// and the winner sequence. The computer's turns are the timed sequence AiProcess.
+// rules report into animations, sounds, the score labels and the winner sequence; a finished
+// game is settled in the record once (GameManager::RecordResult). The computer's turns are the
+// timed sequence AiProcess.
 class BoardManager : public engine::Singleton<BoardManager> {
   public:
     static constexpr float CELL_Z = -0.005f;
@@ -63,6 +64,16 @@ class BoardManager : public engine::Singleton<BoardManager> {
     // a CellController).
     engine::Transform* Board = nullptr;
     engine::Prefab TileTemplate;
+    // Scene settings: the computer plays both sides; presses edit cells (the editor switches it).
+    bool TestAutoPlay = false;
+    bool EditMode = false;
+
+    // Whose turn it is and whether two people play, as the rules of the current board hold
+    // them: GameOver and one player before the first board.
+    PlayerTurn Turn() const { return rules ? rules->Turn() : PlayerTurn::GameOver; }
+    bool TwoPlayers() const { return rules && rules->Setup().TwoPlayers; }
+    // The computer's difficulty for its next move: the level's, Normal through the fill.
+    hexaflip::DifficultyLevel Difficulty() const { return difficulty; }
 
     const CellControllerGrid& GetBoard() const { return cellGrid; }
     // The live cell types, as the computer players and the export take them.
@@ -70,9 +81,10 @@ class BoardManager : public engine::Singleton<BoardManager> {
     // The rules of the current board; none before the first board.
     const GameRules* Rules() const { return rules ? &*rules : nullptr; }
 
-    // Builds a new board: a generated one for Random, the campaign level otherwise. A level text
-    // that cannot be read builds nothing and leaves the old game as it was: false then.
-    bool CreateBoard(GameType gameType, int level);
+    // Builds a new board: a generated one for Random, the campaign level otherwise; for two
+    // players on one device or for one against the computer. A level text that cannot be read
+    // builds nothing and leaves the old game as it was: false then.
+    bool CreateBoard(GameType gameType, int level, bool twoPlayers = false);
     // Builds a new board from a plain level text, as for a campaign level: the editor's boards.
     bool CreateBoardFromText(const std::string& levelText);
     // A press on cell (x, y) for side `cellType`.
@@ -115,9 +127,9 @@ class BoardManager : public engine::Singleton<BoardManager> {
     // Reads a level text's grid and attributes, as BoardReader does for a campaign level.
     CellGrid ReadBoard(const std::string& levelText);
     // The new board from `readGrid`; a grid that cannot be read leaves the old game as it was.
-    bool StartBoard(const std::function<CellGrid()>& readGrid);
+    bool StartBoard(const std::function<CellGrid()>& readGrid, bool twoPlayers);
     void ClearAllCells();
-    engine::Sequence ShowWinner(WinType winner);
+    engine::Sequence ShowWinner(GameResult result);
     CellController* CellAt(int x, int y) const;
     engine::Vector2 BoardPosition(int x, int y) const;
     void BuildCells(const CellGrid& types);
@@ -145,6 +157,7 @@ class BoardManager : public engine::Singleton<BoardManager> {
     bool endGame = false;
     bool isBossLevel = false;
     int aiLevel = INITIAL_AI_LEVEL;
+    hexaflip::DifficultyLevel difficulty = hexaflip::DifficultyLevel::Easy;
 };
 
 }  // namespace hexaflip

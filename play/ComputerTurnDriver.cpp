@@ -15,8 +15,7 @@ namespace hexaflip {
 
 bool BoardManager::SetDifficulty(int computerLevel) {
     const ComputerOpponent opponent = OpponentForAiLevel(computerLevel);
-    if (BoardHost* host = Host())
-        host->DifficultyLevel = opponent.difficulty;
+    difficulty = opponent.difficulty;
     return opponent.useMinimax;
 }
 
@@ -38,29 +37,27 @@ engine::Sequence BoardManager::AiProcess(float pause, CellType player, bool noMo
         }
     }
 
-    BoardHost* game = Host();
-    if (!game)
+    if (!Host())
         co_return;
     if (endGame) {
         // The fill always plays the simple player at Normal, whatever the level says.
         playAdvanced = false;
-        game->DifficultyLevel = DifficultyLevel::Normal;
+        difficulty = DifficultyLevel::Normal;
     }
 
     const CellGrid board = CellTypes();
-    if (!game->TestAutoPlay || endGame) {
+    if (!TestAutoPlay || endGame) {
         if (playAdvanced)
-            move = AiPlayer(player, game->DifficultyLevel, board, seed, NumberOfMoves())
-                       .FindBestMove();
+            move = AiPlayer(player, difficulty, board, seed, NumberOfMoves()).FindBestMove();
         else
-            move = AiPlayerSimple(player, game->DifficultyLevel, board, seed).FindBestMove();
+            move = AiPlayerSimple(player, difficulty, board, seed).FindBestMove();
     } else {
         engine::Time::timeScale = AUTO_PLAY_TIME_SCALE;
         move = AiPlayer(player, DifficultyLevel::Hard, board, seed, NumberOfMoves()).FindBestMove();
     }
 
     // A normal turn lights its move before making it; the fill moves without a pause to see.
-    const bool lightsUp = pause >= 0.5f && !game->TestAutoPlay;
+    const bool lightsUp = pause >= 0.5f && !TestAutoPlay;
     const GameState* settings = GameManager::SavedRecord();
     const float wait =
         lightsUp && settings && settings->FastComputer ? FAST_COMPUTER_SECONDS : pause;

@@ -7,7 +7,6 @@
 #include <array>
 #include <memory>
 
-#include "board/CellGrid.h"
 #include "engine/Sprite.h"
 
 namespace hexaflip {
@@ -50,12 +49,9 @@ struct UiSprites {
 
 UiSprites MakeUiSprites();
 
-// The honeycomb behind the board, drawn for a view of `aspect` (width over height), so that
-// stretched over the view its cells stay regular hexagons.
-engine::Sprite MakeBackgroundSprite(float aspect = 9.0f / 16);
-
-// A board as the game draws it (tiles and pieces, no blockers), as large as fits in
-// `maxWidth` x `maxHeight` pixels, on a transparent ground: a level's thumbnail.
-engine::Image DrawBoardPicture(const CellGrid& cells, int maxWidth, int maxHeight);
+// The honeycomb behind the board and the start-up screen, drawn for a view of `aspect` (width
+// over height; the screen's when not given), so that stretched over the view its cells stay
+// regular hexagons.
+engine::Sprite MakeBackgroundSprite(float aspect = 0);
 
 }  // namespace hexaflip

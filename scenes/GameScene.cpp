@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/BoardColors.h"
 #include "art/ShapeArt.h"
 #include "audio/SoundManager.h"
 #include "editor/EditorScene.h"
@@ -71,7 +72,7 @@ engine::Camera* BuildCamera() {
     auto* object = GameObject::Create("Main Camera");
     object->transform->localPosition = {0, 0, -10};
     auto* camera = object->AddComponent<engine::Camera>();
-    camera->backgroundColor = HONEYCOMB_BOTTOM;
+    camera->backgroundColor = BoardColors::BACKDROP_BOTTOM;
     return camera;
 }
 
@@ -167,7 +168,7 @@ BoardStage BuildBoardStage() {
     auto* boardManager = GameObject::Create("BoardManager")->AddComponent<BoardManager>();
     boardManager->Board = boardRoot;
     boardManager->TileTemplate = MakeTileTemplate(std::make_shared<BoardArt>());
-    return {camera, header, boardRoot, backdrop};
+    return {camera, header, boardRoot, backdrop, boardManager};
 }
 
 void BuildGameScene(const GameSceneSettings& settings) {
@@ -175,6 +176,9 @@ void BuildGameScene(const GameSceneSettings& settings) {
     engine::Camera* camera = stage.Camera;
     Transform* header = stage.Header;
     Transform* boardRoot = stage.BoardRoot;
+
+    stage.Board->TestAutoPlay = settings.TestAutoPlay;
+    stage.Board->EditMode = settings.EditMode;
 
     const UiSprites uiSprites = MakeUiSprites();
     const kit::Kit kit = kit::Kit::Make();
@@ -197,8 +201,6 @@ void BuildGameScene(const GameSceneSettings& settings) {
     auto* manager = GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
     manager->GameType = settings.GameType;
     manager->MoreGamesUrl = settings.MoreGamesUrl;
-    manager->TestAutoPlay = settings.TestAutoPlay;
-    manager->EditMode = settings.EditMode;
     manager->Player1Score = play.player1Score;
     manager->Player2Score = play.player2Score;
     manager->Player1Name = play.player1Name;

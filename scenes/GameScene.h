@@ -8,6 +8,7 @@
 
 #include "board/Vocabulary.h"
 #include "scenes/GameOpening.h"
+#include "session/SceneNames.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -18,7 +19,8 @@ class Transform;
 
 namespace hexaflip {
 
-inline constexpr const char* GAME_SCENE = "Game";
+class BoardManager;
+
 // Stands in until the publisher's store page is configured.
 // No address of other games unless one is configured: More games is then left out.
 inline constexpr const char* DEFAULT_MORE_GAMES_URL = "";
@@ -43,6 +45,7 @@ struct BoardStage {
     engine::Transform* Header = nullptr;
     engine::Transform* BoardRoot = nullptr;
     engine::SpriteRenderer* Backdrop = nullptr;
+    BoardManager* Board = nullptr;
 };
 BoardStage BuildBoardStage();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/SideNames.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -111,8 +112,10 @@ engine::GameObject* BuildBossIntro(const kit::Kit& kit, Transform* canvas, const
 PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
                      const UiSprites& sprites, const GameSceneSettings& settings) {
     PlayHud hud;
-    const SideCard first = BuildSide(kit, header, "Player1", "You", kit::PLAYER1, false);
-    const SideCard second = BuildSide(kit, header, "Player2", "Enemy", kit::PLAYER2, true);
+    const SideCard first =
+        BuildSide(kit, header, "Player1", SideNamesFor(false).Player1, kit::PLAYER1, false);
+    const SideCard second =
+        BuildSide(kit, header, "Player2", SideNamesFor(false).Player2, kit::PLAYER2, true);
     hud.player1Name = first.name;
     hud.player1Score = first.score;
     hud.player2Name = second.name;

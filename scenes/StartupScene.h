@@ -4,6 +4,7 @@
 // and the levels load.
 
 #include "kit/Palette.h"
+#include "session/SceneNames.h"
 
 namespace engine {
 class Engine;
@@ -11,14 +12,10 @@ class Engine;
 
 namespace hexaflip {
 
-inline constexpr const char* STARTUP_SCENE = "Startup";
-
-// The colours of the start-up screen (a screenshot test looks for them): the screens' backdrop
-// and title, so the game opens in the world its panels show.
+// The title's colour on the start-up screen (a screenshot test looks for it, and for the
+// honeycomb backdrop of art/BoardColors.h): the screens' own, so the game opens in the world
+// its panels show.
 inline constexpr engine::Color TITLE_COLOR = kit::TITLE_GOLD;
-inline constexpr engine::Color HONEYCOMB_TOP = kit::BACKDROP_TOP;
-inline constexpr engine::Color HONEYCOMB_BOTTOM = kit::BACKDROP_BOTTOM;
-inline constexpr engine::Color HONEYCOMB_SEAM = kit::BACKDROP_SEAM;
 
 // Builds the scene's objects in the current engine.
 void BuildStartupScene();

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
+#include "board/SideNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "kit/DialogControls.h"
 #include "kit/Kit.h"
+#include "kit/LabelText.h"
 #include "play/BoardManager.h"
 #include "play/CellController.h"
 #include "screens/GamePlayManager.h"
@@ -21,13 +23,6 @@ namespace {
 
 namespace ui = engine::ui;
 using engine::Vector2;
-
-// Levels the game can play: an unlock never reaches past them.
-int LevelsInGame() {
-    if (GameManager::instance == nullptr || GameManager::instance->Levels.empty())
-        return GameState::LEVEL_COUNT;
-    return static_cast<int>(GameManager::instance->Levels.size());
-}
 
 }  // namespace
 
@@ -90,13 +85,12 @@ engine::Color GameOverDialog::TileColor(CellType type) {
     return {1, 1, 1, 0};
 }
 
-void GameOverDialog::Init(WinType winner, const std::string& player1Score,
-                          const std::string& player2Score) {
+void GameOverDialog::Init(const GameResult& gameResult, bool twoPlayers) {
+    const WinType winner = gameResult.Winner;
     ClearAllCells();
     if (SoundManager::instance)
         SoundManager::instance->StopMusic();
 
-    const bool twoPlayers = GamePlayManager::instance && GamePlayManager::instance->TwoPlayers;
     std::string title = "Game Over", result;
     switch (winner) {
         case WinType::Player1:
@@ -114,18 +108,16 @@ void GameOverDialog::Init(WinType winner, const std::string& player1Score,
             result = DRAW_TEXT;
             break;
     }
-    GamePlayManager::SetLabelText(Title, title);
-    GamePlayManager::SetLabelText(ResultText, result);
-    GamePlayManager::SetLabelText(Player1Caption, twoPlayers ? "Player 1" : "You");
-    GamePlayManager::SetLabelText(Player2Caption, twoPlayers ? "Player 2" : "Enemy");
+    kit::SetLabelText(Title, title);
+    kit::SetLabelText(ResultText, result);
+    kit::SetLabelText(Player1Caption, SideNamesFor(twoPlayers).Player1);
+    kit::SetLabelText(Player2Caption, SideNamesFor(twoPlayers).Player2);
 
-    GameState* state = GameManager::SavedRecord();
-    if (state && winner == WinType::Player1 && state->CurrentLevel + 1 <= LevelsInGame())
-        state->UnlockLevel(state->CurrentLevel + 1);
+    const GameState* state = GameManager::SavedRecord();
     std::string best;
     if (state && !twoPlayers)
         best = "Best score: " + std::to_string(state->GetScore(state->CurrentLevel));
-    GamePlayManager::SetLabelText(LevelScore, best);
+    kit::SetLabelText(LevelScore, best);
     if (NextButton) {
         NextButton->SetActive(state && !twoPlayers &&
                               state->UnlockedLevels >= state->CurrentLevel + 1);
@@ -136,8 +128,8 @@ void GameOverDialog::Init(WinType winner, const std::string& player1Score,
         const bool nextShown = NextButton && NextButton->activeSelf();
         Card->sizeDelta.y = CARD_HEIGHT - (nextShown ? 0 : NEXT_ROW_HEIGHT);
     }
-    GamePlayManager::SetLabelText(Player1Score, player1Score);
-    GamePlayManager::SetLabelText(Player2Score, player2Score);
+    kit::SetLabelText(Player1Score, std::to_string(gameResult.Counts.Player1));
+    kit::SetLabelText(Player2Score, std::to_string(gameResult.Counts.Player2));
     LayOutMiniBoard();
 }
 

@@ -2,16 +2,17 @@
 
 // The game-over dialog: the title and result for the winner and the mode, the level's best
 // score, both final counts, the next-level control when the next level is open, and a
-// miniature of the final board. Filling it stops the music and, when player one wins, unlocks
-// the next level (never beyond the levels the game has).
+// miniature of the final board. Filling it stops the music; what the game earned (the next
+// level after a win) is already in the record.
 
 #include <string>
 
+#include "board/GameRules.h"
 #include "board/Vocabulary.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "engine/platform/Backend.h"
+#include "engine/Pixels.h"
 
 namespace engine {
 class Transform;
@@ -51,7 +52,9 @@ class GameOverDialog : public engine::Component {
     engine::Vector2 MiniBoardRoom{600, 560};
     engine::ui::RectTransform* Card = nullptr;  // sized to the controls shown
 
-    void Init(WinType winner, const std::string& player1Score, const std::string& player2Score);
+    // Fills the dialog for a result already settled in the record (GameState::RecordResult):
+    // the counts are the result's own.
+    void Init(const GameResult& result, bool twoPlayers);
 
     // The miniature's tile size for a board w columns wide and h rows high.
     static float TileSize(int w, int h);

@@ -4,10 +4,12 @@
 #include <numeric>
 
 #include "audio/SoundManager.h"
+#include "board/SideNames.h"
 #include "engine/Application.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/LabelText.h"
 #include "kit/ModalDialog.h"
 #include "kit/Palette.h"
 #include "play/BoardManager.h"
@@ -18,6 +20,7 @@
 #include "services/SocialServiceManager.h"
 #include "session/GameManager.h"
 #include "session/HeartSystem.h"
+#include "session/SceneNames.h"
 
 namespace hexaflip {
 
@@ -40,13 +43,12 @@ int64_t TotalScore(const GameState& state) {
 }
 }  // namespace
 
-std::string GamePlayManager::LabelText(const engine::ui::Label* label) {
-    return label ? label->text : std::string();
+PlayerTurn GamePlayManager::CurrentTurn() const {
+    return BoardManager::instance ? BoardManager::instance->Turn() : PlayerTurn::GameOver;
 }
 
-void GamePlayManager::SetLabelText(engine::ui::Label* label, const std::string& text) {
-    if (label)
-        label->text = text;
+bool GamePlayManager::TwoPlayers() const {
+    return BoardManager::instance && BoardManager::instance->TwoPlayers();
 }
 
 void GamePlayManager::Awake() {
@@ -145,10 +147,10 @@ void GamePlayManager::ShowDialogRestart() {
     PlaySelect();
     // Two players lose the board they have played so far, so they are asked too, but a new
     // board costs them no heart.
-    if (TwoPlayers) {
+    if (TwoPlayers()) {
         const bool underWay = BoardManager::instance &&
                               BoardManager::instance->NumberOfMoves() > 0 &&
-                              CurrentTurn != PlayerTurn::GameOver;
+                              CurrentTurn() != PlayerTurn::GameOver;
         if (underWay && DialogRestartTwoPlayers)
             ShowPanel(DialogRestartTwoPlayers);
         else
@@ -226,7 +228,8 @@ void GamePlayManager::OnClickShowMoreGames() {
 void GamePlayManager::GoToMainMenu() {
     if (SoundManager::instance)
         SoundManager::instance->ChangeMusic(Music::Menu);
-    engine::SceneManager::LoadScene(MAIN_MENU_SCENE);
+    // The main menu is the game scene again: loading it rebuilds every panel.
+    engine::SceneManager::LoadScene(GAME_SCENE);
 }
 
 void GamePlayManager::RestartGame(bool useHeart) {
@@ -250,19 +253,19 @@ void GamePlayManager::LoadLevel(int level) {
 
 void GamePlayManager::ShowTotalScore() {
     if (const GameState* state = GameManager::SavedRecord())
-        SetLabelText(ScoreNumber, std::to_string(TotalScore(*state)));
+        kit::SetLabelText(ScoreNumber, std::to_string(TotalScore(*state)));
 }
 
 void GamePlayManager::StartGame() {
     ShowBoard();
-    if (TwoPlayers) {
+    if (TwoPlayers()) {
         StartTwoPlayerGame();
         return;
     }
     if (LevelScoreAndHearts)
         LevelScoreAndHearts->SetActive(true);
-    SetLabelText(Player1Name, "You");
-    SetLabelText(Player2Name, "Enemy");
+    kit::SetLabelText(Player1Name, SideNamesFor(false).Player1);
+    kit::SetLabelText(Player2Name, SideNamesFor(false).Player2);
 
     const GameState* state = GameManager::SavedRecord();
     if (state && state->Hearts <= 0) {
@@ -274,54 +277,45 @@ void GamePlayManager::StartGame() {
         return;
     }
     const int level = state ? state->CurrentLevel : GameState().CurrentLevel;
-    SetLabelText(LevelNumber, std::to_string(level));
-    SetLabelText(LevelTitle, LevelItem::TitleOf(level));
+    kit::SetLabelText(LevelNumber, std::to_string(level));
+    kit::SetLabelText(LevelTitle, LevelItem::TitleOf(level));
     ShowTotalScore();
 
     DisableBoardClicks = false;
-    TwoPlayers = false;
     // A level that cannot be read leaves the old game, and whose turn it is, as they were.
-    if (!BoardManager::instance || BoardManager::instance->CreateBoard(GameType, level))
-        CurrentTurn = PlayerTurn::Player1Turn;
+    if (BoardManager::instance)
+        BoardManager::instance->CreateBoard(GameType, level);
 }
 
 void GamePlayManager::StartTwoPlayerGame() {
-    SetLabelText(Player1Name, "Player 1");
-    SetLabelText(Player2Name, "Player 2");
+    kit::SetLabelText(Player1Name, SideNamesFor(true).Player1);
+    kit::SetLabelText(Player2Name, SideNamesFor(true).Player2);
     if (LevelScoreAndHearts)
         LevelScoreAndHearts->SetActive(false);
     ShowBoard();
     DisableBoardClicks = false;
-    TwoPlayers = true;
     if (BoardManager::instance)
-        BoardManager::instance->CreateBoard(GameType::Random, 0);
-    CurrentTurn = PlayerTurn::Player1Turn;
+        BoardManager::instance->CreateBoard(GameType::Random, 0, true);
 }
 
 engine::Sequence GamePlayManager::UpdateScore(int player1Score, int player2Score, float pause) {
     co_await engine::Seconds{pause};
-    SetLabelText(Player1Score, std::to_string(player1Score));
-    SetLabelText(Player2Score, std::to_string(player2Score));
+    kit::SetLabelText(Player1Score, std::to_string(player1Score));
+    kit::SetLabelText(Player2Score, std::to_string(player2Score));
 }
 
-void GamePlayManager::ShowWinner(WinType winner) {
-    GameState* state = GameManager::SavedRecord();
-    if (state)
-        state->GameStarted = false;
-    if (winner == WinType::Player2 && state && state->CurrentLevel >= 2 && !TwoPlayers)
-        RemoveHeart();
-    OpenGameOverDialog(winner, LabelText(Player1Score), LabelText(Player2Score));
+void GamePlayManager::ShowWinner(const GameResult& result) {
+    OpenGameOverDialog(result);
     ShowTotalScore();
     if (GameOverListener)
-        GameOverListener(winner);
+        GameOverListener(result.Winner);
 }
 
-void GamePlayManager::OpenGameOverDialog(WinType winner, const std::string& player1Score,
-                                         const std::string& player2Score) {
+void GamePlayManager::OpenGameOverDialog(const GameResult& result) {
     if (DialogGameOver == nullptr)
         return;
     if (auto* dialog = DialogGameOver->GetComponent<GameOverDialog>())
-        dialog->Init(winner, player1Score, player2Score);
+        dialog->Init(result, TwoPlayers());
     ShowPanel(DialogGameOver);
 }
 
@@ -349,7 +343,7 @@ void GamePlayManager::ShowBossLevel(bool boss) {
     if (BossIntro) {
         BossIntro->SetActive(false);
         if (boss) {
-            SetLabelText(BossIntroTitle, LabelText(LevelTitle));
+            kit::SetLabelText(BossIntroTitle, kit::LabelText(LevelTitle));
             BossIntro->SetActive(true);
         }
     }
@@ -358,7 +352,7 @@ void GamePlayManager::ShowBossLevel(bool boss) {
 void GamePlayManager::Celebrate(WinType winner) {
     const GameState* state = GameManager::SavedRecord();
     const bool reducedMotion = state && state->ReducedMotion;
-    const bool won = winner == WinType::Player1 || (TwoPlayers && winner == WinType::Player2);
+    const bool won = winner == WinType::Player1 || (TwoPlayers() && winner == WinType::Player2);
     if (VictoryCelebration && won && !reducedMotion)
         VictoryCelebration->Play(winner == WinType::Player1 ? kit::PLAYER1 : kit::PLAYER2);
 }
@@ -372,9 +366,9 @@ void GamePlayManager::ShowNoMoreMoves() {
     if (!FlashTextObject)
         return;
     // The side to move keeps the turn through the fill; the other one is stuck.
-    const NoMoreMovesLines lines = NoMoreMovesText(CurrentTurn, TwoPlayers);
-    SetLabelText(NoMoreMovesStuck, lines.stuck);
-    SetLabelText(NoMoreMovesPlaysOn, lines.playsOn);
+    const NoMoreMovesLines lines = NoMoreMovesText(CurrentTurn(), TwoPlayers());
+    kit::SetLabelText(NoMoreMovesStuck, lines.stuck);
+    kit::SetLabelText(NoMoreMovesPlaysOn, lines.playsOn);
     FlashTextObject->SetActive(false);
     FlashTextObject->SetActive(true);
 }

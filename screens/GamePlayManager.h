@@ -22,22 +22,22 @@ class Label;
 
 namespace hexaflip {
 
+// One load of the game screen (GameManager, its pair, keeps the record for the whole run).
 // The course of play on the game screen: it starts single-player and two-player games, keeps
-// the name, level and score labels, fits the board into the camera and hands the end of a game
-// on. As the board's host it holds the flags the board and the computer turn driver read before
-// they act (CurrentTurn, DifficultyLevel, TwoPlayers, TestAutoPlay, EditMode,
-// DisableBoardClicks).
+// the name, level and score labels, fits the board into the camera and shows the end of a game.
+// The turn and the mode are the board's rules' (CurrentTurn, TwoPlayers read them); the manager
+// keeps only whether a panel covers the board (DisableBoardClicks).
 class GamePlayManager : public engine::Singleton<GamePlayManager>,
                         public BoardHost,
                         public RewardHost {
   public:
     static constexpr float CAMERA_SIZE_PER_CELL = hexaflip::CAMERA_SIZE_PER_CELL;
     static constexpr float BOARD_OFFSET_PER_COLUMN = hexaflip::BOARD_OFFSET_PER_COLUMN;
-    // The main menu is this scene again: loading it rebuilds every panel.
-    static constexpr const char* MAIN_MENU_SCENE = "Game";
     static constexpr const char* PRODUCT_ID_SUFFIX = "_vop";
 
     hexaflip::GameType GameType = hexaflip::GameType::Classic;  // scene setting
+    // True while a panel or a dialog covers the board: presses on it count for nothing.
+    bool DisableBoardClicks = true;
     engine::ui::Label* Player1Score = nullptr;
     engine::ui::Label* Player2Score = nullptr;
     engine::ui::Label* Player1Name = nullptr;
@@ -70,6 +70,11 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     engine::GameObject* BossIntro = nullptr;
     engine::ui::Label* BossIntroTitle = nullptr;
     engine::SpriteRenderer* Backdrop = nullptr;
+
+    // The current game's turn and mode, as the board's rules hold them.
+    PlayerTurn CurrentTurn() const;
+    bool TwoPlayers() const;
+    bool TakesBoardPresses() const override { return !DisableBoardClicks; }
 
     void Awake() override;
     // Credits the hearts earned while the scene was closed, and takes the heart of a game left
@@ -115,7 +120,7 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     void StartTwoPlayerGame();
     // Writes both counts into the score labels after `pause` seconds.
     engine::Sequence UpdateScore(int player1Score, int player2Score, float pause) override;
-    void ShowWinner(WinType winner) override;
+    void ShowWinner(const GameResult& result) override;
     void ShowNoMoreMoves() override;
     // The two lines under "No more moves!": the side that cannot move, and that the other, the
     // side to move, plays out its moves.
@@ -130,18 +135,12 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     // The winner's shower: the player's win against the computer, either side's among two.
     void Celebrate(WinType winner) override;
 
-    // The text a label shows ("" for a missing label).
-    static std::string LabelText(const engine::ui::Label* label);
-    static void SetLabelText(engine::ui::Label* label, const std::string& text);
-
     // Told the result at the game-over moment, after the dialog has been asked to open: for
     // tools that watch a game to its end (headless play).
     std::function<void(WinType)> GameOverListener;
 
-    // Fills the game-over dialog with the result and the texts of both score labels, and shows
-    // it.
-    void OpenGameOverDialog(WinType winner, const std::string& player1Score,
-                            const std::string& player2Score);
+    // Fills the game-over dialog with the result, both counts with it, and shows it.
+    void OpenGameOverDialog(const GameResult& result);
 
   private:
     void ShowBoard();

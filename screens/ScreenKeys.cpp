@@ -75,7 +75,7 @@ void ScreenKeys::Update() {
     }
     // The board in view: Escape pauses a game that is still being played.
     GamePlayManager* play = GamePlayManager::instance;
-    const bool inPlay = play != nullptr && play->CurrentTurn != PlayerTurn::GameOver &&
+    const bool inPlay = play != nullptr && play->CurrentTurn() != PlayerTurn::GameOver &&
                         BoardManager::instance != nullptr &&
                         BoardManager::instance->GetBoard().SizeX() > 0;
     if (escape && inPlay)

@@ -58,23 +58,22 @@ std::string TurnIndicator::ThinkingText(double seconds) {
 }
 
 void TurnIndicator::Update() {
-    const GamePlayManager* play = GamePlayManager::instance;
-    if (play == nullptr)
+    const BoardManager* board = BoardManager::instance;
+    if (GamePlayManager::instance == nullptr || board == nullptr)
         return;
-    const bool over = play->CurrentTurn == PlayerTurn::GameOver;
-    const bool first = play->CurrentTurn == PlayerTurn::Player1Turn;
+    const bool over = board->Turn() == PlayerTurn::GameOver;
+    const bool first = board->Turn() == PlayerTurn::Player1Turn;
     Mark(Player1Plate, Player1Name, Player1Score, CellType::Player1, !over && first);
     Mark(Player2Plate, Player2Name, Player2Score, CellType::Player2, !over && !first);
     // The computer plays the second side alone, or both under automatic play, where it takes
     // the player's side over only after the player's first move.
-    const bool moved =
-        BoardManager::instance != nullptr && BoardManager::instance->NumberOfMoves() > 0;
-    const bool computer1 = play->TestAutoPlay && moved;
-    const bool computer2 = play->TestAutoPlay || !play->TwoPlayers;
+    const bool moved = board->NumberOfMoves() > 0;
+    const bool computer1 = board->TestAutoPlay && moved;
+    const bool computer2 = board->TestAutoPlay || !board->TwoPlayers();
     // Two people sharing the device read whose turn it is under the plate that is lit.
-    const bool inWords = play->TwoPlayers && !play->TestAutoPlay;
+    const bool inWords = board->TwoPlayers() && !board->TestAutoPlay;
     const std::string text =
-        inWords ? TurnText(play->CurrentTurn) : ThinkingText(engine::Time::unscaledTime);
+        inWords ? TurnText(board->Turn()) : ThinkingText(engine::Time::unscaledTime);
     Show(Player1Thinking, !over && first && (computer1 || inWords), text);
     Show(Player2Thinking, !over && !first && (computer2 || inWords), text);
 }

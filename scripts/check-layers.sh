@@ -15,12 +15,12 @@ rules='
 core/platform          -
 core/board             core/platform
 core/ai                core/board core/platform
-core/progress          core/platform
+core/progress          core/board core/platform
 core/levels            core/board core/ai core/progress core/platform
 core/synth             -
 engine                 -
 engine/platform/sdl    engine SDL
-art                    engine
+art                    core engine
 session                core engine
 audio                  core session engine
 play                   core audio session engine
@@ -31,7 +31,7 @@ scenes                 core editor screens services kit play audio session art e
 editor                 core scenes screens services kit play audio session art engine
 app                    core scenes editor screens services kit play audio session art engine engine/platform/sdl SDL
 tools                  core
-tools/thumbnail        core scenes screens kit play art engine engine/platform/sdl
+tools/thumbnail        core art engine/platform/sdl
 fuzz                   core
 tests/core             core
 tests/engine           engine

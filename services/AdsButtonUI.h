@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/platform/Backend.h"
+#include "engine/Pixels.h"
 
 namespace engine::ui {
 class Button;

@@ -16,6 +16,7 @@
 #include "progress/OleDate.h"
 #include "session/HeartSystem.h"
 #include "session/SaveNotice.h"
+#include "session/SceneNames.h"
 
 namespace hexaflip {
 
@@ -77,7 +78,7 @@ std::string GameManager::ScreenshotPath() const {
 }
 
 void GameManager::LoadMainScene() {
-    engine::SceneManager::LoadScene(MAIN_SCENE);
+    engine::SceneManager::LoadScene(GAME_SCENE);
 }
 
 void GameManager::Load() {
@@ -170,14 +171,22 @@ void GameManager::HeartsAdd(int amount) {
 void GameManager::HeartsRemove() {
     if (!GameState)
         return;
-    if (GameState->Hearts >= 1) {
-        --GameState->Hearts;
-        const double now = OleDate::Now();
-        // A due time still ahead is kept, so a heart on its way is not delayed.
-        if (GameState->TimeToRefill <= now)
-            GameState->TimeToRefill = OleDate::AddMinutes(now, MinutesToGetNewHeart);
-    }
+    GameState->TakeHeart(OleDate::Now(), MinutesToGetNewHeart);
     HeartSystem::UpdateDisplay();
+}
+
+int GameManager::LevelCount() const {
+    return Levels.empty() ? hexaflip::GameState::LEVEL_COUNT : static_cast<int>(Levels.size());
+}
+
+void GameManager::RecordResult(const GameResult& result, const GameSetup& setup) {
+    hexaflip::GameState* state = SavedRecord();
+    if (!state)
+        return;
+    const RecordedResult recorded = state->RecordResult(
+        result, setup, {instance->LevelCount(), OleDate::Now(), instance->MinutesToGetNewHeart});
+    if (recorded.HeartTaken)
+        HeartSystem::UpdateDisplay();
 }
 
 void GameManager::HeartsRefill() {

@@ -2,7 +2,8 @@
 
 // The manager that lives from the start-up scene to the end of the run: it owns the saved record
 // and the level texts, loads both at start-up, opens the game scene, and writes the save file
-// when the application is paused or quits.
+// when the application is paused or quits. (GamePlayManager, its pair, runs the game screen of
+// one load of the game scene.)
 
 #include <cstdint>
 #include <functional>
@@ -24,7 +25,6 @@ class SaveNotice;
 
 class GameManager : public engine::Singleton<GameManager> {
   public:
-    static constexpr const char* MAIN_SCENE = "Game";
     static constexpr const char* LEVEL_RESOURCE = "Boards/Levels";
     static constexpr float MAIN_SCENE_DELAY_SECONDS = 2;
     static constexpr const char* SCREENSHOT_FILE = "Capture.png";
@@ -56,6 +56,12 @@ class GameManager : public engine::Singleton<GameManager> {
 
     // The record of the live manager, or null before the start-up scene has loaded one.
     static hexaflip::GameState* SavedRecord();
+
+    // Settles a finished game in the saved record (GameState::RecordResult), once, and shows a
+    // heart it took. Without a record nothing is kept.
+    static void RecordResult(const GameResult& result, const GameSetup& setup);
+    // The levels the game can play: the level texts, or LEVEL_COUNT before they are loaded.
+    int LevelCount() const;
 
     void HeartsAdd(int amount);
     void HeartsRemove();

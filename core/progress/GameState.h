@@ -7,9 +7,26 @@
 
 namespace hexaflip {
 
+struct GameResult;
+struct GameSetup;
+
 // A save record whose JSON has a value of the wrong kind or out of range.
 struct GameStateError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+// Where a finished game is settled: the levels the game has (an unlock never reaches past
+// them), the moment it ended (an OLE date) and the time a heart takes to come back.
+struct ResultContext {
+    int LevelCount = 500;
+    double Now = 0;
+    int32_t MinutesToGetNewHeart = 30;
+};
+
+// What settling a finished game changed, for the screens to show.
+struct RecordedResult {
+    bool HeartTaken = false;
+    bool NextLevelUnlocked = false;
 };
 
 // The player's saved progress and settings. Fields are public and read and changed directly by
@@ -52,6 +69,17 @@ class GameState {
     // The total of all best scores, in 64 bits: 500 stored scores can exceed 32 bits.
     int64_t GetHighScore() const;
     void UnlockLevel(int level);
+    // Takes one heart, if there is one; the refill time starts from `now` unless a heart is
+    // already on its way. False when there was none to take.
+    bool TakeHeart(double now, int32_t minutesToGetNewHeart);
+
+    // Settles a finished game, once, with everything it earns or costs: the game is no longer
+    // in progress; the level's best score (SaveScore for `setup.Level`) and the result's
+    // achievements of a one-player game; after a win of player one the level after
+    // CurrentLevel unlocks (in a two-player game too), within `context.LevelCount`; a
+    // one-player loss from level 2 on takes a heart.
+    RecordedResult RecordResult(const GameResult& result, const GameSetup& setup,
+                                const ResultContext& context);
     void SetNextLevel();
     bool IsNextLevelUnlocked() const;
     int PercentUnlocked() const { return UnlockedLevels; }

@@ -9,19 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Pixels.h"
+
 namespace engine {
-
-struct Color {
-    float r = 1, g = 1, b = 1, a = 1;
-    bool operator==(const Color&) const = default;
-};
-
-// Straight (not premultiplied) RGBA, 8 bits a channel, rows top to bottom.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;
-};
 
 using TextureId = uint32_t;  // 0 is "no texture"
 using SoundId = uint32_t;    // 0 is "no sound"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/platform/Backend.h"
+#include "engine/Pixels.h"
 
 namespace engine::ui {
 

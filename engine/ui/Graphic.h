@@ -3,7 +3,7 @@
 // A drawn UI element. raycastTarget makes it catch the pointer over its rectangle.
 
 #include "engine/Component.h"
-#include "engine/platform/Backend.h"
+#include "engine/Pixels.h"
 
 namespace engine::ui {
 

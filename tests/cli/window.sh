@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 
 # The colours of scenes/StartupScene.h: TITLE_COLOR on the glyphs, and the honeycomb's faces
-# (between HONEYCOMB_TOP and HONEYCOMB_BOTTOM).
+# (between BACKDROP_TOP and BACKDROP_BOTTOM of art/BoardColors.h).
 checks=(--size 480x800 --min-colours 50 --colour FFCC4D:6:0.3 --colour 1D1639:30:10)
 
 fail() {

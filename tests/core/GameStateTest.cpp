@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingReports.h"
 #include "platform/GameServiceReports.h"
 #include "platform/PlayServiceId.h"
 #include "progress/Crypto.h"
@@ -13,32 +14,6 @@
 
 namespace hexaflip {
 namespace {
-
-class RecordingReports : public GameServiceReports {
-  public:
-    void UnlockAchievement(std::string_view id) override {
-        calls.push_back("unlock " + std::string(id));
-    }
-    void IncrementAchievement(std::string_view id, int steps) override {
-        calls.push_back("increment " + std::string(id) + " " + std::to_string(steps));
-    }
-    void AddScoreToLeaderboard(std::string_view id, int64_t score) override {
-        calls.push_back("score " + std::string(id) + " " + std::to_string(score));
-    }
-    std::vector<std::string> calls;
-};
-
-std::string Unlock(std::string_view id) {
-    return "unlock " + std::string(id);
-}
-std::string Score(int64_t total) {
-    return "score " + std::string(PlayServiceId::leaderboard_high_score) + " " +
-           std::to_string(total);
-}
-std::string AlmostThere(int level) {
-    return "increment " + std::string(PlayServiceId::achievement_almost_there) + " " +
-           std::to_string(level);
-}
 
 class GameStateTest : public testing::Test {
   protected:

@@ -28,13 +28,13 @@ class FillTest : public BoardTest {
 
 TEST_F(FillTest, ComputerFillsForPlayerOneUntilTheBoardIsFull) {
     StartFillForPlayerOne();
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
+    EXPECT_EQ(board->Turn(), PlayerTurn::Player1Turn);
     EXPECT_TRUE(board->EndGame());
 
     RunFrames(FILL_ANNOUNCE_FRAMES + FILL_MOVE_FRAMES);
     EXPECT_EQ(board->NumberOfMoves(), 2);
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
-    EXPECT_EQ(game->DifficultyLevel, hexaflip::DifficultyLevel::Normal);
+    EXPECT_EQ(board->Turn(), PlayerTurn::Player1Turn);
+    EXPECT_EQ(board->Difficulty(), hexaflip::DifficultyLevel::Normal);
 
     RunFrames(FILL_MOVE_FRAMES);
     EXPECT_EQ(board->NumberOfMoves(), 3);
@@ -55,7 +55,7 @@ TEST_F(FillTest, ComputerFillsForPlayerOneUntilTheBoardIsFull) {
 TEST_F(FillTest, PressesAreRefusedWhileTheFillRuns) {
     StartFillForPlayerOne();
     RunFrames(FILL_ANNOUNCE_FRAMES + 5 * FILL_MOVE_FRAMES);
-    ASSERT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
+    ASSERT_EQ(board->Turn(), PlayerTurn::Player1Turn);
     const int moves = board->NumberOfMoves();
     board->Click(2, 4, CellType::Player1);
     EXPECT_EQ(board->SelectedCell(), nullptr);
@@ -99,23 +99,22 @@ TEST_F(FillTest, FillStopsAsSoonAsTheOtherSideCanMoveAgain) {
     // The fill jumped to the corner, which opened a cell next to Player2.
     EXPECT_EQ(At(0, 0), CellType::Player1);
     EXPECT_EQ(board->NumberOfMoves(), 2);
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player2Turn);
+    EXPECT_EQ(board->Turn(), PlayerTurn::Player2Turn);
     EXPECT_FALSE(board->EndGame());
     // The normal turn takes its difficulty from the level again.
-    EXPECT_EQ(game->DifficultyLevel, hexaflip::DifficultyLevel::Hard);
+    EXPECT_EQ(board->Difficulty(), hexaflip::DifficultyLevel::Hard);
 
     RunFrames(180);  // a normal computer turn: 1.5 s, highlight, 1.5 s, move
     EXPECT_EQ(board->NumberOfMoves(), 3);
-    EXPECT_NE(game->CurrentTurn, PlayerTurn::Player2Turn);
+    EXPECT_NE(board->Turn(), PlayerTurn::Player2Turn);
 }
 
 TEST_F(FillTest, AfterAFillTheOtherSidesPressesCountAgain) {
-    PlayLevel(WalledInGrid());
-    game->TwoPlayers = true;  // nobody moves for Player2 once the fill is over
+    PlayLevelForTwo(WalledInGrid());  // nobody moves for Player2 once the fill is over
     board->Click(0, 4, CellType::Player1);
     board->Click(0, 6, CellType::Player1);
     RunFrames(FILL_ANNOUNCE_FRAMES + FILL_MOVE_FRAMES);
-    ASSERT_EQ(game->CurrentTurn, PlayerTurn::Player2Turn);
+    ASSERT_EQ(board->Turn(), PlayerTurn::Player2Turn);
     ASSERT_EQ(Count(CellType::Empty), 1);
 
     board->Click(2, 4, CellType::Player1);  // the turn's side: Player2
@@ -134,8 +133,7 @@ hexaflip::CellGrid ColumnGrid() {
 }
 
 TEST_F(FillTest, ALaterFillBeforeAnyComputerTurnIsNotAnnouncedAgain) {
-    PlayLevel(ColumnGrid());
-    game->TwoPlayers = true;  // no normal computer turn comes between the two fills
+    PlayLevelForTwo(ColumnGrid());  // no normal computer turn comes between the two fills
     board->Click(0, 18, CellType::Player1);
     board->Click(0, 20, CellType::Player1);
     ASSERT_FALSE(board->PlayerCanMakeMove(CellType::Player2));
@@ -144,7 +142,7 @@ TEST_F(FillTest, ALaterFillBeforeAnyComputerTurnIsNotAnnouncedAgain) {
     // The fill's one move, the jump (0, 4) -> (0, 8), gave Player2 a move: the fill is over, but
     // it stays the game's end phase until a normal computer turn.
     ASSERT_EQ(At(0, 8), CellType::Player1);
-    ASSERT_EQ(game->CurrentTurn, PlayerTurn::Player2Turn);
+    ASSERT_EQ(board->Turn(), PlayerTurn::Player2Turn);
     EXPECT_TRUE(board->EndGame());
     game->FlashTextObject->SetActive(false);
 
@@ -169,7 +167,6 @@ TEST_F(BoardTest, AScoreStoreThatFailsStillEndsTheGameForThePlayer) {
     gameManager->Levels = {LevelText(grid)};
     State().CurrentLevel = 0;
     ASSERT_TRUE(board->CreateBoard(hexaflip::GameType::Classic, 1));
-    game->CurrentTurn = PlayerTurn::Player1Turn;
     game->DisableBoardClicks = false;
     std::optional<hexaflip::WinType> shown;
     game->GameOverListener = [&](hexaflip::WinType winner) { shown = winner; };
@@ -177,7 +174,7 @@ TEST_F(BoardTest, AScoreStoreThatFailsStillEndsTheGameForThePlayer) {
     ASSERT_TRUE(engine.Press(Cell(1, 1)->gameObject));
     ASSERT_TRUE(engine.Press(Cell(0, 0)->gameObject));
     EXPECT_EQ(engine.failureCount(), 1);
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::GameOver);
+    EXPECT_EQ(board->Turn(), PlayerTurn::GameOver);
     Advance(hexaflip::BoardManager::WINNER_PAUSE_SECONDS + 0.5f);
     EXPECT_EQ(shown, hexaflip::WinType::Player1);
 }
@@ -198,7 +195,7 @@ TEST_F(BoardTest, NeitherSideCanMoveWithEmptyCellsLeftEndsTheGameByTheCounts) {
     board->Click(2, 6, CellType::Player1);  // takes (1, 7) and (2, 4)
 
     EXPECT_EQ(At(0, 0), CellType::Empty);
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::GameOver);
+    EXPECT_EQ(board->Turn(), PlayerTurn::GameOver);
     EXPECT_EQ(State().GetScore(1), 6);
     EXPECT_FALSE(reports.Unlocked(PlayServiceId::achievement_dominate));
     RunFrames(150);  // 2.5 s: the winner sequence hands the result on
@@ -220,8 +217,7 @@ TEST_F(BoardTest, APositionComingForTheThirdTimeEndsTheGameWithTheDialog) {
     grid.Set(0, 0, CellType::Player1);
     grid.Set(0, 8, CellType::Player1);
     grid.Set(4, 0, CellType::Player2);
-    PlayLevel(grid);
-    game->TwoPlayers = true;  // both sides pressed here
+    PlayLevelForTwo(grid);  // both sides pressed here
     std::optional<hexaflip::WinType> shown;
     game->GameOverListener = [&](hexaflip::WinType winner) { shown = winner; };
 
@@ -229,13 +225,13 @@ TEST_F(BoardTest, APositionComingForTheThirdTimeEndsTheGameWithTheDialog) {
                                            {0, 4}, {0, 0}, {4, 4}, {4, 0}};
     for (int round = 0; round < 2; ++round) {
         for (size_t i = 0; i < std::size(presses); i += 2) {
-            ASSERT_NE(game->CurrentTurn, PlayerTurn::GameOver) << round << " " << i;
+            ASSERT_NE(board->Turn(), PlayerTurn::GameOver) << round << " " << i;
             board->Click(presses[i].first, presses[i].second, CellType::Player1);
             board->Click(presses[i + 1].first, presses[i + 1].second, CellType::Player1);
         }
     }
     EXPECT_EQ(board->NumberOfMoves(), 8);
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::GameOver);
+    EXPECT_EQ(board->Turn(), PlayerTurn::GameOver);
     EXPECT_EQ(Count(CellType::Empty), 3);
     Advance(hexaflip::BoardManager::WINNER_PAUSE_SECONDS + 0.5f);
     EXPECT_EQ(shown, hexaflip::WinType::Player1);
@@ -267,12 +263,11 @@ TEST_P(GameResultTest, ScoreAndAchievementsFollowTheCounts) {
     }
     ASSERT_EQ(next, c.pieces.size());
     State().UnlockedLevels = c.level;
-    game->TwoPlayers = c.twoPlayers;
     gameManager->Levels.assign(c.level, LevelText(grid, -1, c.boss));
     State().CurrentLevel = c.level;
-    board->CreateBoard(hexaflip::GameType::Classic, c.level);
+    board->CreateBoard(hexaflip::GameType::Classic, c.level, c.twoPlayers);
 
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::GameOver);
+    EXPECT_EQ(board->Turn(), PlayerTurn::GameOver);
     EXPECT_EQ(State().GetScore(c.level), c.savedScore);
     std::vector<std::string> expected(c.achievements.begin(), c.achievements.end());
     EXPECT_EQ(reports.achievements, expected);

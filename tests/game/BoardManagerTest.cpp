@@ -30,7 +30,7 @@ TEST_F(BoardCreationTest, CellsAreNamedPlacedAndActiveUnlessBlockers) {
     EXPECT_TRUE(cell->gameObject->activeSelf());
     EXPECT_FALSE(Cell(3, 6)->gameObject->activeSelf());  // x + y odd: a blocker
     EXPECT_EQ(At(2, 4), CellType::Player1);
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
+    EXPECT_EQ(board->Turn(), PlayerTurn::Player1Turn);
 }
 
 TEST_F(BoardCreationTest, AStartingCountReachesTheLabels) {
@@ -48,8 +48,9 @@ TEST_F(BoardCreationTest, ABoardOfBlockersOnlyEndsAtCreationAsADrawOfNothing) {
     EXPECT_EQ(Score2(), "0");
     EXPECT_TRUE(reports.Unlocked(hexaflip::PlayServiceId::achievement_its_a_draw));
     EXPECT_EQ(bossAnimPlays, 1);  // the winner sequence started
-    // The caller still hands the turn to player one.
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
+    // The turn is the rules': the game ended as it was made, so it is nobody's.
+    EXPECT_EQ(board->Turn(), PlayerTurn::GameOver);
+    EXPECT_EQ(game->CurrentTurn(), PlayerTurn::GameOver);
 }
 
 // The cell lines of a grid: its level text without the Board line.
@@ -178,42 +179,52 @@ TEST_F(BoardPressTest, AHumanMoveMarksTheGameStarted) {
     EXPECT_FALSE(Cell(2, 8)->CloneArea->shown());
     EXPECT_TRUE(State().GameStarted);
     EXPECT_DOUBLE_EQ(State().GameStartedTime, hexaflip::OleDate::Now());
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player2Turn);
+    EXPECT_EQ(board->Turn(), PlayerTurn::Player2Turn);
 }
 
 TEST_F(BoardPressTest, PressesAreRefusedOffTurnWithClicksOffAndAfterTheGame) {
-    struct Case {
-        const char* name;
-        PlayerTurn turn;
-        bool clicksOff;
-    };
-    const Case cases[] = {{"computer's turn", PlayerTurn::Player2Turn, false},
-                          {"game over", PlayerTurn::GameOver, false},
-                          {"clicks off", PlayerTurn::Player1Turn, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        game->CurrentTurn = c.turn;
-        game->DisableBoardClicks = c.clicksOff;
-        board->Click(2, 6, CellType::Player1);
+    const auto refused = [this](int x, int y) {
+        board->Click(x, y, CellType::Player1);
         EXPECT_EQ(board->SelectedCell(), nullptr);
-        EXPECT_FALSE(Cell(2, 6)->SelectedArea->shown());
+        EXPECT_FALSE(Cell(x, y)->SelectedArea->shown());
+    };
+    {
+        SCOPED_TRACE("clicks off");
+        game->DisableBoardClicks = true;
+        refused(2, 6);
+        game->DisableBoardClicks = false;
+    }
+    {
+        SCOPED_TRACE("computer's turn");
+        board->Click(2, 6, CellType::Player1);
+        board->Click(2, 8, CellType::Player1);
+        ASSERT_EQ(board->Turn(), PlayerTurn::Player2Turn);
+        refused(2, 6);
+    }
+    {
+        SCOPED_TRACE("game over");
+        PlayLevel(MakeGrid(1, 3, {{0, 0, CellType::Player1}, {0, 2, CellType::Player2}}));
+        ASSERT_EQ(board->Turn(), PlayerTurn::GameOver);
+        refused(0, 0);
     }
 }
 
 TEST_F(BoardPressTest, TwoPlayersPressForTheSideWhoseTurnItIs) {
-    game->TwoPlayers = true;
-    game->CurrentTurn = PlayerTurn::Player2Turn;
+    ASSERT_TRUE(board->CreateBoard(hexaflip::GameType::Classic, 1, true));
+    board->Click(2, 6, CellType::Player1);
+    board->Click(2, 8, CellType::Player1);
+    ASSERT_EQ(board->Turn(), PlayerTurn::Player2Turn);
     board->Click(2, 2, CellType::Player1);
     board->Click(2, 4, CellType::Player1);
     EXPECT_EQ(At(2, 4), CellType::Player2);
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
+    EXPECT_EQ(board->Turn(), PlayerTurn::Player1Turn);
     EXPECT_FALSE(State().GameStarted);  // two-player games are never "started"
     RunFrames(240);                     // and nobody moves for the other side
-    EXPECT_EQ(board->NumberOfMoves(), 1);
+    EXPECT_EQ(board->NumberOfMoves(), 2);
 }
 
 TEST_F(BoardPressTest, EditModeCyclesTheCellTypeAndPlaysNoRules) {
-    game->EditMode = true;
+    board->EditMode = true;
     const CellType cycle[] = {CellType::Blocker, CellType::Player1, CellType::Player2,
                               CellType::Empty};
     for (CellType expected : cycle) {
@@ -228,7 +239,7 @@ TEST_F(BoardPressTest, EditModeCyclesTheCellTypeAndPlaysNoRules) {
     EXPECT_EQ(At(1, 2), CellType::Blocker);
     EXPECT_EQ(board->Rules()->Grid().At(1, 2), CellType::Blocker);
     EXPECT_EQ(board->NumberOfMoves(), 0);
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
+    EXPECT_EQ(board->Turn(), PlayerTurn::Player1Turn);
 }
 
 // Captures: exactly the opponent pieces at clone offsets of the destination, clipped at the
@@ -247,8 +258,7 @@ TEST_P(BoardCaptureTest, MoveConvertsExactlyTheOpponentNeighbours) {
     hexaflip::CellGrid grid = MakeGrid(5, 9, {{c.sourceX, c.sourceY, CellType::Player1}});
     for (const Piece& p : c.before)
         grid.Set(p.x, p.y, p.type);
-    PlayLevel(grid);
-    game->TwoPlayers = true;
+    PlayLevelForTwo(grid);
     board->MakeMove(c.sourceX, c.sourceY, c.destX, c.destY, CellType::Player1);
 
     hexaflip::CellGrid expected = grid;
@@ -319,7 +329,7 @@ TEST_F(BoardTest, AMoveThatIsNeitherCloneNorJumpChangesNothingAndKeepsTheTurn) {
     board->MakeMove(0, 0, 0, 0, CellType::Player1);
     EXPECT_EQ(board->CellTypes(), before);
     EXPECT_EQ(board->NumberOfMoves(), 0);
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
+    EXPECT_EQ(board->Turn(), PlayerTurn::Player1Turn);
 }
 
 TEST_F(BoardTest, PlayerCanMakeMoveSeesTheReachBox) {

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "scenes/GameArt.h"
+#include "art/BoardPicture.h"
 
 namespace {
 

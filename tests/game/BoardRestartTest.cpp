@@ -15,7 +15,7 @@ TEST_F(BoardTest, ANewBoardStopsThePendingComputerMoveAndScoreUpdate) {
     PlayLevel(SmallGame());
     board->Click(2, 2, CellType::Player1);
     board->Click(2, 4, CellType::Player1);  // the computer's turn and a count are pending
-    ASSERT_EQ(game->CurrentTurn, PlayerTurn::Player2Turn);
+    ASSERT_EQ(board->Turn(), PlayerTurn::Player2Turn);
     RunFrames(60);
 
     game->StartGame();  // a restart, 1 s into the computer's turn
@@ -25,7 +25,7 @@ TEST_F(BoardTest, ANewBoardStopsThePendingComputerMoveAndScoreUpdate) {
     RunFrames(300);
     EXPECT_EQ(board->CellTypes(), fresh);
     EXPECT_EQ(board->NumberOfMoves(), 0);
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
+    EXPECT_EQ(board->Turn(), PlayerTurn::Player1Turn);
     EXPECT_EQ(Score1(), "1");  // not the stale count of 2
     EXPECT_EQ(Score2(), "1");
 }
@@ -34,13 +34,13 @@ TEST_F(BoardTest, AnUnreadableLevelLeavesTheRunningGameAlone) {
     PlayLevel(SmallGame());
     board->Click(2, 2, CellType::Player1);
     board->Click(2, 4, CellType::Player1);
-    ASSERT_EQ(game->CurrentTurn, PlayerTurn::Player2Turn);
+    ASSERT_EQ(board->Turn(), PlayerTurn::Player2Turn);
     gameManager->Levels[0] = "#Board 5\n";
     game->StartGame();
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player2Turn);  // the human still waits
+    EXPECT_EQ(board->Turn(), PlayerTurn::Player2Turn);  // the human still waits
     RunFrames(180);
     EXPECT_EQ(board->NumberOfMoves(), 2);  // the computer's move still lands
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
+    EXPECT_EQ(board->Turn(), PlayerTurn::Player1Turn);
 }
 
 TEST_F(BoardTest, ANewBoardStopsThePendingWinnerSequence) {
@@ -51,7 +51,7 @@ TEST_F(BoardTest, ANewBoardStopsThePendingWinnerSequence) {
     RunFrames(200);
     EXPECT_TRUE(State().GameStarted);  // no stale ShowWinner cleared it
     EXPECT_EQ(bossAnimPlays, 1);
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
+    EXPECT_EQ(board->Turn(), PlayerTurn::Player1Turn);
 }
 
 TEST_F(BoardTest, ANewBoardStopsAPendingFill) {

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "GameSceneTestFixture.h"
+#include "app/HeadlessPlay.h"
 #include "engine/ui/Label.h"
+#include "kit/LabelText.h"
 #include "kit/Palette.h"
 #include "kit/SlicedImage.h"
 #include "play/BoardManager.h"
@@ -53,6 +55,11 @@ class BoardScreenTest : public gametest::GameSceneTest {
     }
     engine::GameObject* Find(const char* name) { return engine.FindObject(name); }
     float Alpha(const char* name) { return Find(name)->GetComponent<engine::ui::Label>()->color.a; }
+    // The player's first move, pressed on the board: the turn passes to the second side.
+    void PlayFirstMove() {
+        ASSERT_TRUE(hexaflip::PressFirstMove(engine));
+        ASSERT_EQ(Play().CurrentTurn(), PlayerTurn::Player2Turn);
+    }
 };
 
 TEST_F(BoardScreenTest, TheSideToMoveStandsOutAndTheComputerShowsItIsThinking) {
@@ -62,7 +69,7 @@ TEST_F(BoardScreenTest, TheSideToMoveStandsOutAndTheComputerShowsItIsThinking) {
     EXPECT_FALSE(Find("Player1Thinking")->activeSelf());
     EXPECT_FALSE(Find("Player2Thinking")->activeSelf());
 
-    Play().CurrentTurn = PlayerTurn::Player2Turn;
+    PlayFirstMove();
     RunFrames(1);
     EXPECT_GT(Alpha("Player2Name"), Alpha("Player1Name"));
     EXPECT_TRUE(Find("Player2Thinking")->activeSelf());
@@ -77,7 +84,7 @@ TEST_F(BoardScreenTest, TwoPeopleReadWhoseTurnItIsInWords) {
     EXPECT_FALSE(Find("Player2Thinking")->activeSelf());
     EXPECT_EQ(Find("Player1Thinking")->GetComponent<engine::ui::Label>()->text, "Player 1's turn");
 
-    Play().CurrentTurn = PlayerTurn::Player2Turn;
+    PlayFirstMove();
     RunFrames(1);
     EXPECT_GT(Alpha("Player2Name"), Alpha("Player1Name"));
     EXPECT_FALSE(Find("Player1Thinking")->activeSelf());
@@ -111,13 +118,15 @@ TEST_F(BoardScreenTest, AutomaticPlayThinksForThePlayerOnlyAfterTheFirstMove) {
     settings.TestAutoPlay = true;
     OpenScene(settings);
     RunFrames(1);
-    ASSERT_EQ(Play().CurrentTurn, PlayerTurn::Player1Turn);
+    ASSERT_EQ(Play().CurrentTurn(), PlayerTurn::Player1Turn);
     EXPECT_FALSE(Find("Player1Thinking")->activeSelf()) << "the first move is the player's";
 
-    Board().Click(6, 2, hexaflip::CellType::Player1);
-    Board().Click(6, 4, hexaflip::CellType::Player1);
+    PlayFirstMove();
     ASSERT_EQ(Board().NumberOfMoves(), 1);
-    Play().CurrentTurn = PlayerTurn::Player1Turn;  // the computer's turn for the player's side
+    // The computer answers for its side; the next turn, the player's, it plays too.
+    for (int i = 0; i < 600 && Play().CurrentTurn() != PlayerTurn::Player1Turn; ++i)
+        RunFrames(1);
+    ASSERT_EQ(Play().CurrentTurn(), PlayerTurn::Player1Turn);
     RunFrames(1);
     EXPECT_TRUE(Find("Player1Thinking")->activeSelf());
 }
@@ -158,7 +167,7 @@ TEST_F(BoardScreenTest, ABossLevelIsAnnouncedWithItsTitleOnATintedBackdrop) {
     ASSERT_TRUE(Board().IsBossLevel());
     engine::GameObject* intro = Find("BossIntro");
     EXPECT_TRUE(intro->activeSelf());
-    EXPECT_EQ(Play().BossIntroTitle->text, GamePlayManager::LabelText(Play().LevelTitle));
+    EXPECT_EQ(Play().BossIntroTitle->text, hexaflip::kit::LabelText(Play().LevelTitle));
     EXPECT_FALSE(Play().BossIntroTitle->text.empty());
     EXPECT_LT(Play().Backdrop->color.g, 1.0f);
     RunSeconds(3);
@@ -173,11 +182,11 @@ TEST_F(BoardScreenTest, ABossLevelIsAnnouncedWithItsTitleOnATintedBackdrop) {
 
 TEST_F(BoardScreenTest, TheNoMoreMovesMessageSaysWhoIsStuck) {
     Open(hexaflip::Opening::Level);
-    Play().CurrentTurn = PlayerTurn::Player2Turn;  // the computer plays on
+    PlayFirstMove();  // the computer plays on
     Play().ShowNoMoreMoves();
     EXPECT_TRUE(Play().FlashTextObject->activeSelf());
-    EXPECT_EQ(GamePlayManager::LabelText(Play().NoMoreMovesStuck), "You cannot move");
-    EXPECT_EQ(GamePlayManager::LabelText(Play().NoMoreMovesPlaysOn), "The enemy fills the board");
+    EXPECT_EQ(hexaflip::kit::LabelText(Play().NoMoreMovesStuck), "You cannot move");
+    EXPECT_EQ(hexaflip::kit::LabelText(Play().NoMoreMovesPlaysOn), "The enemy fills the board");
 }
 
 }  // namespace

@@ -63,8 +63,7 @@ TEST_F(BoardSoundTest, MusicFollowsTheBossFlagOfTheLevel) {
 }
 
 TEST_F(BoardSoundTest, SelectionCloneAndJumpEachHaveTheirSound) {
-    PlayLevel(MakeGrid(5, 13, {{2, 2, CellType::Player1}, {2, 12, CellType::Player2}}));
-    game->TwoPlayers = true;
+    PlayLevelForTwo(MakeGrid(5, 13, {{2, 2, CellType::Player1}, {2, 12, CellType::Player2}}));
     Effects();
     board->Click(2, 2, CellType::Player1);
     EXPECT_EQ(Effects(), Names{"Select"});
@@ -114,8 +113,7 @@ TEST_F(BoardSoundTest, TheResultIsHeardFromPlayerOnesSide) {
                 }
             }
             gameManager->Levels = {LevelText(grid)};
-            game->TwoPlayers = twoPlayers;
-            board->CreateBoard(hexaflip::GameType::Classic, 1);
+            board->CreateBoard(hexaflip::GameType::Classic, 1, twoPlayers);
             Effects();
             RunFrames(150);
             EXPECT_EQ(Effects(), Names{c.sound});

@@ -206,6 +206,11 @@ class BoardTest : public ::testing::Test {
         gameManager->Levels[level - 1] = LevelText(grid, aiLevel, boss);
         game->LoadLevel(level);
     }
+    // The same grid for two people on one device: nobody moves for the second side.
+    void PlayLevelForTwo(const hexaflip::CellGrid& grid) {
+        PlayLevel(grid);
+        ASSERT_TRUE(board->CreateBoard(hexaflip::GameType::Classic, 1, true));
+    }
 
     void PlayTwoPlayers() { game->StartTwoPlayerGame(); }
 
@@ -224,7 +229,7 @@ class BoardTest : public ::testing::Test {
         return done();
     }
     bool RunToGameOver() {
-        return RunUntil([this] { return game->CurrentTurn == hexaflip::PlayerTurn::GameOver; });
+        return RunUntil([this] { return board->Turn() == hexaflip::PlayerTurn::GameOver; });
     }
     // Frames of 1/60 s for this many seconds of game time at the current time scale.
     void Advance(float seconds) {

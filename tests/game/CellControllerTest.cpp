@@ -27,10 +27,10 @@ class CellTimelineTest : public BoardTest {
     void SetUp() override {
         State().ReducedMotion = !Moving();
         // P1 clones from (2,4) to (2,6) or jumps to (2,8); the P2 piece at (3,7) is next to both.
-        PlayLevel(MakeGrid(
+        // Two players: nobody moves after the move under test.
+        PlayLevelForTwo(MakeGrid(
             5, 11,
             {{2, 4, CellType::Player1}, {3, 7, CellType::Player2}, {0, 0, CellType::Player2}}));
-        game->TwoPlayers = true;  // nobody moves after the move under test
         RunFrames(1);
     }
     virtual bool Moving() const { return false; }

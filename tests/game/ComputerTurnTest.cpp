@@ -27,10 +27,10 @@ TEST_F(BoardTest, SetDifficultyFollowsTheComputerLevelTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.aiLevel);
-        game->DifficultyLevel =
-            c.difficulty == DifficultyLevel::Easy ? DifficultyLevel::Hard : DifficultyLevel::Easy;
+        board->SetDifficulty(c.difficulty == DifficultyLevel::Easy ? 3 : 0);  // the other one
+        ASSERT_NE(board->Difficulty(), c.difficulty);
         EXPECT_EQ(board->SetDifficulty(c.aiLevel), c.minimax);
-        EXPECT_EQ(game->DifficultyLevel, c.difficulty);
+        EXPECT_EQ(board->Difficulty(), c.difficulty);
     }
 }
 
@@ -71,8 +71,8 @@ TEST_P(ComputerMoveTest, MoveIsTheChosenPlayersMoveForTheSeed) {
     EXPECT_EQ(At(expected.DestinationX, expected.DestinationY), CellType::Player2);
     EXPECT_EQ(At(expected.SourceX, expected.SourceY),
               expected.IsJump ? CellType::Empty : CellType::Player2);
-    EXPECT_EQ(game->DifficultyLevel, opponent.difficulty);
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
+    EXPECT_EQ(board->Difficulty(), opponent.difficulty);
+    EXPECT_EQ(board->Turn(), PlayerTurn::Player1Turn);
 }
 
 INSTANTIATE_TEST_SUITE_P(ComputerLevels, ComputerMoveTest, ::testing::Values(0, 1, 2, 3, 4, 10));
@@ -99,7 +99,7 @@ TEST_F(BoardTest, NormalComputerTurnLightsItsMoveAtOneAndAHalfAndMakesItAtThree)
     board->Click(2, 2, CellType::Player1);
     board->Click(2, 4, CellType::Player1);
     const hexaflip::CellGrid afterHuman = board->CellTypes();
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player2Turn);
+    EXPECT_EQ(board->Turn(), PlayerTurn::Player2Turn);
 
     RunFrames(89);
     EXPECT_EQ(board->SelectedCell(), nullptr);
@@ -189,10 +189,9 @@ TEST_F(LastMoveTest, TheComputersMoveStaysLitUntilThePlayerMoves) {
 }
 
 TEST_F(LastMoveTest, TwoPlayersSeeTheOthersLastMove) {
-    PlayLevel(OpenGrid());
-    game->TwoPlayers = true;
+    PlayLevelForTwo(OpenGrid());
     const hexaflip::CellPosition first = PressAClone(CellType::Player1);
-    ASSERT_EQ(game->CurrentTurn, PlayerTurn::Player2Turn);
+    ASSERT_EQ(board->Turn(), PlayerTurn::Player2Turn);
     EXPECT_TRUE(Cell(first.X, first.Y)->Player1LastMove->shown());
     const hexaflip::CellPosition second = PressAClone(CellType::Player2);
     EXPECT_TRUE(Cell(second.X, second.Y)->Player2LastMove->shown());

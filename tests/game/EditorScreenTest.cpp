@@ -52,7 +52,9 @@ class EditorTest : public gametest::GameSceneTest {
         RunFrames(1);
     }
 
-    static EditorScreen& Editor() { return *EditorScreen::instance; }
+    static EditorScreen& Editor() {
+        return *dynamic_cast<EditorScreen*>(hexaflip::BoardHost::Current());
+    }
 
     void Press(const std::string& name) {
         const auto button = engine::ui::FindPressableButton(name);
@@ -94,10 +96,10 @@ class EditorTest : public gametest::GameSceneTest {
 
 TEST_F(EditorTest, ADevelopmentBuildOpensTheEditorAsTheBoardsHost) {
     OpenEditor();
-    ASSERT_NE(EditorScreen::instance, nullptr);
+    ASSERT_NE(dynamic_cast<EditorScreen*>(hexaflip::BoardHost::Current()), nullptr);
     EXPECT_EQ(hexaflip::GamePlayManager::instance, nullptr);
-    EXPECT_EQ(hexaflip::BoardHost::Current(), EditorScreen::instance);
-    EXPECT_TRUE(Editor().EditMode);
+    EXPECT_EQ(hexaflip::BoardHost::Current(), &Editor());
+    EXPECT_TRUE(Board().EditMode);
     EXPECT_EQ(Board().BoardSizeX(), 9);
     EXPECT_EQ(Board().BoardSizeY(), 17);
     EXPECT_EQ(Shown(Editor().EditModeLevelNumber), "1");
@@ -112,9 +114,9 @@ class ReleaseEditorTest : public EditorTest {
 
 TEST_F(ReleaseEditorTest, AReleaseBuildOffersNoEditor) {
     OpenEditor();
-    EXPECT_EQ(EditorScreen::instance, nullptr);
+    EXPECT_EQ(dynamic_cast<EditorScreen*>(hexaflip::BoardHost::Current()), nullptr);
     ASSERT_NE(hexaflip::GamePlayManager::instance, nullptr);
-    EXPECT_TRUE(Play().EditMode);
+    EXPECT_TRUE(Board().EditMode);
 }
 
 TEST_F(ReleaseEditorTest, InAReleaseBuildTheSaveWritesNothing) {
@@ -122,7 +124,7 @@ TEST_F(ReleaseEditorTest, InAReleaseBuildTheSaveWritesNothing) {
     settings.ExportFolder = (exportFolder / "Boards").string();
     hexaflip::BuildEditorScene(settings);
     RunFrames(2);
-    ASSERT_NE(EditorScreen::instance, nullptr);
+    ASSERT_NE(dynamic_cast<EditorScreen*>(hexaflip::BoardHost::Current()), nullptr);
     Editor().SaveBoard();
     EXPECT_FALSE(fs::exists(exportFolder / "Boards"));
 }
@@ -365,12 +367,12 @@ TEST_F(EditorTest, ATrialGameRecordsNothingAndEditingGoesBackToTheBoard) {
     const hexaflip::CellGrid edited = Board().CellTypes();
     Press("Play");
     EXPECT_TRUE(Editor().Trying());
-    EXPECT_FALSE(Editor().EditMode);
-    EXPECT_EQ(Editor().CurrentTurn, hexaflip::PlayerTurn::Player1Turn);
+    EXPECT_FALSE(Board().EditMode);
+    EXPECT_EQ(Board().Turn(), hexaflip::PlayerTurn::Player1Turn);
     EXPECT_EQ(Shown(Editor().PlayLabel), "Edit");
 
     // The computer plays both sides after the first move, to the end.
-    Editor().TestAutoPlay = true;
+    Board().TestAutoPlay = true;
     const hexaflip::GameRules* rules = Board().Rules();
     ASSERT_NE(rules, nullptr);
     const auto moves = rules->LegalMoves(CellType::Player1);
@@ -392,7 +394,7 @@ TEST_F(EditorTest, ATrialGameRecordsNothingAndEditingGoesBackToTheBoard) {
 
     Press("Play");
     EXPECT_FALSE(Editor().Trying());
-    EXPECT_TRUE(Editor().EditMode);
+    EXPECT_TRUE(Board().EditMode);
     EXPECT_EQ(Board().CellTypes(), edited);
 }
 

@@ -1,15 +1,18 @@
-// The game-over dialog: its texts for every result in both modes, the unlock of the next level
-// and the next control, and the miniature of the final board.
+// The game-over dialog: its texts for every result in both modes, the counts of the result on
+// the side they belong to, the next control after the record has settled the game, and the
+// miniature of the final board.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "GameSceneTestFixture.h"
+#include "app/HeadlessPlay.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/LabelText.h"
 #include "play/CellController.h"
 #include "screens/GameOverDialog.h"
 
@@ -28,7 +31,18 @@ class GameOverDialogTest : public gametest::GameSceneTest {
     }
     GameOverDialog& Dialog() { return *Play().DialogGameOver->GetComponent<GameOverDialog>(); }
     static std::string Text(const engine::ui::Label* label) {
-        return hexaflip::GamePlayManager::LabelText(label);
+        return hexaflip::kit::LabelText(label);
+    }
+    static hexaflip::GameResult ResultOf(WinType winner, int player1, int player2) {
+        hexaflip::GameResult result;
+        result.Winner = winner;
+        result.Counts = {player1 + player2, player1, player2};
+        return result;
+    }
+    static float CentreX(const engine::ui::Label* label) {
+        engine::ui::Rect rect;
+        EXPECT_TRUE(label->gameObject->GetComponent<engine::ui::RectTransform>()->CanvasRect(rect));
+        return (rect.min.x + rect.max.x) / 2;
     }
 };
 
@@ -44,7 +58,7 @@ class GameOverTextTest : public GameOverDialogTest, public ::testing::WithParamI
 TEST_P(GameOverTextTest, TitleAndResultFollowTheWinnerAndTheMode) {
     const Result& c = GetParam();
     OpenLevel(1, c.twoPlayers);
-    Play().ShowWinner(c.winner);
+    EndGame(c.winner);
     EXPECT_TRUE(Play().DialogGameOver->activeSelf());
     EXPECT_EQ(Text(Dialog().Title), c.title);
     EXPECT_EQ(Text(Dialog().ResultText), c.result);
@@ -65,13 +79,36 @@ TEST(GameOverDrawText, TheDrawTextCarriesAnAcuteAccentNotAnApostrophe) {
     EXPECT_EQ(text.substr(2, 2), "\xC2\xB4") << "U+00B4 in UTF-8";
 }
 
-TEST_F(GameOverDialogTest, TheCountsAreTheScreenLabelsAndTheBestScoreIsTheSavedOne) {
+TEST_F(GameOverDialogTest, TheCountsAreTheResultsOwnAndTheBestScoreIsTheSavedOne) {
     OpenLevel(1);
     Record().SaveScore(1, 40);
-    Dialog().Init(WinType::Player2, "31", "42");
+    Play().Player1Score->text = "7";  // the screen's labels are not read back
+    Dialog().Init(ResultOf(WinType::Player2, 31, 42), false);
     EXPECT_EQ(Text(Dialog().Player1Score), "31");
     EXPECT_EQ(Text(Dialog().Player2Score), "42");
     EXPECT_EQ(Text(Dialog().LevelScore), "Best score: 40");
+}
+
+// Each side's count stands under its own name, on its own side, on the screen and in the
+// dialog: two labels swapped in a layout show the other side's count.
+TEST_F(GameOverDialogTest, EachCountStandsOnTheSideOfItsPlayer) {
+    OpenLevel(1);
+    ASSERT_TRUE(hexaflip::PressFirstMove(engine));
+    RunSeconds(hexaflip::BoardManager::SCORE_PAUSE_SECONDS + 0.5f);
+    const hexaflip::PieceCounts counts = Board().Rules()->Counts();
+    ASSERT_NE(counts.Player1, counts.Player2) << "the test needs two different counts";
+    EXPECT_EQ(Text(Play().Player1Score), std::to_string(counts.Player1));
+    EXPECT_EQ(Text(Play().Player2Score), std::to_string(counts.Player2));
+    EXPECT_LT(CentreX(Play().Player1Score), CentreX(Play().Player2Score));
+    EXPECT_LT(CentreX(Play().Player1Name), CentreX(Play().Player2Name));
+
+    EndGame(counts.Player1 > counts.Player2 ? WinType::Player1 : WinType::Player2);
+    RunFrames(1);
+    EXPECT_EQ(Text(Dialog().Player1Score), std::to_string(counts.Player1));
+    EXPECT_EQ(Text(Dialog().Player2Score), std::to_string(counts.Player2));
+    EXPECT_EQ(Text(Dialog().Player1Caption), "You");
+    EXPECT_LT(CentreX(Dialog().Player1Score), CentreX(Dialog().Player2Score));
+    EXPECT_LT(CentreX(Dialog().Player1Caption), CentreX(Dialog().Player2Caption));
 }
 
 struct Unlock {
@@ -94,7 +131,7 @@ TEST_P(GameOverUnlockTest, AWinOfPlayerOneUnlocksTheNextLevelWithinTheCampaign) 
     Record().CurrentLevel = c.currentLevel;
     OpenLevel(c.currentLevel, c.twoPlayers);
     Record().CurrentLevel = c.currentLevel;
-    Dialog().Init(c.winner, "1", "2");
+    EndGame(c.winner);
     EXPECT_EQ(Record().UnlockedLevels, c.unlockedAfter);
     EXPECT_EQ(Dialog().NextButton->activeSelf(), c.nextShown);
     EXPECT_EQ(!Text(Dialog().LevelScore).empty(), c.bestScoreShown);
@@ -125,7 +162,7 @@ class GameOverControlsTest : public GameOverDialogTest,
 
 TEST_P(GameOverControlsTest, TheCaptionsAreOneSizeAndNoGapOpensAboveThem) {
     OpenLevel(1);
-    Dialog().Init(GetParam(), "1", "2");
+    EndGame(GetParam());
     RunFrames(1);
     std::vector<engine::GameObject*> shown = {Dialog().ExitButton, Dialog().RestartButton};
     if (Dialog().NextButton->activeSelf())
@@ -191,7 +228,7 @@ TEST_F(GameOverDialogTest, TheMiniatureHasOneTileACellColumnByColumnInTheCellsCo
     OpenLevel(1);  // 9 x 17
     const hexaflip::CellControllerGrid& board = Board().GetBoard();
     ASSERT_EQ(board.SizeX(), 9);
-    Dialog().Init(WinType::Player1, "1", "2");
+    Dialog().Init(ResultOf(WinType::Player1, 2, 1), false);
     auto* grid = Dialog().MiniBoard->gameObject->GetComponent<engine::ui::GridLayout>();
     EXPECT_EQ(grid->columnCount, 9);
     EXPECT_EQ(grid->cellSize, (engine::Vector2{14.5f, 14.5f}));
@@ -219,14 +256,14 @@ TEST_F(GameOverDialogTest, TheMiniatureHasOneTileACellColumnByColumnInTheCellsCo
 
 TEST_F(GameOverDialogTest, ASecondInitLeavesOnlyItsOwnTiles) {
     OpenLevel(1);
-    Dialog().Init(WinType::Draw, "1", "1");
-    Dialog().Init(WinType::Draw, "1", "1");
+    Dialog().Init(ResultOf(WinType::Draw, 1, 1), false);
+    Dialog().Init(ResultOf(WinType::Draw, 1, 1), false);
     EXPECT_EQ(Dialog().MiniBoard->children().size(), 9u * 17u);
 }
 
 TEST_F(GameOverDialogTest, TheMiniatureFitsItsRoomInTheDialog) {
     OpenLevel(1);
-    Dialog().Init(WinType::Player1, "1", "2");
+    Dialog().Init(ResultOf(WinType::Player1, 2, 1), false);
     RunFrames(1);
     engine::ui::Rect mini;
     ASSERT_TRUE(

@@ -76,8 +76,8 @@ TEST_F(GamePlayManagerTest, StartGameSetsTheLabelsAndBuildsTheCurrentLevel) {
     EXPECT_TRUE(game->LevelScoreAndHearts->activeSelf());
     EXPECT_FALSE(game->StartPanel->activeSelf());
     EXPECT_FALSE(game->DisableBoardClicks);
-    EXPECT_FALSE(game->TwoPlayers);
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
+    EXPECT_FALSE(game->TwoPlayers());
+    EXPECT_EQ(board->Turn(), PlayerTurn::Player1Turn);
     EXPECT_EQ(board->BoardSizeX(), 5);
     EXPECT_EQ(At(2, 4), CellType::Player1);
 }
@@ -98,45 +98,49 @@ TEST_F(GamePlayManagerTest, StartGameWithoutHeartsShowsTheOutOfLivesDialogOverTh
 
 TEST_F(GamePlayManagerTest, TwoPlayerGamesUseAGeneratedBoardUntilTheSceneReloads) {
     game->StartTwoPlayerGame();
-    EXPECT_TRUE(game->TwoPlayers);
+    EXPECT_TRUE(game->TwoPlayers());
     EXPECT_EQ(game->Player1Name->text, "Player 1");
     EXPECT_EQ(game->Player2Name->text, "Player 2");
     EXPECT_FALSE(game->LevelScoreAndHearts->activeSelf());
-    EXPECT_EQ(game->CurrentTurn, PlayerTurn::Player1Turn);
+    EXPECT_EQ(board->Turn(), PlayerTurn::Player1Turn);
     EXPECT_GE(board->BoardSizeX(), 9);
 
     // A restart starts another two-player game, even with a campaign level at hand.
     gameManager->Levels = {LevelText(MakeGrid(3, 5, {{0, 0, CellType::Player1}}))};
     game->StartGame();
-    EXPECT_TRUE(game->TwoPlayers);
+    EXPECT_TRUE(game->TwoPlayers());
     EXPECT_EQ(game->Player1Name->text, "Player 1");
     EXPECT_GE(board->BoardSizeX(), 9);
 }
 
-TEST_F(GamePlayManagerTest, ShowWinnerTakesAHeartOnlyForALossFromLevelTwoAlone) {
+// The record has settled the game when the winner shows (GameState::RecordResult): showing it
+// changes nothing there, whatever the result and the mode, and shows the total score.
+TEST_F(GamePlayManagerTest, ShowWinnerShowsTheTotalAndLeavesTheRecordAsSettled) {
     struct Case {
         WinType winner;
         int level;
         bool twoPlayers;
-        int heartsLeft;
     };
     const Case cases[] = {
-        {WinType::Player2, 2, false, 2}, {WinType::Player2, 1, false, 3},
-        {WinType::Player2, 5, true, 3},  {WinType::Player1, 5, false, 3},
-        {WinType::Draw, 5, false, 3},
+        {WinType::Player2, 2, false}, {WinType::Player2, 1, false}, {WinType::Player2, 5, true},
+        {WinType::Player1, 5, false}, {WinType::Draw, 5, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.winner)) + " level " +
                      std::to_string(c.level));
         State().Hearts = 3;
         State().CurrentLevel = c.level;
+        State().UnlockedLevels = c.level;
         State().GameStarted = true;
         State().LevelScore[0] = 77;
-        game->TwoPlayers = c.twoPlayers;
+        board->CreateBoard(hexaflip::GameType::Random, 0, c.twoPlayers);
         game->ScoreNumber->text = "";
-        game->ShowWinner(c.winner);
-        EXPECT_EQ(State().Hearts, c.heartsLeft);
-        EXPECT_FALSE(State().GameStarted);
+        hexaflip::GameResult result;
+        result.Winner = c.winner;
+        game->ShowWinner(result);
+        EXPECT_EQ(State().Hearts, 3);
+        EXPECT_EQ(State().UnlockedLevels, c.level);
+        EXPECT_TRUE(State().GameStarted);
         EXPECT_EQ(game->ScoreNumber->text, "77");
     }
 }

@@ -25,7 +25,7 @@ TEST_P(GameSceneHeadlessPlayTest, TheResultAtTheGameOverMomentIsTheFinalBoards) 
     const hexaflip::PlayOutcome outcome = hexaflip::RunUntilGameOver(engine, FRAME, 200'000);
     ASSERT_TRUE(outcome.report) << outcome.failure;
     const hexaflip::GameOverReport& report = *outcome.report;
-    EXPECT_EQ(Play().CurrentTurn, hexaflip::PlayerTurn::GameOver);
+    EXPECT_EQ(Play().CurrentTurn(), hexaflip::PlayerTurn::GameOver);
 
     // By the game-over moment the score labels hold the final counts of the board.
     const hexaflip::CellGrid cells = Board().CellTypes();
@@ -80,7 +80,7 @@ class SmallBoardTest : public GameSceneTest {
         settings.Level = 1;
         OpenScene(settings);
         ASSERT_EQ(Board().GetBoard().SizeX(), 5);
-        ASSERT_EQ(Play().CurrentTurn, hexaflip::PlayerTurn::Player1Turn);
+        ASSERT_EQ(Play().CurrentTurn(), hexaflip::PlayerTurn::Player1Turn);
     }
 };
 

@@ -139,8 +139,8 @@ TEST_P(GameSceneOpeningTest, TheSceneOpensTheRequestedGame) {
         EXPECT_TRUE(cells.SizeX() == 9 || cells.SizeX() == 11) << cells.SizeX();
         EXPECT_TRUE(cells.SizeY() == 17 || cells.SizeY() == 19) << cells.SizeY();
     }
-    EXPECT_EQ(play.TwoPlayers, c.settings.Opening == Opening::TwoPlayers);
-    EXPECT_EQ(play.CurrentTurn, hexaflip::PlayerTurn::Player1Turn);
+    EXPECT_EQ(play.TwoPlayers(), c.settings.Opening == Opening::TwoPlayers);
+    EXPECT_EQ(play.CurrentTurn(), hexaflip::PlayerTurn::Player1Turn);
     EXPECT_FALSE(play.DisableBoardClicks);
     EXPECT_FALSE(play.StartPanel->activeSelf());
     EXPECT_EQ(Text(play.Player1Name), c.player1Name);
@@ -243,7 +243,7 @@ TEST_F(GameSceneTest, APressOnAPieceSelectsItAndAPressOnAMarkedCellMovesIt) {
     ASSERT_TRUE(hexaflip::PressFirstMove(engine));
     EXPECT_EQ(Board().NumberOfMoves(), 1);
     EXPECT_EQ(Board().HumanNumberOfMoves(), 1);
-    EXPECT_EQ(Play().CurrentTurn, hexaflip::PlayerTurn::Player2Turn);
+    EXPECT_EQ(Play().CurrentTurn(), hexaflip::PlayerTurn::Player2Turn);
 }
 
 TEST_F(GameSceneTest, TheNoMoreMovesMessageFlashesEachTimeItIsShown) {
@@ -280,7 +280,7 @@ TEST_F(GameSceneTest, EditModeShowsTheExportLevelNumber) {
     GameSceneSettings settings = OpenLevel(2);
     settings.EditMode = true;
     OpenScene(settings);
-    EXPECT_TRUE(Play().EditMode);
+    EXPECT_TRUE(Board().EditMode);
     EXPECT_TRUE(Play().EditModeLevelNumber->gameObject->activeInHierarchy());
     EXPECT_EQ(Text(Play().EditModeLevelNumber), "2");
 }

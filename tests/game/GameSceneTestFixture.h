@@ -53,6 +53,19 @@ class GameSceneTest : public ::testing::Test {
     void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / FRAME + 0.5f)); }
 
     static hexaflip::GamePlayManager& Play() { return *hexaflip::GamePlayManager::instance; }
+
+    // The end of the game in play, as the board brings it about: settled in the record, then
+    // shown. The counts are the board's own.
+    static hexaflip::GameResult EndGame(hexaflip::WinType winner) {
+        const hexaflip::GameRules* rules = hexaflip::BoardManager::instance->Rules();
+        hexaflip::GameResult result;
+        result.Winner = winner;
+        if (rules)
+            result.Counts = rules->Counts();
+        hexaflip::GameManager::RecordResult(result, rules ? rules->Setup() : hexaflip::GameSetup{});
+        Play().ShowWinner(result);
+        return result;
+    }
     static hexaflip::BoardManager& Board() { return *hexaflip::BoardManager::instance; }
 
   private:

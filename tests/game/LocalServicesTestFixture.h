@@ -54,13 +54,12 @@ class LocalServicesTest : public GameSceneTest {
     void OpenGame(int hearts) {
         OpenScene({});
         Play().ShowStartPanel();
-        Play().CurrentTurn = hexaflip::PlayerTurn::GameOver;
         Record().Hearts = hearts;
         Record().TimeToRefill = hexaflip::OleDate::AddMinutes(hexaflip::OleDate::Now(), 60);
     }
 
     static bool GameRunning() {
-        return Play().CurrentTurn == hexaflip::PlayerTurn::Player1Turn &&
+        return Play().CurrentTurn() == hexaflip::PlayerTurn::Player1Turn &&
                !Play().DisableBoardClicks && !Play().DialogOutOfLives->activeSelf();
     }
 

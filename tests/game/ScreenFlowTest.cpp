@@ -11,6 +11,7 @@
 #include "app/HeadlessPlay.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiLayout.h"
+#include "kit/LabelText.h"
 #include "progress/OleDate.h"
 #include "screens/GameOverDialog.h"
 
@@ -56,7 +57,7 @@ const char* NameOf(Screen s) {
 }
 
 std::string Text(const engine::ui::Label* label) {
-    return GamePlayManager::LabelText(label);
+    return hexaflip::kit::LabelText(label);
 }
 
 // Steps that are not buttons.
@@ -111,8 +112,7 @@ class ScreenFlowTest : public GameSceneTest {
             if (!hexaflip::PressFirstMove(engine))
                 return false;
         } else if (step == WIN || step == LOSS) {
-            Play().ShowWinner(step == WIN ? hexaflip::WinType::Player1
-                                          : hexaflip::WinType::Player2);
+            EndGame(step == WIN ? hexaflip::WinType::Player1 : hexaflip::WinType::Player2);
         } else {
             engine::ui::Button* button = VisibleButton(step);
             if (button == nullptr || !engine.Press(button->gameObject))
@@ -322,7 +322,7 @@ TEST_P(HeartOnLossTest, OnlyALossFromLevelTwoOnCostsAHeart) {
     Record().CurrentLevel = c.level;
     OpenScene(hexaflip::GameSceneSettings{});
     Steps({"Play", MOVE});
-    Play().ShowWinner(c.winner);
+    EndGame(c.winner);
     EXPECT_EQ(Record().Hearts, c.heartsAfter);
     EXPECT_FALSE(Record().GameStarted);
 }
@@ -360,20 +360,20 @@ TEST_F(ScreenFlowTest, TwoPlayersRestartingAGameUnderWayAreAskedFirst) {
     Steps({"Pause", "Restart", "ConfirmNewBoard"});
     EXPECT_EQ(NameOf(Current()), std::string(NameOf(Screen::Playing)));
     EXPECT_EQ(Board().NumberOfMoves(), 0);
-    EXPECT_TRUE(Play().TwoPlayers);
+    EXPECT_TRUE(Play().TwoPlayers());
     EXPECT_EQ(Record().Hearts, 2);
 }
 
 TEST_F(ScreenFlowTest, TwoPlayersStickUntilTheMainMenu) {
     OpenScene(hexaflip::GameSceneSettings{});
     Steps({"TwoPlayers", MOVE, "Pause", "Restart", "ConfirmNewBoard"});
-    EXPECT_TRUE(Play().TwoPlayers);
+    EXPECT_TRUE(Play().TwoPlayers());
     EXPECT_EQ(Text(Play().Player1Name), "Player 1");
     EXPECT_FALSE(Play().LevelScoreAndHearts->activeSelf());
     Steps({MOVE, LOSS, "RestartButton"});
-    EXPECT_TRUE(Play().TwoPlayers) << "a restart from the game over is another two-player game";
+    EXPECT_TRUE(Play().TwoPlayers()) << "a restart from the game over is another two-player game";
     Steps({MOVE, WIN, "ExitButton", "Play"});
-    EXPECT_FALSE(Play().TwoPlayers);
+    EXPECT_FALSE(Play().TwoPlayers());
     EXPECT_EQ(Text(Play().Player1Name), "You");
 }
 

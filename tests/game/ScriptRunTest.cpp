@@ -190,14 +190,14 @@ TEST_F(ScriptPlayTest, PlaysLevelOneFromTheStartScreenToTheGameOverDialog) {
     for (int turn = 0; !Play().DialogGameOver->activeSelf(); ++turn) {
         ASSERT_LT(turn, 400) << "the game does not end";
         std::string move;
-        if (Play().CurrentTurn == hexaflip::PlayerTurn::Player1Turn && !Play().DisableBoardClicks)
+        if (Play().CurrentTurn() == hexaflip::PlayerTurn::Player1Turn && !Play().DisableBoardClicks)
             move = NextMove();
         // The computer's answer takes three seconds; with no move of ours the fill runs on.
         ASSERT_EQ(Run(move + "wait 3.5\n"), hexaflip::SCRIPT_OK) << err.str();
         moves += move.empty() ? 0 : 1;
     }
     EXPECT_GT(moves, 3);
-    EXPECT_EQ(Play().CurrentTurn, hexaflip::PlayerTurn::GameOver);
+    EXPECT_EQ(Play().CurrentTurn(), hexaflip::PlayerTurn::GameOver);
     // The dialog's controls are there to be pressed, and the menu control leads back.
     EXPECT_TRUE(engine::ui::FindPressableButton("RestartButton"));
     ASSERT_EQ(Run("press ExitButton\nwait 0.5\n"), hexaflip::SCRIPT_OK) << err.str();

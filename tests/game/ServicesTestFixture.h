@@ -24,12 +24,11 @@ class ServicesTest : public GameSceneTest {
         // No heart of the refill timer comes in while a test runs.
         Record().TimeToRefill = hexaflip::OleDate::AddMinutes(hexaflip::OleDate::Now(), 60);
         Play().ShowStartPanel();
-        Play().CurrentTurn = hexaflip::PlayerTurn::GameOver;
     }
 
     // A single-player game is running: the board takes presses on the human's turn.
     static bool GameRunning() {
-        return Play().CurrentTurn == hexaflip::PlayerTurn::Player1Turn &&
+        return Play().CurrentTurn() == hexaflip::PlayerTurn::Player1Turn &&
                !Play().DisableBoardClicks && !Play().DialogOutOfLives->activeSelf();
     }
 };

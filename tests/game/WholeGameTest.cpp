@@ -44,7 +44,7 @@ TEST_P(WholeGameTest, GameEndsWithCountsThatMatchTheBoardAndTheResult) {
     const int level = 2;  // a loss costs a heart from here on
     State().UnlockedLevels = level;
     State().Hearts = 3;
-    game->TestAutoPlay = true;
+    board->TestAutoPlay = true;
     PlayLevel(c.grid, -1, false, level);
     ASSERT_TRUE(MakeFirstHumanMove());
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 10.0f);

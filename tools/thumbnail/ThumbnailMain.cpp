@@ -6,9 +6,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "art/BoardPicture.h"
 #include "engine/platform/sdl/PngFile.h"
 #include "levels/LevelText.h"
-#include "scenes/GameArt.h"
 
 namespace {
 

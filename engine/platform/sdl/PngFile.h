@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/platform/Backend.h"
+#include "engine/Pixels.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 // A picture of the program's own (engine::Image) as a window's icon.
 
-#include "engine/platform/Backend.h"
+#include "engine/Pixels.h"
 
 struct SDL_Window;
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/Backend.h"
+#include "engine/Pixels.h"
 #include "engine/platform/software/PixelRect.h"
 
 namespace engine {

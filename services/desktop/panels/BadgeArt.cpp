@@ -3,31 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/Paint.h"
+
 namespace hexaflip {
 namespace {
 
-// Signed distance to a pointy-topped regular hexagon of circumradius r (negative inside).
-float HexagonDistance(float x, float y, float r) {
-    const float ax = std::abs(x);
-    const float ay = std::abs(y);
-    const float apothem = r * 0.8660254f;
-    // The flat sides are vertical for a pointy top: |x| <= apothem, and the slanted ones.
-    const float slanted = ax * 0.5f + ay * 0.8660254f;
-    return std::max(ax - apothem, slanted - apothem);
-}
-
-float Coverage(float distance) {
-    return std::clamp(0.5f - distance, 0.0f, 1.0f);
-}
-
-engine::Color Mix(engine::Color a, engine::Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
-
-uint8_t Byte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-}
+using paint::Coverage;
+using paint::Mix;
+using paint::ToByte;
 
 }  // namespace
 
@@ -44,7 +27,7 @@ engine::Image BadgeImage(engine::Color colour, bool unlocked, int size) {
         for (int px = 0; px < size; ++px) {
             const float x = px + 0.5f - centre;
             const float y = py + 0.5f - centre;
-            const float d = HexagonDistance(x, y, outer);
+            const float d = paint::SdPointyHexagon({x, y}, outer);
             const float alpha = Coverage(d);
             if (alpha <= 0)
                 continue;
@@ -54,10 +37,10 @@ engine::Image BadgeImage(engine::Color colour, bool unlocked, int size) {
             const float inRim = Coverage(-(d + rim));
             c = Mix(rimColour, c, inRim);
             uint8_t* p = &image.rgba[(static_cast<size_t>(py) * size + px) * 4];
-            p[0] = Byte(c.r);
-            p[1] = Byte(c.g);
-            p[2] = Byte(c.b);
-            p[3] = Byte(alpha);
+            p[0] = ToByte(c.r);
+            p[1] = ToByte(c.g);
+            p[2] = ToByte(c.b);
+            p[3] = ToByte(alpha);
         }
     }
     return image;

@@ -3,7 +3,7 @@
 // The badges of the local game service's achievements, drawn by code: a pointy hexagonal medal
 // with a rim, in the colour of the achievement's kind; a locked one is a dark, flat plate.
 
-#include "engine/platform/Backend.h"
+#include "engine/Pixels.h"
 #include "platform/desktop/AchievementCatalogue.h"
 
 namespace hexaflip {
