@@ -51,6 +51,7 @@ class LevelController : public engine::Component {
     // Says why a locked level does not start; it goes again after NOTICE_SECONDS.
     engine::ui::Label* Notice = nullptr;
     static constexpr float NOTICE_SECONDS = 2.5f;
+    engine::ui::Label* TotalStars = nullptr;  // "★ 12": the best stars of every level
     std::array<std::vector<LevelItem*>, 3> PoolListController;
 
     void Awake() override;

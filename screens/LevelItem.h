@@ -26,6 +26,7 @@ class LevelItem : public engine::Component {
     engine::ui::Label* LevelScore = nullptr;
     engine::ui::Label* LevelTitle = nullptr;
     engine::GameObject* LockIcon = nullptr;
+    engine::ui::Label* LevelStars = nullptr;  // the level's best stars
     // The room the thumbnail is fitted into, keeping the picture's proportions.
     engine::Vector2 ThumbnailRoom{140, 100};
 
@@ -47,6 +48,10 @@ class LevelItem : public engine::Component {
     static constexpr const char* LOCKED_TEXT = "Locked";
     // The opacity of a locked level's picture.
     static constexpr float LOCKED_PICTURE_ALPHA = 0.3f;
+    // "★★☆": `stars` of the three lit; "" for none, so an unwon level shows no row.
+    static std::string StarsText(int stars);
+    // The hint of campaign level `level`, or "" when it has none.
+    static std::string HintOf(int level);
 
   private:
     std::optional<MapData> currentData;

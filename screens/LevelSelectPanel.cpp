@@ -135,16 +135,18 @@ GameObject* MakeLevelButton(const kit::Kit& kit) {
                                   kit::TEXT_WHITE);
     item->LevelTitle = kit::Text("LevelTitle", face, kit::TOP_CENTER, {0, -38}, {156, 22}, "", 19,
                                  kit::TITLE_GOLD);
-    item->ThumbnailRoom = {150, 88};
-    item->Thumbnail = kit::Picture("Thumbnail", face, kit::TOP_CENTER, {0, -62},
+    item->ThumbnailRoom = {140, 76};
+    item->Thumbnail = kit::Picture("Thumbnail", face, kit::TOP_CENTER, {0, -63},
                                    item->ThumbnailRoom, engine::Sprite());
     item->LevelScore = kit::Text("LevelScore", face, kit::BOTTOM_CENTER, {0, 5}, {156, 24}, "", 20,
                                  kit::TEXT_SOFT);
     item->LevelScore->bestFit = true;
-    item->LockIcon = kit::Picture("Lock", face, kit::TOP_CENTER, {0, -76}, {60, 60},
+    item->LockIcon = kit::Picture("Lock", face, kit::TOP_CENTER, {0, -71}, {60, 60},
                                   kit.Icon(kit::Icon::Lock), kit::TEXT_WHITE)
                          ->gameObject;
     item->LockIcon->SetActive(false);
+    item->LevelStars = kit::Text("LevelStars", face, kit::BOTTOM_CENTER, {0, 28}, {156, 20}, "", 19,
+                                 kit::TITLE_GOLD);
     return root;
 }
 
@@ -216,6 +218,8 @@ ui::RectTransform* BuildLevelSelect(const kit::Kit& kit, Transform* canvas) {
                              "ArrowRight", kit::Icon::ArrowRight, kit::Style::Main,
                              [controller] { controller->OnClickLeft(); })
             ->gameObject;
+    controller->TotalStars = kit::Text("TotalStars", column, kit::TOP_RIGHT, {-50, -95}, {240, 80},
+                                       "", kit::HEADING_SIZE, kit::TITLE_GOLD);
     controller->PageNumber =
         kit::Text("PageNumber", column, kit::BOTTOM_CENTER, {0, PAGE_NUMBER_LIFT}, {400, 80}, "",
                   kit::HEADING_SIZE, kit::TEXT_SOFT);
