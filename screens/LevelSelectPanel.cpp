@@ -155,13 +155,16 @@ GameObject* MakeLevelButton(const kit::Kit& kit) {
                                   kit::TEXT_WHITE);
     item->LevelTitle = kit::Text("LevelTitle", face, kit::TOP_CENTER, {0, -38}, {156, 26}, "", 22,
                                  kit::TITLE_GOLD);
-    item->LevelTitle->bestFit = true;
     item->ThumbnailRoom = {140, 138};
     item->Thumbnail = kit::Picture("Thumbnail", face, kit::TOP_CENTER, {0, -67},
                                    item->ThumbnailRoom, engine::Sprite());
     item->LevelScore = kit::Text("LevelScore", face, kit::BOTTOM_CENTER, {0, 5}, {156, 24}, "", 20,
                                  kit::TEXT_SOFT);
     item->LevelScore->bestFit = true;
+    item->LockIcon = kit::Picture("Lock", face, kit::TOP_CENTER, {0, -106}, {60, 60},
+                                  kit.Icon(kit::Icon::Lock), kit::TEXT_WHITE)
+                         ->gameObject;
+    item->LockIcon->SetActive(false);
     item->LevelStars = kit::Text("LevelStars", face, kit::BOTTOM_CENTER, {0, 28}, {156, 20}, "", 19,
                                  kit::TITLE_GOLD);
     return root;
@@ -181,11 +184,11 @@ ui::RectTransform* BuildLevelSelect(const kit::Kit& kit, Transform* canvas) {
     ui::Panel* panel = kit::MakeScreen(kit, "LevelPanel", canvas);
     Transform* column =
         kit::Box("Column", panel->transform, kit::CENTER, {0, 0}, {1080, 1920})->transform;
-    kit::Text("Title", column, kit::TOP_CENTER, {0, -60}, {700, 150}, "Levels", 110,
+    kit::Text("Title", column, kit::TOP_CENTER, {0, -40}, {700, 130}, "Levels", 100,
               kit::TITLE_GOLD);
-    ui::Button* back =
-        kit::MakeRoundButton(kit, column, kit::TOP_LEFT, {50, -70}, 130, "Back", kit::Icon::Home,
-                             kit::Style::Neutral, Call(&GamePlayManager::CloseLevelSelect));
+    ui::Button* back = kit::MakeRoundButton(kit, column, kit::TOP_LEFT, {50, -70}, 130, "Back",
+                                            kit::Icon::ArrowLeft, kit::Style::Neutral,
+                                            Call(&GamePlayManager::CloseLevelSelect));
     // Escape goes back to the start screen.
     panel->gameObject->AddComponent<kit::DialogControls>()->Back = back;
 
@@ -202,6 +205,12 @@ ui::RectTransform* BuildLevelSelect(const kit::Kit& kit, Transform* canvas) {
     scroll->content = content;
 
     auto* controller = panel->gameObject->AddComponent<LevelController>();
+    controller->UnlockedCount = kit::Text("UnlockedCount", column, kit::TOP_CENTER, {0, -166},
+                                          {700, 50}, "", kit::SMALL_SIZE, kit::TEXT_SOFT);
+    // In the line of the count, which it stands in for while it shows.
+    controller->Notice = kit::Text("Notice", column, kit::TOP_CENTER, {0, -162}, {900, 58}, "",
+                                   kit::BODY_SIZE, kit::TEXT_WARN);
+    controller->Notice->gameObject->SetActive(false);
     controller->ScrollArea = scroll;
     controller->ScrollView = content;
     scroll->onEndDrag.push_back([controller] { controller->OnEndDrag(); });

@@ -36,6 +36,28 @@ constexpr float LANDSCAPE_SCALE = 1.45f;
 
 }  // namespace
 
+void StartScreen::Start() {
+    const bool moreGames =
+        GamePlayManager::instance && !GamePlayManager::instance->MoreGamesUrl.empty();
+    std::vector<RoundControl> shown;
+    for (const RoundControl& round : Rounds) {
+        const bool show = moreGames || round.button != MoreGames.button;
+        for (engine::ui::RectTransform* part : {round.button, round.caption}) {
+            if (part)
+                part->gameObject->SetActive(show);
+        }
+        if (show)
+            shown.push_back(round);
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const float x = (static_cast<float>(i) - (shown.size() - 1) / 2.0f) * ROUND_SPACING;
+        for (engine::ui::RectTransform* part : {shown[i].button, shown[i].caption}) {
+            if (part)
+                part->SetAnchoredPosition({x, part->anchoredPosition().y});
+        }
+    }
+}
+
 void StartScreen::Update() {
     if (PlayLabel)
         PlayLabel->text = PlayText();
@@ -103,15 +125,18 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
         {"Leaderboard", "Ranking", Icon::Leaderboard, &GamePlayManager::OnClickShowLeaderboard},
         {"MoreGames", "More games", Icon::MoreGames, &GamePlayManager::OnClickShowMoreGames},
     };
+    std::vector<StartScreen::RoundControl> roundControls;
     for (int i = 0; i < 4; ++i) {
-        const float x = (i - 1.5f) * 220;
-        auto* round =
+        const float x = (i - 1.5f) * StartScreen::ROUND_SPACING;
+        auto* button =
             kit::MakeRoundButton(kit, column, kit::TOP_CENTER, {x, -1380}, ROUND, rounds[i].name,
                                  rounds[i].icon, Style::Neutral, CallManager(rounds[i].operation));
         auto* caption = kit::Text(std::string(rounds[i].name) + "Caption", column, kit::TOP_CENTER,
                                   {x, -1555}, {210, 50}, rounds[i].caption, 32, kit::TEXT_SOFT);
-        kit::Landscape(holder, round, kit::TOP_CENTER, {x - LANDSCAPE_HALF, -740});
+        kit::Landscape(holder, button, kit::TOP_CENTER, {x - LANDSCAPE_HALF, -740});
         kit::Landscape(holder, caption, kit::TOP_CENTER, {x - LANDSCAPE_HALF, -915});
+        roundControls.push_back({button->GetComponent<engine::ui::RectTransform>(),
+                                 caption->GetComponent<engine::ui::RectTransform>()});
     }
 
     right(kit::MakeMusicSwitch(kit, column, kit::BOTTOM_CENTER, {-100, 130}), -740, -100);
@@ -123,6 +148,8 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
     screen->PlayLabel = play->gameObject->GetComponentInChildren<engine::ui::Label>();
     screen->PlayLabel->text = PlayText();
     screen->Notice = notice->gameObject;
+    screen->Rounds = roundControls;
+    screen->MoreGames = roundControls.back();
     return panel;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiQuery.h"
+#include "kit/Kit.h"
 #include "screens/LevelController.h"
 #include "screens/LevelItem.h"
 
@@ -36,7 +37,10 @@ class LevelSelectTest : public gametest::GameSceneTest {
     LevelSelectTest() : GameSceneTest(BuiltAssets()) {}
 
     // The start screen with this progress, then the level select by its button.
-    LevelController& Open(int unlocked, int current, int hearts = 3) {
+    // `campaign` levels in the campaign (those of the fixture when 0).
+    LevelController& Open(int unlocked, int current, int hearts = 3, int campaign = 0) {
+        if (campaign > 0)
+            gameManager->Levels.resize(campaign, gameManager->Levels.back());
         Record().UnlockedLevels = unlocked;
         Record().CurrentLevel = current;
         Record().Hearts = hearts;
@@ -115,25 +119,32 @@ class LevelSelectTest : public gametest::GameSceneTest {
 };
 
 TEST_F(LevelSelectTest, PagesFollowTheUnlockedAndTheCurrentLevel) {
+    // The pages hold the whole campaign, locked levels too, and open on the current level's.
     struct Case {
-        int unlocked, current;
+        int levels, unlocked, current;
         int page, maxPage;
         std::vector<int> previous, shown, next;  // the levels of containers 0, 1 and 2
         bool left, right;                        // the arrows
     };
     const Case cases[] = {
-        {1, 1, 1, 1, {}, {1}, {}, false, false},
-        {40, 1, 1, 2, {}, Range(1, 20), Range(21, 40), false, true},
-        {40, 40, 2, 2, Range(1, 20), Range(21, 40), {}, true, false},
-        {45, 1, 1, 3, {}, Range(1, 20), Range(21, 40), false, true},
-        {45, 21, 2, 3, Range(1, 20), Range(21, 40), Range(41, 45), true, true},
-        {45, 45, 3, 3, Range(21, 40), Range(41, 45), {}, true, false},
-        {20, 20, 1, 1, {}, Range(1, 20), {}, false, false},
+        {1, 1, 1, 1, 1, {}, {1}, {}, false, false},
+        {40, 40, 1, 1, 2, {}, Range(1, 20), Range(21, 40), false, true},
+        {40, 40, 40, 2, 2, Range(1, 20), Range(21, 40), {}, true, false},
+        {45, 45, 1, 1, 3, {}, Range(1, 20), Range(21, 40), false, true},
+        {45, 45, 21, 2, 3, Range(1, 20), Range(21, 40), Range(41, 45), true, true},
+        {45, 45, 45, 3, 3, Range(21, 40), Range(41, 45), {}, true, false},
+        {20, 20, 20, 1, 1, {}, Range(1, 20), {}, false, false},
+        {300, 1, 1, 1, 15, {}, Range(1, 20), Range(21, 40), false, true},
+        {300, 57, 57, 3, 15, Range(21, 40), Range(41, 60), Range(61, 80), true, true},
+        {45, 3, 3, 1, 3, {}, Range(1, 20), Range(21, 40), false, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.unlocked << " unlocked, current " << c.current);
-        LevelController& select = Open(c.unlocked, c.current);
-        EXPECT_EQ(select.Levels(), c.unlocked);
+        SCOPED_TRACE(testing::Message() << c.levels << " levels, " << c.unlocked
+                                        << " unlocked, current " << c.current);
+        LevelController& select = Open(c.unlocked, c.current, 3, c.levels);
+        EXPECT_EQ(select.Levels(), c.levels);
+        EXPECT_EQ(select.UnlockedCount->text,
+                  std::to_string(c.unlocked) + " of " + std::to_string(c.levels) + " unlocked");
         EXPECT_EQ(select.CurrentPage(), c.page);
         EXPECT_EQ(select.MaxPage(), c.maxPage);
         for (int k = 0; k < 3; ++k)
@@ -325,6 +336,60 @@ TEST_F(LevelSelectTest, ALevelButtonStartsItsLevelOrWithoutHeartsOpensOutOfLives
     EXPECT_EQ(Record().CurrentLevel, 7);
     EXPECT_EQ(Board().GetBoard().SizeX(), 7);  // level 7 is 7 x 13
     EXPECT_EQ(Record().Hearts, 2) << "starting a level spends no heart";
+}
+
+// Beyond the unlocked levels the cards are locked: number, lock, a dimmed picture; a press says
+// which win opens the level and starts nothing.
+TEST_F(LevelSelectTest, LockedLevelsShowALockAndSayWhichWinOpensThem) {
+    LevelController& select = Open(5, 5, 3, 300);
+    RunFrames(30);
+    const std::vector<LevelItem*>& page = select.PoolListController[InView(select)];
+    for (const LevelItem* item : page) {
+        const int level = item->data()->Level;
+        SCOPED_TRACE(level);
+        const bool locked = level > 5;
+        EXPECT_EQ(item->data()->IsLock, locked);
+        EXPECT_EQ(item->LockIcon->activeSelf(), locked);
+        EXPECT_EQ(item->LevelNumber->text, LevelItem::NumberText(level));
+        EXPECT_EQ(item->LevelScore->text, locked ? "Locked" : LevelItem::ScoreText(0));
+        EXPECT_EQ(item->Thumbnail->color.a < 1, locked) << "a locked level's picture is dimmed";
+    }
+    EXPECT_EQ(select.UnlockedCount->text, "5 of 300 unlocked");
+
+    Press("Level 7");
+    RunFrames(1);
+    EXPECT_TRUE(select.Notice->gameObject->activeSelf());
+    EXPECT_EQ(select.Notice->text, "Win level 6 to unlock");
+    EXPECT_FALSE(select.UnlockedCount->gameObject->activeSelf()) << "the notice takes its line";
+    EXPECT_TRUE(Play().LevelPanel->activeSelf());
+    EXPECT_EQ(Record().CurrentLevel, 5);
+    EXPECT_EQ(Board().GetBoard().SizeX(), 0) << "no board was built";
+    RunSeconds(LevelController::NOTICE_SECONDS + 0.1f);
+    EXPECT_FALSE(select.Notice->gameObject->activeSelf());
+    EXPECT_TRUE(select.UnlockedCount->gameObject->activeSelf());
+
+    Press("Level 5");
+    RunFrames(1);
+    EXPECT_FALSE(Play().LevelPanel->activeSelf());
+    EXPECT_EQ(Record().CurrentLevel, 5);
+    EXPECT_GT(Board().GetBoard().SizeX(), 0);
+}
+
+// Every card takes the same title size: a title too long for its card is cut with an ellipsis.
+TEST_F(LevelSelectTest, ALongTitleIsCutWithAnEllipsisAtTheCardsOwnSize) {
+    LevelController& select = Open(10, 1);
+    const LevelItem* item = select.PoolListController[1][0];
+    const float size = item->LevelTitle->fontSize;
+    const float width = item->LevelTitle->GetComponent<engine::ui::RectTransform>()->sizeDelta.x;
+    const std::string longTitle = "The Very Long Road Home!";
+    const std::string cut = hexaflip::kit::Ellipsized(longTitle, size, width);
+    EXPECT_NE(cut, longTitle);
+    EXPECT_EQ(cut.substr(cut.size() - 3), "\u2026");
+    EXPECT_EQ(longTitle.rfind(cut.substr(0, cut.size() - 3), 0), 0u) << "a cut of the title";
+    EXPECT_LE(hexaflip::kit::TextWidth(cut, size), width);
+    EXPECT_EQ(hexaflip::kit::Ellipsized("Tiny", size, width), "Tiny");
+    for (const LevelItem* other : select.PoolListController[1])
+        EXPECT_EQ(other->LevelTitle->fontSize, size);
 }
 
 TEST_F(LevelSelectTest, AButtonShowsNumberTitleBestScoreAndThumbnail) {
