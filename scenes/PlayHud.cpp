@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "kit/AspectLayout.h"
+#include "kit/OrientationLayout.h"
 #include "scenes/FlashText.h"
 #include "screens/IntroCard.h"
 #include "screens/ManagerCall.h"

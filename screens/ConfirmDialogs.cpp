@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/ui/Button.h"
-#include "kit/AspectLayout.h"
 #include "kit/DialogControls.h"
 #include "kit/Kit.h"
+#include "kit/OrientationLayout.h"
 #include "screens/ManagerCall.h"
 
 namespace hexaflip {

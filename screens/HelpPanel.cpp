@@ -10,9 +10,9 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "kit/AspectLayout.h"
 #include "kit/DialogControls.h"
 #include "kit/Kit.h"
+#include "kit/OrientationLayout.h"
 #include "screens/ManagerCall.h"
 #include "session/GameManager.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/ui/Button.h"
-#include "kit/AspectLayout.h"
 #include "kit/DialogControls.h"
 #include "kit/Kit.h"
+#include "kit/OrientationLayout.h"
 #include "screens/ManagerCall.h"
 #include "services/AdManager.h"
 #include "services/AdsButtonUI.h"

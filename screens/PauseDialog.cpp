@@ -1,9 +1,9 @@
 #include "screens/PauseDialog.h"
 
 #include "engine/ui/Button.h"
-#include "kit/AspectLayout.h"
 #include "kit/DialogControls.h"
 #include "kit/Kit.h"
+#include "kit/OrientationLayout.h"
 #include "screens/ManagerCall.h"
 
 namespace hexaflip {

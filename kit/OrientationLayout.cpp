@@ -1,4 +1,4 @@
-#include "kit/AspectLayout.h"
+#include "kit/OrientationLayout.h"
 
 #include <algorithm>
 
