@@ -19,7 +19,10 @@ class SaveFailureTest : public GameManagerTest {
   protected:
     // As the start-up scene's layout does.
     SaveFailureTest() {
-        extraStartupObjects = [] { hexaflip::AddSaveNotice(*hexaflip::GameManager::instance); };
+        extraStartupObjects = [this] {
+            hexaflip::AddSaveNotice(
+                *engine->FindObject("GameManager")->GetComponent<hexaflip::GameManager>());
+        };
     }
     void BlockTheSaveFolder() const { std::ofstream(dataDir / "userData") << "in the way"; }
     void UnblockTheSaveFolder() const { fs::remove(dataDir / "userData"); }
