@@ -411,54 +411,77 @@ Image Circle(int size, Color color) {
 }
 
 Image Honeycomb(int width, int height, Color top, Color bottom, Color seam, float cellWidth) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
     const float unitsPerPixel = HEX_TILE_WIDTH / std::max(cellWidth, 1.0f);
-    Canvas canvas(width, height, width * unitsPerPixel, height * unitsPerPixel);
-    const auto tile = HexTileVertices(1);
-    const float spanY = height * unitsPerPixel;
-    // The cell holding p and the distance to its edge (negative inside).
-    const auto nearestCell = [&](Vec2 p, int& cellX, int& cellY) {
-        const int x0 = static_cast<int>(std::lround(p.x / 0.72f));
-        const int y0 = static_cast<int>(std::lround(p.y / 0.42f));
-        float best = 1e9f;
-        for (int x = x0 - 1; x <= x0 + 1; ++x) {
-            for (int y = y0 - 1; y <= y0 + 1; ++y) {
-                if ((x + y) % 2 != 0) {
-                    continue;
-                }
-                const float d = SdPolygon(p - Vec2{x * 0.72f, y * 0.42f}, tile);
-                if (d < best) {
-                    best = d;
-                    cellX = x;
-                    cellY = y;
+    const float spanX = width * unitsPerPixel, spanY = height * unitsPerPixel;
+    // The tile's edges folded into one quadrant: the top edge and the slanted one, as planes.
+    const float r = HEX_TILE_WIDTH / 2, a = HEX_TILE_TOP_HALF_WIDTH, h = HEX_TILE_HEIGHT / 2;
+    const float slant = std::sqrt(h * h + (r - a) * (r - a));
+    const float normalX = h / slant, normalY = (r - a) / slant;
+    const float seamAlpha0 = Clamp01(seam.a);
+    Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+    // Drawn straight into bytes, one pass a pixel: the picture fills the screen at start-up,
+    // before anything else can be shown.
+    for (int y = 0; y < height; ++y) {
+        const float py = (y + 0.5f - height * 0.5f) * unitsPerPixel;
+        const Color face = Mix(top, bottom, Clamp01(py / spanY + 0.5f));
+        const float faceAlpha = Clamp01(face.a);
+        const int y0 = static_cast<int>(std::lround(py / 0.42f));
+        const float vignetteY = py / spanY;
+        uint8_t* out = &image.rgba[static_cast<size_t>(y) * width * 4];
+        for (int x = 0; x < width; ++x, out += 4) {
+            const float px = (x + 0.5f - width * 0.5f) * unitsPerPixel;
+            // The cell holding the pixel and the distance to its edge (negative inside). The
+            // farthest edge plane is the exact distance inside a convex cell, and positive
+            // outside it, which is all the comparison between the cells around it needs.
+            const int x0 = static_cast<int>(std::lround(px / 0.72f));
+            float d = 1e9f;
+            int cx = 0, cy = 0;
+            for (int i = x0 - 1; i <= x0 + 1; ++i) {
+                const float qx = std::abs(px - i * 0.72f);
+                for (int j = y0 - 1; j <= y0 + 1; ++j) {
+                    if ((i + j) % 2 != 0) {
+                        continue;
+                    }
+                    const float qy = std::abs(py - j * 0.42f);
+                    const float e = std::max(qy - h, (qx - r) * normalX + qy * normalY);
+                    if (e < d) {
+                        d = e;
+                        cx = i;
+                        cy = j;
+                    }
                 }
             }
+            // Each cell a shade lighter or darker, a soft light along its upper inside edge,
+            // and a gentle vignette that keeps the edges of the screen quieter than its middle.
+            const uint32_t hash =
+                static_cast<uint32_t>(cx * 73856093) ^ static_cast<uint32_t>(cy * 19349663);
+            const float shade = ((hash >> 7) % 100) / 100.0f * 0.08f - 0.04f;
+            const float lighten = shade > 0 ? shade : 0, keep = shade > 0 ? 1 - shade : 1 + shade;
+            const float rim = Smoothstep(-0.08f, 0, d);
+            const float glow = 0.08f * rim * Clamp01(-(py - cy * 0.42f) / 0.42f);
+            const float vignetteX = px / spanX;
+            const float dim =
+                1 - 0.35f * Clamp01((vignetteX * vignetteX + vignetteY * vignetteY) * 1.2f);
+            const float seamAlpha =
+                seamAlpha0 * Clamp01(0.5f - (std::abs(d) - 0.025f) / unitsPerPixel);
+            const float alpha = seamAlpha + faceAlpha * (1 - seamAlpha);
+            const float faceShare = alpha > 0 ? faceAlpha * (1 - seamAlpha) / alpha : 0;
+            const auto channel = [&](float faceChannel, float seamChannel) {
+                float c = faceChannel * keep + lighten;  // the cell's shade
+                c += (1 - c) * glow;
+                c *= dim;
+                return static_cast<uint8_t>(
+                    Clamp01(seamChannel + (c - seamChannel) * faceShare) * 255 + 0.5f);
+            };
+            out[0] = channel(face.r, seam.r);
+            out[1] = channel(face.g, seam.g);
+            out[2] = channel(face.b, seam.b);
+            out[3] = static_cast<uint8_t>(alpha * 255 + 0.5f);
         }
-        return best;
-    };
-    canvas.Layer([&](Vec2 p) {
-        int cx = 0, cy = 0;
-        const float d = nearestCell(p, cx, cy);
-        const Color face = Mix(top, bottom, Clamp01(p.y / spanY + 0.5f));
-        // Each cell a shade lighter or darker, and a soft light along its upper inside edge.
-        const uint32_t hash =
-            static_cast<uint32_t>(cx * 73856093) ^ static_cast<uint32_t>(cy * 19349663);
-        const float shade = ((hash >> 7) % 100) / 100.0f * 0.08f - 0.04f;
-        Color c = shade > 0 ? Lighten(face, shade) : Darken(face, -shade);
-        const float rim = Smoothstep(-0.08f, 0, d);
-        const float upper = Clamp01(-(p.y - cy * 0.42f) / 0.42f);
-        c = Lighten(c, 0.08f * rim * upper);
-        // A gentle vignette keeps the edges of the screen quieter than its middle.
-        const Vec2 centred{p.x / (width * unitsPerPixel), p.y / spanY};
-        c = Darken(c, 0.35f * Clamp01(Dot(centred, centred) * 1.2f));
-        c.a = face.a;
-        return c;
-    });
-    canvas.Layer([&](Vec2 p) {
-        int cx = 0, cy = 0;
-        const float d = nearestCell(p, cx, cy);
-        return WithAlpha(seam, seam.a * canvas.Coverage(std::abs(d) - 0.025f));
-    });
-    return canvas.ToImage();
+    }
+    return image;
 }
 
 }  // namespace hexaflip::ShapeArt

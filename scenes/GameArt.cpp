@@ -7,6 +7,8 @@
 #include "art/BoardPicture.h"
 #include "art/ShapeArt.h"
 #include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Screen.h"
 
 namespace hexaflip {
 
@@ -74,18 +76,30 @@ engine::Sprite MakeBackgroundSprite(float aspect) {
     // The longer side in pixels; the cells keep their size against the view's height.
     constexpr float LONG_SIDE = 960;
     constexpr float CELLS_PER_HEIGHT = 960 / (540 / 7.0f);
+    if (!(aspect > 0) || !std::isfinite(aspect)) {
+        const int screenHeight = engine::Screen::height();
+        aspect = screenHeight > 0 ? static_cast<float>(engine::Screen::width()) / screenHeight : 0;
+    }
     if (!(aspect > 0) || !std::isfinite(aspect))
         aspect = 9.0f / 16;
     const float height = aspect > 1 ? LONG_SIDE / aspect : LONG_SIDE;
     const int h = std::max(1, static_cast<int>(std::lround(height)));
     const int w = std::max(1, static_cast<int>(std::lround(height * aspect)));
-    // Kept: every return to the main menu builds the scene again for the same window.
-    static Image background;
-    if (background.width != w || background.height != h) {
-        background = art::Honeycomb(w, h, BACKDROP_TOP, BACKDROP_BOTTOM, BACKDROP_SEAM,
-                                    static_cast<float>(h) / CELLS_PER_HEIGHT);
-    }
-    return engine::Sprite::FromImage(background, 100);
+    const auto draw = [&] {
+        return engine::Sprite::FromImage(
+            art::Honeycomb(w, h, BACKDROP_TOP, BACKDROP_BOTTOM, BACKDROP_SEAM,
+                           static_cast<float>(h) / CELLS_PER_HEIGHT),
+            100);
+    };
+    // Kept by the engine: the start-up scene, the game scene and every return to the main
+    // menu show the same picture for the same window.
+    engine::Engine* running = engine::Engine::current();
+    if (running == nullptr)
+        return draw();
+    engine::Sprite& kept = running->keptSprites()["scenes/honeycomb"];
+    if (!kept.valid() || kept.width() != w || kept.height() != h)
+        kept = draw();
+    return kept;
 }
 
 UiSprites MakeUiSprites() {

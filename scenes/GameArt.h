@@ -49,8 +49,9 @@ struct UiSprites {
 
 UiSprites MakeUiSprites();
 
-// The honeycomb behind the board, drawn for a view of `aspect` (width over height), so that
-// stretched over the view its cells stay regular hexagons.
-engine::Sprite MakeBackgroundSprite(float aspect = 9.0f / 16);
+// The honeycomb behind the board and the start-up screen, drawn for a view of `aspect` (width
+// over height; the screen's when not given), so that stretched over the view its cells stay
+// regular hexagons.
+engine::Sprite MakeBackgroundSprite(float aspect = 0);
 
 }  // namespace hexaflip

@@ -15,6 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "kit/Kit.h"
 #include "kit/SaveNotice.h"
+#include "scenes/GameArt.h"
+#include "scenes/HoneycombBackground.h"
 #include "screens/BackgroundScaler.h"
 #include "session/GameManager.h"
 
@@ -24,10 +26,8 @@ namespace {
 using namespace engine;
 
 constexpr float CAMERA_SIZE = 5;
-constexpr int MAX_BACKGROUND_SIDE = 1280;  // larger screens stretch it: it is soft anyway
-constexpr float TITLE_FONT_SIZE = 170;     // canvas units, of the canvas's 1920 in height
-constexpr float TITLE_Y = 230;             // canvas units above the middle
-constexpr float CELLS_ACROSS = 7;
+constexpr float TITLE_FONT_SIZE = 170;  // canvas units, of the canvas's 1920 in height
+constexpr float TITLE_Y = 230;          // canvas units above the middle
 
 SpriteRenderer* AddSprite(const char* name, const Image& image, float pixelsPerUnit,
                           Vector3 position) {
@@ -82,22 +82,15 @@ void BuildStartupScene() {
     camera->orthographicSize = CAMERA_SIZE;
     camera->backgroundColor = BoardColors::BACKDROP_BOTTOM;
     const float pixelsPerUnit = camera->pixelsPerUnit();
-    const int screenWidth = std::max(Screen::width(), 1);
-    const int screenHeight = std::max(Screen::height(), 1);
 
-    // Drawn at the screen's own size, so that it needs no stretching until the window changes.
-    const float shrink = std::min(
-        1.0f, static_cast<float>(MAX_BACKGROUND_SIDE) / std::max(screenWidth, screenHeight));
-    const int backgroundWidth = std::max(1, static_cast<int>(screenWidth * shrink));
-    const int backgroundHeight = std::max(1, static_cast<int>(screenHeight * shrink));
-    SpriteRenderer* background =
-        AddSprite("Background",
-                  ShapeArt::Honeycomb(backgroundWidth, backgroundHeight, BoardColors::BACKDROP_TOP,
-                                      BoardColors::BACKDROP_BOTTOM, BoardColors::BACKDROP_SEAM,
-                                      backgroundWidth / CELLS_ACROSS),
-                  pixelsPerUnit * shrink, {0, 0, 10});
+    // The game scene's honeycomb, drawn once for both.
+    GameObject* backgroundObject = GameObject::Create("Background");
+    backgroundObject->transform->localPosition = {0, 0, 10};
+    auto* background = backgroundObject->AddComponent<SpriteRenderer>();
+    background->sprite = MakeBackgroundSprite();
     background->sortingOrder = -100;
-    background->gameObject->AddComponent<BackgroundScaler>()->backgroundCamera = camera;
+    backgroundObject->AddComponent<HoneycombBackground>();
+    backgroundObject->AddComponent<BackgroundScaler>()->backgroundCamera = camera;
 
     auto* canvas = GameObject::Create("Canvas")->AddComponent<ui::Canvas>();
     const float shadowOffset = 8;

@@ -1,10 +1,15 @@
 // One frame of the game scene at its busiest: an 11 x 19 board full of pieces in the middle of
 // a jump that captures six, with the six new colours growing and their splatters on screen,
-// drawn offscreen by the SDL backend.
+// drawn offscreen by the SDL backend. Beside it the least any frame costs, a std::fill of a
+// frame of the same size, in the same run: "x_fill" is the frame's median over the fill's.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "BenchGame.h"
 #include "engine/Time.h"
@@ -39,6 +44,40 @@ std::string BusyLevel() {
     return text;
 }
 
+template <typename Work>
+double MedianSeconds(int rounds, Work work) {
+    std::vector<double> seconds;
+    for (int i = 0; i < rounds; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        seconds.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(seconds.begin(), seconds.begin() + rounds / 2, seconds.end());
+    return seconds[rounds / 2];
+}
+
+// A frame's pixels filled with one colour, the baseline of every frame of that size.
+double FillSeconds(int width, int height) {
+    std::vector<uint32_t> frame(static_cast<size_t>(width) * height);
+    uint32_t colour = 0xff102030;
+    return MedianSeconds(101, [&] {
+        std::fill(frame.begin(), frame.end(), ++colour);
+        benchmark::DoNotOptimize(frame.data());
+        benchmark::ClobberMemory();
+    });
+}
+
+void BM_FillFrame(benchmark::State& state) {
+    std::vector<uint32_t> frame(static_cast<size_t>(state.range(0)) * state.range(1));
+    uint32_t colour = 0xff102030;
+    for (auto _ : state) {
+        std::fill(frame.begin(), frame.end(), ++colour);
+        benchmark::DoNotOptimize(frame.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 void BM_BusiestFrame(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
@@ -60,13 +99,21 @@ void BM_BusiestFrame(benchmark::State& state) {
 
     for (auto _ : state)
         engine.Frame(0);  // the moment holds still: every frame draws the same busy picture
+    // Frames and fills taken turn about, so a load that comes and goes weighs on both.
+    double frames = 0, fills = 0;
+    for (int round = 0; round < 5; ++round) {
+        frames += MedianSeconds(21, [&] { engine.Frame(0); });
+        fills += FillSeconds(width, height);
+    }
+    state.counters["x_fill"] = frames / fills;
     engine::Time::Reset();
 }
-BENCHMARK(BM_BusiestFrame)
-    ->Args({540, 900})
-    ->Args({1080, 1920})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+
+void FrameSizes(benchmark::internal::Benchmark* bench) {
+    bench->Args({540, 900})->Args({1080, 1920})->Args({1440, 2560})->Args({3840, 2160});
+    bench->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_BusiestFrame)->Apply(FrameSizes);
+BENCHMARK(BM_FillFrame)->Apply(FrameSizes);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/platform/sdl/RendererProbe.h"
 #include "tests/sdl/SdlTestSupport.h"
 
 namespace engine {
@@ -100,6 +101,19 @@ TEST(SdlWindowSurface, HoldsEachFrameWhole) {
         EXPECT_EQ(differing, 0) << "frame " << f;
     }
     std::filesystem::remove(path);
+}
+
+// The child that asks SDL for a renderer answers, on a driver that has none, that there is
+// none; and this process's video stays as it was, unstarted.
+TEST(SdlRendererProbe, AChildAnswersWhatRendererTheDisplayHas) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    RendererProbe probe = RendererProbe::StartChild();
+    const std::optional<RendererFound> found = probe.Wait();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->sdlName, "");
+    EXPECT_FALSE(found->noGpuDevice);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    EXPECT_FALSE(probe.Wait()) << "a second wait has no child to ask";
 }
 
 }  // namespace

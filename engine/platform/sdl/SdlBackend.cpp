@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/platform/sdl/FirstPictureReport.h"
 #include "engine/platform/sdl/QuietStandardError.h"
+#include "engine/platform/sdl/RendererProbe.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -59,6 +60,9 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowOptions& options)
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
     // SDL's own SIGINT and SIGTERM handlers stay on: they turn the signals into SDL_QUIT, which
     // reaches the game as an orderly Quit (and so a save).
+    // Asked before the video starts here, so the child has a display connection of its own.
+    RendererProbe probe = options.renderer == RendererChoice::Auto ? RendererProbe::Start()
+                                                                   : RendererProbe::Nothing();
     int started = 0;
     {
         QuietStandardError quiet;
@@ -91,7 +95,7 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowOptions& options)
         throw SdlError(std::string("cannot open a window: ") + SDL_GetError());
     }
     backend->drawing_ =
-        StartWindowDrawing(backend->window_, options.renderer, backend->drawingChosen_);
+        StartWindowDrawing(backend->window_, options.renderer, probe, backend->drawingChosen_);
     IMG_Init(IMG_INIT_PNG);
     backend->UpdateDrawableSize();
     backend->lastPresent_ = SDL_GetPerformanceCounter();

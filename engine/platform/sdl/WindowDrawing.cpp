@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/WindowDrawing.h"
 #include "engine/platform/sdl/GpuWindowDrawing.h"
+#include "engine/platform/sdl/RendererProbe.h"
 #include "engine/platform/sdl/SdlError.h"
 #include "engine/platform/sdl/SurfaceWindowDrawing.h"
 
@@ -11,19 +12,6 @@
 
 namespace engine {
 namespace {
-
-// The GL driver's own name for what draws (GL_RENDERER), when SDL's renderer runs on GL and
-// its context is current; empty otherwise.
-std::string GlRendererName(const std::string& sdlRenderer) {
-    if (sdlRenderer.rfind("opengl", 0) != 0) {
-        return "";
-    }
-    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
-    using GetString = const unsigned char* (*)(unsigned);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString != nullptr ? getString(GL_RENDERER_NAME) : nullptr;
-    return name != nullptr ? reinterpret_cast<const char*>(name) : "";
-}
 
 // GL drivers that draw on the CPU, several threads of it: our rasterizer does the same frame
 // on one core for a fraction of the work.
@@ -44,12 +32,29 @@ std::unique_ptr<WindowDrawing> OwnRasterizer(SDL_Window* window, const std::stri
     return drawing;
 }
 
+// Why the GPU path was passed over, when its renderer would draw on the CPU.
+std::string Reason(const std::string& sdlName, const std::string& glRenderer) {
+    return sdlName == "software" ? "SDL's renderer is software"
+                                 : "GL draws on the CPU: " + glRenderer;
+}
+
 }  // namespace
 
 std::unique_ptr<WindowDrawing> StartWindowDrawing(SDL_Window* window, RendererChoice choice,
-                                                  std::string& chosen) {
+                                                  RendererProbe& probe, std::string& chosen) {
     if (choice == RendererChoice::Software) {
         return OwnRasterizer(window, "--renderer software", chosen);
+    }
+    if (choice == RendererChoice::Auto) {
+        if (const std::optional<RendererFound> found = probe.Wait()) {
+            if (found->sdlName.empty()) {
+                return OwnRasterizer(
+                    window, found->noGpuDevice ? "no GPU device" : "no GPU renderer", chosen);
+            }
+            if (found->sdlName == "software" || DrawsOnTheCpu(found->glRenderer)) {
+                return OwnRasterizer(window, Reason(found->sdlName, found->glRenderer), chosen);
+            }
+        }
     }
     SDL_Renderer* renderer = SDL_CreateRenderer(
         window, -1,
@@ -67,12 +72,10 @@ std::unique_ptr<WindowDrawing> StartWindowDrawing(SDL_Window* window, RendererCh
     SDL_RendererInfo info;
     const std::string name = SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "";
     const std::string gl = GlRendererName(name);
+    // Without a probe's answer the renderer is tried here.
     if (choice == RendererChoice::Auto && (name == "software" || DrawsOnTheCpu(gl))) {
         SDL_DestroyRenderer(renderer);
-        return OwnRasterizer(
-            window,
-            name == "software" ? "SDL's renderer is software" : "GL draws on the CPU: " + gl,
-            chosen);
+        return OwnRasterizer(window, Reason(name, gl), chosen);
     }
     chosen = "drawing with SDL's " + name + " renderer" + (gl.empty() ? "" : " (" + gl + ")");
     return std::make_unique<GpuWindowDrawing>(renderer);

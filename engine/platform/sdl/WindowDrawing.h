@@ -37,9 +37,12 @@ class WindowDrawing {
     virtual std::optional<Image> LastFrame() = 0;
 };
 
+class RendererProbe;
+
 // The drawing for `window` as `choice` asks, and in `chosen` one line that says which it is
-// and why. Throws SdlError when there is none.
+// and why. For Auto, `probe` (started before SDL's video) tells what SDL's renderer would be.
+// Throws SdlError when there is none.
 std::unique_ptr<WindowDrawing> StartWindowDrawing(SDL_Window* window, RendererChoice choice,
-                                                  std::string& chosen);
+                                                  RendererProbe& probe, std::string& chosen);
 
 }  // namespace engine
