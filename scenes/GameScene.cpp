@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "kit/DialogControls.h"
 #include "kit/Kit.h"
+#include "play/BoardCursor.h"
 #include "play/BoardManager.h"
 #include "scenes/CellTemplate.h"
 #include "scenes/FlashText.h"
@@ -238,7 +239,9 @@ void BuildGameScene(const GameSceneSettings& settings) {
         if (button->gameObject->name == "Back")
             manager->LevelPanel->AddComponent<kit::DialogControls>()->Back = button;
     }
-    canvasObject->AddComponent<ScreenKeys>()->Canvas = canvas;
+    auto* keys = canvasObject->AddComponent<ScreenKeys>();
+    keys->Canvas = canvas;
+    keys->Cursor = GameObject::Create("BoardCursor")->AddComponent<BoardCursor>();
     manager->EditModeLevelNumber = play.editModeLevelNumber;
     manager->LevelNumber = play.levelNumber;
     manager->LevelTitle = play.levelTitle;

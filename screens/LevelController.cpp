@@ -35,10 +35,6 @@ void LevelController::Start() {
 }
 
 void LevelController::Update() {
-    if (engine::Input::GetKeyUp(engine::KEY_RIGHT))
-        OnClickLeft();
-    else if (engine::Input::GetKeyUp(engine::KEY_LEFT))
-        OnClickRight();
     if (!std::exchange(buildingFrame, false))
         LoadSomeThumbnails();
 }

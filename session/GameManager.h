@@ -79,13 +79,15 @@ class GameManager : public engine::Singleton<GameManager> {
     bool levelDataDamaged() const { return levelDataDamaged_; }
     // What was wrong with the level data, naming the file: empty while it is sound.
     const std::string& damagedDataDetail() const { return damagedDataDetail_; }
-    // Where releasing S saves the screen.
-    std::string ScreenshotPath() const;
+    // Where releasing S saves the screen next: Capture.png, then Capture-2.png, Capture-3.png
+    // and so on, the first name not taken, so no picture is ever overwritten.
+    std::string ScreenshotPath();
     // Why the last save failed; empty when it succeeded (or none was tried).
     const std::string& lastSaveError() const { return lastSaveError_; }
 
   private:
     void LoadMainScene();
+    int nextCapture = 1;
     void Load();
     void Save();
     void ReportSaveFailure(const std::string& message, const std::string& reason);
