@@ -224,14 +224,15 @@ void BuildGameScene(const GameSceneSettings& settings) {
     manager->LevelPanel = BuildLevelSelect(kit, canvas)->gameObject;
     manager->DialogPause = BuildPauseDialog(kit, canvas);
     manager->DialogRestart = BuildRestartDialog(kit, canvas);
+    manager->DialogRestartTwoPlayers = BuildTwoPlayerRestartDialog(kit, canvas);
     manager->DialogGiveUp = BuildGiveUpDialog(kit, canvas);
     manager->DialogGameOver = BuildGameOverDialog(kit, canvas);
     manager->DialogOutOfLives = BuildOutOfLivesDialog(kit, canvas);
     manager->HelpPanel = BuildHelpPanel(kit, canvas)->gameObject;
     for (GameObject* panel :
          {manager->StartPanel, manager->LevelPanel, manager->DialogPause, manager->DialogRestart,
-          manager->DialogGiveUp, manager->DialogGameOver, manager->DialogOutOfLives,
-          manager->HelpPanel})
+          manager->DialogRestartTwoPlayers, manager->DialogGiveUp, manager->DialogGameOver,
+          manager->DialogOutOfLives, manager->HelpPanel})
         PanelFade::AddTo(panel);
     manager->OpeningGame = settings.Opening != Opening::StartScreen;
     // Escape leaves the level select by its back control.

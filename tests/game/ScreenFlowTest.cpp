@@ -83,6 +83,7 @@ class ScreenFlowTest : public GameSceneTest {
             {m.DialogGameOver, Screen::GameOver},
             {m.DialogGiveUp, Screen::ConfirmGiveUp},
             {m.DialogRestart, Screen::ConfirmRestart},
+            {m.DialogRestartTwoPlayers, Screen::ConfirmRestart},
             {m.DialogPause, Screen::Paused},
             {m.LevelPanel, Screen::LevelSelect},
             {m.StartPanel, Screen::Start},
@@ -341,9 +342,31 @@ TEST_F(ScreenFlowTest, ALostTwoPlayerGameCostsNothing) {
     EXPECT_EQ(Record().Hearts, 3);
 }
 
+// Two players asked before their board is thrown away; neither answer spends a heart.
+TEST_F(ScreenFlowTest, TwoPlayersRestartingAGameUnderWayAreAskedFirst) {
+    Record().Hearts = 2;
+    OpenScene(hexaflip::GameSceneSettings{});
+    Steps({"TwoPlayers", "Pause", "Restart"});
+    EXPECT_EQ(NameOf(Current()), std::string(NameOf(Screen::Playing))) << "nothing played yet";
+
+    Steps({MOVE, "Pause", "Restart"});
+    EXPECT_EQ(NameOf(Current()), std::string(NameOf(Screen::ConfirmRestart)));
+    EXPECT_TRUE(Play().DialogRestartTwoPlayers->activeSelf());
+    EXPECT_EQ(Board().NumberOfMoves(), 1);
+    Steps({"KeepPlaying"});
+    EXPECT_EQ(NameOf(Current()), std::string(NameOf(Screen::Playing)));
+    EXPECT_EQ(Board().NumberOfMoves(), 1) << "the board is kept";
+
+    Steps({"Pause", "Restart", "ConfirmNewBoard"});
+    EXPECT_EQ(NameOf(Current()), std::string(NameOf(Screen::Playing)));
+    EXPECT_EQ(Board().NumberOfMoves(), 0);
+    EXPECT_TRUE(Play().TwoPlayers());
+    EXPECT_EQ(Record().Hearts, 2);
+}
+
 TEST_F(ScreenFlowTest, TwoPlayersStickUntilTheMainMenu) {
     OpenScene(hexaflip::GameSceneSettings{});
-    Steps({"TwoPlayers", MOVE, "Pause", "Restart"});
+    Steps({"TwoPlayers", MOVE, "Pause", "Restart", "ConfirmNewBoard"});
     EXPECT_TRUE(Play().TwoPlayers());
     EXPECT_EQ(Text(Play().Player1Name), "Player 1");
     EXPECT_FALSE(Play().LevelScoreAndHearts->activeSelf());
