@@ -75,7 +75,7 @@ GameType ParseGameType(const std::string& value) {
 
 const std::vector<Flag>& Flags() {
     static const std::vector<Flag> flags = {
-        {"--help", nullptr, "show this help and exit",
+        {"-h,--help", nullptr, "show this help and exit",
          [](CommandLineOptions& o, const std::string&) { o.help = true; }},
         {"--version", nullptr, "show the version and exit",
          [](CommandLineOptions& o, const std::string&) { o.version = true; }},
@@ -162,8 +162,14 @@ std::vector<BoundFlag> AddFlags(CLI::App& app) {
     return bound;
 }
 
+// The long name, which every message uses: "-h,--help" is "--help".
+std::string LongName(const Flag& flag) {
+    const std::string names = flag.name;
+    return names.substr(names.rfind(',') + 1);
+}
+
 CommandLineError NeedsAValue(const Flag& flag) {
-    return CommandLineError(std::string(flag.name) + " needs a value: " + flag.name + " " +
+    return CommandLineError(LongName(flag) + " needs a value: " + LongName(flag) + " " +
                             flag.value);
 }
 
@@ -172,8 +178,7 @@ CommandLineError Translate(const CLI::ParseError& error, const std::vector<Bound
     const std::string message = error.what();
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
         for (const BoundFlag& each : bound) {
-            if (each.flag->value != nullptr &&
-                message.starts_with(std::string(each.flag->name) + ":")) {
+            if (each.flag->value != nullptr && message.starts_with(LongName(*each.flag) + ":")) {
                 return NeedsAValue(*each.flag);
             }
         }
@@ -206,13 +211,13 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& arguments) {
             continue;
         }
         if (each.option->count() > 1) {
-            throw CommandLineError(std::string(flag.name) + " is given twice");
+            throw CommandLineError(LongName(flag) + " is given twice");
         }
         const std::string& value = results.front();
         if (flag.value == nullptr) {
             // A plain switch reads as "true"; "--help=yes" brings its own word.
             if (value != "true") {
-                throw CommandLineError(std::string(flag.name) + " takes no value");
+                throw CommandLineError(LongName(flag) + " takes no value");
             }
             flag.apply(options, "");
             continue;

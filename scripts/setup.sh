@@ -9,7 +9,7 @@ PACKAGES=(
   libssl-dev openssl nlohmann-json3-dev libcli11-dev fonts-dejavu-core libpng-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils
-  appstream desktop-file-utils
+  appstream desktop-file-utils lintian help2man
   clang libclang-rt-dev
 )
 

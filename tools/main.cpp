@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "progress/BuildSettings.h"
 #include "tools/CommandRegistry.h"
 
 namespace {
@@ -70,8 +71,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string name = argv[1];
-    if (name == "help") {
+    if (name == "help" || name == "--help" || name == "-h") {
         std::cout << tool.help();
+        return 0;
+    }
+    if (name == "--version") {
+        std::cout << "hexaflip-tool " << hexaflip::GameVersion() << "\n";
         return 0;
     }
     std::ostringstream answer;
