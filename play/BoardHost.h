@@ -30,6 +30,8 @@ class BoardHost {
     // False while a panel or a dialog covers the board: a press on it counts for nothing.
     virtual bool TakesBoardPresses() const = 0;
     virtual void PlayBossAnimation() = 0;
+    // A move was made on the board, by either side.
+    virtual void MoveMade() {}
     // The moment a game is won or drawn, before the pause that leads to the game-over dialog.
     virtual void Celebrate(WinType winner) { (void)winner; }
     // False for a host that only tries boards out (the editor): its games record no score, no

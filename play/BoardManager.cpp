@@ -264,6 +264,8 @@ void BoardManager::Present(const std::vector<RuleEvent>& events, float scorePaus
     for (const RuleEvent& event : events) {
         if (const auto* moved = std::get_if<Moved>(&event)) {
             ShowMove(*moved, byHuman);
+            if (BoardHost* host = Host())
+                host->MoveMade();
         } else if (const auto* captured = std::get_if<Captured>(&event)) {
             ShowCaptures(*captured);
         } else if (const auto* counted = std::get_if<Counted>(&event)) {

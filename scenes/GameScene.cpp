@@ -242,6 +242,9 @@ void BuildGameScene(const GameSceneSettings& settings) {
     manager->EditModeLevelNumber = play.editModeLevelNumber;
     manager->LevelNumber = play.levelNumber;
     manager->LevelTitle = play.levelTitle;
+    manager->LevelHintObject = play.levelHint;
+    manager->LevelHintLines[0] = play.levelHintLines[0];
+    manager->LevelHintLines[1] = play.levelHintLines[1];
     manager->ScoreNumber = play.scoreNumber;
 
     // Last, so that it starts after every component it relies on.

@@ -178,6 +178,19 @@ PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
     hud.bossAnim = boss->gameObject->AddComponent<engine::Animator>();
     hud.bossAnim->states[0] = BossPulse;
 
+    // The level's hint, low over the board until the first move; presses go through it.
+    auto* hint = kit::Box("LevelHint", canvas, kit::BOTTOM_CENTER, {0, 48}, {1000, 170});
+    hint->gameObject->AddComponent<ui::CanvasGroup>()->blocksRaycasts = false;
+    kit::Card(kit, "Backdrop", hint->transform, kit::CENTER, {0, 0}, {1000, 170});
+    for (int line = 0; line < 2; ++line) {
+        hud.levelHintLines[line] =
+            kit::Text("Line" + std::to_string(line + 1), hint->transform, kit::TOP_CENTER,
+                      {0, -22.0f - 64 * line}, {940, 62}, "", kit::BODY_SIZE, kit::TITLE_GOLD);
+        hud.levelHintLines[line]->bestFit = true;
+    }
+    hint->gameObject->SetActive(false);
+    hud.levelHint = hint->gameObject;
+
     hud.celebration = BuildCelebration(kit, canvas);
     hud.bossIntro = BuildBossIntro(kit, canvas, sprites, hud.bossIntroTitle);
 

@@ -3,8 +3,8 @@
 // The header of the board screen: both sides' names and counts (the side to move stands out,
 // the computer's thinking shows), the level, the total score and the heart slots, the music and
 // sound switches, the pause control, the boss decoration, the no-more-moves message on its
-// backdrop, the victory shower, the boss level's introduction, and the edit mode's level
-// number.
+// backdrop, the victory shower, the boss level's introduction, the edit mode's level number,
+// and the level's hint.
 
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -34,6 +34,8 @@ struct PlayHud {
     Celebration* celebration = nullptr;
     engine::GameObject* bossIntro = nullptr;
     engine::ui::Label* bossIntroTitle = nullptr;
+    engine::GameObject* levelHint = nullptr;
+    engine::ui::Label* levelHintLines[2] = {nullptr, nullptr};
 };
 
 // `header` holds what the board stays below; `canvas` what may lie over the board.

@@ -14,6 +14,7 @@
 #include "play/BoardManager.h"
 #include "play/CellController.h"
 #include "screens/GamePlayManager.h"
+#include "screens/LevelItem.h"
 #include "screens/ManagerCall.h"
 #include "session/GameManager.h"
 
@@ -114,6 +115,8 @@ void GameOverDialog::Init(const GameResult& gameResult, bool twoPlayers) {
     kit::SetLabelText(Player2Caption, SideNamesFor(twoPlayers).Player2);
 
     const GameState* state = GameManager::SavedRecord();
+    // The stars of this game, beside the result of a one-player win.
+    kit::SetLabelText(Stars, LevelItem::StarsText(twoPlayers ? 0 : gameResult.Stars));
     std::string best;
     if (state && !twoPlayers)
         best = "Best score: " + std::to_string(state->GetScore(state->CurrentLevel));
@@ -187,8 +190,10 @@ engine::GameObject* BuildGameOverDialog(const kit::Kit& kit, engine::Transform* 
     over->Card = dialog.card->gameObject->GetComponent<ui::RectTransform>();
     over->Title = dialog.title;
     engine::Transform* card = dialog.card;
-    over->ResultText =
-        kit::Text("ResultText", card, kit::TOP_CENTER, {0, -120}, {860, 90}, "", kit::HEADING_SIZE);
+    over->ResultText = kit::Text("ResultText", card, kit::TOP_CENTER, {-90, -120}, {680, 90}, "",
+                                 kit::HEADING_SIZE);
+    over->Stars = kit::Text("Stars", card, kit::TOP_CENTER, {300, -120}, {240, 90}, "",
+                            kit::HEADING_SIZE, kit::TITLE_GOLD);
 
     // The two counts, each in its side's colour.
     struct Side {

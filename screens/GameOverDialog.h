@@ -38,6 +38,7 @@ class GameOverDialog : public engine::Component {
 
     engine::ui::Label* Title = nullptr;
     engine::ui::Label* ResultText = nullptr;
+    engine::ui::Label* Stars = nullptr;  // this game's stars, beside a win
     engine::ui::Label* LevelScore = nullptr;
     engine::ui::Label* Player1Score = nullptr;
     engine::ui::Label* Player2Score = nullptr;

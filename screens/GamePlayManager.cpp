@@ -266,11 +266,40 @@ void GamePlayManager::StartGame() {
 
     DisableBoardClicks = false;
     // A level that cannot be read leaves the old game, and whose turn it is, as they were.
-    if (BoardManager::instance)
-        BoardManager::instance->CreateBoard(GameType, level);
+    if (BoardManager::instance && BoardManager::instance->CreateBoard(GameType, level))
+        ShowLevelHint(GameType == hexaflip::GameType::Random ? "" : LevelItem::HintOf(level));
+}
+
+void GamePlayManager::ShowLevelHint(const std::string& hint) {
+    if (!LevelHintObject)
+        return;
+    // Two lines, broken at the space nearest the middle, so that each stays legible.
+    std::string lines[2] = {hint, ""};
+    if (hint.size() > HINT_LINE_LENGTH) {
+        const size_t middle = hint.size() / 2;
+        const size_t before = hint.rfind(' ', middle);
+        const size_t after = hint.find(' ', middle);
+        size_t cut = before;
+        if (cut == std::string::npos ||
+            (after != std::string::npos && after - middle < middle - cut))
+            cut = after;
+        if (cut != std::string::npos) {
+            lines[0] = hint.substr(0, cut);
+            lines[1] = hint.substr(cut + 1);
+        }
+    }
+    for (int line = 0; line < 2; ++line)
+        kit::SetLabelText(LevelHintLines[line], lines[line]);
+    LevelHintObject->SetActive(!hint.empty());
+}
+
+void GamePlayManager::MoveMade() {
+    if (LevelHintObject && LevelHintObject->activeSelf())
+        LevelHintObject->SetActive(false);
 }
 
 void GamePlayManager::StartTwoPlayerGame() {
+    ShowLevelHint("");
     kit::SetLabelText(Player1Name, SideNamesFor(true).Player1);
     kit::SetLabelText(Player2Name, SideNamesFor(true).Player2);
     if (LevelScoreAndHearts)

@@ -62,6 +62,9 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     engine::ui::Label* EditModeLevelNumber = nullptr;
     engine::ui::Label* LevelNumber = nullptr;
     engine::ui::Label* LevelTitle = nullptr;  // the level text's title, under the number
+    // The level text's hint, over the board from the start of the level to its first move.
+    engine::GameObject* LevelHintObject = nullptr;
+    engine::ui::Label* LevelHintLines[2] = {nullptr, nullptr};
     engine::ui::Label* ScoreNumber = nullptr;
     // The shower over the board when a game is won.
     Celebration* VictoryCelebration = nullptr;
@@ -121,6 +124,7 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     engine::Sequence UpdateScore(int player1Score, int player2Score, float pause) override;
     void ShowWinner(const GameResult& result) override;
     void ShowNoMoreMoves() override;
+    void MoveMade() override;
     // The two lines under "No more moves!": the side that cannot move, and that the other, the
     // side to move, plays out its moves.
     struct NoMoreMovesLines {
@@ -142,7 +146,11 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     void OpenGameOverDialog(const GameResult& result);
 
   private:
+    // A hint longer than this takes two lines.
+    static constexpr size_t HINT_LINE_LENGTH = 34;
+
     void ShowBoard();
+    void ShowLevelHint(const std::string& hint);
     void ShowPanel(engine::GameObject* panel);
     void HidePanel(engine::GameObject* panel);
     void ShowTotalScore();

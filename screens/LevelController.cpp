@@ -95,6 +95,8 @@ void LevelController::InitLevel() {
     maxPage = MaxLevel / LevelsPerPage + (MaxLevel % LevelsPerPage != 0 ? 1 : 0);
     InstanceObjectPool();
     const GameState* state = GameManager::SavedRecord();
+    if (TotalStars)
+        TotalStars->text = "\u2605 " + std::to_string(state ? state->TotalStars() : 0);
     const int current = state ? state->CurrentLevel : 1;
     currentPage = current / LevelsPerPage + (current % LevelsPerPage != 0 ? 1 : 0);
     // The saved level stays within the unlocked ones; a damaged record must not open a page

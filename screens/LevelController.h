@@ -47,6 +47,7 @@ class LevelController : public engine::Component {
     engine::GameObject* ArrowRight = nullptr;
     engine::GameObject* ArrowLeft = nullptr;
     engine::ui::Label* PageNumber = nullptr;  // "2 / 15"
+    engine::ui::Label* TotalStars = nullptr;  // "★ 12": the best stars of every level
     std::array<std::vector<LevelItem*>, 3> PoolListController;
 
     void Awake() override;

@@ -1,6 +1,7 @@
 #include "screens/LevelItem.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "audio/SoundManager.h"
 #include "engine/GameObject.h"
@@ -22,15 +23,40 @@ std::string LevelItem::ScoreText(int score) {
     return "Score " + std::to_string(score);
 }
 
-std::string LevelItem::TitleOf(int level) {
+namespace {
+
+// The level's text read; none for a level that is missing or cannot be read (the level itself
+// says so when it is played).
+std::optional<LevelText> ReadLevel(int level) {
     const GameManager* manager = GameManager::instance;
     if (manager == nullptr || level < 1 || level > static_cast<int>(manager->Levels.size()))
-        return "";
+        return std::nullopt;
     try {
-        return ReadLevelText(manager->Levels[level - 1]).title;
+        return ReadLevelText(manager->Levels[level - 1]);
     } catch (const LevelTextError&) {
-        return "";  // the level itself says so when it is played
+        return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::string LevelItem::StarsText(int stars) {
+    if (stars <= 0)
+        return "";
+    std::string text;
+    for (int star = 1; star <= GameState::MAX_STARS; ++star)
+        text += star <= stars ? "\u2605" : "\u2606";
+    return text;
+}
+
+std::string LevelItem::TitleOf(int level) {
+    const std::optional<LevelText> text = ReadLevel(level);
+    return text ? text->title : "";
+}
+
+std::string LevelItem::HintOf(int level) {
+    const std::optional<LevelText> text = ReadLevel(level);
+    return text ? text->hint : "";
 }
 
 void LevelItem::InitData(const MapData& data) {
@@ -42,6 +68,8 @@ void LevelItem::InitData(const MapData& data) {
         LevelScore->text = ScoreText(state ? state->GetScore(data.Level) : 0);
     if (LevelTitle)
         LevelTitle->text = TitleOf(data.Level);
+    if (LevelStars)
+        LevelStars->text = StarsText(state ? state->GetStars(data.Level) : 0);
     if (Thumbnail)
         Thumbnail->gameObject->SetActive(false);
     thumbnailPending = Thumbnail != nullptr;

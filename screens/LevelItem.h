@@ -22,6 +22,7 @@ class LevelItem : public engine::Component {
     engine::ui::Image* Thumbnail = nullptr;
     engine::ui::Label* LevelScore = nullptr;
     engine::ui::Label* LevelTitle = nullptr;
+    engine::ui::Label* LevelStars = nullptr;  // the level's best stars
     // The room the thumbnail is fitted into, keeping the picture's proportions.
     engine::Vector2 ThumbnailRoom{140, 100};
 
@@ -38,6 +39,10 @@ class LevelItem : public engine::Component {
     static std::string NumberText(int level);
     static std::string ScoreText(int score);
     static std::string TitleOf(int level);
+    // "★★☆": `stars` of the three lit; "" for none, so an unwon level shows no row.
+    static std::string StarsText(int stars);
+    // The hint of campaign level `level`, or "" when it has none.
+    static std::string HintOf(int level);
 
   private:
     std::optional<MapData> currentData;

@@ -142,6 +142,8 @@ GameObject* MakeLevelButton(const kit::Kit& kit) {
     item->LevelScore = kit::Text("LevelScore", face, kit::BOTTOM_CENTER, {0, 5}, {156, 24}, "", 20,
                                  kit::TEXT_SOFT);
     item->LevelScore->bestFit = true;
+    item->LevelStars = kit::Text("LevelStars", face, kit::BOTTOM_CENTER, {0, 28}, {156, 20}, "", 19,
+                                 kit::TITLE_GOLD);
     return root;
 }
 
@@ -207,6 +209,8 @@ ui::RectTransform* BuildLevelSelect(const kit::Kit& kit, Transform* canvas) {
                              "ArrowRight", kit::Icon::ArrowRight, kit::Style::Main,
                              [controller] { controller->OnClickLeft(); })
             ->gameObject;
+    controller->TotalStars = kit::Text("TotalStars", column, kit::TOP_RIGHT, {-50, -95}, {240, 80},
+                                       "", kit::HEADING_SIZE, kit::TITLE_GOLD);
     controller->PageNumber =
         kit::Text("PageNumber", column, kit::BOTTOM_CENTER, {0, PAGE_NUMBER_LIFT}, {400, 80}, "",
                   kit::HEADING_SIZE, kit::TEXT_SOFT);

@@ -107,23 +107,43 @@ void Show(const std::string& file, const std::string& number, std::ostream& out)
 }
 
 // Problems go to standard error, one line each, as they are found; the answer is the count.
+// Warnings go there too, and fail nothing.
 void Check(const std::string& folder, std::ostream& out) {
     const auto files = LevelFiles(folder);
     int problems = 0;
-    int badLevels = 0;
-    for (const auto& file : files) {
-        const auto found = CheckLevelText(ReadWholeFile(file.string()));
+    std::vector<bool> bad(files.size(), false);
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < files.size(); ++i) {
+        texts.push_back(ReadWholeFile(files[i].string()));
+        const auto found = CheckLevelText(texts.back());
         for (const auto& problem : found) {
-            std::cerr << file.string() << ": " << problem << "\n";
+            std::cerr << files[i].string() << ": " << problem << "\n";
         }
         problems += static_cast<int>(found.size());
-        badLevels += found.empty() ? 0 : 1;
+        bad[i] = bad[i] || !found.empty();
     }
+    int warnings = 0;
+    for (const CampaignFinding& finding : CheckCampaign(texts)) {
+        const size_t index = static_cast<size_t>(finding.level - 1);
+        std::cerr << files[index].string() << ": " << (finding.refused ? "" : "warning: ")
+                  << finding.text << "\n";
+        if (finding.refused) {
+            ++problems;
+            bad[index] = true;
+        } else {
+            ++warnings;
+        }
+    }
+    const auto badLevels = std::count(bad.begin(), bad.end(), true);
     if (problems > 0) {
         throw ToolError(std::to_string(problems) + " problem(s) in " + std::to_string(badLevels) +
                         " of " + std::to_string(files.size()) + " levels");
     }
-    out << files.size() << " levels, no problems\n";
+    out << files.size() << " levels, no problems";
+    if (warnings > 0) {
+        out << ", " << warnings << " warning(s)";
+    }
+    out << "\n";
 }
 
 // A level that passes the check joins the campaign as its next level, levelNNN.txt; every tenth
@@ -131,7 +151,18 @@ void Check(const std::string& folder, std::ostream& out) {
 void Add(const std::string& file, const std::string& folder, std::ostream& out) {
     const std::string text = ReadWholeFile(file);
     std::vector<std::string> problems = CheckLevelText(text);
-    const size_t level = LevelFiles(folder).size() + 1;
+    const std::vector<fs::path> files = LevelFiles(folder);
+    const size_t level = files.size() + 1;
+    std::vector<std::string> campaign;
+    for (const fs::path& each : files) {
+        campaign.push_back(ReadWholeFile(each.string()));
+    }
+    campaign.push_back(text);
+    for (const CampaignFinding& finding : CheckCampaign(campaign)) {
+        if (finding.refused && finding.level == static_cast<int>(level)) {
+            problems.push_back(finding.text);
+        }
+    }
     const bool boss = ParseLevelText(text).isBoss;
     if (level % 10 == 0 && !boss) {
         problems.push_back("level " + std::to_string(level) +
@@ -366,8 +397,12 @@ CommandRun SetUpLevels(CLI::App& command) {
     const std::vector<CLI::Option*> showWords = {
         AddValue(*show, "FILE", words->file, "FILE", "a level resource"),
         AddValue(*show, "N", words->number, "N", "the level number, from 1")};
-    CLI::App* check =
-        command.add_subcommand("check", "what keeps each level of DIR from being a campaign level");
+    CLI::App* check = command.add_subcommand(
+        "check",
+        "what keeps each level of DIR from being a campaign level: it reads; has #Board, #AI "
+        "and #Title lines, a short title and hint, a supported size, blockers on every cell "
+        "with x + y odd, pieces and a move for both sides, no open cell out of reach; no two "
+        "levels have the same cells; a warning for a shape used in the 50 levels before");
     const std::vector<CLI::Option*> checkWords = {
         AddValue(*check, "DIR", words->folder, "DIR", "the plain level texts")};
     CLI::App* shape = command.add_subcommand("new", "a starting shape for a new level");

@@ -209,6 +209,11 @@ GameResult GameRules::ResultOf(const PieceCounts& counts) const {
     } else {
         end.LevelScore = counts.Player1;
     }
+    if (end.Winner == WinType::Player1) {
+        end.Stars = counts.Player1 == counts.Cells         ? 3
+                    : counts.Player1 >= 2 * counts.Player2 ? 2
+                                                           : 1;
+    }
     const int margin = counts.Player1 - counts.Player2;
     if (end.Winner == WinType::Draw) {
         end.Achievements.push_back(PlayServiceId::achievement_its_a_draw);

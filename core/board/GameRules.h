@@ -53,6 +53,9 @@ struct GameResult {
     // The same position (every cell and the side to move) came for the third time: the counts
     // decided as on a full board.
     bool ByRepetition = false;
+    // One-player games only: 0 for a draw or a loss, 1 for a win, 2 for a win by a clear margin
+    // (at least twice the computer's cells), 3 for the whole board (no computer piece left).
+    int Stars = 0;
 
     bool operator==(const GameResult&) const = default;
 };

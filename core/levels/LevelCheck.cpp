@@ -81,6 +81,11 @@ std::vector<std::string> CheckLevelText(const std::string& text) {
                            std::to_string(level.title.size()) + " characters, at most " +
                            std::to_string(MAX_LEVEL_TITLE_LENGTH) + " fit on the board screen");
     }
+    if (level.hint.size() > MAX_LEVEL_HINT_LENGTH) {
+        problems.push_back("hint has " + std::to_string(level.hint.size()) +
+                           " characters, at most " + std::to_string(MAX_LEVEL_HINT_LENGTH) +
+                           " fit over the board");
+    }
     const int sizeX = level.grid.SizeX();
     const int sizeY = level.grid.SizeY();
     if (level.sizeX && !IsSupportedLevelSize(sizeX, sizeY)) {
@@ -89,6 +94,54 @@ std::vector<std::string> CheckLevelText(const std::string& text) {
     }
     CheckCells(level.grid, problems);
     return problems;
+}
+
+std::vector<CampaignFinding> CheckCampaign(const std::vector<std::string>& texts) {
+    struct Seen {
+        int level;
+        CellGrid grid;
+        CellGrid shape;  // blockers as they are, every other cell empty
+    };
+    std::vector<Seen> seen;
+    std::vector<CampaignFinding> findings;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        LevelText level;
+        try {
+            level = ParseLevelText(texts[i]);
+        } catch (const LevelTextError&) {
+            continue;
+        }
+        CellGrid shape = level.grid;
+        for (int x = 0; x < shape.SizeX(); ++x) {
+            for (int y = 0; y < shape.SizeY(); ++y) {
+                if (shape.At(x, y) != CellType::Blocker) {
+                    shape.Set(x, y, CellType::Empty);
+                }
+            }
+        }
+        const Seen* sameCells = nullptr;
+        const Seen* sameShape = nullptr;
+        for (const Seen& earlier : seen) {
+            if (!sameCells && earlier.grid == level.grid) {
+                sameCells = &earlier;
+            }
+            if (number - earlier.level <= SHAPE_REPEAT_DISTANCE && earlier.shape == shape) {
+                sameShape = &earlier;  // the nearest one
+            }
+        }
+        if (sameCells) {
+            findings.push_back(
+                {number, true, "the same cells as level " + std::to_string(sameCells->level)});
+        } else if (sameShape) {
+            findings.push_back({number, false,
+                                "the shape of level " + std::to_string(sameShape->level) + ", " +
+                                    std::to_string(number - sameShape->level) +
+                                    " levels before it"});
+        }
+        seen.push_back({number, level.grid, std::move(shape)});
+    }
+    return findings;
 }
 
 }  // namespace hexaflip

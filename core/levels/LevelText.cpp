@@ -165,6 +165,8 @@ bool ReadHeaderLine(const Line& line, LevelText& level) {
         level.aiLevel = NumberOrFail(line, words[1], "computer level");
     } else if (keyword == "Title") {
         level.title = TitleOf(words);
+    } else if (keyword == "Hint") {
+        level.hint = TitleOf(words);
     }
     // Any other keyword is a comment.
     return false;

@@ -22,12 +22,18 @@ struct LevelText {
     std::optional<int> aiLevel;
     // The words after "#Title", shown with the level; empty when the text has none.
     std::string title;
+    // The words after "#Hint": one idea for the player, shown on the board until the first
+    // move; empty when the text has none. Older readers take the line for a comment.
+    std::string hint;
     CellGrid grid;
 };
 
 // A title is one short line under the level's number on the play screen; a longer one would
 // shrink to an unreadable size. The editor stops typing there and the level check refuses more.
 inline constexpr size_t MAX_LEVEL_TITLE_LENGTH = 24;
+
+// A hint is at most two short lines over the board.
+inline constexpr size_t MAX_LEVEL_HINT_LENGTH = 64;
 
 // Board sizes beyond this are refused as damaged texts rather than allocated.
 inline constexpr int MAX_LEVEL_BOARD_SIZE = 99;

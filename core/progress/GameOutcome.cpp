@@ -23,8 +23,10 @@ RecordedResult GameState::RecordResult(const GameResult& result, const GameSetup
                                        const ResultContext& context) {
     RecordedResult recorded;
     GameStarted = false;
-    if (result.LevelScore)
+    if (result.LevelScore) {
+        SaveStars(setup.Level, result.Stars);
         SaveScore(setup.Level, *result.LevelScore);
+    }
     for (std::string_view achievement : result.Achievements)
         GameServiceReports::Current().UnlockAchievement(achievement);
     if (result.Winner == WinType::Player1 && int64_t{CurrentLevel} + 1 <= context.LevelCount) {

@@ -111,16 +111,25 @@ bool ReadBool(const Json& value, const char* key) {
 
 // A stored array of another length is cut to, or padded with zeros to, the 500 levels, so that
 // no level number reads outside it.
-std::array<int32_t, GameState::LEVEL_COUNT> ReadLevelScore(const Json& value) {
+std::array<int32_t, GameState::LEVEL_COUNT> ReadLevelArray(const Json& value, const char* key) {
     if (!value.is_array()) {
-        WrongValue("LevelScore", "an array");
+        WrongValue(key, "an array");
     }
-    std::array<int32_t, GameState::LEVEL_COUNT> scores{};
-    const size_t count = std::min(value.size(), scores.size());
+    std::array<int32_t, GameState::LEVEL_COUNT> entries{};
+    const size_t count = std::min(value.size(), entries.size());
     for (size_t i = 0; i < count; ++i) {
-        scores[i] = ReadInt32(value[i], "LevelScore");
+        entries[i] = ReadInt32(value[i], key);
     }
-    return scores;
+    return entries;
+}
+
+// Stars out of their range would make the total and the cards lie: they count as none.
+std::array<int32_t, GameState::LEVEL_COUNT> ReadLevelStars(const Json& value, const char* key) {
+    std::array<int32_t, GameState::LEVEL_COUNT> stars = ReadLevelArray(value, key);
+    for (int32_t& entry : stars) {
+        entry = entry >= 0 && entry <= GameState::MAX_STARS ? entry : 0;
+    }
+    return stars;
 }
 
 // Overwrites the fields whose keys the object holds; the others keep their values.
@@ -141,8 +150,8 @@ void ReadKeysPresent(const Json& json, GameState& state) {
     read("Hearts", state.Hearts, ReadInt32);
     read("MaxHearts", state.MaxHearts, ReadInt32);
     read("TimeToRefill", state.TimeToRefill, ReadDouble);
-    read("LevelScore", state.LevelScore,
-         [](const Json& value, const char*) { return ReadLevelScore(value); });
+    read("LevelScore", state.LevelScore, ReadLevelArray);
+    read("LevelStars", state.LevelStars, ReadLevelStars);
     read("MusicVolume", state.MusicVolume, ReadVolume);
     read("SoundVolume", state.SoundVolume, ReadVolume);
     read("FastComputer", state.FastComputer, ReadBool);
@@ -174,6 +183,19 @@ void GameState::SaveScore(int level, int score) {
 
 int GameState::GetScore(int level) const {
     return LevelScore[ScoreIndex(level)];
+}
+
+void GameState::SaveStars(int level, int stars) {
+    int32_t& best = LevelStars[ScoreIndex(level)];
+    best = std::max(best, std::clamp(stars, 0, MAX_STARS));
+}
+
+int GameState::GetStars(int level) const {
+    return LevelStars[ScoreIndex(level)];
+}
+
+int GameState::TotalStars() const {
+    return std::accumulate(LevelStars.begin(), LevelStars.end(), 0);
 }
 
 int64_t GameState::GetHighScore() const {
@@ -213,6 +235,7 @@ std::string GameState::ToJsonString(bool encrypt) const {
     json["MaxHearts"] = MaxHearts;
     json["TimeToRefill"] = TimeToRefill;
     json["LevelScore"] = LevelScore;
+    json["LevelStars"] = LevelStars;
     json["MusicVolume"] = FloatForJson(MusicVolume);
     json["SoundVolume"] = FloatForJson(SoundVolume);
     json["FastComputer"] = FastComputer;

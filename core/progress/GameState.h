@@ -37,6 +37,7 @@ class GameState {
     static constexpr float CURRENT_VERSION = 1.1f;
     // The most hearts a loaded record keeps as MaxHearts: far above any stock the game gives.
     static constexpr int32_t MAX_SANE_HEARTS = 99;
+    static constexpr int32_t MAX_STARS = 3;
 
     GameState();
 
@@ -53,6 +54,9 @@ class GameState {
     double TimeToRefill;
     // Best score of level n at index n - 1.
     std::array<int32_t, LEVEL_COUNT> LevelScore{};
+    // Best stars of level n at index n - 1: 0 (never won) to MAX_STARS. A key that older
+    // records lack, so they load with none, and that older builds pass over.
+    std::array<int32_t, LEVEL_COUNT> LevelStars{};
     // The settings panel: volumes from 0 to 1 under the two switches, the computer's pace, the
     // window and the animations.
     float MusicVolume = 1;
@@ -66,6 +70,11 @@ class GameState {
     // std::out_of_range for a level outside 1 to 500.
     void SaveScore(int level, int score);
     int GetScore(int level) const;
+    // Keeps the better of the stored and the new stars of a level; nothing else hears of them.
+    // Throws std::out_of_range for a level outside 1 to 500.
+    void SaveStars(int level, int stars);
+    int GetStars(int level) const;
+    int TotalStars() const;
     // The total of all best scores, in 64 bits: 500 stored scores can exceed 32 bits.
     int64_t GetHighScore() const;
     void UnlockLevel(int level);
@@ -74,7 +83,7 @@ class GameState {
     bool TakeHeart(double now, int32_t minutesToGetNewHeart);
 
     // Settles a finished game, once, with everything it earns or costs: the game is no longer
-    // in progress; the level's best score (SaveScore for `setup.Level`) and the result's
+    // in progress; the level's best score and stars (for `setup.Level`) and the result's
     // achievements of a one-player game; after a win of player one the level after
     // CurrentLevel unlocks (in a two-player game too), within `context.LevelCount`; a
     // one-player loss from level 2 on takes a heart.

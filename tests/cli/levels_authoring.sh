@@ -22,7 +22,8 @@ expect_status() {
 # The campaign as it ships.
 expect_status 0 levels check "$campaign"
 count=$(find "$campaign" -maxdepth 1 -name '*.txt' -type f | wc -l)
-[ "$(cat "$work/out")" = "$count levels, no problems" ] || fail "levels check said: $(cat "$work/out")"
+grep -qx "$count levels, no problems\(, [0-9]* warning(s)\)\?" "$work/out" ||
+    fail "levels check said: $(cat "$work/out")"
 
 # Every style gives a level that passes the check, the same one for the same seed.
 mkdir "$work/new"
@@ -56,9 +57,21 @@ grep -q "level3.txt: no \"#AI N\" line" "$work/err" || fail "the missing AI line
 grep -q "level4.txt: cannot be read: line 1" "$work/err" || fail "the unreadable level is not named"
 grep -q "level5.txt: title \"A title far too long for the board screen\" has 41 characters, at most 24" "$work/err" ||
     fail "the long title is not named: $(cat "$work/err")"
+# Levels 3 and 5 differ from level 1 in their headers only: the same board twice.
+grep -q "level3.txt: the same cells as level 1" "$work/err" || fail "a repeated board is not named"
+grep -q "level5.txt: the same cells as level 1" "$work/err" || fail "a repeated board is not named"
 grep -q "level1.txt" "$work/err" && fail "the good level has a problem: $(cat "$work/err")"
-[ "$(wc -l <"$work/err")" -eq 5 ] || fail "expected four problem lines and a summary: $(cat "$work/err")"
-grep -q "4 problem(s) in 4 of 5 levels" "$work/err" || fail "summary: $(tail -n 1 "$work/err")"
+[ "$(wc -l <"$work/err")" -eq 7 ] || fail "expected six problem lines and a summary: $(cat "$work/err")"
+grep -q "6 problem(s) in 4 of 5 levels" "$work/err" || fail "summary: $(tail -n 1 "$work/err")"
+
+# A shape seen again soon is a warning, which fails nothing: level 1's blockers, another piece.
+mkdir "$work/again"
+cp "$work/bad/level1.txt" "$work/again/level1.txt"
+{ cat "$work/bad/level1.txt"; echo "4 8 1"; } >"$work/again/level2.txt"
+expect_status 0 levels check "$work/again"
+[ "$(cat "$work/out")" = "2 levels, no problems, 1 warning(s)" ] || fail "levels check said: $(cat "$work/out")"
+grep -q "level2.txt: warning: the shape of level 1, 1 levels before it" "$work/err" ||
+    fail "the repeated shape is not named: $(cat "$work/err")"
 
 # Wrong command lines: status 2.
 expect_status 2 levels new --size 8x16 --seed 1
@@ -108,12 +121,16 @@ for i in 1 2 3 4 5 6 7 8; do
     cp "$(printf '%s/new/level%02d.txt' "$work" "$i")" "$(printf '%s/campaign/level%03d.txt' "$work" "$i")"
 done
 "$tool" levels new --size 9x17 --seed 9 --style rings >"$work/plain.txt"
-{ cat "$work/plain.txt"; echo "#Boss"; } >"$work/boss.txt"
+"$tool" levels new --size 9x17 --seed 10 --style rings >"$work/other.txt"
+{ cat "$work/other.txt"; echo "#Boss"; } >"$work/boss.txt"
+{ cat "$work/plain.txt"; echo "#Boss"; } >"$work/same-as-9.txt"
 expect_status 0 levels add "$work/plain.txt" "$work/campaign"
 [ "$(cat "$work/out")" = "added as level 9: $work/campaign/level009.txt" ] || fail "levels add said: $(cat "$work/out")"
 cmp -s "$work/plain.txt" "$work/campaign/level009.txt" || fail "level009.txt is not the added level"
 expect_status 1 levels add "$work/plain.txt" "$work/campaign"
 grep -q "level 10 must be a boss level" "$work/err" || fail "a tenth level without #Boss: $(cat "$work/err")"
+expect_status 1 levels add "$work/same-as-9.txt" "$work/campaign"
+grep -q "the same cells as level 9" "$work/err" || fail "level 9 again: $(cat "$work/err")"
 expect_status 0 levels add "$work/boss.txt" "$work/campaign"
 expect_status 1 levels add "$work/boss.txt" "$work/campaign"
 grep -q "level 11 cannot be a boss level" "$work/err" || fail "an eleventh boss level: $(cat "$work/err")"

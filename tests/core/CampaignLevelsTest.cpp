@@ -90,21 +90,67 @@ TEST(CampaignLevelsTest, TitlesAreShortAndNoTwoAlike) {
     }
 }
 
-TEST(CampaignLevelsTest, TheComputerLevelRisesThroughTheTable) {
-    // Chapter by chapter of ten levels, the usual opponent never weakens.
+// The computer levels by measured strength (levels ladder): 2, the minimax player at Easy,
+// loses to 1, the simple player at Normal; 3 plays exactly as 1.
+int StrengthRank(int aiLevel) {
+    switch (aiLevel) {
+        case 0:
+            return 0;
+        case 2:
+            return 1;
+        case 1:
+        case 3:
+            return 2;
+        case 4:
+            return 3;
+        default:
+            return 4;
+    }
+}
+
+TEST(CampaignLevelsTest, TheOpponentNeverWeakensFromOneChapterToTheNext) {
+    // Chapters of ten levels: the nine ordinary levels share their opponent, which is never
+    // weaker than the chapter's before; the boss may play one step above it.
     const auto levels = Campaign();
     int previous = 0;
     for (size_t chapter = 0; chapter * 10 < levels.size(); ++chapter) {
-        std::vector<int> ai;
-        for (size_t i = chapter * 10; i < std::min(levels.size(), chapter * 10 + 10); ++i) {
-            ai.push_back(levels[i].aiLevel.value_or(-1));
+        SCOPED_TRACE("chapter " + std::to_string(chapter + 1));
+        const size_t end = std::min(levels.size(), chapter * 10 + 10);
+        const int usual = StrengthRank(levels[chapter * 10].aiLevel.value_or(5));
+        for (size_t i = chapter * 10; i < end; ++i) {
+            const int ai = levels[i].aiLevel.value_or(5);
+            EXPECT_NE(ai, 3) << "level " << i + 1 << ": it plays as 1";
+            const int rank = StrengthRank(ai);
+            if (levels[i].isBoss) {
+                EXPECT_GE(rank, usual) << "level " << i + 1;
+                EXPECT_LE(rank, usual + 1) << "level " << i + 1;
+            } else {
+                EXPECT_EQ(rank, usual) << "level " << i + 1;
+            }
         }
-        std::sort(ai.begin(), ai.end());
-        const int usual = ai[ai.size() / 2];
-        EXPECT_GE(usual, previous) << "chapter " << chapter + 1;
+        EXPECT_GE(usual, previous);
         previous = usual;
     }
-    EXPECT_EQ(previous, 5);
+    EXPECT_EQ(previous, StrengthRank(5));
+}
+
+TEST(CampaignLevelsTest, NoTwoLevelsShareTheirCells) {
+    std::vector<std::string> texts;
+    for (const auto& name : LevelFileNames()) {
+        texts.push_back(ReadText(LevelFolder() / name));
+    }
+    for (const CampaignFinding& finding : CheckCampaign(texts)) {
+        EXPECT_FALSE(finding.refused) << "level " << finding.level << ": " << finding.text;
+    }
+}
+
+TEST(CampaignLevelsTest, TheFirstChapterTeachesOnSmallBoardsEachLevelWithItsHint) {
+    const auto levels = Campaign();
+    ASSERT_GE(levels.size(), 10u);
+    for (size_t i = 0; i < 10; ++i) {
+        EXPECT_FALSE(levels[i].hint.empty()) << "level " << i + 1;
+        EXPECT_EQ(levels[i].grid.SizeX() * levels[i].grid.SizeY(), 7 * 13) << "level " << i + 1;
+    }
 }
 
 class RecordedAchievements : public GameServiceReports {

@@ -222,6 +222,7 @@ struct ResultCase {
     WinType winner;
     std::optional<int> score;
     std::vector<std::string_view> achievements;
+    int stars;
 };
 
 TEST(GameRulesTest, TheEndOfTheGameScoresTheLevelAndEarnsTheAchievementsOfItsResult) {
@@ -238,51 +239,65 @@ TEST(GameRulesTest, TheEndOfTheGameScoresTheLevelAndEarnsTheAchievementsOfItsRes
     const CellGrid lostBy1 = board(0, true);  // ends 3 : 4
     const CellGrid allMine = With(Filled(3, 5, 8), {{0, 0, E}});
     const ResultCase cases[] = {
-        {"draw", draw, {false, 1, false}, 1, WinType::Draw, 4, {Id::achievement_its_a_draw}},
+        {"draw", draw, {false, 1, false}, 1, WinType::Draw, 4, {Id::achievement_its_a_draw}, 0},
         {"won by one in ten moves beyond level 1",
          byOne,
          {false, 2, false},
          10,
          WinType::Player1,
          4,
-         {Id::achievement_no_more_no_less, Id::achievement_speedy}},
+         {Id::achievement_no_more_no_less, Id::achievement_speedy},
+         1},
         {"won by one in eleven moves",
          byOne,
          {false, 2, false},
          11,
          WinType::Player1,
          4,
-         {Id::achievement_no_more_no_less}},
+         {Id::achievement_no_more_no_less},
+         1},
         {"lost by one",
          lostBy1,
          {false, 2, false},
          1,
          WinType::Player2,
          3,
-         {Id::achievement_almost}},
-        {"dominated on level 1", allMine, {false, 1, false}, 1, WinType::Player1, 100, {}},
+         {Id::achievement_almost},
+         0},
+        {"dominated on level 1", allMine, {false, 1, false}, 1, WinType::Player1, 100, {}, 3},
         {"dominated a boss",
          allMine,
          {false, 3, true},
          11,
          WinType::Player1,
          200,
-         {Id::achievement_dominate}},
+         {Id::achievement_dominate},
+         3},
         {"dominated fast on level 2",
          allMine,
          {false, 2, false},
          10,
          WinType::Player1,
          100,
-         {Id::achievement_dominate, Id::achievement_speedy}},
+         {Id::achievement_dominate, Id::achievement_speedy},
+         3},
         {"the computer's moves are not the human's",
          byOne,
          {false, 2, false},
          0,
          WinType::Player1,
          4,
-         {Id::achievement_no_more_no_less, Id::achievement_speedy}},
-        {"two players earn nothing", byOne, {true, 5, false}, 1, WinType::Player1, {}, {}},
+         {Id::achievement_no_more_no_less, Id::achievement_speedy},
+         1},
+        {"won by twice the computer's cells",
+         board(5, true),
+         {false, 2, false},
+         11,
+         WinType::Player1,
+         5,
+         {},
+         2},
+        {"two players earn nothing", byOne, {true, 5, false}, 1, WinType::Player1, {}, {}, 0},
     };
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -299,6 +314,8 @@ TEST(GameRulesTest, TheEndOfTheGameScoresTheLevelAndEarnsTheAchievementsOfItsRes
         EXPECT_EQ(rules.Result()->Winner, c.winner);
         EXPECT_EQ(rules.Result()->LevelScore, c.score);
         EXPECT_EQ(rules.Result()->Achievements, c.achievements);
+        EXPECT_EQ(rules.Result()->Stars, c.stars);
+        EXPECT_FALSE(rules.Result()->ByRepetition);
         EXPECT_EQ(rules.Turn(), PlayerTurn::GameOver);
     }
 }

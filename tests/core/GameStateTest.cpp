@@ -55,7 +55,7 @@ TEST_F(GameStateTest, JsonIsCompactWithKeysInDeclarationOrder) {
               "\"SoundFx\":true,\"Notifications\":true,\"GameStarted\":false,"
               "\"GameStartedTime\":46014.25,\"Hearts\":3,\"MaxHearts\":3,"
               "\"TimeToRefill\":46014.25,\"LevelScore\":[7" +
-                  zeros +
+                  zeros + "],\"LevelStars\":[0" + zeros +
                   "],\"MusicVolume\":1.0,\"SoundVolume\":1.0,\"FastComputer\":false,"
                   "\"FullScreen\":false,\"ReducedMotion\":false,\"Version\":1.1}");
     EXPECT_EQ(state.ToJsonString(true), Crypto::EncryptString(state.ToJsonString(false)));
@@ -77,6 +77,8 @@ GameState UnusualRecord() {
     state.LevelScore[0] = 100;
     state.LevelScore[499] = std::numeric_limits<int32_t>::max();
     state.LevelScore[250] = -3;
+    state.LevelStars[0] = 3;
+    state.LevelStars[499] = 1;
     state.MusicVolume = 0.35f;
     state.SoundVolume = 0;
     state.FastComputer = true;
@@ -98,12 +100,45 @@ void ExpectSameRecord(const GameState& a, const GameState& b) {
     EXPECT_EQ(a.MaxHearts, b.MaxHearts);
     EXPECT_EQ(a.TimeToRefill, b.TimeToRefill);
     EXPECT_EQ(a.LevelScore, b.LevelScore);
+    EXPECT_EQ(a.LevelStars, b.LevelStars);
     EXPECT_EQ(a.MusicVolume, b.MusicVolume);
     EXPECT_EQ(a.SoundVolume, b.SoundVolume);
     EXPECT_EQ(a.FastComputer, b.FastComputer);
     EXPECT_EQ(a.FullScreen, b.FullScreen);
     EXPECT_EQ(a.ReducedMotion, b.ReducedMotion);
     EXPECT_EQ(a.Version, b.Version);
+}
+
+TEST_F(GameStateTest, StarsKeepTheBestWithinTheirRangeAndLoadWithoutTheirKey) {
+    GameState state;
+    state.SaveStars(4, 2);
+    state.SaveStars(4, 1);  // a worse game keeps the better stars
+    state.SaveStars(9, 7);  // beyond three is three
+    state.SaveStars(10, -1);
+    EXPECT_EQ(state.GetStars(4), 2);
+    EXPECT_EQ(state.GetStars(9), 3);
+    EXPECT_EQ(state.GetStars(10), 0);
+    EXPECT_EQ(state.TotalStars(), 5);
+    EXPECT_THROW(state.SaveStars(0, 1), std::out_of_range);
+
+    // A record from before the stars: the same version, no key; it loads, with none.
+    GameState old;
+    old.FromJsonFile("{\"UnlockedLevels\":5,\"LevelScore\":[40,30],\"Version\":1.1}");
+    EXPECT_EQ(old.UnlockedLevels, 5);
+    EXPECT_EQ(old.GetScore(1), 40);
+    EXPECT_EQ(old.TotalStars(), 0);
+    // What this build writes, an older one reads: it passes over the key it does not know, as
+    // this one passes over a key from a later build.
+    GameState later;
+    later.FromJsonFile("{\"UnlockedLevels\":6,\"LevelTrophies\":[1],\"Version\":1.1}");
+    EXPECT_EQ(later.UnlockedLevels, 6);
+    // Stored stars out of their range count as none; the others are kept.
+    GameState damaged;
+    damaged.FromJsonFile("{\"LevelStars\":[3,9,-2,1],\"Version\":1.1}");
+    EXPECT_EQ(damaged.GetStars(1), 3);
+    EXPECT_EQ(damaged.GetStars(2), 0);
+    EXPECT_EQ(damaged.GetStars(3), 0);
+    EXPECT_EQ(damaged.GetStars(4), 1);
 }
 
 TEST_F(GameStateTest, EveryFieldReadsBackExactlyFromPlainAndEncryptedText) {

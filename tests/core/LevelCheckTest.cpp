@@ -79,6 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
             Level(7, 13, START,
                   "#AI 0\n#Title " + std::string(MAX_LEVEL_TITLE_LENGTH + 1, 'x') + "\n"),
             {"title \"" + std::string(MAX_LEVEL_TITLE_LENGTH + 1, 'x') + "\" has 25 characters"}},
+        CheckCase{"HintAtItsLimit",
+                  Level(7, 13, START,
+                        "#AI 0\n#Title T\n#Hint " + std::string(MAX_LEVEL_HINT_LENGTH, 'h') + "\n"),
+                  {}},
+        CheckCase{
+            "HintTooLong",
+            Level(7, 13, START,
+                  "#AI 0\n#Title T\n#Hint " + std::string(MAX_LEVEL_HINT_LENGTH + 1, 'h') + "\n"),
+            {"hint has 65 characters, at most 64"}},
         CheckCase{"NoTitleAndNoComputerLevel", Level(7, 13, START, ""), {"#AI", "#Title"}},
         CheckCase{"EvenWidth", Level(8, 14, START), {"8 x 14 is not supported"}},
         CheckCase{"TooWide", Level(17, 19, START), {"17 x 19 is not supported"}},
@@ -106,6 +115,31 @@ INSTANTIATE_TEST_SUITE_P(
                                      {2, 10, 2}})),
                   {"1 open cell out of every piece's reach, the first (6, 12)"}}),
     [](const auto& test) { return std::string(test.param.name); });
+
+TEST(CampaignCheckTest, SameCellsAreRefusedAndAShapeSeenTooRecentlyIsWarnedAbout) {
+    const std::string first = Level(7, 13, START);
+    // The same blockers, other pieces: the same shape, other cells.
+    const std::string samePlace = Level(7, 13, {{2, 4, 1}, {4, 10, 2}}, "#Title Other\n#AI 1\n");
+    const std::string otherShape = Level(7, 13, With(START, {{0, 6, 3}}));
+    std::vector<std::string> texts = {first, otherShape, samePlace, "#Board 7 x\n", first};
+    const std::vector<CampaignFinding> expected = {
+        {3, false, "the shape of level 1, 2 levels before it"},
+        {5, true, "the same cells as level 1"},
+    };
+    EXPECT_EQ(CheckCampaign(texts), expected);
+
+    // Beyond the distance a shape may come back.
+    texts = {first};
+    for (int i = 0; i < SHAPE_REPEAT_DISTANCE; ++i) {
+        texts.push_back(Level(9, 15, {{2, 2, 1}, {4, 10, 2}, {i % 9, (i % 9) % 2 + 2 * (i / 9), 3}},
+                              "#Title T\n#AI 0\n"));
+    }
+    texts.push_back(samePlace);
+    const std::vector<CampaignFinding> findings = CheckCampaign(texts);
+    for (const CampaignFinding& finding : findings) {
+        EXPECT_NE(finding.level, SHAPE_REPEAT_DISTANCE + 2) << finding.text;
+    }
+}
 
 }  // namespace
 }  // namespace hexaflip

@@ -304,6 +304,16 @@ TEST(LevelTextTest, TheTitleIsTheRestOfItsHeaderLine) {
     }
 }
 
+TEST(LevelTextTest, AHintIsTheRestOfItsLineAndTakesNothingFromTheOthers) {
+    const LevelText level =
+        ParseLevelText("#Board 3 3\n#Hint Jump: the cell you leave is empty\r\n#Title Leap\n");
+    EXPECT_EQ(level.hint, "Jump: the cell you leave is empty");
+    EXPECT_EQ(level.title, "Leap");
+    EXPECT_EQ(level.sizeX, 3);
+    EXPECT_EQ(ParseLevelText("#Title Leap\n").hint, "");
+    EXPECT_EQ(ParseLevelText("#hint lower case\n").hint, "");
+}
+
 TEST(LevelTextTest, LevelNumbersCountFromOne) {
     const std::vector<std::string> levels = {"first", "second", "third"};
     EXPECT_EQ(LevelTextByNumber(levels, 1), "first");

@@ -45,6 +45,7 @@ TEST_F(FillTest, ComputerFillsForPlayerOneUntilTheBoardIsFull) {
     EXPECT_EQ(Count(CellType::Player1), 23);
     EXPECT_EQ(Count(CellType::Player2), 0);
     EXPECT_EQ(State().GetScore(1), 100);
+    EXPECT_EQ(State().GetStars(1), 3);  // the whole board
     EXPECT_EQ(board->HumanNumberOfMoves(), 1);
 
     RunFrames(90);  // the labels follow 1.5 s after the last move
@@ -197,6 +198,7 @@ TEST_F(BoardTest, NeitherSideCanMoveWithEmptyCellsLeftEndsTheGameByTheCounts) {
     EXPECT_EQ(At(0, 0), CellType::Empty);
     EXPECT_EQ(board->Turn(), PlayerTurn::GameOver);
     EXPECT_EQ(State().GetScore(1), 6);
+    EXPECT_EQ(State().GetStars(1), 2);  // 6 : 1, a clear margin
     EXPECT_FALSE(reports.Unlocked(PlayServiceId::achievement_dominate));
     RunFrames(150);  // 2.5 s: the winner sequence hands the result on
     EXPECT_EQ(Score1(), "6");

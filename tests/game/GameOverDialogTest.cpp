@@ -225,29 +225,30 @@ TEST(MiniTileSpacingTest, NeighbouringTilesOverlapAsTheBoardsCellsDo) {
 }
 
 TEST_F(GameOverDialogTest, TheMiniatureHasOneTileACellColumnByColumnInTheCellsColours) {
-    OpenLevel(1);  // 9 x 17
+    OpenLevel(1);  // 7 x 13
     const hexaflip::CellControllerGrid& board = Board().GetBoard();
-    ASSERT_EQ(board.SizeX(), 9);
+    ASSERT_EQ(board.SizeX(), 7);
     Dialog().Init(ResultOf(WinType::Player1, 2, 1), false);
     auto* grid = Dialog().MiniBoard->gameObject->GetComponent<engine::ui::GridLayout>();
-    EXPECT_EQ(grid->columnCount, 9);
-    EXPECT_EQ(grid->cellSize, (engine::Vector2{14.5f, 14.5f}));
-    EXPECT_EQ(grid->spacing, (engine::Vector2{-3.125f, -7.75f}));
+    EXPECT_EQ(grid->columnCount, 7);
+    EXPECT_EQ(grid->cellSize, (engine::Vector2{19, 19}));
+    EXPECT_EQ(grid->spacing, (engine::Vector2{-4.25f, -10}));
     const auto& tiles = Dialog().MiniBoard->children();
-    ASSERT_EQ(tiles.size(), 9u * 17u);
+    ASSERT_EQ(tiles.size(), 7u * 13u);
     EXPECT_EQ(tiles[0]->gameObject->name, "TileMini_0x0");
     EXPECT_EQ(tiles[1]->gameObject->name, "TileMini_0x1");
-    EXPECT_EQ(tiles[17]->gameObject->name, "TileMini_1x0");
+    EXPECT_EQ(tiles[13]->gameObject->name, "TileMini_1x0");
     int pieces = 0;
-    for (int x = 0; x < 9; ++x) {
-        for (int y = 0; y < 17; ++y) {
-            const auto* image = tiles[x * 17 + y]->gameObject->GetComponent<engine::ui::Image>();
+    for (int x = 0; x < 7; ++x) {
+        for (int y = 0; y < 13; ++y) {
+            const auto* image = tiles[x * 13 + y]->gameObject->GetComponent<engine::ui::Image>();
             const hexaflip::CellType type = board.At(x, y)->CellType;
             EXPECT_EQ(image->color, GameOverDialog::TileColor(type)) << x << ", " << y;
             pieces += image->color.a > 0;
         }
     }
-    EXPECT_EQ(pieces, 4) << "level 1 starts with two pieces a side; the rest is invisible";
+    EXPECT_EQ(pieces, 4) << "level 1 starts with three pieces of the player's and one of the "
+                            "computer's; the rest is invisible";
     EXPECT_EQ(GameOverDialog::TileColor(hexaflip::CellType::Player1),
               (engine::Color{0.89f, 0.17f, 0.15f, 1}));
     EXPECT_EQ(GameOverDialog::TileColor(hexaflip::CellType::Player2),
@@ -258,7 +259,7 @@ TEST_F(GameOverDialogTest, ASecondInitLeavesOnlyItsOwnTiles) {
     OpenLevel(1);
     Dialog().Init(ResultOf(WinType::Draw, 1, 1), false);
     Dialog().Init(ResultOf(WinType::Draw, 1, 1), false);
-    EXPECT_EQ(Dialog().MiniBoard->children().size(), 9u * 17u);
+    EXPECT_EQ(Dialog().MiniBoard->children().size(), 7u * 13u);
 }
 
 TEST_F(GameOverDialogTest, TheMiniatureFitsItsRoomInTheDialog) {

@@ -165,11 +165,11 @@ GameSceneSettings TwoPlayers() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Openings, GameSceneOpeningTest,
-                         ::testing::Values(OpeningCase{"FirstLevel", OpenLevel(1), 9, 17, "You",
+                         ::testing::Values(OpeningCase{"FirstLevel", OpenLevel(1), 7, 13, "You",
                                                        "Enemy", true, false, "Enemy"},
-                                           OpeningCase{"BossLevel", OpenLevel(10), 11, 19, "You",
+                                           OpeningCase{"BossLevel", OpenLevel(10), 7, 13, "You",
                                                        "Enemy", true, true, "Boss"},
-                                           OpeningCase{"WideLevel", OpenLevel(7), 11, 19, "You",
+                                           OpeningCase{"LaterLevel", OpenLevel(7), 7, 13, "You",
                                                        "Enemy", true, false, "Enemy"},
                                            OpeningCase{"TwoPlayers", TwoPlayers(), 0, 0, "Player 1",
                                                        "Player 2", false, false, "Enemy"}),
@@ -186,11 +186,42 @@ TEST_F(GameSceneTest, TheStartScreenOpensWhenNothingElseIsAskedAndPlayStartsTheS
     ASSERT_TRUE(engine.Press(engine.FindObject("Play")));
     RunFrames(1);
     EXPECT_FALSE(Play().StartPanel->activeSelf());
-    EXPECT_EQ(Board().GetBoard().SizeX(), 11);
+    EXPECT_EQ(Board().GetBoard().SizeX(), 7);
     EXPECT_EQ(Text(Play().LevelNumber), "4");
     // The level's title stands under its number.
-    EXPECT_EQ(Text(Play().LevelTitle), "The Wall");
+    EXPECT_EQ(Text(Play().LevelTitle), "Many at Once");
     EXPECT_TRUE(Play().LevelTitle->gameObject->activeInHierarchy());
+}
+
+TEST_F(GameSceneTest, ALevelsHintStandsOverTheBoardUntilTheFirstMove) {
+    // Player1 at (2, 2) clones to (2, 4); Player2 waits far away.
+    std::string board = "#Board 7 13\n2 2 1\n4 10 2\n";
+    for (int x = 0; x < 7; ++x) {
+        for (int y = 0; y < 13; ++y) {
+            if ((x + y) % 2 != 0)
+                board += std::to_string(x) + " " + std::to_string(y) + " 3\n";
+        }
+    }
+    gameManager->Levels[0] = board +
+                             "#Title Hinted\n#Hint Tap your piece, then a lit cell beside it: it "
+                             "clones\n#AI 0\n";
+    gameManager->Levels[1] = board + "#Title Plain\n#AI 0\n";
+    OpenScene(OpenLevel(1));
+    ASSERT_NE(Play().LevelHintObject, nullptr);
+    EXPECT_TRUE(Play().LevelHintObject->activeInHierarchy());
+    // Too long for one legible line: broken at the space nearest its middle.
+    EXPECT_EQ(Text(Play().LevelHintLines[0]), "Tap your piece, then a lit");
+    EXPECT_EQ(Text(Play().LevelHintLines[1]), "cell beside it: it clones");
+
+    Board().Click(2, 2, hexaflip::CellType::Player1);
+    EXPECT_TRUE(Play().LevelHintObject->activeSelf());  // a selection is not a move
+    Board().Click(2, 4, hexaflip::CellType::Player1);
+    EXPECT_FALSE(Play().LevelHintObject->activeSelf());
+
+    // A level without a hint shows none.
+    Play().LoadLevel(2);
+    RunFrames(1);
+    EXPECT_FALSE(Play().LevelHintObject->activeSelf());
 }
 
 TEST_F(GameSceneTest, WithoutHeartsTheOutOfLivesDialogOpensInsteadOfABoard) {

@@ -323,7 +323,7 @@ TEST_F(LevelSelectTest, ALevelButtonStartsItsLevelOrWithoutHeartsOpensOutOfLives
     EXPECT_FALSE(Play().LevelPanel->activeSelf());
     EXPECT_FALSE(Play().DialogOutOfLives->activeSelf());
     EXPECT_EQ(Record().CurrentLevel, 7);
-    EXPECT_EQ(Board().GetBoard().SizeX(), 11);  // level 7 is 11 x 19
+    EXPECT_EQ(Board().GetBoard().SizeX(), 7);  // level 7 is 7 x 13
     EXPECT_EQ(Record().Hearts, 2) << "starting a level spends no heart";
 }
 

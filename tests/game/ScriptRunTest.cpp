@@ -87,12 +87,12 @@ TEST_F(ScriptRunTest, WaitRunsFramesOfUnscaledTime) {
 }
 
 TEST_F(ScriptRunTest, CellPressesTheBoardCellAndAnotherCellIsNotFound) {
-    // Level 1 has a piece of the player at [2, 14].
-    EXPECT_EQ(Run("cell 2 14\n"), hexaflip::SCRIPT_OK);
+    // Level 1 has a piece of the player at [3, 5].
+    EXPECT_EQ(Run("cell 3 5\n"), hexaflip::SCRIPT_OK);
     ASSERT_NE(Board().SelectedCell(), nullptr);
-    EXPECT_EQ(Board().SelectedCell(), Board().GetBoard().At(2, 14));
+    EXPECT_EQ(Board().SelectedCell(), Board().GetBoard().At(3, 5));
 
-    for (const char* missing : {"cell 9 0\n", "cell -1 3\n", "cell 0 17\n"}) {
+    for (const char* missing : {"cell 7 0\n", "cell -1 3\n", "cell 0 13\n"}) {
         SCOPED_TRACE(missing);
         err.str("");
         EXPECT_EQ(Run(missing), hexaflip::SCRIPT_NOT_FOUND);
