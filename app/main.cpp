@@ -18,6 +18,9 @@
 #include "engine/Resources.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/platform/sdl/SdlWindowIcon.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserFrames.h"
+#endif
 #include "progress/BuildSettings.h"
 #include "progress/DataFolderLock.h"
 #include "progress/LevelResource.h"
@@ -167,6 +170,16 @@ int main(int argc, char** argv) {
     engine.LoadSceneNow(STARTUP_SCENE);
     if (options.minutesPerHeart && GameManager::instance != nullptr)
         GameManager::instance->MinutesToGetNewHeart = *options.minutesPerHeart;
+#ifdef __EMSCRIPTEN__
+    // In a browser the page calls the frames; main never returns, so everything above lives on.
+    engine::RunBrowserFrames([&](float seconds) {
+        const auto frame = [&] {
+            engine.Frame(seconds);
+            return 0;
+        };
+        return RunSavingOnFailure(frame, std::cerr) == 0;
+    });
+#endif
     return RunSavingOnFailure(
         [&] {
             if (options.headless && options.quitOnGameOver) {

@@ -20,6 +20,7 @@ core/levels            core/board core/ai core/progress core/platform
 core/synth             -
 engine                 -
 engine/platform/sdl    engine SDL
+engine/platform/web    engine
 art                    core engine
 session                core engine
 audio                  core session engine
@@ -29,7 +30,7 @@ services               core kit session art engine
 screens                core services kit play audio session art engine
 scenes                 core editor screens services kit play audio session art engine
 editor                 core scenes screens services kit play audio session art engine
-app                    core scenes editor screens services kit play audio session art engine engine/platform/sdl SDL
+app                    core scenes editor screens services kit play audio session art engine engine/platform/sdl engine/platform/web SDL
 tools                  core
 tools/thumbnail        core art engine/platform/sdl
 fuzz                   core
@@ -40,7 +41,8 @@ tests/game             core app scenes editor screens services kit play audio se
 bench/core             core tests/core
 bench/engine           engine engine/platform/sdl art
 bench/window           engine/platform/sdl SDL
-bench/game             core app scenes editor screens services kit play audio session art engine engine/platform/sdl'
+bench/game             core app scenes editor screens services kit play audio session art engine engine/platform/sdl
+bench/figures          core app scenes editor screens services kit play audio session art engine engine/platform/sdl bench/game'
 
 # Test data is never built: the fixtures of this very check hold violations on purpose.
 files=$(find . \( -name '.git' -o -name 'build*' -o -path './tests/data' \) -prune -o \

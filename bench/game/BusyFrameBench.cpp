@@ -8,41 +8,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <string>
 #include <vector>
 
-#include "BenchGame.h"
+#include "BusyBoard.h"
 #include "engine/Time.h"
 #include "engine/platform/sdl/SdlBackend.h"
-#include "play/BoardManager.h"
-#include "play/CellController.h"
-#include "play/DestroySplatter.h"
 
 namespace {
-
-using hexaflip::CellType;
-
-constexpr int SIZE_X = 11;
-constexpr int SIZE_Y = 19;
-constexpr int DEST_X = 5, DEST_Y = 9;
-constexpr int SOURCE_X = 5, SOURCE_Y = 5;
-
-// A full board: the player's pieces below, the enemy's above, the jump's destination and a
-// corner left empty so that the game goes on after the move.
-std::string BusyLevel() {
-    std::string text = "#Board 11 19\n#AI 0\n";
-    for (int x = 0; x < SIZE_X; ++x) {
-        for (int y = 0; y < SIZE_Y; ++y) {
-            int type = (x + y) % 2 != 0 ? 3 : (y < 7 ? 1 : 2);
-            if ((x == DEST_X && y == DEST_Y) || (x + y >= 24 && (x + y) % 2 == 0))
-                type = 0;
-            if (type != 0)
-                text +=
-                    std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(type) + "\n";
-        }
-    }
-    return text;
-}
 
 template <typename Work>
 double MedianSeconds(int rounds, Work work) {
@@ -84,17 +56,7 @@ void BM_BusiestFrame(benchmark::State& state) {
     auto backend = engine::SdlBackend::CreateOffscreen(width, height);
     engine::Engine engine(*backend);
     engine::Time::Reset();
-    gamebench::MakeGameManager({BusyLevel()});
-    gamebench::OpenLevel(engine, 1, false);
-
-    hexaflip::BoardManager& board = *hexaflip::BoardManager::instance;
-    board.MakeMove(SOURCE_X, SOURCE_Y, DEST_X, DEST_Y, CellType::Player1);
-    // 1.3 s on: the captured cells show their new colours growing over their splatters.
-    for (int frame = 0; frame < 78; ++frame)
-        engine.Frame(1.0f / 60);
-    const auto splatters =
-        board.Board->gameObject->GetComponentsInChildren<hexaflip::DestroySplatter>();
-    if (splatters.size() != 6)
+    if (!gamebench::OpenBusyMoment(engine))
         state.SkipWithError("the move did not capture six pieces");
 
     for (auto _ : state)

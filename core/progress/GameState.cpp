@@ -1,8 +1,8 @@
 #include "progress/GameState.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -39,13 +39,13 @@ size_t ScoreIndex(int level) {
     return static_cast<size_t>(level - 1);
 }
 
-// The shortest decimal text of the float, as the double the JSON writer prints; checked to read
-// back to the same float, else the float's exact double value.
+// The shortest decimal text of the float (the fewest significant digits that read back to the
+// same float; nine always do), as the double the JSON writer prints.
 double FloatForJson(float value) {
-    char text[32];
-    const auto [end, ec] = std::to_chars(text, text + sizeof(text) - 1, value);
-    if (ec == std::errc()) {
-        *end = '\0';
+    constexpr int FLOAT_ROUND_TRIP_DIGITS = std::numeric_limits<float>::max_digits10;
+    for (int digits = 1; digits <= FLOAT_ROUND_TRIP_DIGITS; ++digits) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
         const double shortest = std::strtod(text, nullptr);
         if (static_cast<float>(shortest) == value) {
             return shortest;

@@ -27,6 +27,7 @@ void KeepAside(const std::string& path, const std::string& suffix) {
     for (int number = 1; number < 100000; ++number) {
         const std::string aside =
             path + suffix + (number == 1 ? std::string() : "." + std::to_string(number));
+#ifdef RENAME_NOREPLACE
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
             return;
         }
@@ -36,7 +37,8 @@ void KeepAside(const std::string& path, const std::string& suffix) {
         if (errno != EINVAL) {
             return;
         }
-        // A file system without no-replace renames: check first, then rename.
+#endif
+        // A file system (or a C library) without no-replace renames: check first, then rename.
         std::error_code error;
         if (!std::filesystem::exists(std::filesystem::symlink_status(aside, error))) {
             std::rename(path.c_str(), aside.c_str());

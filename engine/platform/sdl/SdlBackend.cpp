@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-constexpr double FRAME_SECONDS = 1.0 / 60;
+[[maybe_unused]] constexpr double FRAME_SECONDS = 1.0 / 60;  // unused in a browser
 
 // Copies any surface into a straight-alpha RGBA image.
 Image ToImage(SDL_Surface* source) {
@@ -250,6 +250,8 @@ void SdlBackend::EndFrame() {
 }
 
 void SdlBackend::PaceFrame() {
+    // A browser calls each frame at the display's pace itself; a wait there would only block it.
+#ifndef __EMSCRIPTEN__
     // Vsync alone is not enough: some drivers (and virtual displays) ignore it.
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const uint64_t target = lastPresent_ + static_cast<uint64_t>(FRAME_SECONDS * frequency);
@@ -263,6 +265,7 @@ void SdlBackend::PaceFrame() {
     }
     // After a long frame start afresh rather than rushing to catch up.
     lastPresent_ = now > target + static_cast<uint64_t>(FRAME_SECONDS * frequency) ? now : target;
+#endif
 }
 
 bool SdlBackend::SaveFrame(const std::string& path) {
@@ -332,6 +335,7 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
                         }
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:  // losing focus alone is no pause
+                    case SDL_WINDOWEVENT_HIDDEN:     // a browser's tab in the background
                         if (!paused_) {
                             paused_ = true;
                             Emit(events, InputEventType::Pause);
@@ -347,8 +351,14 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
                         UpdateDrawableSize();
                         Emit(events, InputEventType::Resized);
                         break;
-                    case SDL_WINDOWEVENT_EXPOSED:  // what was on the screen may be gone
                     case SDL_WINDOWEVENT_SHOWN:
+                        if (paused_) {
+                            paused_ = false;
+                            Emit(events, InputEventType::Resume);
+                        }
+                        presentNeeded_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:  // what was on the screen may be gone
                         presentNeeded_ = true;
                         break;
                     default:

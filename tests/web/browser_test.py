@@ -1,0 +1,384 @@
+#!/usr/bin/python3
+"""The web build in a real browser: Debian's chromium, headless, driven by chromium-driver.
+
+Serves build-web/site on 127.0.0.1 and checks, as a player would see it:
+  - the start screen appears (its pixels, from a screenshot, not only the page's elements);
+  - level 1 is played by clicks on the canvas to the game-over dialog, the moves chosen by the
+    game's own computer player (hexaflip-tool ai-move) so that the level is won;
+  - after the page is hidden and reloaded, the save holds level 2 unlocked;
+  - a second tab says the game is open in another tab;
+  - on a phone's screen (touch, 2.625 pixels a point) the canvas is sharp and a move is made by
+    taps.
+
+Usage: tests/web/browser_test.py --site build-web/site --tool build-web/host/tools/hexaflip-tool
+       [--screenshots DIR]   also saves pictures of the page at 1920 x 1080 and 412 x 915
+"""
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+OTHER_TAB = "Hexaflip is already open in another tab."
+# SDL's per-user folder in a browser, and the save file in it.
+SAVE_FILE = "/libsdl/Hexaflip/Hexaflip/userData/data0.dat"
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, check, seconds=30, step=0.1):
+    """Polls `check` until it returns something true; fails naming `what` after `seconds`."""
+    deadline = time.monotonic() + seconds
+    while True:
+        value = check()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(step)
+
+
+def start_server(site):
+    server = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts/web/serve.py"), "0",
+                               site], stdout=subprocess.PIPE, text=True)
+    line = server.stdout.readline()
+    if " at " not in line:
+        server.kill()
+        raise Failure(f"the server did not start: {line!r}")
+    return server, line.rsplit(" at ", 1)[1].strip()
+
+
+def start_browser(profile, width, height, touch=False, scale=1):
+    options = webdriver.ChromeOptions()
+    options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
+    for argument in ["--headless", "--disable-gpu", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", "--disable-extensions", "--mute-audio",
+                     "--autoplay-policy=no-user-gesture-required",
+                     f"--user-data-dir={profile}", f"--window-size={width},{height}"]:
+        options.add_argument(argument)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")  # chromium refuses to run as root without it
+    driver_path = shutil.which("chromedriver") or "/usr/bin/chromedriver"
+    driver = webdriver.Chrome(service=Service(driver_path), options=options)
+    # The window's outer size includes no browser frame when headless, but be exact anyway.
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": scale, "mobile": touch})
+    if touch:
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                               {"enabled": True, "maxTouchPoints": 5})
+    return driver
+
+
+def page(driver, expression):
+    return driver.execute_script(f"return (typeof Module !== 'undefined' && Module.hexaflip) ? "
+                                 f"Module.hexaflip.{expression} : null;")
+
+
+def wait_running(driver):
+    state = wait_for("the game to start", lambda: page(driver, "state()") in ("running", "failed"),
+                     60)
+    if page(driver, "state()") != "running":
+        raise Failure("the game stopped while starting")
+    return state
+
+
+def press_at(driver, point, touch=False):
+    kind = interaction.POINTER_TOUCH if touch else interaction.POINTER_MOUSE
+    actions = ActionBuilder(driver, mouse=PointerInput(kind, "finger" if touch else "mouse"))
+    actions.pointer_action.move_to_location(int(round(point["x"])), int(round(point["y"])))
+    actions.pointer_action.pointer_down().pause(0.05).pointer_up()
+    actions.perform()
+
+
+def press_button(driver, name, touch=False, seconds=20):
+    point = wait_for(f"the button '{name}'",
+                     lambda: page(driver, f"button({name!r})"), seconds)
+    press_at(driver, point, touch)
+
+
+def screenshot_pixels(driver):
+    """The page as an image: (width, height, rows of (r, g, b))."""
+    png = driver.get_screenshot_as_png()
+    return decode_png(png)
+
+
+def decode_png(data):
+    """A small PNG reader for the browser's screenshots: 8-bit RGB or RGBA, not interlaced."""
+    import struct
+    import zlib
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise Failure("the screenshot is not a PNG")
+    pos, chunks, header = 8, [], None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            chunks.append(body)
+        pos += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise Failure(f"unexpected screenshot format {header}")
+    channels = 3 if colour == 2 else 4
+    raw = zlib.decompress(b"".join(chunks))
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
+        kind, row = line[0], bytearray(line[1:])
+        for i in range(stride):
+            left = row[i - channels] if i >= channels else 0
+            up = previous[i]
+            corner = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                row[i] = (row[i] + left) & 255
+            elif kind == 2:
+                row[i] = (row[i] + up) & 255
+            elif kind == 3:
+                row[i] = (row[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                row[i] = (row[i] + (left if pa <= pb and pa <= pc else up if pb <= pc
+                                    else corner)) & 255
+        rows.append([tuple(row[x * channels:x * channels + 3]) for x in range(width)])
+        previous = row
+    return width, height, rows
+
+
+def check_start_screen(driver, where):
+    """The start screen is drawn: the canvas shows many colours, and the Play button's face
+    differs from the backdrop beside it."""
+    wait_for("the start screen's Play button", lambda: page(driver, "button('Play')"), 30)
+    time.sleep(1.0)  # the panel's opening animation
+    width, height, rows = screenshot_pixels(driver)
+    colours = {rows[y][x] for y in range(0, height, 7) for x in range(0, width, 7)}
+    if len(colours) < 40:
+        raise Failure(f"{where}: the start screen shows only {len(colours)} colours")
+    play = page(driver, "button('Play')")
+    ratio = width / driver.execute_script("return window.innerWidth;")  # pixels a page point
+    x, y = int(play["x"] * ratio), int(play["y"] * ratio)
+    if not (0 <= x < width and 0 <= y < height):
+        raise Failure(f"{where}: the Play button is outside the screenshot")
+    face = rows[y][x]
+    backdrop = rows[min(height - 1, y)][max(0, min(width - 1, 3))]
+    if sum(abs(a - b) for a, b in zip(face, backdrop)) < 30:
+        raise Failure(f"{where}: the Play button ({face}) looks like the backdrop ({backdrop})")
+
+
+def close_help_if_shown(driver, touch=False):
+    """The very first start shows the rules over the start screen."""
+    wait_for("a screen", lambda: "StartPanel" in (page(driver, "ui()") or ""), 30)
+    if "HelpPanel" in page(driver, "ui()"):
+        press_button(driver, "HelpClose", touch)
+        wait_for("the rules to close", lambda: "HelpPanel" not in page(driver, "ui()"), 10)
+
+
+def computer_move(tool, board_text, moves):
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as board:
+        board.write(board_text)
+    try:
+        answer = subprocess.run([tool, "ai-move", "--board", board.name, "--side", "1",
+                                 "--difficulty", "hard", "--player", "minimax", "--seed", "1",
+                                 "--moves", str(moves)], capture_output=True, text=True,
+                                check=True).stdout.split()
+    finally:
+        os.unlink(board.name)
+    sx, sy, dx, dy = map(int, answer)
+    if (sx, sy, dx, dy) == (0, 0, 0, 0):
+        return None  # no move left: the game is about to end
+    return (sx, sy), (dx, dy)
+
+
+def play_level_one(driver, tool, touch=False):
+    """Plays level 1 by presses on the canvas until the game-over dialog shows."""
+    press_button(driver, "Play", touch)
+    wait_for("a board", lambda: page(driver, "turn()"), 20)
+    deadline = time.monotonic() + 600
+    while time.monotonic() < deadline:
+        state = page(driver, "turn()")
+        if state and state["turn"] == 0:
+            break
+        if not state or state["turn"] != 1:
+            time.sleep(0.2)
+            continue
+        move = computer_move(tool, page(driver, "board()"), state["moves"])
+        if move is None:
+            time.sleep(0.2)
+            continue
+        for cell in move:
+            press_at(driver, page(driver, f"cell({cell[0]}, {cell[1]})"), touch)
+            time.sleep(0.15)
+        # The move is made when the turn or the count of moves changes; a press that came
+        # while the board was still busy is simply made again.
+        try:
+            wait_for("the move", lambda: page(driver, "turn()") != state, 4)
+        except Failure:
+            pass
+    else:
+        raise Failure("level 1 did not end")
+    wait_for("the game-over dialog", lambda: page(driver, "button('NextButton')"), 30)
+    if '"You won!"' not in page(driver, "ui()"):
+        raise Failure("level 1 was not won")
+
+
+def saved_record(driver, tool):
+    """The save file as the page reads it from the browser's storage, shown by the tool."""
+    text = driver.execute_script(
+        "try { return Module.FS.readFile(arguments[0], {encoding: 'utf8'}); }"
+        " catch (error) { return null; }", SAVE_FILE)
+    if text is None:
+        raise Failure(f"the page has no save file {SAVE_FILE}")
+    with tempfile.NamedTemporaryFile("w", suffix=".dat", delete=False) as save:
+        save.write(text)
+    try:
+        shown = subprocess.run([tool, "save-show", save.name], capture_output=True, text=True)
+    finally:
+        os.unlink(save.name)
+    if shown.returncode != 0:
+        raise Failure(f"the saved file does not read: {shown.stderr.strip()}")
+    return json.loads(shown.stdout)
+
+
+def check_other_tab(driver, url):
+    first = driver.current_window_handle
+    driver.switch_to.new_window("tab")
+    driver.get(url)
+    wait_for("the second tab to say the game is open elsewhere",
+             lambda: page(driver, "state()") == "waiting", 30)
+    text = driver.execute_script("return document.getElementById('message').textContent;")
+    if text != OTHER_TAB:
+        raise Failure(f"the second tab says {text!r}")
+    time.sleep(1.0)
+    if page(driver, "state()") != "waiting":
+        raise Failure("the second tab started the game")
+    driver.close()
+    driver.switch_to.window(first)
+
+
+def touch_move(url, tool, profile, shots):
+    """A phone's screen (412 x 915 points at 2.625 pixels a point) plays by touch: the rules
+    closed, level 1 opened and one move made, all by taps on the canvas."""
+    driver = start_browser(profile, 412, 915, touch=True, scale=2.625)
+    try:
+        driver.get(url)
+        wait_running(driver)
+        size = driver.execute_script("return [Module.canvas.width, Module.canvas.height];")
+        # Within a pixel: the browser and SDL round the scaled size each their own way.
+        if abs(size[0] - 412 * 2.625) > 1 or abs(size[1] - 915 * 2.625) > 1:
+            raise Failure(f"the canvas has {size} pixels on a 412 x 915 screen at 2.625")
+        close_help_if_shown(driver, touch=True)
+        check_start_screen(driver, "412x915")
+        if shots:
+            driver.save_screenshot(os.path.join(shots, "start-412x915.png"))
+        press_button(driver, "Play", touch=True)
+        state = wait_for("a board", lambda: page(driver, "turn()"), 20)
+        wait_for("player one's turn", lambda: page(driver, "turn()")["turn"] == 1, 20)
+        state = page(driver, "turn()")
+        move = computer_move(tool, page(driver, "board()"), state["moves"])
+        if move is None:
+            raise Failure("level 1 has no opening move for player one")
+        for cell in move:
+            press_at(driver, page(driver, f"cell({cell[0]}, {cell[1]})"), touch=True)
+            time.sleep(0.15)
+        wait_for("the move made by touch", lambda: page(driver, "turn()")["moves"] > 0, 10)
+        if shots:
+            time.sleep(1.0)
+            driver.save_screenshot(os.path.join(shots, "level1-412x915.png"))
+    finally:
+        driver.quit()
+
+
+def desktop_pictures(url, profile, shots):
+    driver = start_browser(profile, 1920, 1080)
+    try:
+        driver.get(url)
+        wait_running(driver)
+        close_help_if_shown(driver)
+        check_start_screen(driver, "1920x1080")
+        driver.save_screenshot(os.path.join(shots, "start-1920x1080.png"))
+        press_button(driver, "Play")
+        wait_for("a board", lambda: page(driver, "turn()"), 20)
+        time.sleep(2.0)
+        driver.save_screenshot(os.path.join(shots, "level1-1920x1080.png"))
+    finally:
+        driver.quit()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", default=os.path.join(ROOT, "build-web/site"))
+    parser.add_argument("--tool", default=os.path.join(ROOT, "build-web/host/tools/hexaflip-tool"))
+    parser.add_argument("--screenshots", help="a folder for pictures of the page")
+    args = parser.parse_args()
+    started = time.monotonic()
+    server, url = start_server(args.site)
+    profile = tempfile.mkdtemp(prefix="hexaflip-browser-")
+    driver = None
+    try:
+        driver = start_browser(profile, 540, 960)
+        driver.get(url)
+        wait_running(driver)
+        close_help_if_shown(driver)
+        check_start_screen(driver, "540x960")
+        play_level_one(driver, args.tool)
+        print(f"browser: level 1 played to the game-over dialog "
+              f"({time.monotonic() - started:.0f} s)")
+        # A second tab: this one goes to the background (and saves, as a phone's would).
+        check_other_tab(driver, url)
+        print("browser: a second tab says the game is open in another tab")
+        wait_for("the storage to be written", lambda: page(driver, "storageIdle()"), 20)
+        driver.refresh()
+        wait_running(driver)
+        wait_for("the start screen after the reload",
+                 lambda: page(driver, "button('Play')"), 30)
+        record = saved_record(driver, args.tool)
+        if record.get("UnlockedLevels", 0) < 2:
+            raise Failure(f"after the reload the save unlocks {record.get('UnlockedLevels')} "
+                          f"level(s), not 2")
+        print("browser: after a reload the save holds level 2 unlocked")
+        driver.quit()
+        driver = None
+        if args.screenshots:
+            os.makedirs(args.screenshots, exist_ok=True)
+            desktop_pictures(url, os.path.join(profile, "desktop"), args.screenshots)
+        touch_move(url, args.tool, os.path.join(profile, "phone"), args.screenshots)
+        print("browser: a phone's screen plays by touch")
+    except Failure as failure:
+        print(f"browser: FAILED: {failure}", file=sys.stderr)
+        if driver is not None:
+            try:
+                driver.save_screenshot(os.path.join(profile, "failure.png"))
+                print(f"browser: the page at the failure: {profile}/failure.png", file=sys.stderr)
+                for entry in driver.get_log("browser")[-20:]:
+                    print(f"browser console: {entry['message']}", file=sys.stderr)
+            except Exception:
+                pass
+        return 1
+    finally:
+        if driver is not None:
+            driver.quit()
+        server.terminate()
+        server.wait()
+    print(f"browser: passed in {time.monotonic() - started:.0f} s")
+    shutil.rmtree(profile, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
