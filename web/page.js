@@ -1,6 +1,6 @@
 // The page's side of the game, run before the program starts: one tab at a time, the player's
-// files kept in the browser's storage, sound after the first press, and a few questions the
-// page (and its test) can ask the running game.
+// files kept in the browser's storage, and a few questions the page (and its test) can ask the
+// running game. (SDL itself starts the sound at the first press: browsers allow none before.)
 
 // SDL keeps the per-user folder (the save, the settings, the game service's file) under here.
 var HEXAFLIP_STORAGE = '/libsdl';
@@ -122,15 +122,6 @@ Module.onAbort = function () {
   hexaflipPage.state = 'failed';
   hexaflipShow('Hexaflip stopped. Reload the page to play again.');
 };
-
-// Browsers start sound only after a press on the page.
-function hexaflipStartSound() {
-  var sdl = Module['SDL2'];
-  if (sdl && sdl.audioContext && sdl.audioContext.state !== 'running') sdl.audioContext.resume();
-}
-['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
-  document.addEventListener(type, hexaflipStartSound, true);
-});
 
 // No menu, scroll, zoom or selection steals a gesture on the canvas.
 if (Module.canvas) {

@@ -6,6 +6,7 @@ Serves build-web/site on 127.0.0.1 and checks, as a player would see it:
   - level 1 is played by clicks on the canvas to the game-over dialog, the moves chosen by the
     game's own computer player (hexaflip-tool ai-move) so that the level is won;
   - after the page is hidden and reloaded, the save holds level 2 unlocked;
+  - the sound starts with the first press, not before; "More games" opens a new tab;
   - a second tab says the game is open in another tab;
   - on a phone's screen (touch, 2.625 pixels a point) the canvas is sharp and a move is made by
     taps.
@@ -67,7 +68,6 @@ def start_browser(profile, width, height, touch=False, scale=1):
     for argument in ["--headless", "--disable-gpu", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--disable-extensions", "--mute-audio",
-                     "--autoplay-policy=no-user-gesture-required",
                      f"--user-data-dir={profile}", f"--window-size={width},{height}"]:
         options.add_argument(argument)
     if os.geteuid() == 0:
@@ -179,6 +179,20 @@ def check_start_screen(driver, where):
     backdrop = rows[min(height - 1, y)][max(0, min(width - 1, 3))]
     if sum(abs(a - b) for a, b in zip(face, backdrop)) < 30:
         raise Failure(f"{where}: the Play button ({face}) looks like the backdrop ({backdrop})")
+
+
+def check_more_games(driver):
+    """"More games" opens its address in a new tab. The page's window.open is watched rather
+    than let through, so the test reaches nothing outside this machine."""
+    driver.execute_script("window.hexaflipOpened = [];"
+                          "window.open = function (url, target) {"
+                          "  window.hexaflipOpened.push([url, target]); return null; };")
+    press_button(driver, "MoreGames")
+    opened = wait_for("More games to open a tab",
+                      lambda: driver.execute_script("return window.hexaflipOpened;"), 10)
+    url, target = opened[0]
+    if target != "_blank" or not url.startswith("https://"):
+        raise Failure(f"More games opened {url!r} in {target!r}, not a web address in a new tab")
 
 
 def close_help_if_shown(driver, touch=False):
@@ -334,8 +348,15 @@ def main():
         driver = start_browser(profile, 540, 960)
         driver.get(url)
         wait_running(driver)
+        sound = ("return Module.SDL2 && Module.SDL2.audioContext ?"
+                 " Module.SDL2.audioContext.state : null;")
+        if driver.execute_script(sound) != "suspended":
+            raise Failure(f"the sound is {driver.execute_script(sound)!r} before any press")
         close_help_if_shown(driver)
+        wait_for("the sound to start with the first press",
+                 lambda: driver.execute_script(sound) == "running", 10)
         check_start_screen(driver, "540x960")
+        check_more_games(driver)
         play_level_one(driver, args.tool)
         print(f"browser: level 1 played to the game-over dialog "
               f"({time.monotonic() - started:.0f} s)")
