@@ -50,7 +50,6 @@ float ParseSeconds(const std::string& value) {
     return seconds;
 }
 
-constexpr int MAX_LEVEL = 500;
 constexpr int MAX_MINUTES_PER_HEART = 7 * 24 * 60;
 
 int ParseWhole(const char* flag, const std::string& text, int low, int high) {
@@ -62,6 +61,16 @@ int ParseWhole(const char* flag, const std::string& text, int low, int high) {
                                std::to_string(low) + " to " + std::to_string(high) + ", not '" +
                                text + "'");
     }
+    return value;
+}
+
+// Any level number; how many levels there are is the campaign's to say (CheckLevelOption).
+int ParseLevel(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || ptr != end || value < 1)
+        throw CommandLineError("--level wants a level number (1 or more), not '" + text + "'");
     return value;
 }
 
@@ -103,9 +112,7 @@ const std::vector<Flag>& Flags() {
         {"--script", "FILE", "run the commands of FILE after start-up, then quit",
          [](CommandLineOptions& o, const std::string& v) { o.scriptPath = v; }},
         {"--level", "N", "start single-player level N",
-         [](CommandLineOptions& o, const std::string& v) {
-             o.level = ParseWhole("--level", v, 1, MAX_LEVEL);
-         }},
+         [](CommandLineOptions& o, const std::string& v) { o.level = ParseLevel(v); }},
         {"--two-player", nullptr, "start a two-player game",
          [](CommandLineOptions& o, const std::string&) { o.twoPlayers = true; }},
         {"--game-type", "TYPE", "single-player boards: classic (the campaign's) or random",
@@ -147,6 +154,11 @@ std::vector<BoundFlag> AddFlags(CLI::App& app) {
     app.description(
         "A strategy board game on a honeycomb: clone or jump your pieces and flip your\n"
         "opponent's.");
+    app.footer(
+        "Exit status: 0 ended normally; 1 could not start (no display, a data folder it cannot\n"
+        "use or lock), an internal error, or a script's screenshot or dump not written; 2 a\n"
+        "wrong command line or script line; 3 a script's button or cell not there; 4 the save\n"
+        "made on closing failed (the save before it is kept).");
     app.set_help_flag();  // --help is a row of the table like every other flag
     app.allow_extras();   // reported with our own message below
     std::vector<BoundFlag> bound;

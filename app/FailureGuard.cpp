@@ -19,4 +19,14 @@ int RunSavingOnFailure(const std::function<int()>& loop, std::ostream& err) {
     return 1;
 }
 
+int StatusAfterQuit(int status, const std::function<void()>& keepNoticeUp) {
+    const GameManager* manager = GameManager::instance;
+    if (manager == nullptr || manager->IsDestroyed() || manager->lastSaveError().empty())
+        return status;
+    // The message is on standard error already; the window shows the notice before it closes.
+    if (keepNoticeUp)
+        keepNoticeUp();
+    return status != 0 ? status : SAVE_FAILED_STATUS;
+}
+
 }  // namespace hexaflip

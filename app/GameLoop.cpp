@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/HeadlessPlay.h"
+#include "app/Screenshot.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/platform/sdl/SdlBackend.h"
@@ -44,9 +45,9 @@ int RunGameLoop(engine::Engine& engine, engine::SdlBackend& backend,
         if (screenshot && !screenshotTaken &&
             engine::Time::time + 1e-6 >= options.screenshotAfter) {
             screenshotTaken = true;
-            if (!backend.SaveFrame(options.screenshotPath)) {
+            if (std::string reason; !SaveScreenshot(backend, options.screenshotPath, reason)) {
                 std::cerr << "hexaflip: cannot write the screenshot '" << options.screenshotPath
-                          << "'\n";
+                          << "': " << reason << "\n";
                 status = 1;
             }
             backend.RequestQuit();

@@ -3,8 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
+
+#include "progress/KeptFile.h"
 
 namespace hexaflip {
 
@@ -140,12 +141,15 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
 std::vector<ScriptCommand> LoadScript(const std::string& path,
                                       const std::function<bool(const std::string&)>& knownKey) {
     std::error_code error;
-    std::ifstream in(path, std::ios::binary);
-    if (std::filesystem::is_directory(path, error) || !in)
+    std::string text;
+    if (std::filesystem::is_directory(path, error) ||
+        !ReadBoundedText(path, MAX_SCRIPT_BYTES, text)) {
+        if (text.size() > MAX_SCRIPT_BYTES)
+            throw ScriptError("the script '" + path + "' is larger than " +
+                              std::to_string(MAX_SCRIPT_BYTES / (1024 * 1024)) + " MiB");
         throw ScriptError("cannot read the script '" + path + "'");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseScript(text.str(), path, knownKey);
+    }
+    return ParseScript(text, path, knownKey);
 }
 
 }  // namespace hexaflip

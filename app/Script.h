@@ -15,6 +15,7 @@
 //
 // Blank lines and lines starting with "#" are skipped.
 
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -41,7 +42,11 @@ struct ScriptError : std::runtime_error {
 std::vector<ScriptCommand> ParseScript(const std::string& text, const std::string& fileName,
                                        const std::function<bool(const std::string&)>& knownKey);
 
-// Reads and parses a script file; a file that cannot be read is a ScriptError too.
+// Far above any script a person writes; a device file such as /dev/zero stops here.
+inline constexpr size_t MAX_SCRIPT_BYTES = 1024 * 1024;
+
+// Reads and parses a script file; a file that cannot be read, or is larger than
+// MAX_SCRIPT_BYTES, is a ScriptError too.
 std::vector<ScriptCommand> LoadScript(const std::string& path,
                                       const std::function<bool(const std::string&)>& knownKey);
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/Screenshot.h"
 #include "app/ScriptRunner.h"
 #include "engine/Engine.h"
 #include "engine/platform/sdl/SdlBackend.h"
@@ -62,7 +63,9 @@ class SdlScriptHost final : public ScriptHost {
         }
     }
 
-    bool SaveScreenshot(const std::string& path) override { return backend_.SaveFrame(path); }
+    bool SaveScreenshot(const std::string& path, std::string& reason) override {
+        return hexaflip::SaveScreenshot(backend_, path, reason);
+    }
 
     void Quit() override {
         backend_.RequestQuit();

@@ -61,11 +61,13 @@ class Run {
                 host_.SendText(command.text);
                 host_.RunFrame();
                 return SCRIPT_OK;
-            case ScriptVerb::Screenshot:
-                if (host_.SaveScreenshot(command.text))
+            case ScriptVerb::Screenshot: {
+                std::string reason;
+                if (host_.SaveScreenshot(command.text, reason))
                     return SCRIPT_OK;
                 return Fail(command, SCRIPT_FAILED,
-                            "cannot write the screenshot '" + command.text + "'");
+                            "cannot write the screenshot '" + command.text + "': " + reason);
+            }
             case ScriptVerb::Dump:
                 return Dump(command);
             case ScriptVerb::Quit:

@@ -25,7 +25,8 @@ class ScriptHost {
     virtual void SendKey(const std::string& name) = 0;
     // Text as the keyboard types it; it reaches the game in the next frame.
     virtual void SendText(const std::string& text) = 0;
-    virtual bool SaveScreenshot(const std::string& path) = 0;
+    // False, with the reason, when the picture could not be written whole.
+    virtual bool SaveScreenshot(const std::string& path, std::string& reason) = 0;
     // The orderly quit, which saves the record as closing the window would.
     virtual void Quit() = 0;
 };

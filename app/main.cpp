@@ -1,6 +1,8 @@
 // hexaflip: the game. Opens a window (or draws offscreen), builds the start-up scene and runs
 // frames until the player closes the window or the program is told to stop.
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -67,6 +69,25 @@ std::optional<size_t> CampaignLevelCount() {
         return hexaflip::ReadLevelResource(*resource).size();
     } catch (const std::exception&) {
         return std::nullopt;
+    }
+}
+
+// A message box over the window, for a player who started the game without a terminal. It
+// waits for the player's OK.
+void ShowStartFailure(engine::SdlBackend& backend, const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hexaflip cannot start", message.c_str(),
+                                 backend.Window()) != 0)
+        std::cerr << "hexaflip: no message box: " << SDL_GetError() << "\n";
+}
+
+// The quit's save failed: the window stays a few seconds more with the notice over the game.
+void KeepNoticeUp(engine::Engine& engine, engine::SdlBackend& backend) {
+    constexpr float NOTICE_SECONDS = 4;
+    constexpr float FRAME_SECONDS = 1.0f / 60;
+    for (float shown = 0; shown < NOTICE_SECONDS; shown += FRAME_SECONDS) {
+        if (!backend.IsOffscreen())
+            SDL_Delay(static_cast<Uint32>(FRAME_SECONDS * 1000));
+        engine.Frame(FRAME_SECONDS);
     }
 }
 
@@ -153,6 +174,23 @@ int main(int argc, char** argv) {
                       << dataFolder << "'; close it first, or give this one --data-dir DIR\n";
             return 1;
         }
+        // Without the lock a second game could play on the same folder and overwrite this
+        // one's progress, so there is no playing on as if it were held.
+        if (lock->outcome() == DataFolderLock::Outcome::Unavailable) {
+            const std::string message = "cannot lock the data folder '" + dataFolder + "' (" +
+                                        lock->reason() +
+                                        "); fix or remove that file, or give --data-dir DIR";
+            std::cerr << "hexaflip: " << message << "\n";
+            if (!options.headless) {
+                ShowStartFailure(*backend, "The data folder\n" + dataFolder +
+                                               "\ncannot be locked:\n" + lock->reason() +
+                                               "\n\nWithout the lock another copy of the game "
+                                               "could overwrite\nyour progress. Fix or remove "
+                                               "that file, or start\nthe game with --data-dir "
+                                               "DIR.");
+            }
+            return 1;
+        }
     }
     if (const auto levelCount = CampaignLevelCount()) {
         try {
@@ -180,7 +218,7 @@ int main(int argc, char** argv) {
         return RunSavingOnFailure(frame, std::cerr) == 0;
     });
 #endif
-    return RunSavingOnFailure(
+    const int loopStatus = RunSavingOnFailure(
         [&] {
             if (options.headless && options.quitOnGameOver) {
                 const int status = PlayHeadlessGame(engine, std::cout, std::cerr);
@@ -194,4 +232,7 @@ int main(int argc, char** argv) {
             return RunGameLoop(engine, *backend, options);
         },
         std::cerr);
+    if (options.headless)
+        return StatusAfterQuit(loopStatus, nullptr);
+    return StatusAfterQuit(loopStatus, [&] { KeepNoticeUp(engine, *backend); });
 }

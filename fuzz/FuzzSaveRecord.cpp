@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     state.ClampLoaded(GameState::LEVEL_COUNT);
     Check(state.MaxHearts >= 1 && state.MaxHearts <= GameState::MAX_SANE_HEARTS);
     Check(state.Hearts >= 0 && state.Hearts <= state.MaxHearts);
-    Check(state.CurrentLevel >= 1 && state.CurrentLevel <= GameState::LEVEL_COUNT);
+    Check(state.CurrentLevel >= 1 && state.CurrentLevel <= state.UnlockedLevels);
     Check(state.UnlockedLevels >= 1 && state.UnlockedLevels <= GameState::LEVEL_COUNT);
     (void)state.GetHighScore();
 

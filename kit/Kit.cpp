@@ -315,12 +315,17 @@ HeartsDisplay* MakeHearts(const Kit& kit, const std::string& name, Transform* pa
     display->FullHeart = kit.heartFull;
     display->EmptyHeart = kit.heartEmpty;
     const float captionHeight = captionSize * 1.4f;
-    const float slot = std::min(size.y - captionHeight, size.x / 3.3f);
-    for (int i = 0; i < 3; ++i) {
-        ui::Image* heart = Picture("Heart" + std::to_string(i + 1), block->transform, TOP_CENTER,
-                                   {(i - 1) * slot * 1.1f, 0}, {slot, slot}, kit.heartFull);
-        display->Slots.push_back(heart);
+    // The side of three slots across the block; fewer do not grow past it, more shrink.
+    display->RowWidth = size.x;
+    display->LargestSlot = std::min(size.y - captionHeight, size.x / 3.3f);
+    const float slot = display->LargestSlot;
+    for (int i = 0; i < HeartsDisplay::MAX_SLOTS; ++i) {
+        display->Slots.push_back(Picture("Heart" + std::to_string(i + 1), block->transform,
+                                         TOP_CENTER, {0, 0}, {slot, slot}, kit.heartFull));
     }
+    display->Count = Text("HeartsCount", block->transform, TOP_CENTER, {0, 0}, {slot, slot}, "",
+                          slot * 0.5f, TEXT_WHITE, ui::TextAlignment::MiddleLeft);
+    display->Count->gameObject->SetActive(false);
     display->Caption = Text("HeartsCaption", block->transform, BOTTOM_CENTER, {0, 0},
                             {size.x, captionHeight}, "full", captionSize, TEXT_SOFT);
     return display;

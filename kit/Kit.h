@@ -129,7 +129,8 @@ engine::ui::Button* MakeMusicSwitch(const Kit& kit, engine::Transform* parent, V
                                     Vector2 position, float diameter = 130);
 engine::ui::Button* MakeSoundSwitch(const Kit& kit, engine::Transform* parent, Vector2 anchor,
                                     Vector2 position, float diameter = 130);
-// Three heart slots with the countdown caption below them; `size` is the whole block's.
+// One heart slot per MaxHearts (a heart and its count above HeartsDisplay::MAX_SLOTS), with the
+// countdown caption below them; `size` is the whole block's.
 HeartsDisplay* MakeHearts(const Kit& kit, const std::string& name, engine::Transform* parent,
                           Vector2 anchor, Vector2 position, Vector2 size,
                           float captionSize = SMALL_SIZE);

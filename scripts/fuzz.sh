@@ -17,7 +17,7 @@ case "${1:-}" in
         ;;
 esac
 
-targets=(level_text save_record cipher)
+targets=(level_text save_record cipher game_service_record)
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
     -DCMAKE_CXX_COMPILER=clang++ -DHEXAFLIP_FUZZ=ON -DHEXAFLIP_WERROR=ON \
     -DHEXAFLIP_BUILD_TESTS=OFF -DHEXAFLIP_BUILD_BENCHMARKS=OFF >/dev/null

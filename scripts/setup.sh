@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libssl-dev openssl nlohmann-json3-dev libcli11-dev fonts-dejavu-core libpng-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils xfonts-base
   appstream desktop-file-utils lintian help2man
   clang libclang-rt-dev
   # The web build: the compiler, the tools to fetch and unpack Debian's source packages of the

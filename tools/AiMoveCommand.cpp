@@ -16,6 +16,8 @@
 namespace hexaflip::tool {
 namespace {
 
+constexpr const char* NO_MOVE = "no move";
+
 struct MoveCase {
     std::string boardFile;
     CellType side = CellType::Player1;
@@ -102,14 +104,20 @@ CellGrid ReadBoardFile(const std::string& path) {
     }
 }
 
+// "no move" when the side has none; a move from cell [0, 0] to itself would read as one.
 std::string Answer(const CellGrid& grid, const MoveCase& c) {
     const PlayerMove move = ComputerMove(c.side, c.difficulty, c.minimax, grid, c.seed, c.moves);
+    if (!move.ValidMove) {
+        return std::string(NO_MOVE) + "\n";
+    }
     return std::to_string(move.SourceX) + " " + std::to_string(move.SourceY) + " " +
            std::to_string(move.DestinationX) + " " + std::to_string(move.DestinationY) + "\n";
 }
 
-// Each board file is read once, however many cases name it.
-void RunBatch(std::istream& in, std::ostream& out) {
+// Each board file is read once, however many cases name it. A case without a move answers
+// "no move" and the batch goes on.
+void RunBatch(std::istream& input, std::ostream& out) {
+    std::istringstream in(ReadAll(input));
     std::map<std::string, CellGrid> boards;
     std::string line;
     for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
@@ -136,9 +144,6 @@ void RunBatch(std::istream& in, std::ostream& out) {
         } catch (const std::exception& error) {
             throw ToolError(where + error.what());
         }
-    }
-    if (in.bad()) {
-        throw ToolError("cannot read standard input");
     }
 }
 
@@ -175,12 +180,17 @@ CommandRun SetUpAiMove(CLI::App& command) {
         }
         const MoveCase c = ParseCase<UsageError>(words->board, words->side, words->difficulty,
                                                  words->player, words->seed, words->moves);
-        streams.out << Answer(ReadBoardFile(c.boardFile), c);
+        const std::string answer = Answer(ReadBoardFile(c.boardFile), c);
+        streams.out << answer;
+        if (answer.starts_with(NO_MOVE)) {
+            streams.status = NO_MOVE_STATUS;
+        }
     };
 }
 
-const CommandRegistration registration{"ai-move", "the computer's move on a board, as SX SY DX DY",
-                                       SetUpAiMove};
+const CommandRegistration registration{
+    "ai-move", "the computer's move on a board, as SX SY DX DY (or: no move, status 3)",
+    SetUpAiMove};
 
 }  // namespace
 }  // namespace hexaflip::tool

@@ -29,6 +29,27 @@ void Require(const CLI::Option* option) {
     }
 }
 
+namespace {
+
+// Read in pieces and stop one byte past the cap, so a device file never fills the memory.
+std::string ReadBounded(std::istream& in, const std::string& name, const char* whatItIsNot) {
+    std::string text;
+    char piece[64 * 1024];
+    while (text.size() <= MAX_INPUT_BYTES && in.read(piece, sizeof piece).gcount() > 0) {
+        text.append(piece, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        throw ToolError(name + ": cannot read");
+    }
+    if (text.size() > MAX_INPUT_BYTES) {
+        throw ToolError(name + ": larger than " + std::to_string(MAX_INPUT_BYTES / (1024 * 1024)) +
+                        " MiB; " + whatItIsNot);
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string ReadWholeFile(const std::string& path) {
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) {
@@ -38,24 +59,11 @@ std::string ReadWholeFile(const std::string& path) {
     if (!file) {
         throw ToolError(path + ": cannot open file");
     }
-    // Read in pieces and stop one byte past the cap, so a device file never fills the memory.
-    std::string text;
-    char piece[64 * 1024];
-    while (text.size() <= MAX_INPUT_BYTES && file.read(piece, sizeof piece).gcount() > 0) {
-        text.append(piece, static_cast<std::size_t>(file.gcount()));
-    }
-    if (file.bad()) {
-        throw ToolError(path + ": cannot read file");
-    }
-    if (text.size() > MAX_INPUT_BYTES) {
-        throw ToolError(path + ": larger than " + std::to_string(MAX_INPUT_BYTES / (1024 * 1024)) +
-                        " MiB; not a level text or save file");
-    }
-    return text;
+    return ReadBounded(file, path, "not a level text or save file");
 }
 
 std::string ReadAll(std::istream& in) {
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return ReadBounded(in, "standard input", "not a text for this command");
 }
 
 long long ParseInteger(const std::string& text, const std::string& what) {

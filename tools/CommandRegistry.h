@@ -24,7 +24,13 @@ struct ToolError : std::runtime_error {
 struct CommandStreams {
     std::istream& in;
     std::ostream& out;
+    // The exit status of a command that answers but did not wholly succeed (its answer is
+    // still printed): 1 for a save file read only in part, NO_MOVE_STATUS for ai-move.
+    int status = 0;
 };
+
+// ai-move's status when the side has no move (it prints "no move").
+constexpr int NO_MOVE_STATUS = 3;
 using CommandRun = std::function<void(CommandStreams& streams)>;
 
 // A command declares its options and subcommands on its own CLI11 subcommand and returns what
@@ -56,6 +62,7 @@ void Require(const CLI::Option* option);
 constexpr std::size_t MAX_INPUT_BYTES = 16 * 1024 * 1024;
 
 // Small helpers shared by the commands.
+// Both refuse more than MAX_INPUT_BYTES with a ToolError.
 std::string ReadWholeFile(const std::string& path);
 std::string ReadAll(std::istream& in);
 // Parses a decimal integer, or throws UsageError naming `what`.

@@ -25,7 +25,8 @@ void CheckIsASaveFile(const std::string& path) {
     }
 }
 
-void SaveShow(const std::string& path, std::ostream& out) {
+// Exit status 1 when the file is unreadable: what is printed is then a fresh record.
+void SaveShow(const std::string& path, CommandStreams& streams) {
     CheckIsASaveFile(path);
     const auto result = SaveFile::LoadFile(path, SaveFile::LoadMode::ReadOnly);
     // The game starts quietly with a fresh record in these cases; the author wants to know.
@@ -35,8 +36,9 @@ void SaveShow(const std::string& path, std::ostream& out) {
     } else if (result.outcome == SaveFile::LoadOutcome::Unreadable) {
         std::cerr << "hexaflip-tool save-show: " << path
                   << ": unreadable; the game would start with a fresh record\n";
+        streams.status = 1;
     }
-    out << result.state.ToJsonString(false) << '\n';
+    streams.out << result.state.ToJsonString(false) << '\n';
 }
 
 const CommandRegistration registration{
@@ -48,7 +50,7 @@ const CommandRegistration registration{
             if (file->count() == 0) {
                 throw UsageError("expected: save-show FILE");
             }
-            SaveShow(*path, streams.out);
+            SaveShow(*path, streams);
         };
     }};
 

@@ -107,5 +107,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cout << answer.str() << std::flush;
-    return std::cout ? 0 : 1;
+    if (!std::cout)
+        return 1;
+    return streams.status;
 }

@@ -250,8 +250,10 @@ void GameState::ClampLoaded(int levelCount) {
     const int32_t levels = std::clamp(levelCount, 1, LEVEL_COUNT);
     MaxHearts = std::clamp(MaxHearts, 1, MAX_SANE_HEARTS);
     Hearts = std::clamp(Hearts, 0, MaxHearts);
-    CurrentLevel = std::clamp(CurrentLevel, 1, levels);
     UnlockedLevels = std::clamp(UnlockedLevels, 1, levels);
+    // Only an open level can be the current one: a locked one would be played, and its win
+    // would unlock every level up to the one after it.
+    CurrentLevel = std::clamp(CurrentLevel, 1, UnlockedLevels);
 }
 
 void GameState::FromJsonFile(const std::string& file) {

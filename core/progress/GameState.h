@@ -94,8 +94,9 @@ class GameState {
     int PercentUnlocked() const { return UnlockedLevels; }
 
     // Brings a loaded record's counts within their meaning: MaxHearts 1 ... MAX_SANE_HEARTS,
-    // Hearts 0 ... MaxHearts, CurrentLevel and UnlockedLevels 1 ... levelCount (itself taken
-    // within 1 ... LEVEL_COUNT). What a normal game stores is unchanged.
+    // Hearts 0 ... MaxHearts, UnlockedLevels 1 ... levelCount (itself taken within
+    // 1 ... LEVEL_COUNT), CurrentLevel 1 ... UnlockedLevels. What a normal game stores is
+    // unchanged.
     void ClampLoaded(int levelCount);
 
     // Compact JSON, or its cipher text when `encrypt` is true.

@@ -28,7 +28,7 @@ class LocalGameService : public engine::Component, public GameServiceClient {
     // gameService.json.unreadable, then .unreadable.2, ...; a kept copy is never replaced.
     static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
     // Far above any file the service writes; a larger one is unreadable, not read whole.
-    static constexpr size_t MAX_FILE_BYTES = 8 * 1024 * 1024;
+    static constexpr size_t MAX_FILE_BYTES = GameServiceRecord::MAX_JSON_BYTES;
     static constexpr float SIGN_IN_SECONDS = 1.5f;
 
     // False: every sign-in fails, as without a network.

@@ -38,11 +38,15 @@ for board in middle_9x17 opening_11x19 last_cells_9x17 no_player1_5x7; do
                 seed=$((seed + 7))
                 moves=$((seed % 13))
                 echo "$data/$board.txt $side $level $player $seed $moves" >>"$work/batch"
-                if ! "$tool" ai-move --board "$data/$board.txt" --side "$side" \
+                # Player1 has no piece on no_player1: no move, and a status of its own.
+                expected=0
+                [[ $board == no_player1_5x7 && $side == 1 ]] && expected=3
+                "$tool" ai-move --board "$data/$board.txt" --side "$side" \
                     --difficulty "$level" --player "$player" --seed "$seed" \
-                    --moves "$moves" >>"$work/single"; then
-                    fail "ai-move $board $side $level $player exited $?"
-                fi
+                    --moves "$moves" >>"$work/single"
+                status=$?
+                [[ $status == "$expected" ]] ||
+                    fail "ai-move $board $side $level $player exited $status, not $expected"
             done
         done
     done
@@ -51,13 +55,18 @@ cases=$(wc -l <"$work/batch")
 "$tool" ai-move --batch <"$work/batch" >"$work/batched" || fail "batch exited $?"
 [[ $(wc -l <"$work/batched") == "$cases" ]] || fail "batch gave $(wc -l <"$work/batched") answers for $cases cases"
 cmp -s "$work/single" "$work/batched" || fail "batch answers differ from single answers"
-grep -vqE '^[0-9]+ [0-9]+ [0-9]+ [0-9]+$' "$work/single" && fail "an answer is not four numbers"
+grep -vqE '^([0-9]+ [0-9]+ [0-9]+ [0-9]+|no move)$' "$work/single" &&
+    fail "an answer is neither four numbers nor 'no move'"
+[[ $(grep -c '^no move$' "$work/batched") == 6 ]] ||
+    fail "the batch did not answer 'no move' for each no-move case: $(grep -c '^no move$' "$work/batched")"
 
-# Player1 has no piece on this board: the no-move answer, from both players.
+# Player1 has no piece on this board: the no-move answer, from both players, with status 3.
 for player in minimax simple; do
     answer=$("$tool" ai-move --board "$data/no_player1_5x7.txt" --side 1 --difficulty hard \
         --player "$player" --seed 1 --moves 5)
-    [[ "$answer" == "0 0 0 0" ]] || fail "no-move answer of $player was '$answer'"
+    status=$?
+    [[ "$answer" == "no move" && $status == 3 ]] ||
+        fail "no-move answer of $player was '$answer', status $status"
 done
 
 # Blank lines are no cases; a seed of 0 plays from the clock.
@@ -107,6 +116,8 @@ expect_failure 2 'too small' ai-move "${board[@]}" --side 1 --difficulty hard --
 # A folder or a device file as the board: a clear error, without reading gigabytes first.
 expect_failure 1 'is a folder' ai-move --board "$work" "${args[@]}"
 expect_failure 1 'larger than 16 MiB' ai-move --board /dev/zero "${args[@]}"
+# Standard input is bounded the same way.
+STDIN=/dev/zero expect_failure 1 'standard input: larger than 16 MiB' ai-move --batch
 
 if ((failures > 0)); then
     echo "$failures failure(s)" >&2

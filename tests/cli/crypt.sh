@@ -59,6 +59,12 @@ tr -d '\n' <"$work/cipher" | sed 's/^\(.\{8\}\)/\1 /' >"$work/bad4"   # white sp
 expect_failure 1 "$work/bad4" decrypt
 expect_failure 1 "$work/empty" decrypt
 
+# Standard input without end (a device file) is refused at the tool's bound, not read whole.
+for command in encrypt decrypt; do
+    expect_failure 1 /dev/zero "$command"
+    grep -q 'standard input: larger than 16 MiB' "$work/err" || fail "$command < /dev/zero: $(cat "$work/err")"
+done
+
 # A wrong command line.
 expect_failure 2 "$work/plain" encrypt extra
 expect_failure 2 "$work/cipher" decrypt --key x

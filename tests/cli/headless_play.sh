@@ -108,7 +108,7 @@ expect_usage_error() {
 }
 expect_usage_error "'0'" --headless --level 0
 expect_usage_error "'three'" --headless --level three
-expect_usage_error "'501'" --headless --level 501
+expect_usage_error "--level 501: the campaign has" --headless --level 501
 expect_usage_error "classic or random" --headless --game-type Classic
 expect_usage_error "'-5'" --headless --minutes-per-heart -5
 expect_usage_error "exclude each other" --headless --level 2 --two-player

@@ -15,8 +15,11 @@ expect_in() {
     grep -qF -- "$1" "$work/out" || fail "$2: expected $1 in: $(head -c 300 "$work/out")"
 }
 
+# show FILE [STATUS]: prints one line of JSON with exit status STATUS (default 0).
 show() {
-    "$tool" save-show "$1" >"$work/out" 2>"$work/err" || fail "save-show $1 failed: $(cat "$work/err")"
+    local status=0
+    "$tool" save-show "$1" >"$work/out" 2>"$work/err" || status=$?
+    [ "$status" -eq "${2:-0}" ] || fail "save-show $1 exited $status, not ${2:-0}: $(cat "$work/err")"
     [ "$(wc -l <"$work/out")" -eq 1 ] || fail "save-show $1: expected one line of JSON"
 }
 
@@ -24,7 +27,7 @@ show() {
 show_unchanged() {
     local before
     before=$(sha256sum <"$1")
-    show "$1"
+    show "$@"
     [ "$(sha256sum <"$1")" = "$before" ] || fail "save-show changed $1"
     [ ! -e "$1.unreadable" ] || fail "save-show kept $1 aside"
     [ ! -e "$1.tmp" ] || fail "save-show wrote next to $1"
@@ -49,13 +52,14 @@ show_unchanged "$work/plain.dat"
 expect_in '"UnlockedLevels":3,' plain
 expect_in '"SoundFx":false,' plain
 
-# Unreadable files give the fresh record, as in the game, and stay where they are.
+# Unreadable files give the fresh record, as in the game, and stay where they are; the record
+# is still printed, with status 1.
 fresh='{"UnlockedLevels":1,"CurrentLevel":1,"Diamonds":0.0,"Music":true,"SoundFx":true,"Notifications":true,"GameStarted":false,'
 head -c 30 "$save" >"$work/truncated.dat"
 printf 'garbage, not a save' >"$work/garbage.dat"
 printf '{"Hearts":"three"}' >"$work/wrongkind.dat"
 for damaged in truncated garbage wrongkind; do
-    show_unchanged "$work/$damaged.dat"
+    show_unchanged "$work/$damaged.dat" 1
     expect_in "$fresh" "$damaged"
     expect_in ',"Version":1.1}' "$damaged"
     [ -s "$work/err" ] || fail "$damaged: expected a note on standard error"

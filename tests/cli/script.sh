@@ -71,6 +71,28 @@ grep -q "missing.txt:1: no visible, active button named 'Continue forever'" miss
     fail "unexpected message: $(cat missing.err)"
 [[ ! -e after.png ]] || fail "the script went on after the missing button"
 
+# 3b. A screenshot that cannot be written ends the run with status 1 and leaves no partial
+# picture: to a device that takes nothing (/dev/full), and to a disk that fills up (here, files
+# may not grow past 64 KiB, far below a frame's PNG, far above the save).
+printf 'wait 0.5\nscreenshot /dev/full\nscreenshot never.png\n' >full.txt
+run full --headless --window 480x800 --level 1 --script full.txt
+status=$?
+[[ $status == 1 ]] || fail "a screenshot to /dev/full gave status $status, not 1"
+grep -q "full.txt:2: cannot write the screenshot '/dev/full'" full.err ||
+    fail "unexpected message: $(cat full.err)"
+[[ ! -e never.png ]] || fail "the script went on after the failed screenshot"
+[[ -c /dev/full ]] || fail "/dev/full is no longer a device"
+printf 'wait 0.5\nscreenshot big.png\n' >big.txt
+(
+    trap '' XFSZ
+    ulimit -f 64
+    run big --headless --window 480x800 --level 1 --script big.txt
+)
+status=$?
+[[ $status == 1 ]] || fail "a screenshot to a full disk gave status $status, not 1: $(cat big.err)"
+[[ ! -e big.png ]] || fail "a full disk left a partial screenshot ($(stat -c %s big.png) bytes)"
+[[ -z $(ls big.png.tmp* 2>/dev/null) ]] || fail "a full disk left a temporary file"
+
 # 4. The same script in a real window under a virtual display.
 if command -v Xvfb >/dev/null; then
     windowed_asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"

@@ -72,6 +72,10 @@ run 2 timeout 60 "$HEXAFLIP_BIN" --headless --auto-play --quit-on-game-over \
 grep -q -- "--level $((levels + 1)): the campaign has $levels levels (1 to $levels)" "$work/err" ||
     fail "--level beyond the campaign: $(cat "$work/err")"
 [ ! -e "$work/level/userData" ] || fail "--level beyond the campaign wrote a save"
+# Past the record's room for scores too, the campaign's own bound is the one named.
+run 2 timeout 60 "$HEXAFLIP_BIN" --headless --level 600 --data-dir "$work/level"
+grep -q -- "--level 600: the campaign has $levels levels (1 to $levels)" "$work/err" ||
+    fail "--level 600: $(cat "$work/err")"
 
 # 4. A data folder another game owns: a second game says so, exits 1 and never writes. This
 # script holds the folder's lock the way a running game does, from before the second game starts
@@ -89,6 +93,59 @@ exec {owner}>&-
 run 0 timeout 900 "$HEXAFLIP_BIN" --headless --auto-play --quit-on-game-over --level 1 \
     --data-dir "$work/owned"
 [ -f "$work/owned/userData/data0.dat" ] || fail "the freed folder got no save"
+
+# 5. A lock that cannot be taken for another reason (its name taken by a folder or a link):
+# the game stops with a clear message and never writes, since two games on one folder would
+# overwrite each other's progress. With a window, a message box says it too.
+for kind in folder link; do
+    folder="$work/unlockable-$kind"
+    mkdir -p "$folder"
+    if [ "$kind" = folder ]; then
+        mkdir "$folder/hexaflip.lock"
+    else
+        ln -s "$work/elsewhere" "$folder/hexaflip.lock"
+    fi
+    run 1 timeout 60 "$HEXAFLIP_BIN" --headless --auto-play --quit-on-game-over --level 1 \
+        --data-dir "$folder"
+    grep -q "cannot lock the data folder '$folder'" "$work/err" ||
+        fail "an unlockable folder ($kind): $(cat "$work/err")"
+    [ ! -e "$folder/userData" ] || fail "a game wrote into an unlockable folder ($kind)"
+done
+if command -v xwininfo >/dev/null; then
+    # The box waits for the player: it is looked for, then the game is ended.
+    env -u SDL_VIDEODRIVER ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        HEXAFLIP_BIN="$HEXAFLIP_BIN" DATA="$work/unlockable-folder" ERR="$work/box.err" \
+        timeout 600 bash "$with_display" bash -c '
+            "$HEXAFLIP_BIN" --data-dir "$DATA" --window 480x800 2>"$ERR" &
+            pid=$!
+            while kill -0 "$pid" 2>/dev/null; do
+                xwininfo -root -tree 2>/dev/null | grep -m 1 "Hexaflip cannot start" && break
+                sleep 0.2
+            done
+            kill -KILL "$pid" 2>/dev/null
+            wait "$pid"' >"$work/box.txt" 2>&1
+    grep -q "Hexaflip cannot start" "$work/box.txt" ||
+        fail "no message box for an unlockable folder: $(head -c 300 "$work/box.err")"
+    [ ! -e "$work/unlockable-folder/userData" ] || fail "the windowed game wrote into it"
+else
+    fail "xwininfo is missing (package x11-utils)"
+fi
+
+# 6. The quit's save meets a full disk (files may not grow past 1 KiB, less than a save): the
+# old save stays whole, and the game says so by its status, 4, as well as on standard error.
+save="$work/owned/userData/data0.dat"
+before=$(sha256sum <"$save")
+printf 'wait 0.5\nquit\n' >"$work/quit.txt"
+status=0
+(
+    trap '' XFSZ
+    ulimit -f 1
+    exec timeout 600 "$HEXAFLIP_BIN" --headless --level 1 --data-dir "$work/owned" \
+        --script "$work/quit.txt" >"$work/out" 2>"$work/err" </dev/null
+) || status=$?
+[ "$status" -eq 4 ] || fail "a failed quit save exited $status, expected 4: $(cat "$work/err")"
+grep -q "progress could not be saved" "$work/err" || fail "a failed quit save: $(cat "$work/err")"
+[ "$(sha256sum <"$save")" = "$before" ] || fail "a failed quit save changed the old save"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2

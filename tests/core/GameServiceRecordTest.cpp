@@ -51,6 +51,53 @@ TEST(GameServiceRecordTest, ScoresStayBestFirstAndEqualOnesInTheOrderReported) {
     EXPECT_TRUE(ties.Scores("HXFPLEADERBOARD999").empty());
 }
 
+TEST(GameServiceRecordTest, ALeaderboardKeepsItsBestScoresUpToTheCap) {
+    const int reported = GameServiceRecord::MAX_SCORES + 50;
+    // Rising scores, the worst case of an insertion at the top, and one tie at the cut.
+    GameServiceRecord record;
+    for (int i = 0; i < reported; ++i)
+        record.AddScore(BOARD, {i, i});
+    record.AddScore(BOARD, {50, 1000});
+    const std::vector<LeaderboardEntry>& kept = record.Scores(BOARD);
+    ASSERT_EQ(kept.size(), static_cast<size_t>(GameServiceRecord::MAX_SCORES));
+    EXPECT_EQ(kept.front().Score, reported - 1);
+    EXPECT_EQ(kept.back().Score, 50);
+    EXPECT_EQ(kept.back().ReportedAt, 50) << "of equal scores the earlier one stays";
+
+    // A file holding more (an older version kept them all) is read as its best ones.
+    std::string text = R"({"Player":{"Name":"A"},"Achievements":{},"Leaderboards":{"B":[)";
+    for (int i = 0; i < reported; ++i)
+        text += (i ? "," : "") + std::string(R"({"Score":)") + std::to_string(i) +
+                R"(,"ReportedAt":)" + std::to_string(i) + "}";
+    text += "]}}";
+    const GameServiceRecord read = GameServiceRecord::FromJson(text);
+    ASSERT_EQ(read.Scores("B").size(), static_cast<size_t>(GameServiceRecord::MAX_SCORES));
+    EXPECT_EQ(read.Scores("B").front().Score, reported - 1);
+    EXPECT_EQ(read.Scores("B").back().Score, reported - GameServiceRecord::MAX_SCORES);
+}
+
+TEST(GameServiceRecordTest, WhatIsWrittenIsNeverLargerThanWhatWasReadNorPastTheCap) {
+    // A record as a hand or an older version laid it out, with room between the words.
+    std::string text = "{\n  \"Player\": { \"Name\": \"Ana\" },\n  \"Achievements\": {\n";
+    for (int i = 0; i < 200; ++i)
+        text += (i ? ",\n" : "") + std::string("    \"HXFP") + std::to_string(i) +
+                "\": { \"Unlocked\": true, \"UnlockedAt\": 17, \"Steps\": 3 }";
+    text += "\n  },\n  \"Leaderboards\": { \"B\": [ { \"Score\": 5, \"ReportedAt\": 1 } ] }\n}";
+    const GameServiceRecord read = GameServiceRecord::FromJson(text);
+    const std::string written = read.ToJson();
+    EXPECT_LT(written.size(), text.size());
+    EXPECT_EQ(written.find_first_of(" \n"), std::string::npos) << "compact JSON";
+    EXPECT_EQ(GameServiceRecord::FromJson(written), read);
+
+    // Past the cap the reader refuses a text, so the writer never writes one.
+    GameServiceRecord huge;
+    huge.PlayerName.assign(GameServiceRecord::MAX_JSON_BYTES, 'a');
+    EXPECT_THROW(huge.ToJson(), GameServiceRecordError);
+    EXPECT_THROW(GameServiceRecord::FromJson(R"({"Player":{"Name":")" + huge.PlayerName +
+                                             R"("},"Achievements":{},"Leaderboards":{}})"),
+                 GameServiceRecordError);
+}
+
 TEST(GameServiceRecordTest, JsonKeepsEverythingTheRecordHolds) {
     GameServiceRecord record;
     record.PlayerName = "Ana";
@@ -70,6 +117,7 @@ TEST(GameServiceRecordTest, JsonKeepsEverythingTheRecordHolds) {
     EXPECT_EQ(ScoresOf(back), (std::vector<int64_t>{5200, 1200}));
     EXPECT_EQ(back.Scores(BOARD)[1].ReportedAt, 1798761600);
     EXPECT_EQ(back.ToJson(), record.ToJson());
+    EXPECT_EQ(back, record);
 }
 
 TEST(GameServiceRecordTest, ADamagedTextIsRefused) {

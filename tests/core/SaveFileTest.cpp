@@ -457,7 +457,11 @@ INSTANTIATE_TEST_SUITE_P(
         ClampCase{R"({"Hearts":4,"MaxHearts":0})", 1, 1, 1, 1},
         ClampCase{R"({"Hearts":2147483647,"MaxHearts":2147483647})", 99, 99, 1, 1},
         ClampCase{R"({"CurrentLevel":0,"UnlockedLevels":-3})", 3, 3, 1, 1},
-        ClampCase{R"({"CurrentLevel":2147483647,"UnlockedLevels":2147483647})", 3, 3, 500, 500}));
+        ClampCase{R"({"CurrentLevel":2147483647,"UnlockedLevels":2147483647})", 3, 3, 500, 500},
+        // A current level past the unlocked ones would play a locked level, and its win would
+        // unlock everything up to the level after it.
+        ClampCase{R"({"CurrentLevel":50,"UnlockedLevels":3})", 3, 3, 3, 3},
+        ClampCase{R"({"CurrentLevel":2147483647,"UnlockedLevels":1})", 3, 3, 1, 1}));
 
 TEST(GameStateClamp, LevelsAreBroughtWithinTheCampaign) {
     GameState state;
@@ -466,6 +470,10 @@ TEST(GameStateClamp, LevelsAreBroughtWithinTheCampaign) {
     state.ClampLoaded(10);
     EXPECT_EQ(state.CurrentLevel, 10);
     EXPECT_EQ(state.UnlockedLevels, 10);
+    state.CurrentLevel = 9;
+    state.UnlockedLevels = 4;
+    state.ClampLoaded(10);
+    EXPECT_EQ(state.CurrentLevel, 4) << "within the unlocked levels";
     state.ClampLoaded(0);  // a campaign without levels still names level 1
     EXPECT_EQ(state.CurrentLevel, 1);
     EXPECT_EQ(state.UnlockedLevels, 1);

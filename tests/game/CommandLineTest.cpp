@@ -77,9 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--headless", "--headless"}, "--headless is given twice"},
         BadCase{{"--help=yes"}, "--help takes no value"},
         BadCase{{"--fullscreen", "--headless"}, "exclude each other"},
-        BadCase{{"--level", "0"}, "--level wants a whole number from 1 to 500"},
-        BadCase{{"--level", "501"}, "'501'"}, BadCase{{"--level", "-3"}, "'-3'"},
-        BadCase{{"--level", "4x"}, "'4x'"}, BadCase{{"--level", "99999999999"}, "'99999999999'"},
+        BadCase{{"--level", "0"}, "--level wants a level number (1 or more), not '0'"},
+        BadCase{{"--level", "-3"}, "'-3'"}, BadCase{{"--level", "4x"}, "'4x'"},
+        BadCase{{"--level", "99999999999"}, "'99999999999'"},
         BadCase{{"--level"}, "--level needs a value"},
         BadCase{{"--game-type", "Random"}, "classic or random, not 'Random'"},
         BadCase{{"--renderer", "opengl"}, "gpu, software or auto, not 'opengl'"},
@@ -120,16 +120,32 @@ TEST(CommandLine, UsageListsEveryFlag) {
                              "--more-games-url URL"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
+    // The statuses a caller can tell apart, the failed save on closing among them.
+    for (const char* status : {"Exit status: 0 ended normally", "2 a\nwrong command line",
+                               "4 the save\nmade on closing failed"})
+        EXPECT_NE(usage.find(status), std::string::npos) << status;
 }
 
+// The campaign, not the save's room for scores, says how far --level goes.
 TEST(CommandLine, LevelMustBeOneOfTheCampaign) {
     EXPECT_NO_THROW(CheckLevelOption(ParseCommandLine({"--level", "10"}), 10));
     EXPECT_NO_THROW(CheckLevelOption(ParseCommandLine({"--two-player"}), 10));
-    try {
-        CheckLevelOption(ParseCommandLine({"--level", "11"}), 10);
-        FAIL() << "accepted";
-    } catch (const CommandLineError& error) {
-        EXPECT_STREQ(error.what(), "--level 11: the campaign has 10 levels (1 to 10)");
+    const struct {
+        const char* level;
+        size_t campaign;
+        const char* message;
+    } cases[] = {
+        {"11", 10, "--level 11: the campaign has 10 levels (1 to 10)"},
+        {"301", 300, "--level 301: the campaign has 300 levels (1 to 300)"},
+        {"501", 300, "--level 501: the campaign has 300 levels (1 to 300)"},
+    };
+    for (const auto& c : cases) {
+        try {
+            CheckLevelOption(ParseCommandLine({"--level", c.level}), c.campaign);
+            ADD_FAILURE() << c.level << " accepted";
+        } catch (const CommandLineError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
     }
 }
 

@@ -3,9 +3,11 @@
 
 #include "app/FailureGuard.h"
 
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "session/SaveNotice.h"
 #include "tests/game/GameManagerTestFixture.h"
 
 namespace gametest {
@@ -35,6 +37,34 @@ TEST_F(GameManagerTest, ALoopThatEndsNormallyKeepsItsStatusAndSavesNothingItself
     EXPECT_EQ(hexaflip::RunSavingOnFailure([] { return 7; }, err), 7);
     EXPECT_TRUE(err.str().empty());
     EXPECT_FALSE(fs::exists(saveFilePath));
+}
+
+// The quit's save fails (its folder's place is taken): the old save stays, and the program says
+// so by its status, after the notice has been up for a player at the window.
+TEST_F(GameManagerTest, AFailedSaveOnQuitEndsWithItsOwnStatusAfterTheNotice) {
+    StartApplication();
+    RunFrames(1);
+    fs::remove_all(dataDir / "userData");
+    std::ofstream(dataDir / "userData") << "in the way";
+    Send(engine::InputEventType::Quit);
+    RunFrames(1);
+    ASSERT_FALSE(Manager().lastSaveError().empty());
+    bool noticeWasUp = false;
+    const auto keepNoticeUp = [&] { noticeWasUp = Manager().saveNotice()->shown(); };
+    EXPECT_EQ(hexaflip::StatusAfterQuit(0, keepNoticeUp), hexaflip::SAVE_FAILED_STATUS);
+    EXPECT_TRUE(noticeWasUp);
+    EXPECT_NE(hexaflip::SAVE_FAILED_STATUS, 1) << "a status of its own";
+    // A loop that failed by itself keeps its status; without a window nothing is waited for.
+    EXPECT_EQ(hexaflip::StatusAfterQuit(3, nullptr), 3);
+
+    // Once the save succeeds, the status is the loop's.
+    fs::remove(dataDir / "userData");
+    Send(engine::InputEventType::Pause);
+    RunFrames(1);
+    ASSERT_TRUE(Manager().lastSaveError().empty());
+    noticeWasUp = false;
+    EXPECT_EQ(hexaflip::StatusAfterQuit(0, keepNoticeUp), 0);
+    EXPECT_FALSE(noticeWasUp);
 }
 
 }  // namespace

@@ -132,6 +132,7 @@ TEST_F(GameManagerTest, AQuitDuringTheGameSceneSavesThroughTheKeptManager) {
     StartApplication();
     RunSeconds(2.5);
     ASSERT_EQ(engine->activeScene(), "Game");
+    Manager().GameState->UnlockedLevels = 2;
     Manager().GameState->CurrentLevel = 2;
     Send(InputEventType::Quit);
     RunFrames(1);

@@ -112,4 +112,14 @@ TEST(ScriptParse, AMissingFileIsAScriptError) {
     EXPECT_THROW(hexaflip::LoadScript("/", KnownKey), ScriptError);
 }
 
+// A device file that never ends is refused at the bound, not read until the memory runs out.
+TEST(ScriptParse, AFileWithoutEndIsAScriptError) {
+    try {
+        hexaflip::LoadScript("/dev/zero", KnownKey);
+        FAIL() << "accepted";
+    } catch (const ScriptError& error) {
+        EXPECT_STREQ(error.what(), "the script '/dev/zero' is larger than 1 MiB");
+    }
+}
+
 }  // namespace

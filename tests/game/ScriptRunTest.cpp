@@ -26,9 +26,12 @@ class FakeHost : public hexaflip::ScriptHost {
     }
     void SendKey(const std::string& name) override { keys.push_back(name); }
     void SendText(const std::string& text) override { texts.push_back(text); }
-    bool SaveScreenshot(const std::string& path) override {
+    bool SaveScreenshot(const std::string& path, std::string& reason) override {
         screenshots.push_back(path);
-        return path.find("unwritable") == std::string::npos;
+        if (path.find("unwritable") == std::string::npos)
+            return true;
+        reason = "No space left on device";
+        return false;
     }
     void Quit() override { ++quits; }
 
@@ -127,7 +130,9 @@ TEST_F(ScriptRunTest, AFileThatCannotBeWrittenEndsTheRunWithStatusOne) {
     EXPECT_TRUE(host.screenshots.empty());
     err.str("");
     EXPECT_EQ(Run("screenshot unwritable.png\nquit\n"), hexaflip::SCRIPT_FAILED);
-    EXPECT_EQ(err.str(), "hexaflip: test.txt:1: cannot write the screenshot 'unwritable.png'\n");
+    EXPECT_EQ(err.str(),
+              "hexaflip: test.txt:1: cannot write the screenshot 'unwritable.png': No space "
+              "left on device\n");
 }
 
 TEST_F(ScriptRunTest, QuitEndsTheRunBeforeTheRestOfTheScript) {

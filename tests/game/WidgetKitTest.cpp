@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "kit/BakedBackdrop.h"
 #include "kit/HeartsDisplay.h"
 #include "kit/Kit.h"
@@ -197,7 +198,7 @@ TEST_F(WidgetKitTest, TheHeartSlotsShowFullAndEmptyHeartsAndTheTimeToTheNext) {
     Record().Hearts = 1;
     Record().TimeToRefill = hexaflip::OleDate::AddSeconds(hexaflip::OleDate::Now(), 754.2);
     RunFrames(1);
-    ASSERT_EQ(hearts->Slots.size(), 3u);
+    ASSERT_GE(hearts->Slots.size(), 3u);
     EXPECT_EQ(hearts->Slots[0]->sprite, sprites.heartFull);
     EXPECT_EQ(hearts->Slots[1]->sprite, sprites.heartEmpty);
     EXPECT_EQ(hearts->Slots[2]->sprite, sprites.heartEmpty);
@@ -205,9 +206,65 @@ TEST_F(WidgetKitTest, TheHeartSlotsShowFullAndEmptyHeartsAndTheTimeToTheNext) {
 
     Record().Hearts = 3;
     RunFrames(1);
-    for (ui::Image* slot : hearts->Slots)
-        EXPECT_EQ(slot->sprite, sprites.heartFull);
+    for (ui::Image* slot : hearts->Slots) {
+        if (slot->gameObject->activeSelf()) {
+            EXPECT_EQ(slot->sprite, sprites.heartFull);
+        }
+    }
     EXPECT_EQ(hearts->Caption->text, "full");
+}
+
+// As many slots as the record's MaxHearts, side by side within the block; above a sane number
+// of slots, one heart with the count beside it.
+TEST_F(WidgetKitTest, TheHeartSlotsFollowMaxHeartsAndACountTakesOverAboveTheirNumber) {
+    const float width = 380;
+    kit::HeartsDisplay* hearts =
+        kit::MakeHearts(sprites, "Hearts", canvas, kit::CENTER, {0, 0}, {width, 130}, 28);
+    const int most = kit::HeartsDisplay::MAX_SLOTS;
+    struct Case {
+        int hearts, maxHearts, shownSlots;
+        const char* count;  // empty: no count shown
+    };
+    const Case cases[] = {
+        {1, 1, 1, ""},
+        {2, 3, 3, ""},
+        {5, 5, 5, ""},
+        {0, most, most, ""},
+        {4, most + 1, 1, "4 / 6"},
+        {0, 99, 1, "0 / 99"},
+        {99, 99, 1, "99 / 99"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hearts) + " of " + std::to_string(c.maxHearts));
+        Record().MaxHearts = c.maxHearts;
+        Record().Hearts = c.hearts;
+        RunFrames(1);
+        std::vector<const ui::RectTransform*> shown;
+        int full = 0;
+        for (ui::Image* slot : hearts->Slots) {
+            if (!slot->gameObject->activeSelf())
+                continue;
+            shown.push_back(slot->gameObject->GetComponent<ui::RectTransform>());
+            full += slot->sprite == sprites.heartFull;
+        }
+        ASSERT_EQ(static_cast<int>(shown.size()), c.shownSlots);
+        EXPECT_EQ(full,
+                  c.shownSlots == 1 && c.maxHearts > most ? (c.hearts > 0 ? 1 : 0) : c.hearts);
+        EXPECT_EQ(hearts->Count->gameObject->activeSelf(), *c.count != '\0');
+        if (*c.count != '\0') {
+            EXPECT_EQ(hearts->Count->text, c.count);
+        }
+        // Within the block and apart from each other.
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const float x = shown[i]->anchoredPosition().x;
+            const float side = shown[i]->sizeDelta.x;
+            EXPECT_LE(std::abs(x) + side / 2, width / 2 + 0.01f);
+            EXPECT_GE(side, 40) << "legible";
+            if (i > 0) {
+                EXPECT_GE(x - shown[i - 1]->anchoredPosition().x, side);
+            }
+        }
+    }
 }
 
 // Quads of the last frame drawn with one texture.

@@ -30,6 +30,17 @@ INSTANTIATE_TEST_SUITE_P(NotWeb, SdlRefusedUrl,
                                          "httpx://example.org", "https://example.org/a b",
                                          "https://example.org/\n--help"));
 
+// The scheme is compared without regard to case, as addresses are; the rest is not relaxed.
+TEST(SdlWebAddress, TakesHttpAndHttpsInAnyCaseAndNothingElse) {
+    for (const char* url : {"http://example.org", "https://example.org/games?page=2",
+                            "HTTPS://example.org/", "Http://example.org", "hTtPs://EXAMPLE.org"})
+        EXPECT_TRUE(SdlBackend::IsWebAddress(url)) << url;
+    for (const char* url :
+         {"", "https:", "HTTPX://example.org", "FILE:///etc/passwd", "HTTPS://example.org/a b",
+          "HTTPS://example.org/\n--help", " https://example.org", "https//example.org"})
+        EXPECT_FALSE(SdlBackend::IsWebAddress(url)) << url;
+}
+
 class SdlNoDisplay : public testing::TestWithParam<const char*> {};
 
 // A named driver that finds no display, and SDL left to choose, which would fall back to a

@@ -11,10 +11,19 @@ using nlohmann::ordered_json;
 
 namespace {
 
+bool BetterFirst(const LeaderboardEntry& a, const LeaderboardEntry& b) {
+    return a.Score > b.Score;
+}
+
+std::string TooLong(const char* what) {
+    return std::string(what) + " is longer than " +
+           std::to_string(GameServiceRecord::MAX_JSON_BYTES / (1024 * 1024)) + " MiB";
+}
+
 // Whole numbers only: the reader's own conversion would cut 1.5 to 1 and wrap 1e40.
 template <class Integer>
-Integer WholeNumber(const ordered_json& object, const char* key) {
-    const ordered_json& value = object.at(key);
+Integer WholeNumber(const nlohmann::json& object, const char* key) {
+    const nlohmann::json& value = object.at(key);
     if (!value.is_number_integer())
         throw GameServiceRecordError(std::string(key) + " is not a whole number");
     if (value.is_number_unsigned()) {
@@ -37,10 +46,9 @@ void GameServiceRecord::AddScore(std::string_view leaderboardId, LeaderboardEntr
         it =
             Leaderboards.emplace(std::string(leaderboardId), std::vector<LeaderboardEntry>{}).first;
     std::vector<LeaderboardEntry>& scores = it->second;
-    const auto place = std::upper_bound(
-        scores.begin(), scores.end(), entry,
-        [](const LeaderboardEntry& a, const LeaderboardEntry& b) { return a.Score > b.Score; });
-    scores.insert(place, entry);
+    scores.insert(std::upper_bound(scores.begin(), scores.end(), entry, BetterFirst), entry);
+    if (scores.size() > MAX_SCORES)
+        scores.pop_back();
 }
 
 const std::vector<LeaderboardEntry>& GameServiceRecord::Scores(
@@ -51,27 +59,41 @@ const std::vector<LeaderboardEntry>& GameServiceRecord::Scores(
 }
 
 std::string GameServiceRecord::ToJson() const {
-    ordered_json achievements = ordered_json::object();
+    // Written piece by piece from the sorted maps: an insertion-ordered JSON object looks up
+    // every new key, which makes a record of many entries quadratic to write.
+    std::string text = R"({"Player":)" + ordered_json{{"Name", PlayerName}}.dump();
+    text += R"(,"Achievements":{)";
+    const char* separator = "";
     for (const auto& [id, state] : Achievements) {
-        achievements[id] = {
-            {"Unlocked", state.Unlocked}, {"UnlockedAt", state.UnlockedAt}, {"Steps", state.Steps}};
+        text += separator + ordered_json(id).dump() + ":" +
+                ordered_json{{"Unlocked", state.Unlocked},
+                             {"UnlockedAt", state.UnlockedAt},
+                             {"Steps", state.Steps}}
+                    .dump();
+        separator = ",";
     }
-    ordered_json leaderboards = ordered_json::object();
+    text += R"(},"Leaderboards":{)";
+    separator = "";
     for (const auto& [id, scores] : Leaderboards) {
         ordered_json list = ordered_json::array();
         for (const LeaderboardEntry& entry : scores)
             list.push_back({{"Score", entry.Score}, {"ReportedAt", entry.ReportedAt}});
-        leaderboards[id] = list;
+        text += separator + ordered_json(id).dump() + ":" + list.dump();
+        separator = ",";
     }
-    const ordered_json json = {{"Player", {{"Name", PlayerName}}},
-                               {"Achievements", achievements},
-                               {"Leaderboards", leaderboards}};
-    return json.dump(2);
+    text += "}}";
+    // Only a record read near the cap and grown since comes here; the old file stays.
+    if (text.size() > MAX_JSON_BYTES)
+        throw GameServiceRecordError(TooLong("the record"));
+    return text;
 }
 
 GameServiceRecord GameServiceRecord::FromJson(const std::string& text) {
+    if (text.size() > MAX_JSON_BYTES)
+        throw GameServiceRecordError(TooLong("the text"));
     try {
-        const ordered_json json = ordered_json::parse(text);
+        // Sorted maps, not insertion-ordered ones: a text of many keys reads in n log n.
+        const nlohmann::json json = nlohmann::json::parse(text);
         GameServiceRecord record;
         if (!json.at("Player").at("Name").is_string())
             throw GameServiceRecordError("the player's name is not a text");
@@ -86,10 +108,18 @@ GameServiceRecord GameServiceRecord::FromJson(const std::string& text) {
         for (const auto& [id, scores] : json.at("Leaderboards").items()) {
             if (!scores.is_array())
                 throw GameServiceRecordError("leaderboard " + id + " is not a list");
+            // Sorted once, not inserted one by one: equal scores keep the file's order, as
+            // AddScore keeps the order of reports.
+            std::vector<LeaderboardEntry> entries;
+            entries.reserve(scores.size());
             for (const auto& entry : scores) {
-                record.AddScore(id, {WholeNumber<int64_t>(entry, "Score"),
-                                     WholeNumber<int64_t>(entry, "ReportedAt")});
+                entries.push_back({WholeNumber<int64_t>(entry, "Score"),
+                                   WholeNumber<int64_t>(entry, "ReportedAt")});
             }
+            std::stable_sort(entries.begin(), entries.end(), BetterFirst);
+            if (entries.size() > MAX_SCORES)
+                entries.resize(MAX_SCORES);
+            record.Leaderboards[id] = std::move(entries);
         }
         return record;
     } catch (const nlohmann::json::exception& error) {

@@ -1,14 +1,19 @@
 #pragma once
 
-// A picture written as a PNG file, for pictures made at build time.
+// A picture as a PNG file: the game's screenshots and the pictures made at build time.
 
+#include <optional>
 #include <string>
 
 #include "engine/Pixels.h"
 
 namespace engine {
 
-// False when the file cannot be written or the picture is empty.
+// The picture as the bytes of a PNG file; none when it is empty.
+std::optional<std::string> EncodePng(const Image& image);
+
+// False when the file cannot be written (every write and the close are checked, so a full disk
+// is a failure) or the picture is empty.
 bool SavePng(const Image& image, const std::string& path);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/platform/sdl/FirstPictureReport.h"
+#include "engine/platform/sdl/PngFile.h"
 #include "engine/platform/sdl/QuietStandardError.h"
 #include "engine/platform/sdl/RendererProbe.h"
 
@@ -47,10 +48,11 @@ Image ToImage(SDL_Surface* source) {
     return image;
 }
 
+// `prefix` is lower case; the text's letters are lowered to meet it.
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
     return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char lower, char c) {
+               return std::tolower(static_cast<unsigned char>(c)) == lower;
            });
 }
 
@@ -269,16 +271,12 @@ void SdlBackend::PaceFrame() {
 }
 
 bool SdlBackend::SaveFrame(const std::string& path) {
-    std::optional<Image> frame = offscreen_ ? offscreen_->FinishedFrame() : drawing_->LastFrame();
-    if (!frame) {
-        return false;
-    }
-    SDL_Surface* pixels =
-        SDL_CreateRGBSurfaceWithFormatFrom(frame->rgba.data(), frame->width, frame->height, 32,
-                                           frame->width * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool saved = pixels != nullptr && IMG_SavePNG(pixels, path.c_str()) == 0;
-    SDL_FreeSurface(pixels);
-    return saved;
+    const std::optional<Image> frame = FrameImage();
+    return frame && SavePng(*frame, path);
+}
+
+std::optional<Image> SdlBackend::FrameImage() {
+    return offscreen_ ? offscreen_->FinishedFrame() : drawing_->LastFrame();
 }
 
 void SdlBackend::Emit(std::vector<InputEvent>& events, InputEventType type, float x, float y,
@@ -464,7 +462,7 @@ bool SdlBackend::ToggleFullscreen() {
     return SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
 }
 
-bool SdlBackend::OpenUrl(const std::string& url) {
+bool SdlBackend::IsWebAddress(const std::string& url) {
     // Only web addresses: anything else (file:, custom schemes) could run or open local things.
     if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) {
         return false;
@@ -474,7 +472,11 @@ bool SdlBackend::OpenUrl(const std::string& url) {
             return false;
         }
     }
-    return SDL_OpenURL(url.c_str()) == 0;
+    return true;
+}
+
+bool SdlBackend::OpenUrl(const std::string& url) {
+    return IsWebAddress(url) && SDL_OpenURL(url.c_str()) == 0;
 }
 
 }  // namespace engine

@@ -70,6 +70,8 @@ class SdlBackend final : public Backend {
     void Draw(const DrawQuad& quad) override;
     void EndFrame() override;
     bool SaveFrame(const std::string& path) override;
+    // The last finished frame's pixels; none before the first frame.
+    std::optional<Image> FrameImage();
 
     void PollEvents(std::vector<InputEvent>& events) override;
 
@@ -77,6 +79,9 @@ class SdlBackend final : public Backend {
 
     std::string PersistentDataFolder() override;
     bool OpenUrl(const std::string& url) override;
+    // Whether OpenUrl hands `url` to the system: an http or https address, without spaces or
+    // control characters.
+    static bool IsWebAddress(const std::string& url);
     bool ToggleFullscreen() override;
 
   private:
