@@ -37,6 +37,7 @@ void ParseWindow(CommandLineOptions& options, const std::string& value) {
     }
     options.windowWidth = ParseSide(value.substr(0, x), value);
     options.windowHeight = ParseSide(value.substr(x + 1), value);
+    options.windowGiven = true;
 }
 
 float ParseSeconds(const std::string& value) {
@@ -92,7 +93,8 @@ const std::vector<Flag>& Flags() {
          [](CommandLineOptions& o, const std::string& v) { o.dataDir = v; }},
         {"--assets", "DIR", "read the game's resources from DIR",
          [](CommandLineOptions& o, const std::string& v) { o.assetsDir = v; }},
-        {"--window", "WxH", "window size in pixels (default 540x900)", ParseWindow},
+        {"--window", "WxH", "window size (default: fits the screen; 540x900 headless)",
+         ParseWindow},
         {"--fullscreen", nullptr, "fill the screen",
          [](CommandLineOptions& o, const std::string&) { o.fullscreen = true; }},
         {"--renderer", "WHICH",

@@ -24,6 +24,7 @@ struct CommandLineOptions {
     std::string assetsDir;  // empty: found next to the program
     int windowWidth = 540;
     int windowHeight = 900;
+    bool windowGiven = false;  // --window: the window takes that size, not the remembered one
     bool fullscreen = false;
     bool headless = false;          // render offscreen: no display, no sound
     std::string renderer = "auto";  // the window's drawing: "auto", "gpu" or "software"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "app/Screenshot.h"
@@ -17,6 +18,31 @@ namespace {
 
 constexpr float FRAME_SECONDS = 1.0f / 60;
 constexpr float LONGEST_FRAME = 0.25f;
+
+// A key with the modifiers held with it: "Shift+Tab", "Ctrl+Q", or a key alone.
+struct KeyChord {
+    SDL_Keycode key = SDLK_UNKNOWN;
+    int modifiers = KMOD_NONE;
+};
+
+KeyChord ParseKeyChord(const std::string& name) {
+    static const std::pair<const char*, int> MODIFIERS[] = {
+        {"Shift+", KMOD_LSHIFT}, {"Ctrl+", KMOD_LCTRL}, {"Alt+", KMOD_LALT}};
+    KeyChord chord;
+    std::string rest = name;
+    for (bool found = true; found && rest.size() > 1;) {
+        found = false;
+        for (const auto& [prefix, modifier] : MODIFIERS) {
+            if (rest.rfind(prefix, 0) == 0 && rest.size() > std::strlen(prefix)) {
+                chord.modifiers |= modifier;
+                rest = rest.substr(std::strlen(prefix));
+                found = true;
+            }
+        }
+    }
+    chord.key = SDL_GetKeyFromName(rest.c_str());
+    return chord;
+}
 
 class SdlScriptHost final : public ScriptHost {
   public:
@@ -37,9 +63,11 @@ class SdlScriptHost final : public ScriptHost {
 
     // Through SDL's own queue, so the key takes the way a pressed key takes.
     void SendKey(const std::string& name) override {
+        const KeyChord chord = ParseKeyChord(name);
         SDL_Event event{};
-        event.key.keysym.sym = SDL_GetKeyFromName(name.c_str());
+        event.key.keysym.sym = chord.key;
         event.key.keysym.scancode = SDL_GetScancodeFromKey(event.key.keysym.sym);
+        event.key.keysym.mod = static_cast<Uint16>(chord.modifiers);
         event.type = SDL_KEYDOWN;
         event.key.state = SDL_PRESSED;
         SDL_PushEvent(&event);
@@ -81,7 +109,7 @@ class SdlScriptHost final : public ScriptHost {
 }  // namespace
 
 bool IsSdlKeyName(const std::string& name) {
-    return SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN;
+    return ParseKeyChord(name).key != SDLK_UNKNOWN;
 }
 
 int RunScriptLoop(engine::Engine& engine, engine::SdlBackend& backend, const std::string& fileName,

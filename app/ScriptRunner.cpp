@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/ui/UiQuery.h"
+#include "play/BoardCursor.h"
 #include "play/BoardHost.h"
 #include "play/BoardManager.h"
 #include "play/CellController.h"
@@ -120,7 +121,11 @@ class Run {
     }
 
     int Dump(const ScriptCommand& command) {
-        const std::string text = engine::ui::DumpUi();
+        std::string text = engine::ui::DumpUi();
+        if (const BoardCursor* cursor = BoardCursor::Current(); cursor && cursor->Shown()) {
+            text += "cursor " + std::to_string(cursor->Cell().X) + " " +
+                    std::to_string(cursor->Cell().Y) + "\n";
+        }
         if (command.text == "-") {
             out_ << text << std::flush;
             return SCRIPT_OK;

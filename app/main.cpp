@@ -14,6 +14,7 @@
 #include "app/HeadlessPlay.h"
 #include "app/Script.h"
 #include "app/ScriptLoop.h"
+#include "app/WindowSettings.h"
 #include "art/GameIcon.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -25,6 +26,7 @@
 #endif
 #include "progress/BuildSettings.h"
 #include "progress/DataFolderLock.h"
+#include "progress/DataFolderMove.h"
 #include "progress/LevelResource.h"
 #include "scenes/GameScene.h"
 #include "scenes/StartupScene.h"
@@ -91,6 +93,24 @@ void KeepNoticeUp(engine::Engine& engine, engine::SdlBackend& backend) {
     }
 }
 
+// The data of earlier versions, in the doubled folder inside today's, moves in on the first
+// start; a game of such a version still running there keeps it until the next start.
+void MoveOldDataFolderOnce(const std::string& dataFolder) {
+    const std::string old = dataFolder + "/" + engine::SdlBackend::OLD_DATA_SUBFOLDER;
+    std::error_code error;
+    if (!std::filesystem::is_directory(old, error))
+        return;
+    {
+        hexaflip::DataFolderLock oldLock(old);
+        if (oldLock.outcome() != hexaflip::DataFolderLock::Outcome::Acquired)
+            return;
+    }
+    std::filesystem::remove(old + "/" + hexaflip::DataFolderLock::FILE_NAME, error);
+    for (const std::string& kept : hexaflip::MoveOldDataFolder(old, dataFolder))
+        std::cerr << "hexaflip: kept '" << old << "/" << kept
+                  << "': the data folder has one of that name already\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,6 +153,8 @@ int main(int argc, char** argv) {
         }
     }
 
+    const std::string dataFolder =
+        options.dataDir.empty() ? engine::SdlBackend::UserDataFolder() : options.dataDir;
     std::unique_ptr<engine::SdlBackend> backend;
     try {
         if (options.headless) {
@@ -140,8 +162,12 @@ int main(int argc, char** argv) {
                 engine::SdlBackend::CreateOffscreen(options.windowWidth, options.windowHeight);
         } else {
             engine::WindowOptions window;
-            window.width = options.windowWidth;
-            window.height = options.windowHeight;
+            if (!dataFolder.empty())
+                window.remembered = LoadWindowSettings(dataFolder);
+            if (options.windowGiven) {
+                window.width = options.windowWidth;
+                window.height = options.windowHeight;
+            }
             window.fullscreen = options.fullscreen;
             window.renderer = options.renderer == "gpu"        ? engine::RendererChoice::Gpu
                               : options.renderer == "software" ? engine::RendererChoice::Software
@@ -152,6 +178,12 @@ int main(int argc, char** argv) {
         }
     } catch (const engine::SdlError& error) {
         std::cerr << "hexaflip: " << error.what() << "\n";
+        return 1;
+    }
+    // Without a font every text of the game would be missing.
+    if (backend->FontFile().empty()) {
+        std::cerr << "hexaflip: no font found (the game uses DejaVu Sans, from the package "
+                     "fonts-dejavu-core)\n";
         return 1;
     }
 
@@ -166,12 +198,17 @@ int main(int argc, char** argv) {
     // One running game per data folder, so that one process alone writes its save file. Held
     // until the program ends.
     std::optional<DataFolderLock> lock;
-    if (const std::string dataFolder = engine::Application::persistentDataPath();
-        !dataFolder.empty()) {
+    if (!dataFolder.empty()) {
         lock.emplace(dataFolder);
         if (lock->outcome() == DataFolderLock::Outcome::HeldByAnother) {
             std::cerr << "hexaflip: another hexaflip is running with the data folder '"
                       << dataFolder << "'; close it first, or give this one --data-dir DIR\n";
+            if (!options.headless) {
+                ShowStartFailure(*backend, "Hexaflip is already running with the data folder\n" +
+                                               dataFolder +
+                                               "\n\nClose it first, or start this one with "
+                                               "--data-dir DIR.");
+            }
             return 1;
         }
         // Without the lock a second game could play on the same folder and overwrite this
@@ -191,6 +228,8 @@ int main(int argc, char** argv) {
             }
             return 1;
         }
+        if (options.dataDir.empty())
+            MoveOldDataFolderOnce(dataFolder);
     }
     if (const auto levelCount = CampaignLevelCount()) {
         try {
@@ -227,9 +266,12 @@ int main(int argc, char** argv) {
                 engine.Frame(0);
                 return status;
             }
-            if (!options.scriptPath.empty())
-                return RunScriptLoop(engine, *backend, options.scriptPath, script);
-            return RunGameLoop(engine, *backend, options);
+            const int status = options.scriptPath.empty()
+                                   ? RunGameLoop(engine, *backend, options)
+                                   : RunScriptLoop(engine, *backend, options.scriptPath, script);
+            if (const auto placement = backend->Placement(); placement && !dataFolder.empty())
+                SaveWindowSettings(dataFolder, *placement);
+            return status;
         },
         std::cerr);
     if (options.headless)

@@ -20,6 +20,8 @@ inline constexpr Color PLAYER2_COLOR{0.2f, 0.55f, 0.95f, 1};
 inline constexpr Color SELECTED_COLOR{1.00f, 0.90f, 0.20f, 1};
 inline constexpr Color CLONE_COLOR{0.30f, 0.85f, 0.35f, 0.75f};
 inline constexpr Color JUMP_COLOR{0.75f, 0.35f, 0.95f, 1};
+// The keyboard's cursor: white, apart from every other mark of the board.
+inline constexpr Color CURSOR_COLOR{0.97f, 0.98f, 1.00f, 1};
 inline constexpr Color BOSS_COLOR{0.85f, 0.10f, 0.20f, 1};
 // The honeycomb behind the board and every panel, darker towards the bottom, with light seams;
 // the game's icon outlines its cell in the seams' colour.

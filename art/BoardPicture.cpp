@@ -39,6 +39,7 @@ BoardImages DrawBoardImages(float pixelsPerUnit) {
     drawn.selected = art::SelectionRing(pixels(0.84f), SELECTED_COLOR);
     drawn.cloneArea = art::CloneMarker(tileW, tileH, CLONE_COLOR);
     drawn.jumpArea = art::JumpMarker(tileW, tileH, JUMP_COLOR);
+    drawn.cursor = art::CursorFrame(tileW, tileH, CURSOR_COLOR);
     drawn.player1LastMove = art::LastMoveMark(tileW, tileH, PLAYER1_COLOR);
     drawn.player2LastMove = art::LastMoveMark(tileW, tileH, PLAYER2_COLOR);
     for (uint32_t i = 0; i < drawn.player1Splatters.size(); ++i) {

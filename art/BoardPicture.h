@@ -14,7 +14,7 @@ namespace hexaflip {
 struct BoardImages {
     float pixelsPerUnit = 0;
     engine::Image tile, blocker, player1, player2, player1Burst, player2Burst, selected, cloneArea,
-        jumpArea, player1LastMove, player2LastMove;
+        jumpArea, cursor, player1LastMove, player2LastMove;
     std::array<engine::Image, 3> player1Splatters, player2Splatters;
 };
 

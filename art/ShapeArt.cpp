@@ -292,6 +292,24 @@ Image LastMoveMark(int width, int height, Color color) {
     return canvas.ToImage();
 }
 
+Image CursorFrame(int width, int height, Color color) {
+    Canvas canvas = TileCanvas(width, height);
+    const auto outline = HexTileVertices(0.86f);
+    canvas.Layer([&](Vec2 p) {
+        const float d = std::abs(SdPolygon(p, outline)) - 0.07f;
+        return Color{0.04f, 0.02f, 0.1f, 0.75f * canvas.Coverage(d)};
+    });
+    canvas.Layer([&](Vec2 p) {
+        const float d = std::abs(SdPolygon(p, outline)) - 0.04f;
+        return WithAlpha(color, color.a * canvas.Coverage(d));
+    });
+    canvas.Layer([&](Vec2 p) {
+        const float d = std::abs(SdPolygon(p, outline)) - 0.012f;
+        return WithAlpha(Lighten(color, 0.6f), color.a * canvas.Coverage(d));
+    });
+    return canvas.ToImage();
+}
+
 Image Burst(int size, Color color) {
     Canvas canvas = SquareCanvas(size);
     const Vec2 head{0.35f, 0};

@@ -40,6 +40,9 @@ Image FacetedGem(int size, Color base);
 Image SelectionRing(int size, Color color);
 Image CloneMarker(int width, int height, Color color);
 Image JumpMarker(int width, int height, Color color);
+// The keyboard's cursor: a bold hexagonal frame on the tile's edge, with a dark rim outside so
+// it reads on light and dark cells alike.
+Image CursorFrame(int width, int height, Color color);
 // Where the last move left from and arrived: a soft glow along the tile's rim, in the mover's
 // colour, that stays under the pieces.
 Image LastMoveMark(int width, int height, Color color);

@@ -11,6 +11,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ Engine::Engine(Backend& backend, EngineSettings settings)
     g_current = this;
     Time::Reset();
     Input::Reset();
+    ui::Focus::Reset();
 }
 
 Engine::~Engine() {

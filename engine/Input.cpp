@@ -33,6 +33,8 @@ void Input::KeyReleased(int key) {
 }
 
 void Input::PointerAt(Vector2 position, bool held) {
+    if (held && !held_)
+        ++presses_;
     pointer_ = position;
     held_ = held;
 }

@@ -16,6 +16,8 @@ struct Input {
     static const std::string& typedText() { return typed_; }
     static Vector2 pointerPosition();  // screen pixels, origin top left
     static bool pointerHeld();
+    // Presses of the pointer so far: a change tells that the pointer was used since.
+    static long pointerPresses() { return presses_; }
 
     // Set by the engine.
     static void BeginFrame();
@@ -29,6 +31,7 @@ struct Input {
     static inline std::string typed_;
     static inline Vector2 pointer_;
     static inline bool held_ = false;
+    static inline long presses_ = 0;
 };
 
 }  // namespace engine

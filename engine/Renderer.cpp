@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace engine {
@@ -62,6 +63,7 @@ void Renderer::Render() {
     if (drawList_->cover < 0)
         DrawSprites();
     ui::Draw(*drawList_);
+    ui::Focus::DrawRing();
     backend.EndFrame();
 }
 

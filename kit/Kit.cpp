@@ -164,6 +164,29 @@ float TextWidth(const std::string& text, float fontSize) {
     return static_cast<float>(running->texts().Get(text, pixels).width());
 }
 
+std::string Ellipsized(const std::string& text, float fontSize, float width) {
+    static const std::string ELLIPSIS = "\u2026";
+    const float measured = TextWidth(text, fontSize);
+    if (measured <= width || measured <= 0)
+        return text;
+    // The characters' starts, so that a cut never splits one.
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            starts.push_back(i);
+    }
+    // A first guess in proportion, then one character less until it fits.
+    size_t keep = static_cast<size_t>(starts.size() * width / measured);
+    for (keep = std::min(keep, starts.size() - 1); keep > 0; --keep) {
+        std::string cut = text.substr(0, starts[keep]);
+        while (!cut.empty() && cut.back() == ' ')
+            cut.pop_back();
+        if (TextWidth(cut + ELLIPSIS, fontSize) <= width)
+            return cut + ELLIPSIS;
+    }
+    return ELLIPSIS;
+}
+
 float FitFontSize(const std::string& text, float fontSize, float width) {
     const float measured = TextWidth(text, fontSize);
     if (measured <= width || measured <= 0)
@@ -352,10 +375,20 @@ ui::Panel* MakeScreen(const Kit& kit, const std::string& name, Transform* canvas
     return panel;
 }
 
+bool DialogShown() {
+    for (engine::Component* component : engine::Engine::current()->liveComponents()) {
+        auto* mark = dynamic_cast<DialogMark*>(component);
+        if (mark && !mark->IsDestroyed() && mark->gameObject->activeInHierarchy())
+            return true;
+    }
+    return false;
+}
+
 Dialog MakeDialog(const Kit& kit, const std::string& name, Transform* canvas,
                   const std::string& title, Vector2 cardSize) {
     Dialog dialog;
     dialog.panel = Fill(name, canvas);
+    dialog.panel->gameObject->AddComponent<DialogMark>();
     // The scrim catches every press that misses the card, so the board below takes none.
     auto* scrim = dialog.panel->gameObject->AddComponent<ui::Image>();
     scrim->color = SCRIM;

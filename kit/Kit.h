@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Label.h"
@@ -92,6 +93,8 @@ engine::Color LipColor(engine::Color face);
 inline constexpr float MIN_FONT_SHARE = 0.6f;
 float TextWidth(const std::string& text, float fontSize);
 float FitFontSize(const std::string& text, float fontSize, float width);
+// `text` as it fits `width` at `fontSize`: whole, or cut at a character with an ellipsis.
+std::string Ellipsized(const std::string& text, float fontSize, float width);
 
 // Placement.
 engine::ui::RectTransform* Box(const std::string& name, engine::Transform* parent, Vector2 anchor,
@@ -141,6 +144,12 @@ HeartsDisplay* MakeHearts(const Kit& kit, const std::string& name, engine::Trans
 engine::ui::Panel* MakeScreen(const Kit& kit, const std::string& name, engine::Transform* canvas);
 // The honeycomb backdrop alone, filling `parent`.
 void AddBackdrop(const Kit& kit, engine::Transform* parent);
+
+// Marks the panel of a dialog, so that what floats over the screen (a banner) can keep clear of
+// its card and title while it shows.
+class DialogMark : public engine::Component {};
+// True while some dialog is shown on any canvas.
+bool DialogShown();
 
 struct Dialog {
     engine::ui::Panel* panel = nullptr;

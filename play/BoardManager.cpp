@@ -160,6 +160,14 @@ void BoardManager::BuildCells(const CellGrid& types) {
     }
 }
 
+bool BoardManager::DropSelection() {
+    if (selectedCell == nullptr)
+        return false;
+    ResetCells();
+    selectedCell = nullptr;
+    return true;
+}
+
 void BoardManager::Click(int x, int y, CellType cellType) {
     BoardHost* game = Host();
     CellController* pressed = CellAt(x, y);

@@ -89,6 +89,8 @@ class BoardManager : public engine::Singleton<BoardManager> {
     bool CreateBoardFromText(const std::string& levelText);
     // A press on cell (x, y) for side `cellType`.
     void Click(int x, int y, CellType cellType);
+    // The selected piece is let go, as a second press on it does; false when none was selected.
+    bool DropSelection();
 
     // The board's own flow; the rules are asked, the board shows their answer.
     void MakeMove(int sourceX, int sourceY, int destX, int destY, CellType player);

@@ -55,6 +55,10 @@ void CellController::SelectedAreaEnabled(bool active) {
     Show(SelectedArea, active);
 }
 
+void CellController::CursorAreaEnabled(bool active) {
+    Show(CursorArea, active);
+}
+
 void CellController::LastMoveEnabled(hexaflip::CellType mover) {
     Show(Player1LastMove, mover == CellType::Player1);
     Show(Player2LastMove, mover == CellType::Player2);

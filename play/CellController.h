@@ -43,6 +43,8 @@ class CellController : public engine::Component {
     engine::SpriteRenderer* JumpArea = nullptr;
     engine::SpriteRenderer* CloneArea = nullptr;
     engine::SpriteRenderer* SelectedArea = nullptr;
+    // The keyboard's cursor; apart from the highlights, which ResetCell switches off.
+    engine::SpriteRenderer* CursorArea = nullptr;
     // The glow of the last move's source and destination, in the mover's colour.
     engine::SpriteRenderer* Player1LastMove = nullptr;
     engine::SpriteRenderer* Player2LastMove = nullptr;
@@ -65,6 +67,7 @@ class CellController : public engine::Component {
     void JumpAreaEnabled(bool active);
     void CloneAreaEnabled(bool active);
     void SelectedAreaEnabled(bool active);
+    void CursorAreaEnabled(bool active);
     // Lights this cell as part of `mover`'s last move (Empty: off). Highlights do not touch it.
     void LastMoveEnabled(hexaflip::CellType mover);
     bool LastMoveShown() const;

@@ -12,12 +12,14 @@ namespace {
 
 // Depth of each picture in its cell (nearer the camera is more negative): the tile at the back,
 // the destination marks and the last move's glow on it, a splatter under the piece, the selection
-// ring over it. The pieces take the depths the cell's animations give them.
+// ring over it and the keyboard's cursor over all. The pieces take the depths the cell's
+// animations give them.
 constexpr float TILE_Z = 0;
 constexpr float MARK_Z = -0.001f;
 constexpr float LAST_MOVE_Z = -0.002f;
 constexpr float SPLATTER_Z = -0.003f;
 constexpr float SELECTED_Z = -0.008f;
+constexpr float CURSOR_Z = -0.009f;
 
 // Only the tile (or the blocker that replaces it) catches presses, by its hexagon: the cells'
 // hexagons meet edge to edge, while the rectangles of the pictures, rings and splatters
@@ -75,6 +77,7 @@ engine::Prefab MakeTileTemplate(std::shared_ptr<BoardArt> art) {
         cell->Player1 = Picture(tile, "Player1", sprites.player1, CellController::PIECE_Z);
         cell->Player2 = Picture(tile, "Player2", sprites.player2, CellController::PIECE_Z);
         cell->SelectedArea = Picture(tile, "SelectedArea", sprites.selected, SELECTED_Z);
+        cell->CursorArea = Picture(tile, "CursorArea", sprites.cursor, CURSOR_Z);
         cell->Player1Burst =
             Picture(tile, "Player1Burst", sprites.player1Burst, CellController::BURST_Z);
         cell->Player2Burst =

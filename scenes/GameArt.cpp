@@ -36,6 +36,7 @@ BoardSprites MakeBoardSprites(float pixelsPerUnit) {
     sprites.player1Burst = sprite(images.player1Burst);
     sprites.player2Burst = sprite(images.player2Burst);
     sprites.selected = sprite(images.selected);
+    sprites.cursor = sprite(images.cursor);
     sprites.cloneArea = sprite(images.cloneArea);
     sprites.jumpArea = sprite(images.jumpArea);
     sprites.player1LastMove = sprite(images.player1LastMove);

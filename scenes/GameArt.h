@@ -21,6 +21,7 @@ struct BoardSprites {
     engine::Sprite player1Burst;
     engine::Sprite player2Burst;
     engine::Sprite selected;
+    engine::Sprite cursor;
     engine::Sprite cloneArea;
     engine::Sprite jumpArea;
     engine::Sprite player1LastMove;

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "kit/DialogControls.h"
 #include "kit/Kit.h"
+#include "play/BoardCursor.h"
 #include "play/BoardManager.h"
 #include "scenes/CellTemplate.h"
 #include "scenes/FlashText.h"
@@ -223,14 +224,15 @@ void BuildGameScene(const GameSceneSettings& settings) {
     manager->LevelPanel = BuildLevelSelect(kit, canvas)->gameObject;
     manager->DialogPause = BuildPauseDialog(kit, canvas);
     manager->DialogRestart = BuildRestartDialog(kit, canvas);
+    manager->DialogRestartTwoPlayers = BuildTwoPlayerRestartDialog(kit, canvas);
     manager->DialogGiveUp = BuildGiveUpDialog(kit, canvas);
     manager->DialogGameOver = BuildGameOverDialog(kit, canvas);
     manager->DialogOutOfLives = BuildOutOfLivesDialog(kit, canvas);
     manager->HelpPanel = BuildHelpPanel(kit, canvas)->gameObject;
     for (GameObject* panel :
          {manager->StartPanel, manager->LevelPanel, manager->DialogPause, manager->DialogRestart,
-          manager->DialogGiveUp, manager->DialogGameOver, manager->DialogOutOfLives,
-          manager->HelpPanel})
+          manager->DialogRestartTwoPlayers, manager->DialogGiveUp, manager->DialogGameOver,
+          manager->DialogOutOfLives, manager->HelpPanel})
         PanelFade::AddTo(panel);
     manager->OpeningGame = settings.Opening != Opening::StartScreen;
     // Escape leaves the level select by its back control.
@@ -238,7 +240,9 @@ void BuildGameScene(const GameSceneSettings& settings) {
         if (button->gameObject->name == "Back")
             manager->LevelPanel->AddComponent<kit::DialogControls>()->Back = button;
     }
-    canvasObject->AddComponent<ScreenKeys>()->Canvas = canvas;
+    auto* keys = canvasObject->AddComponent<ScreenKeys>();
+    keys->Canvas = canvas;
+    keys->Cursor = GameObject::Create("BoardCursor")->AddComponent<BoardCursor>();
     manager->EditModeLevelNumber = play.editModeLevelNumber;
     manager->LevelNumber = play.levelNumber;
     manager->LevelTitle = play.levelTitle;

@@ -22,7 +22,8 @@ namespace hexaflip {
 class BoardManager;
 
 // Stands in until the publisher's store page is configured.
-inline constexpr const char* DEFAULT_MORE_GAMES_URL = "https://www.hexaflip.example/more-games";
+// No address of other games unless one is configured: More games is then left out.
+inline constexpr const char* DEFAULT_MORE_GAMES_URL = "";
 
 // The scene settings of the layout, and the game it opens with.
 struct GameSceneSettings {

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "kit/DialogControls.h"
 #include "kit/Kit.h"
+#include "kit/OrientationLayout.h"
 #include "screens/ManagerCall.h"
 
 namespace hexaflip {
@@ -18,6 +19,7 @@ struct Question {
     const char* title;
     const char* question;
     const char* cost;
+    bool costsHeart;
     const char* confirmName;
     const char* confirmLabel;
     kit::Icon confirmIcon;
@@ -29,6 +31,7 @@ engine::GameObject* BuildQuestion(const kit::Kit& kit, engine::Transform* canvas
                                   const Question& q) {
     using kit::Style;
     kit::Dialog dialog = kit::MakeDialog(kit, q.panel, canvas, q.title, {880, 860});
+    kit::LandscapeCard(dialog.panel->transform, dialog, {880, 860});
     engine::Transform* card = dialog.card;
     kit::Text("Question", card, kit::TOP_CENTER, {0, -140}, {800, 80}, q.question,
               kit::HEADING_SIZE * 0.85f);
@@ -37,14 +40,16 @@ engine::GameObject* BuildQuestion(const kit::Kit& kit, engine::Transform* canvas
     constexpr float WELL_WIDTH = 820, PADDING = 30, HEART = 90, GAP = 20;
     engine::Transform* cost =
         kit::Well(kit, "Cost", card, kit::TOP_CENTER, {0, -250}, {WELL_WIDTH, 130})->transform;
-    const float room = WELL_WIDTH - 2 * PADDING - HEART - GAP;
+    const float heart = q.costsHeart ? HEART + GAP : 0;
+    const float room = WELL_WIDTH - 2 * PADDING - heart;
     const float fontSize = kit::FitFontSize(q.cost, kit::BODY_SIZE, room);
     const float textWidth = std::min(room, kit::TextWidth(q.cost, fontSize) * 1.08f);
-    const float left = (WELL_WIDTH - HEART - GAP - textWidth) / 2;
-    kit::Picture("Heart", cost, kit::MIDDLE_LEFT, {left, 0}, {HEART, HEART}, kit.heartFull);
+    const float left = (WELL_WIDTH - heart - textWidth) / 2;
+    if (q.costsHeart)
+        kit::Picture("Heart", cost, kit::MIDDLE_LEFT, {left, 0}, {HEART, HEART}, kit.heartFull);
     // The text's box runs to the padding: drawn at a small window size, hinted text is a little
     // wider than measured.
-    const float textLeft = left + HEART + GAP;
+    const float textLeft = left + heart;
     kit::Text("CostText", cost, kit::MIDDLE_LEFT, {textLeft, 0},
               {WELL_WIDTH - PADDING - textLeft, 80}, q.cost, fontSize, kit::TEXT_WARN,
               engine::ui::TextAlignment::MiddleLeft);
@@ -67,16 +72,25 @@ engine::GameObject* BuildQuestion(const kit::Kit& kit, engine::Transform* canvas
 engine::GameObject* BuildRestartDialog(const kit::Kit& kit, engine::Transform* canvas) {
     return BuildQuestion(
         kit, canvas,
-        {"DialogRestart", "Restart?", "Start this level again?", "A restart costs one heart.",
+        {"DialogRestart", "Restart?", "Start this level again?", "A restart costs one heart.", true,
          "ConfirmRestart", "Restart", kit::Icon::Restart,
          CallManager([](GamePlayManager& m) { m.RestartGame(true); }),
+         CallManager(&GamePlayManager::HideDialogRestart)});
+}
+
+engine::GameObject* BuildTwoPlayerRestartDialog(const kit::Kit& kit, engine::Transform* canvas) {
+    return BuildQuestion(
+        kit, canvas,
+        {"DialogRestartTwoPlayers", "Restart?", "Start a new board?", "This game will be lost.",
+         false, "ConfirmNewBoard", "New board", kit::Icon::Restart,
+         CallManager([](GamePlayManager& m) { m.RestartGame(false); }),
          CallManager(&GamePlayManager::HideDialogRestart)});
 }
 
 engine::GameObject* BuildGiveUpDialog(const kit::Kit& kit, engine::Transform* canvas) {
     return BuildQuestion(
         kit, canvas,
-        {"DialogGiveUp", "Give up?", "Leave this game?", "Giving up costs one heart.",
+        {"DialogGiveUp", "Give up?", "Leave this game?", "Giving up costs one heart.", true,
          "ConfirmGiveUp", "Give up", kit::Icon::GiveUp, CallManager(&GamePlayManager::GoToMainMenu),
          CallManager(&GamePlayManager::HideDialogGiveUp)});
 }

@@ -15,6 +15,8 @@ struct Kit;
 }
 
 engine::GameObject* BuildRestartDialog(const kit::Kit& kit, engine::Transform* canvas);
+// Two players restarting a game under way: the board is lost, no heart is spent.
+engine::GameObject* BuildTwoPlayerRestartDialog(const kit::Kit& kit, engine::Transform* canvas);
 engine::GameObject* BuildGiveUpDialog(const kit::Kit& kit, engine::Transform* canvas);
 
 }  // namespace hexaflip

@@ -145,6 +145,18 @@ void GamePlayManager::ShowDialogRestart() {
     HidePauseDialog();
     DisableBoardClicks = true;
     PlaySelect();
+    // Two players lose the board they have played so far, so they are asked too, but a new
+    // board costs them no heart.
+    if (TwoPlayers()) {
+        const bool underWay = BoardManager::instance &&
+                              BoardManager::instance->NumberOfMoves() > 0 &&
+                              CurrentTurn() != PlayerTurn::GameOver;
+        if (underWay && DialogRestartTwoPlayers)
+            ShowPanel(DialogRestartTwoPlayers);
+        else
+            RestartGame(false);
+        return;
+    }
     const GameState* state = GameManager::SavedRecord();
     if (state && state->GameStarted)
         ShowPanel(DialogRestart);
@@ -155,6 +167,7 @@ void GamePlayManager::ShowDialogRestart() {
 void GamePlayManager::HideDialogRestart() {
     DisableBoardClicks = false;
     HidePanel(DialogRestart);
+    HidePanel(DialogRestartTwoPlayers);
 }
 
 void GamePlayManager::ShowDialogGiveUp() {
@@ -256,6 +269,10 @@ void GamePlayManager::StartGame() {
 
     const GameState* state = GameManager::SavedRecord();
     if (state && state->Hearts <= 0) {
+        // Without a game on the board the dialog opens over the start screen, not over an
+        // empty board under a header of no level.
+        if (BoardManager::instance && BoardManager::instance->GetBoard().SizeX() == 0)
+            ShowPanel(StartPanel);
         ShowDialogOutOfLives();
         return;
     }

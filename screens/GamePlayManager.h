@@ -56,6 +56,7 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     engine::GameObject* HelpPanel = nullptr;
     engine::GameObject* DialogOutOfLives = nullptr;
     engine::GameObject* DialogRestart = nullptr;
+    engine::GameObject* DialogRestartTwoPlayers = nullptr;
     engine::GameObject* DialogGiveUp = nullptr;
     engine::GameObject* DialogGameOver = nullptr;
     engine::GameObject* DialogPause = nullptr;

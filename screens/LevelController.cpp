@@ -35,12 +35,16 @@ void LevelController::Start() {
 }
 
 void LevelController::Update() {
-    if (engine::Input::GetKeyUp(engine::KEY_RIGHT))
-        OnClickLeft();
-    else if (engine::Input::GetKeyUp(engine::KEY_LEFT))
-        OnClickRight();
     if (!std::exchange(buildingFrame, false))
         LoadSomeThumbnails();
+    if (noticeLeft > 0) {
+        noticeLeft -= engine::Time::unscaledDeltaTime;
+        if (noticeLeft <= 0 && Notice) {
+            Notice->gameObject->SetActive(false);
+            if (UnlockedCount)
+                UnlockedCount->gameObject->SetActive(true);
+        }
+    }
 }
 
 void LevelController::LoadSomeThumbnails() {
@@ -65,13 +69,33 @@ void LevelController::LoadSomeThumbnails() {
     }
 }
 
+std::string LevelController::UnlockedText(int unlocked, int levels) {
+    return std::to_string(unlocked) + " of " + std::to_string(levels) + " unlocked";
+}
+
+void LevelController::ShowNotice(const std::string& text) {
+    if (Notice == nullptr)
+        return;
+    Notice->text = text;
+    Notice->gameObject->SetActive(true);
+    if (UnlockedCount)
+        UnlockedCount->gameObject->SetActive(false);
+    noticeLeft = NOTICE_SECONDS;
+}
+
+// Every level of the campaign, the locked ones too: the player sees where the campaign goes.
 void LevelController::GetMapData() {
     const GameState* state = GameManager::SavedRecord();
     const int unlocked = state ? state->UnlockedLevels : 1;
-    for (int i = 1; i <= unlocked; ++i) {
+    const int campaign =
+        GameManager::instance ? static_cast<int>(GameManager::instance->Levels.size()) : 0;
+    const int levels = std::max(campaign, unlocked);
+    for (int i = 1; i <= levels; ++i) {
         ++MaxLevel;
-        AllMapData.push_back({i, 0, true});
+        AllMapData.push_back({i, 0, i > unlocked});
     }
+    if (UnlockedCount)
+        UnlockedCount->text = UnlockedText(std::min(unlocked, levels), levels);
 }
 
 void LevelController::InstanceObjectPool() {

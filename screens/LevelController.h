@@ -46,7 +46,11 @@ class LevelController : public engine::Component {
     engine::ui::RectTransform* ScrollView = nullptr;
     engine::GameObject* ArrowRight = nullptr;
     engine::GameObject* ArrowLeft = nullptr;
-    engine::ui::Label* PageNumber = nullptr;  // "2 / 15"
+    engine::ui::Label* PageNumber = nullptr;     // "2 / 15"
+    engine::ui::Label* UnlockedCount = nullptr;  // "12 of 300 unlocked"
+    // Says why a locked level does not start; it goes again after NOTICE_SECONDS.
+    engine::ui::Label* Notice = nullptr;
+    static constexpr float NOTICE_SECONDS = 2.5f;
     engine::ui::Label* TotalStars = nullptr;  // "★ 12": the best stars of every level
     std::array<std::vector<LevelItem*>, 3> PoolListController;
 
@@ -60,6 +64,10 @@ class LevelController : public engine::Component {
     void OnClickLeft();   // to the next page: the content moves left
     void OnClickRight();  // to the previous page
     void OnEndDrag();
+    void ShowNotice(const std::string& text);
+
+    // "12 of 300 unlocked".
+    static std::string UnlockedText(int unlocked, int levels);
 
     int CurrentPage() const { return currentPage; }
     int MaxPage() const { return maxPage; }
@@ -89,6 +97,7 @@ class LevelController : public engine::Component {
     int maxPage = 0;
     bool sliding = false;
     bool buildingFrame = false;  // Start built the pool in this frame
+    float noticeLeft = 0;
 };
 
 }  // namespace hexaflip

@@ -9,8 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/Kit.h"
 #include "levels/LevelText.h"
 #include "screens/GamePlayManager.h"
+#include "screens/LevelController.h"
 #include "session/GameManager.h"
 
 namespace hexaflip {
@@ -21,6 +23,10 @@ std::string LevelItem::NumberText(int level) {
 
 std::string LevelItem::ScoreText(int score) {
     return "Score " + std::to_string(score);
+}
+
+std::string LevelItem::UnlockText(int level) {
+    return "Win level " + std::to_string(level - 1) + " to unlock";
 }
 
 namespace {
@@ -65,13 +71,23 @@ void LevelItem::InitData(const MapData& data) {
         LevelNumber->text = NumberText(data.Level);
     const GameState* state = GameManager::SavedRecord();
     if (LevelScore)
-        LevelScore->text = ScoreText(state ? state->GetScore(data.Level) : 0);
-    if (LevelTitle)
-        LevelTitle->text = TitleOf(data.Level);
+        LevelScore->text =
+            data.IsLock ? LOCKED_TEXT : ScoreText(state ? state->GetScore(data.Level) : 0);
+    if (LevelTitle) {
+        // One size for every card: a long title is cut, never shrunk.
+        const engine::Vector2 room =
+            LevelTitle->GetComponent<engine::ui::RectTransform>()->sizeDelta;
+        LevelTitle->text = kit::Ellipsized(TitleOf(data.Level), LevelTitle->fontSize, room.x);
+        LevelTitle->color = data.IsLock ? kit::TEXT_SOFT : kit::TITLE_GOLD;
+    }
     if (LevelStars)
-        LevelStars->text = StarsText(state ? state->GetStars(data.Level) : 0);
-    if (Thumbnail)
+        LevelStars->text = data.IsLock ? "" : StarsText(state ? state->GetStars(data.Level) : 0);
+    if (LockIcon)
+        LockIcon->SetActive(data.IsLock);
+    if (Thumbnail) {
         Thumbnail->gameObject->SetActive(false);
+        Thumbnail->color = {1, 1, 1, data.IsLock ? LOCKED_PICTURE_ALPHA : 1.0f};
+    }
     thumbnailPending = Thumbnail != nullptr;
 }
 
@@ -97,6 +113,11 @@ void LevelItem::OnThisLevelClick() {
         SoundManager::instance->Playsound(Sound::Select);
     if (!currentData)
         return;
+    if (currentData->IsLock) {
+        if (LevelController::instance)
+            LevelController::instance->ShowNotice(UnlockText(currentData->Level));
+        return;
+    }
     GamePlayManager* play = GamePlayManager::instance;
     const GameState* state = GameManager::SavedRecord();
     if (play == nullptr || state == nullptr)

@@ -1,11 +1,14 @@
 #pragma once
 
 // One level button of the level select: the level's number, its title, its best score and
-// its thumbnail. A press starts the level, or opens the out-of-lives dialog without hearts.
+// its thumbnail. A press starts the level, or opens the out-of-lives dialog without hearts. A
+// locked level shows its number and a lock over a dimmed picture; a press on it says which win
+// unlocks it.
 
 #include <optional>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "screens/MapData.h"
 
 namespace engine::ui {
@@ -22,6 +25,7 @@ class LevelItem : public engine::Component {
     engine::ui::Image* Thumbnail = nullptr;
     engine::ui::Label* LevelScore = nullptr;
     engine::ui::Label* LevelTitle = nullptr;
+    engine::GameObject* LockIcon = nullptr;
     engine::ui::Label* LevelStars = nullptr;  // the level's best stars
     // The room the thumbnail is fitted into, keeping the picture's proportions.
     engine::Vector2 ThumbnailRoom{140, 100};
@@ -39,6 +43,11 @@ class LevelItem : public engine::Component {
     static std::string NumberText(int level);
     static std::string ScoreText(int score);
     static std::string TitleOf(int level);
+    // "Win level 6 to unlock" for level 7.
+    static std::string UnlockText(int level);
+    static constexpr const char* LOCKED_TEXT = "Locked";
+    // The opacity of a locked level's picture.
+    static constexpr float LOCKED_PICTURE_ALPHA = 0.3f;
     // "★★☆": `stars` of the three lit; "" for none, so an unwon level shows no row.
     static std::string StarsText(int stars);
     // The hint of campaign level `level`, or "" when it has none.

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "kit/DialogControls.h"
 #include "kit/Kit.h"
+#include "kit/OrientationLayout.h"
 #include "screens/ManagerCall.h"
 #include "services/AdManager.h"
 #include "services/AdsButtonUI.h"
@@ -16,18 +17,22 @@ engine::GameObject* BuildOutOfLivesDialog(const kit::Kit& kit, engine::Transform
     using kit::Style;
     kit::Dialog dialog =
         kit::MakeDialog(kit, "DialogOutOfLives", canvas, "Out of hearts", {900, 1240});
+    // A column still, but drawn larger: it takes most of a landscape window's height.
+    kit::LandscapeCard(dialog.panel->transform, dialog, {900, 1240}, 1.2f);
     engine::Transform* card = dialog.card;
     kit::MakeHearts(kit, "Hearts", card, kit::TOP_CENTER, {0, -130}, {520, 200});
     kit::Text("Message", card, kit::TOP_CENTER, {0, -360}, {820, 70}, "You need a heart to play.",
               kit::BODY_SIZE);
 
-    kit::Text("VideoOffer", card, kit::TOP_CENTER, {0, -470}, {820, 60},
-              "Watch a video for two hearts", kit::SMALL_SIZE, kit::TEXT_SOFT);
+    engine::ui::Label* offer =
+        kit::Text("VideoOffer", card, kit::TOP_CENTER, {0, -470}, {820, 60},
+                  "Watch a video for two hearts", kit::SMALL_SIZE, kit::TEXT_SOFT);
     auto* video = kit::MakeButton(kit, card, kit::TOP_CENTER, {0, -540}, {720, 160}, "WatchVideo",
                                   "Watch video", Icon::Video, Style::Accent, nullptr);
     // Pressable only while a video is ready; it asks the ad manager for the hearts.
-    video->gameObject->AddComponent<AdsButtonUI>()->rewardType =
-        std::string(AdManager::ADD_HEART_REWARD);
+    auto* ads = video->gameObject->AddComponent<AdsButtonUI>();
+    ads->rewardType = std::string(AdManager::ADD_HEART_REWARD);
+    ads->Offer = offer;
 
     kit::Text("RefillOffer", card, kit::TOP_CENTER, {0, -750}, {820, 60},
               "Or refill all your hearts at once", kit::SMALL_SIZE, kit::TEXT_SOFT);

@@ -6,7 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "kit/DialogControls.h"
+#include "kit/HeartsDisplay.h"
 #include "kit/Kit.h"
+#include "kit/OrientationLayout.h"
 #include "screens/GamePlayManager.h"
 #include "screens/ManagerCall.h"
 #include "session/GameManager.h"
@@ -27,8 +29,34 @@ std::string PlayText() {
 constexpr Vector2 WIDE{720, 170};
 constexpr Vector2 NORMAL{720, 150};
 constexpr float ROUND = 150;
+// The two columns of a landscape window, and how much larger than on a phone they are drawn.
+constexpr Vector2 LANDSCAPE{2200, 1000};
+constexpr float LANDSCAPE_HALF = 550;  // from the middle to a column's middle
+constexpr float LANDSCAPE_SCALE = 1.45f;
 
 }  // namespace
+
+void StartScreen::Start() {
+    const bool moreGames =
+        GamePlayManager::instance && !GamePlayManager::instance->MoreGamesUrl.empty();
+    std::vector<RoundControl> shown;
+    for (const RoundControl& round : Rounds) {
+        const bool show = moreGames || round.button != MoreGames.button;
+        for (engine::ui::RectTransform* part : {round.button, round.caption}) {
+            if (part)
+                part->gameObject->SetActive(show);
+        }
+        if (show)
+            shown.push_back(round);
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const float x = (static_cast<float>(i) - (shown.size() - 1) / 2.0f) * ROUND_SPACING;
+        for (engine::ui::RectTransform* part : {shown[i].button, shown[i].caption}) {
+            if (part)
+                part->SetAnchoredPosition({x, part->anchoredPosition().y});
+        }
+    }
+}
 
 void StartScreen::Update() {
     if (PlayLabel)
@@ -41,31 +69,48 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
     using kit::Icon;
     using kit::Style;
     engine::ui::Panel* panel = kit::MakeScreen(kit, "StartPanel", canvas);
-    // One column of the reference size, centred on any window.
-    Transform* column =
-        kit::Box("Column", panel->transform, kit::CENTER, {0, 0}, {1080, 1920})->transform;
+    // One column of the reference size, centred on a portrait window. A landscape window
+    // shows two: the name, the hearts and the round controls on the left, the ways into a game
+    // and the switches on the right.
+    engine::ui::RectTransform* columnBox =
+        kit::Box("Column", panel->transform, kit::CENTER, {0, 0}, {1080, 1920});
+    Transform* column = columnBox->transform;
+    Transform* holder = panel->transform;
+    kit::LandscapeFitted(holder, columnBox, LANDSCAPE, LANDSCAPE_SCALE);
+    auto left = [&](engine::Component* part, float y) {
+        kit::Landscape(holder, part, kit::TOP_CENTER, {-LANDSCAPE_HALF, y});
+    };
+    auto right = [&](engine::Component* part, float y, float x = 0) {
+        kit::Landscape(holder, part, kit::TOP_CENTER, {LANDSCAPE_HALF + x, y});
+    };
 
-    kit::Text("Title", column, kit::TOP_CENTER, {0, -150}, {1000, 210}, "Hexaflip", 170,
-              kit::TITLE_GOLD);
-    kit::Text("Tagline", column, kit::TOP_CENTER, {0, -350}, {1000, 70},
-              "Clone, jump, take them over", kit::BODY_SIZE, kit::TEXT_SOFT);
-
-    kit::MakeHearts(kit, "Hearts", column, kit::TOP_CENTER, {0, -460}, {520, 200});
+    left(kit::Text("Title", column, kit::TOP_CENTER, {0, -150}, {1000, 210}, "Hexaflip", 170,
+                   kit::TITLE_GOLD),
+         -60);
+    left(kit::Text("Tagline", column, kit::TOP_CENTER, {0, -350}, {1000, 70},
+                   "Clone, jump, take them over", kit::BODY_SIZE, kit::TEXT_SOFT),
+         -270);
+    left(kit::MakeHearts(kit, "Hearts", column, kit::TOP_CENTER, {0, -460}, {520, 200}), -380);
     auto* notice =
         kit::Text("LeftGameNotice", column, kit::TOP_CENTER, {0, -680}, {1000, 60},
                   "A game left unfinished cost one heart", kit::SMALL_SIZE, kit::TEXT_WARN);
     notice->gameObject->SetActive(false);
+    left(notice, -600);
 
     // Laid out for the longest level number, so a later level's caption fits as well.
     const std::string longestPlayText = "Play level " + std::to_string(GameState::LEVEL_COUNT);
     auto* play =
         kit::MakeButton(kit, column, kit::TOP_CENTER, {0, -770}, WIDE, "Play", longestPlayText,
                         Icon::Play, Style::Main, CallManager(&GamePlayManager::StartGame));
-    kit::MakeButton(kit, column, kit::TOP_CENTER, {0, -980}, NORMAL, "Levels", "Levels",
-                    Icon::Levels, Style::Neutral, CallManager(&GamePlayManager::ShowLevelSelect));
-    kit::MakeButton(kit, column, kit::TOP_CENTER, {0, -1170}, NORMAL, "TwoPlayers", "Two players",
-                    Icon::TwoPlayers, Style::Neutral,
-                    CallManager(&GamePlayManager::StartTwoPlayerGame));
+    right(play, -90);
+    right(kit::MakeButton(kit, column, kit::TOP_CENTER, {0, -980}, NORMAL, "Levels", "Levels",
+                          Icon::Levels, Style::Neutral,
+                          CallManager(&GamePlayManager::ShowLevelSelect)),
+          -300);
+    right(kit::MakeButton(kit, column, kit::TOP_CENTER, {0, -1170}, NORMAL, "TwoPlayers",
+                          "Two players", Icon::TwoPlayers, Style::Neutral,
+                          CallManager(&GamePlayManager::StartTwoPlayerGame)),
+          -490);
 
     // Four round controls in a row, each with its caption below.
     struct Round {
@@ -80,16 +125,22 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
         {"Leaderboard", "Ranking", Icon::Leaderboard, &GamePlayManager::OnClickShowLeaderboard},
         {"MoreGames", "More games", Icon::MoreGames, &GamePlayManager::OnClickShowMoreGames},
     };
+    std::vector<StartScreen::RoundControl> roundControls;
     for (int i = 0; i < 4; ++i) {
-        const float x = (i - 1.5f) * 220;
-        kit::MakeRoundButton(kit, column, kit::TOP_CENTER, {x, -1380}, ROUND, rounds[i].name,
-                             rounds[i].icon, Style::Neutral, CallManager(rounds[i].operation));
-        kit::Text(std::string(rounds[i].name) + "Caption", column, kit::TOP_CENTER, {x, -1555},
-                  {210, 50}, rounds[i].caption, 32, kit::TEXT_SOFT);
+        const float x = (i - 1.5f) * StartScreen::ROUND_SPACING;
+        auto* button =
+            kit::MakeRoundButton(kit, column, kit::TOP_CENTER, {x, -1380}, ROUND, rounds[i].name,
+                                 rounds[i].icon, Style::Neutral, CallManager(rounds[i].operation));
+        auto* caption = kit::Text(std::string(rounds[i].name) + "Caption", column, kit::TOP_CENTER,
+                                  {x, -1555}, {210, 50}, rounds[i].caption, 32, kit::TEXT_SOFT);
+        kit::Landscape(holder, button, kit::TOP_CENTER, {x - LANDSCAPE_HALF, -740});
+        kit::Landscape(holder, caption, kit::TOP_CENTER, {x - LANDSCAPE_HALF, -915});
+        roundControls.push_back({button->GetComponent<engine::ui::RectTransform>(),
+                                 caption->GetComponent<engine::ui::RectTransform>()});
     }
 
-    kit::MakeMusicSwitch(kit, column, kit::BOTTOM_CENTER, {-100, 130});
-    kit::MakeSoundSwitch(kit, column, kit::BOTTOM_CENTER, {100, 130});
+    right(kit::MakeMusicSwitch(kit, column, kit::BOTTOM_CENTER, {-100, 130}), -740, -100);
+    right(kit::MakeSoundSwitch(kit, column, kit::BOTTOM_CENTER, {100, 130}), -740, 100);
 
     // Return plays; Escape asks nothing here.
     panel->gameObject->AddComponent<kit::DialogControls>()->Main = play;
@@ -97,6 +148,8 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
     screen->PlayLabel = play->gameObject->GetComponentInChildren<engine::ui::Label>();
     screen->PlayLabel->text = PlayText();
     screen->Notice = notice->gameObject;
+    screen->Rounds = roundControls;
+    screen->MoreGames = roundControls.back();
     return panel;
 }
 

@@ -4,6 +4,8 @@
 // Achievements, Leaderboard, More games, the music and sound switches and the hearts with the
 // time to the next heart. A notice says so when a heart was taken for a game left unfinished.
 
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/ui/RectTransform.h"
 
@@ -24,9 +26,21 @@ struct Kit;
 // Keeps the play control's level and the notice current while the screen is open.
 class StartScreen : public engine::Component {
   public:
+    static constexpr float ROUND_SPACING = 220;
+
     engine::ui::Label* PlayLabel = nullptr;
     engine::GameObject* Notice = nullptr;
+    // The row of round controls, each with its caption; More games among them.
+    struct RoundControl {
+        engine::ui::RectTransform* button = nullptr;
+        engine::ui::RectTransform* caption = nullptr;
+    };
+    std::vector<RoundControl> Rounds;
+    RoundControl MoreGames;
 
+    // Without a configured address there is nowhere for More games to go: the control is left
+    // out and the others close up.
+    void Start() override;
     void Update() override;
 };
 

@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libssl-dev openssl nlohmann-json3-dev libcli11-dev fonts-dejavu-core libpng-dev
+  libfontconfig-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils xfonts-base
   appstream desktop-file-utils lintian help2man

@@ -24,6 +24,10 @@ bool AdManager::AdReady() const {
     return PlatformServices::Ads().IsReady(RewardedPlacementId);
 }
 
+bool AdManager::AdLoading() const {
+    return PlatformServices::Ads().IsLoading(RewardedPlacementId);
+}
+
 void AdManager::ShowAd(const std::string& reward) {
     rewardType = reward;
     if (!AdReady())

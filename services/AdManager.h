@@ -27,6 +27,8 @@ class AdManager : public engine::Singleton<AdManager> {
     void Start() override;
 
     bool AdReady() const;
+    // A video is on its way (the control can say so rather than only grey out).
+    bool AdLoading() const;
     // Remembers the reward and shows a video when one is ready.
     void ShowAd(const std::string& reward);
 

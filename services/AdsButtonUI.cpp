@@ -12,15 +12,21 @@ void AdsButtonUI::Start() {
         return;
     button->AddListener([this] { ShowAd(); });
     buttonText = gameObject->GetComponentInChildren<engine::ui::Label>();
+    if (Offer)
+        offerText = Offer->text;
 }
 
 void AdsButtonUI::Update() {
-    const bool ready = AdManager::instance && !AdManager::instance->IsDestroyed() &&
-                       AdManager::instance->AdReady();
+    const bool manager = AdManager::instance && !AdManager::instance->IsDestroyed();
+    const bool ready = manager && AdManager::instance->AdReady();
     if (button)
         button->interactable = ready;
     if (buttonText)
         buttonText->color = ready ? READY_TEXT_COLOR : NOT_READY_TEXT_COLOR;
+    if (Offer && button)  // before Start, the offer still shows its own text
+        Offer->text = ready                                         ? offerText
+                      : manager && AdManager::instance->AdLoading() ? LOADING_TEXT
+                                                                    : NONE_TEXT;
 }
 
 void AdsButtonUI::ShowAd() {

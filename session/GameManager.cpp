@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
@@ -72,9 +73,23 @@ void GameManager::OnFailure() {
         Save();
 }
 
-std::string GameManager::ScreenshotPath() const {
+std::string GameManager::ScreenshotPath() {
     // A fixed folder such as c:\temp means nothing on every system; the data folder is ours.
-    return engine::Application::persistentDataPath() + "/" + SCREENSHOT_FILE;
+    const std::string folder = engine::Application::persistentDataPath() + "/";
+    const std::string name = SCREENSHOT_FILE;
+    const std::string stem = name.substr(0, name.rfind('.'));
+    const std::string extension = name.substr(stem.size());
+    // The count goes on past the pictures of this run, whose files may not be written yet.
+    for (;; ++nextCapture) {
+        const std::string path =
+            folder +
+            (nextCapture == 1 ? name : stem + "-" + std::to_string(nextCapture) + extension);
+        std::error_code error;
+        if (!std::filesystem::exists(path, error) && !error) {
+            ++nextCapture;
+            return path;
+        }
+    }
 }
 
 void GameManager::LoadMainScene() {

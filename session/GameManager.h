@@ -71,8 +71,9 @@ class GameManager : public engine::Singleton<GameManager> {
     bool levelDataDamaged() const { return levelDataDamaged_; }
     // What was wrong with the level data, naming the file: empty while it is sound.
     const std::string& damagedDataDetail() const { return damagedDataDetail_; }
-    // Where releasing S saves the screen.
-    std::string ScreenshotPath() const;
+    // Where releasing S saves the screen next: Capture.png, then Capture-2.png, Capture-3.png
+    // and so on, the first name not taken, so no picture is ever overwritten.
+    std::string ScreenshotPath();
     // The notice shown when a save fails; null before the manager has started.
     SaveNotice* saveNotice() const { return saveNotice_; }
     // Why the last save failed; empty when it succeeded (or none was tried).
@@ -80,6 +81,7 @@ class GameManager : public engine::Singleton<GameManager> {
 
   private:
     void LoadMainScene();
+    int nextCapture = 1;
     void Load();
     void Save();
     void ReportSaveFailure(const std::string& message, const std::string& reason);

@@ -30,6 +30,11 @@ class AdsService {
     // Starts loading videos for the game with that identifier.
     virtual void Initialize(std::string_view gameId) = 0;
     virtual bool IsReady(std::string_view placementId) const = 0;
+    // A video for the placement is on its way, not yet ready; false when none will come.
+    virtual bool IsLoading(std::string_view placementId) const {
+        (void)placementId;
+        return false;
+    }
     // Plays a video over the game; `resultCallback` is called once when it closes.
     virtual void Show(std::string_view placementId,
                       std::function<void(ShowResult)> resultCallback) = 0;

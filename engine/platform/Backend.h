@@ -58,6 +58,14 @@ inline constexpr char TYPED_BACKSPACE = '\b';
 inline constexpr int KEY_LEFT = 0x10001;
 inline constexpr int KEY_RIGHT = 0x10002;
 inline constexpr int KEY_F11 = 0x10003;
+inline constexpr int KEY_TAB = 9;
+inline constexpr int KEY_SPACE = ' ';
+inline constexpr int KEY_BACKTAB = 0x10004;  // Shift+Tab
+inline constexpr int KEY_UP = 0x10005;
+inline constexpr int KEY_DOWN = 0x10006;
+inline constexpr int KEY_F1 = 0x10007;
+// A game controller's Start button.
+inline constexpr int KEY_PAUSE = 0x10008;
 
 class AudioDevice {
   public:
@@ -103,6 +111,8 @@ class Backend {
     virtual bool OpenUrl(const std::string& url) = 0;
     // Switches between a window and the whole screen; false where there is no window.
     virtual bool ToggleFullscreen() { return false; }
+    // Whether the screen may blank or lock while the game runs (not while a game is played).
+    virtual void AllowScreenSaver(bool) {}
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiLayout.h"
@@ -64,6 +65,16 @@ bool Pressable(const UiNode& node) {
     auto* button = node.object->GetComponent<Button>();
     return button && button->isActiveAndEnabled() && button->interactable && node.interactable &&
            node.blocksRaycasts;
+}
+
+// A press at the element's centre lands on it (or inside it), not on something drawn over it.
+bool ReachesCentre(const UiElement& element, const std::vector<UiTarget>& targets) {
+    const Vector2 centre = element.shownRect.center();
+    for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
+        if (target->screenRect.Contains(centre))
+            return target->object->transform->IsChildOf(element.object->transform);
+    }
+    return false;
 }
 
 // Whole canvas units keep a dump readable; a fraction would only be rounding noise.
@@ -146,20 +157,26 @@ std::optional<UiElement> FindPressableButton(const std::string& name) {
         }
         if (!named)
             continue;
-        const Vector2 centre = it->shownRect.center();
-        for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
-            if (!target->screenRect.Contains(centre))
-                continue;
-            if (target->object->transform->IsChildOf(it->object->transform))
-                return *it;
-            break;
-        }
+        if (ReachesCentre(*it, targets))
+            return *it;
     }
     return std::nullopt;
 }
 
+std::vector<UiElement> ReachableButtons() {
+    const std::vector<UiTarget> targets = Targets();
+    std::vector<UiElement> reachable;
+    for (UiElement& element : ShownElements()) {
+        if (element.kind == ElementKind::ButtonKind && !element.disabled &&
+            ReachesCentre(element, targets))
+            reachable.push_back(std::move(element));
+    }
+    return reachable;
+}
+
 std::string DumpUi() {
     std::ostringstream out;
+    const Button* focused = Focus::Current();
     for (const UiElement& element : ShownElements()) {
         const Rect r = ScreenToReference(element.screenRect);
         out << std::string(static_cast<size_t>(element.depth) * 2, ' ') << KindName(element.kind)
@@ -167,6 +184,8 @@ std::string DumpUi() {
             << ' ' << Units(r.min.y) << ' ' << Units(r.width()) << ' ' << Units(r.height());
         if (element.disabled)
             out << " disabled";
+        if (focused != nullptr && element.object->GetComponent<Button>() == focused)
+            out << " focused";
         out << '\n';
     }
     return out.str();

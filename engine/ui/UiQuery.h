@@ -49,7 +49,12 @@ std::vector<Rect> ShownGraphicRects(const Transform& root);
 // centre a press would reach (nothing drawn over it there).
 std::optional<UiElement> FindPressableButton(const std::string& name);
 
-// One line per element: two spaces per depth, `kind name "text" x y w h`, " disabled".
+// The shown, pressable buttons that a press at their centre would reach (nothing drawn over
+// them there), in drawing order: what the keyboard's focus may rest on.
+std::vector<UiElement> ReachableButtons();
+
+// One line per element: two spaces per depth, `kind name "text" x y w h`, " disabled", and
+// " focused" for the button that has the keyboard's focus while its ring shows.
 std::string DumpUi();
 
 }  // namespace engine::ui

@@ -34,6 +34,10 @@ bool LocalAdsService::IsReady(std::string_view placementId) const {
     return Available && initialized && !playing && untilReady <= 0 && placementId == PLACEMENT;
 }
 
+bool LocalAdsService::IsLoading(std::string_view placementId) const {
+    return Available && initialized && !playing && untilReady > 0 && placementId == PLACEMENT;
+}
+
 void LocalAdsService::Show(std::string_view placementId,
                            std::function<void(ShowResult)> resultCallback) {
     if (!IsReady(placementId) || !Canvas) {

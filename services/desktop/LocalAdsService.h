@@ -33,6 +33,7 @@ class LocalAdsService : public engine::Component, public AdsService {
     void SetMetaData(const MetaData& metaData) override;
     void Initialize(std::string_view gameId) override;
     bool IsReady(std::string_view placementId) const override;
+    bool IsLoading(std::string_view placementId) const override;
     void Show(std::string_view placementId,
               std::function<void(ShowResult)> resultCallback) override;
 

@@ -71,7 +71,36 @@ grep -q "missing.txt:1: no visible, active button named 'Continue forever'" miss
     fail "unexpected message: $(cat missing.err)"
 [[ ! -e after.png ]] || fail "the script went on after the missing button"
 
-# 3b. A screenshot that cannot be written ends the run with status 1 and leaves no partial
+# 3b. Keys alone: the board's cursor shows with the first arrow, on one of the player's pieces;
+# Return presses the cell under it as a tap would: it selects the piece, and on the cell above
+# (Up: the same column) a clone is made. Tab takes the focus ring to the buttons, Shift+Tab
+# back, and the cursor goes.
+cat >keys.txt <<'SCRIPT'
+wait 1.5
+key Up
+dump first.txt
+key Return
+key Up
+key Return
+wait 4
+dump -
+key Tab
+key Tab
+key Shift+Tab
+dump ring.txt
+SCRIPT
+run keys --headless --window 480x800 --level 1 --script keys.txt
+status=$?
+[[ $status == 0 ]] || fail "the keys script exited $status: $(cat keys.err)"
+score() { grep -m1 'label Player1Score' "$1" | sed 's/.*Player1Score "\([0-9]*\)".*/\1/'; }
+read -r _ x y < <(grep '^cursor ' first.txt)
+[[ -n ${y:-} ]] || fail "no cursor after the first arrow: $(cat first.txt)"
+grep -qx "cursor $x $((y + 2))" keys.out || fail "the cursor did not go up a cell: $(grep cursor keys.out)"
+[[ $(score keys.out) == $(($(score first.txt) + 1)) ]] || fail "the keys made no clone"
+[[ $(grep -c ' focused$' ring.txt) == 1 ]] || fail "not one focused button after Tab"
+! grep -q '^cursor ' ring.txt || fail "the cursor still shows beside the ring"
+
+# 3c. A screenshot that cannot be written ends the run with status 1 and leaves no partial
 # picture: to a device that takes nothing (/dev/full), and to a disk that fills up (here, files
 # may not grow past 64 KiB, far below a frame's PNG, far above the save).
 printf 'wait 0.5\nscreenshot /dev/full\nscreenshot never.png\n' >full.txt

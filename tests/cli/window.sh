@@ -84,7 +84,42 @@ set -e
 [ "$status" -eq 1 ] || fail "without a display the status was $status, not 1"
 [[ "$message" == "hexaflip: cannot open a window"* ]] || fail "unexpected message: $message"
 
-# 6. A wrong command line: status 2 and a message naming the option.
+# 6. On a laptop's screen of 1366 x 768 the first window fits inside it, carries the desktop
+# entry's class, and is remembered when the game ends; the next start brings a kept window back,
+# moved onto the screen.
+place_window() {
+    local data="$1" log="$2"
+    env -u SDL_VIDEODRIVER ASAN_OPTIONS="$windowed_asan" VIRTUAL_SCREEN=1366x768x24 \
+        HEXAFLIP_BIN="$HEXAFLIP_BIN" DATA="$data" LOG="$log" timeout 600 bash "$with_display" bash -c '
+            "$HEXAFLIP_BIN" --data-dir "$DATA" &
+            pid=$!
+            for _ in $(seq 1500); do
+                xprop -name Hexaflip WM_CLASS >"$LOG" 2>/dev/null && break
+                kill -0 "$pid" 2>/dev/null || break
+                sleep 0.2
+            done
+            xwininfo -name Hexaflip >>"$LOG"
+            kill -TERM "$pid"
+            wait "$pid"' || fail "the window run failed (status $?)"
+}
+field() { sed -n "s/^ *$1: *//p" "$2"; }
+data=$(mktemp -d -p "$work")
+place_window "$data" first.txt
+grep -q '"org.hexaflip.Hexaflip"' first.txt || fail "the window's class: $(head -3 first.txt)"
+x=$(field "Absolute upper-left X" first.txt)
+y=$(field "Absolute upper-left Y" first.txt)
+w=$(field Width first.txt)
+h=$(field Height first.txt)
+((h <= 768 * 9 / 10 && w < h && x >= 0 && y >= 0 && x + w <= 1366 && y + h <= 768)) ||
+    fail "the first window ${w}x${h}+${x}+${y} does not fit 1366x768 as it should"
+grep -q "\"height\": $h" "$data/window.json" || fail "the window was not remembered: $(cat "$data/window.json")"
+# Kept half off the screen: moved back onto it, its size kept.
+printf '{"display":0,"x":1200,"y":40,"width":400,"height":600,"fullscreen":false}' >"$data/window.json"
+place_window "$data" again.txt
+[[ $(field "Absolute upper-left X" again.txt) == 966 && $(field Width again.txt) == 400 ]] ||
+    fail "the kept window did not come back onto the screen: $(grep -E 'upper-left|Width|Height' again.txt)"
+
+# 7. A wrong command line: status 2 and a message naming the option.
 set +e
 message=$("$HEXAFLIP_BIN" --window 12 2>&1)
 status=$?

@@ -82,6 +82,7 @@ class AdsButtonTest : public ServicesTest {
   protected:
     engine::ui::Button* button = nullptr;
     engine::ui::Label* text = nullptr;
+    engine::ui::Label* offer = nullptr;
 
     // A control with a caption, as the out-of-lives panel has.
     void MakeControl(const char* reward) {
@@ -94,7 +95,12 @@ class AdsButtonTest : public ServicesTest {
         caption->AddComponent<engine::ui::RectTransform>()->Stretch();
         text = caption->AddComponent<engine::ui::Label>();
         text->text = "Watch a video";
-        object->AddComponent<hexaflip::AdsButtonUI>()->rewardType = reward;
+        offer = engine::GameObject::Create("Offer", canvas->transform)
+                    ->AddComponent<engine::ui::Label>();
+        offer->text = "Watch a video for two hearts";
+        auto* ui = object->AddComponent<hexaflip::AdsButtonUI>();
+        ui->rewardType = reward;
+        ui->Offer = offer;
     }
 };
 
@@ -116,6 +122,26 @@ TEST_F(AdsButtonTest, GreyedWhileNoVideoIsReadyAndWhiteInTheFirstFrameOneIs) {
     ads.ready = false;
     RunFrames(1);
     EXPECT_FALSE(button->interactable);
+}
+
+TEST_F(AdsButtonTest, AGreyedControlSaysWhyInItsOfferLine) {
+    OpenGame(0);
+    MakeControl("AddHeart");
+    const struct {
+        bool ready, loading;
+        std::string offer;
+    } cases[] = {
+        {false, true, hexaflip::AdsButtonUI::LOADING_TEXT},
+        {false, false, hexaflip::AdsButtonUI::NONE_TEXT},
+        {true, false, "Watch a video for two hearts"},
+    };
+    for (const auto& c : cases) {
+        ads.ready = c.ready;
+        ads.loading = c.loading;
+        RunFrames(1);
+        EXPECT_EQ(offer->text, c.offer);
+        EXPECT_EQ(button->interactable, c.ready);
+    }
 }
 
 TEST_F(AdsButtonTest, APressShowsTheVideoForTheControlsReward) {

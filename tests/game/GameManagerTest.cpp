@@ -200,6 +200,21 @@ TEST_F(GameManagerTest, ReleasingSRequestsTheScreenshot) {
     EXPECT_EQ(backend.savedFrames.size(), 1u);
 }
 
+TEST_F(GameManagerTest, EveryScreenshotGetsANameOfItsOwn) {
+    StartApplication();
+    RunFrames(1);
+    // A picture of an earlier run is there already.
+    std::ofstream(dataDir / "Capture-2.png") << "kept";
+    for (int i = 0; i < 3; ++i) {
+        Send(InputEventType::KeyUp, 's');
+        RunFrames(1);
+    }
+    EXPECT_EQ(backend.savedFrames,
+              (std::vector<std::string>{(dataDir / "Capture.png").string(),
+                                        (dataDir / "Capture-3.png").string(),
+                                        (dataDir / "Capture-4.png").string()}));
+}
+
 TEST_F(GameManagerTest, ReleasingSInTheGameSceneRequestsTheScreenshotToo) {
     StartApplication();
     RunSeconds(2.5);

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiQuery.h"
+#include "kit/Kit.h"
 #include "screens/LevelController.h"
 #include "screens/LevelItem.h"
 
@@ -36,7 +37,10 @@ class LevelSelectTest : public gametest::GameSceneTest {
     LevelSelectTest() : GameSceneTest(BuiltAssets()) {}
 
     // The start screen with this progress, then the level select by its button.
-    LevelController& Open(int unlocked, int current, int hearts = 3) {
+    // `campaign` levels in the campaign (those of the fixture when 0).
+    LevelController& Open(int unlocked, int current, int hearts = 3, int campaign = 0) {
+        if (campaign > 0)
+            gameManager->Levels.resize(campaign, gameManager->Levels.back());
         Record().UnlockedLevels = unlocked;
         Record().CurrentLevel = current;
         Record().Hearts = hearts;
@@ -96,38 +100,51 @@ class LevelSelectTest : public gametest::GameSceneTest {
     void FinishSlide() { RunFrames(30); }
 
     // A drag across the scroll area that leaves the content at `contentX`: the viewport shows
-    // the 720-unit pages 1.5 times larger, on a canvas of one pixel a unit.
+    // the 720-unit pages larger, on a canvas of one pixel a unit.
     void DragContentTo(float contentX) {
-        const float y = 900;
+        // Between the first two rows of buttons, where the drag starts on no button.
+        const auto& shown =
+            LevelController::instance->PoolListController[InView(*LevelController::instance)];
+        const float y = (ScreenRectOf(shown[0]).max.y + ScreenRectOf(shown[5]).min.y) / 2;
+        const float view = LevelController::instance->ScrollView->transform->parent()->localScale.x;
         engine.PointerDown(540, y);
-        engine.PointerMove(540 + contentX * 0.75f, y);
-        engine.PointerMove(540 + contentX * 1.5f, y);
-        EXPECT_FLOAT_EQ(LevelController::instance->ScrollView->transform->localPosition.x,
-                        contentX);
-        engine.PointerUp(540 + contentX * 1.5f, y);
+        engine.PointerMove(540 + contentX * view / 2, y);
+        engine.PointerMove(540 + contentX * view, y);
+        auto& content = LevelController::instance->ScrollView->transform->localPosition;
+        EXPECT_NEAR(content.x, contentX, 1e-3f);
+        // The pointer's pixels land within a rounding of it; the thresholds are tried exactly.
+        content.x = contentX;
+        engine.PointerUp(540 + contentX * view, y);
     }
 };
 
 TEST_F(LevelSelectTest, PagesFollowTheUnlockedAndTheCurrentLevel) {
+    // The pages hold the whole campaign, locked levels too, and open on the current level's.
     struct Case {
-        int unlocked, current;
+        int levels, unlocked, current;
         int page, maxPage;
         std::vector<int> previous, shown, next;  // the levels of containers 0, 1 and 2
         bool left, right;                        // the arrows
     };
     const Case cases[] = {
-        {1, 1, 1, 1, {}, {1}, {}, false, false},
-        {40, 1, 1, 2, {}, Range(1, 20), Range(21, 40), false, true},
-        {40, 40, 2, 2, Range(1, 20), Range(21, 40), {}, true, false},
-        {45, 1, 1, 3, {}, Range(1, 20), Range(21, 40), false, true},
-        {45, 21, 2, 3, Range(1, 20), Range(21, 40), Range(41, 45), true, true},
-        {45, 45, 3, 3, Range(21, 40), Range(41, 45), {}, true, false},
-        {20, 20, 1, 1, {}, Range(1, 20), {}, false, false},
+        {1, 1, 1, 1, 1, {}, {1}, {}, false, false},
+        {40, 40, 1, 1, 2, {}, Range(1, 20), Range(21, 40), false, true},
+        {40, 40, 40, 2, 2, Range(1, 20), Range(21, 40), {}, true, false},
+        {45, 45, 1, 1, 3, {}, Range(1, 20), Range(21, 40), false, true},
+        {45, 45, 21, 2, 3, Range(1, 20), Range(21, 40), Range(41, 45), true, true},
+        {45, 45, 45, 3, 3, Range(21, 40), Range(41, 45), {}, true, false},
+        {20, 20, 20, 1, 1, {}, Range(1, 20), {}, false, false},
+        {300, 1, 1, 1, 15, {}, Range(1, 20), Range(21, 40), false, true},
+        {300, 57, 57, 3, 15, Range(21, 40), Range(41, 60), Range(61, 80), true, true},
+        {45, 3, 3, 1, 3, {}, Range(1, 20), Range(21, 40), false, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.unlocked << " unlocked, current " << c.current);
-        LevelController& select = Open(c.unlocked, c.current);
-        EXPECT_EQ(select.Levels(), c.unlocked);
+        SCOPED_TRACE(testing::Message() << c.levels << " levels, " << c.unlocked
+                                        << " unlocked, current " << c.current);
+        LevelController& select = Open(c.unlocked, c.current, 3, c.levels);
+        EXPECT_EQ(select.Levels(), c.levels);
+        EXPECT_EQ(select.UnlockedCount->text,
+                  std::to_string(c.unlocked) + " of " + std::to_string(c.levels) + " unlocked");
         EXPECT_EQ(select.CurrentPage(), c.page);
         EXPECT_EQ(select.MaxPage(), c.maxPage);
         for (int k = 0; k < 3; ++k)
@@ -184,15 +201,14 @@ TEST_F(LevelSelectTest, TheArrowsTurnPagesInAFifthOfASecondAndTheContainersRotat
         << "no page before the first";
 }
 
-TEST_F(LevelSelectTest, AWideWindowShowsFiveColumnsOfFourLargerButtonsWithTheArrowsBeside) {
+TEST_F(LevelSelectTest, ThePageTakesAsManyColumnsAsFitWithTheArrowsBelow) {
     struct Case {
         int width, height;
-        bool wide;
+        size_t columns, rows;
     };
     const Case cases[] = {
-        {1280, 720, true}, {1080, 1920, false}, {1920, 1080, true},
-        {480, 800, false}, {1000, 900, false},  // wider than tall, but without room for the arrows
-                                                // beside
+        {1280, 720, 10, 2}, {1080, 1920, 5, 4}, {1920, 1080, 10, 2}, {3840, 2160, 10, 2},
+        {480, 800, 5, 4},   {1000, 900, 5, 4},  // wider than tall, but not wide enough for ten
     };
     LevelController& select = Open(45, 21);  // the middle page: both arrows
     for (const Case& c : cases) {
@@ -212,9 +228,9 @@ TEST_F(LevelSelectTest, AWideWindowShowsFiveColumnsOfFourLargerButtonsWithTheArr
             buttons.max = {std::max(buttons.max.x, r.max.x), std::max(buttons.max.y, r.max.y)};
             titleHeight = ScreenRectOf(item->LevelTitle).height();
         }
-        EXPECT_EQ(columns.size(), c.wide ? 5u : 4u) << window;
-        EXPECT_EQ(rows.size(), c.wide ? 4u : 5u) << window;
-        if (c.wide) {
+        EXPECT_EQ(columns.size(), c.columns) << window;
+        EXPECT_EQ(rows.size(), c.rows) << window;
+        if (c.columns == 10) {
             EXPECT_GE(titleHeight, 0.022f * c.height) << window << ": titles legible";
         }
         for (const char* name : {"ArrowLeft", "ArrowRight"}) {
@@ -226,12 +242,7 @@ TEST_F(LevelSelectTest, AWideWindowShowsFiveColumnsOfFourLargerButtonsWithTheArr
             const bool apart = a.max.x <= buttons.min.x || a.min.x >= buttons.max.x ||
                                a.max.y <= buttons.min.y || a.min.y >= buttons.max.y;
             EXPECT_TRUE(apart) << window << " " << name << " clear of the buttons";
-            if (c.wide) {
-                EXPECT_TRUE(a.max.x <= buttons.min.x || a.min.x >= buttons.max.x)
-                    << window << " " << name << " beside the buttons";
-            } else {
-                EXPECT_GE(a.min.y, buttons.max.y) << window << " " << name << " below the buttons";
-            }
+            EXPECT_GE(a.min.y, buttons.max.y) << window << " " << name << " below the buttons";
         }
     }
     // The arrows still turn the page in the wide arrangement.
@@ -325,6 +336,60 @@ TEST_F(LevelSelectTest, ALevelButtonStartsItsLevelOrWithoutHeartsOpensOutOfLives
     EXPECT_EQ(Record().CurrentLevel, 7);
     EXPECT_EQ(Board().GetBoard().SizeX(), 7);  // level 7 is 7 x 13
     EXPECT_EQ(Record().Hearts, 2) << "starting a level spends no heart";
+}
+
+// Beyond the unlocked levels the cards are locked: number, lock, a dimmed picture; a press says
+// which win opens the level and starts nothing.
+TEST_F(LevelSelectTest, LockedLevelsShowALockAndSayWhichWinOpensThem) {
+    LevelController& select = Open(5, 5, 3, 300);
+    RunFrames(30);
+    const std::vector<LevelItem*>& page = select.PoolListController[InView(select)];
+    for (const LevelItem* item : page) {
+        const int level = item->data()->Level;
+        SCOPED_TRACE(level);
+        const bool locked = level > 5;
+        EXPECT_EQ(item->data()->IsLock, locked);
+        EXPECT_EQ(item->LockIcon->activeSelf(), locked);
+        EXPECT_EQ(item->LevelNumber->text, LevelItem::NumberText(level));
+        EXPECT_EQ(item->LevelScore->text, locked ? "Locked" : LevelItem::ScoreText(0));
+        EXPECT_EQ(item->Thumbnail->color.a < 1, locked) << "a locked level's picture is dimmed";
+    }
+    EXPECT_EQ(select.UnlockedCount->text, "5 of 300 unlocked");
+
+    Press("Level 7");
+    RunFrames(1);
+    EXPECT_TRUE(select.Notice->gameObject->activeSelf());
+    EXPECT_EQ(select.Notice->text, "Win level 6 to unlock");
+    EXPECT_FALSE(select.UnlockedCount->gameObject->activeSelf()) << "the notice takes its line";
+    EXPECT_TRUE(Play().LevelPanel->activeSelf());
+    EXPECT_EQ(Record().CurrentLevel, 5);
+    EXPECT_EQ(Board().GetBoard().SizeX(), 0) << "no board was built";
+    RunSeconds(LevelController::NOTICE_SECONDS + 0.1f);
+    EXPECT_FALSE(select.Notice->gameObject->activeSelf());
+    EXPECT_TRUE(select.UnlockedCount->gameObject->activeSelf());
+
+    Press("Level 5");
+    RunFrames(1);
+    EXPECT_FALSE(Play().LevelPanel->activeSelf());
+    EXPECT_EQ(Record().CurrentLevel, 5);
+    EXPECT_GT(Board().GetBoard().SizeX(), 0);
+}
+
+// Every card takes the same title size: a title too long for its card is cut with an ellipsis.
+TEST_F(LevelSelectTest, ALongTitleIsCutWithAnEllipsisAtTheCardsOwnSize) {
+    LevelController& select = Open(10, 1);
+    const LevelItem* item = select.PoolListController[1][0];
+    const float size = item->LevelTitle->fontSize;
+    const float width = item->LevelTitle->GetComponent<engine::ui::RectTransform>()->sizeDelta.x;
+    const std::string longTitle = "The Very Long Road Home!";
+    const std::string cut = hexaflip::kit::Ellipsized(longTitle, size, width);
+    EXPECT_NE(cut, longTitle);
+    EXPECT_EQ(cut.substr(cut.size() - 3), "\u2026");
+    EXPECT_EQ(longTitle.rfind(cut.substr(0, cut.size() - 3), 0), 0u) << "a cut of the title";
+    EXPECT_LE(hexaflip::kit::TextWidth(cut, size), width);
+    EXPECT_EQ(hexaflip::kit::Ellipsized("Tiny", size, width), "Tiny");
+    for (const LevelItem* other : select.PoolListController[1])
+        EXPECT_EQ(other->LevelTitle->fontSize, size);
 }
 
 TEST_F(LevelSelectTest, AButtonShowsNumberTitleBestScoreAndThumbnail) {

@@ -3,6 +3,7 @@
 
 #include "BoardTestFixture.h"  // MakeGrid
 #include "LocalServicesTestFixture.h"
+#include "kit/Kit.h"
 #include "platform/GameServiceReports.h"
 #include "platform/PlayServiceId.h"
 #include "progress/GameState.h"
@@ -20,6 +21,21 @@ using hexaflip::PlayServiceId;
 
 class LocalServicesFlowTest : public LocalServicesTest {
   protected:
+    // Signed in, level 2 is three cells in a column: one clone into the middle takes the
+    // enemy's piece and the whole board.
+    void WinLevelTwoWithTheWholeBoard() {
+        OpenGame(3);
+        RunSeconds(hexaflip::LocalGameService::SIGN_IN_SECONDS + 0.1f);
+        gameManager->Levels[1] = hexaflip::ExportLevelText(
+            MakeGrid(1, 5, {{0, 0, CellType::Player1}, {0, 4, CellType::Player2}}));
+        Record().UnlockedLevels = 2;
+        Play().LoadLevel(2);
+        RunFrames(1);
+        Board().Click(0, 0, CellType::Player1);
+        Board().Click(0, 2, CellType::Player1);
+        RunFrames(2);
+    }
+
     // Out of hearts: starting a game opens the out-of-lives dialog.
     void RunOutOfHearts() {
         OpenGame(0);
@@ -95,18 +111,29 @@ TEST_F(LocalServicesFlowTest, AWinReachesTheServiceAndOutlivesARestart) {
     EXPECT_EQ(record.Scores(PlayServiceId::leaderboard_high_score)[0].Score, 100);
 }
 
-TEST_F(LocalServicesFlowTest, WinningLevelTwoWithTheWholeBoardIsAnnouncedShownAndKept) {
-    OpenGame(3);
-    RunSeconds(hexaflip::LocalGameService::SIGN_IN_SECONDS + 0.1f);
-    // Level 2 is three cells in a column: one clone into the middle takes the enemy's piece.
-    gameManager->Levels[1] = hexaflip::ExportLevelText(
-        MakeGrid(1, 5, {{0, 0, CellType::Player1}, {0, 4, CellType::Player2}}));
-    Record().UnlockedLevels = 2;
-    Play().LoadLevel(2);
-    RunFrames(1);
-    Board().Click(0, 0, CellType::Player1);
-    Board().Click(0, 2, CellType::Player1);
+// The banner of an unlock at the end of a game never lies over the game-over dialog: it steps
+// aside when the dialog opens, and comes back whole once it has closed.
+TEST_F(LocalServicesFlowTest, TheBannerWaitsWhileADialogIsShown) {
+    WinLevelTwoWithTheWholeBoard();
+    ASSERT_EQ(TextOf("BannerName"), "Dominate");
+
+    RunSeconds(hexaflip::BoardManager::WINNER_PAUSE_SECONDS);
+    ASSERT_TRUE(Play().DialogGameOver->activeSelf());
     RunFrames(2);
+    EXPECT_TRUE(hexaflip::kit::DialogShown());
+    EXPECT_EQ(engine.FindObject("BannerName"), nullptr) << "off the dialog's title";
+    RunSeconds(hexaflip::AchievementBanner::SHOW_SECONDS + 1);
+    EXPECT_EQ(engine.FindObject("BannerName"), nullptr) << "waiting while the dialog is up";
+
+    Play().HideGameOverDialog();
+    RunFrames(2);
+    EXPECT_EQ(TextOf("BannerName"), "Dominate") << "shown again, whole";
+    RunSeconds(hexaflip::AchievementBanner::SHOW_SECONDS + 0.1f);
+    EXPECT_NE(TextOf("BannerName"), "Dominate") << "once, then the next unlock or none";
+}
+
+TEST_F(LocalServicesFlowTest, WinningLevelTwoWithTheWholeBoardIsAnnouncedShownAndKept) {
+    WinLevelTwoWithTheWholeBoard();
     EXPECT_EQ(TextOf("BannerCaption"), hexaflip::AchievementBanner::TITLE);
     EXPECT_EQ(TextOf("BannerName"), "Dominate");
 

@@ -2,6 +2,7 @@
 // opener.
 
 #include "GameSceneTestFixture.h"
+#include "engine/ui/RectTransform.h"
 
 namespace gametest {
 namespace {
@@ -9,26 +10,31 @@ namespace {
 using MoreGamesTest = GameSceneTest;
 
 TEST_F(MoreGamesTest, TheControlOpensTheConfiguredAddress) {
-    struct Case {
-        std::optional<std::string> setting;  // empty: the scene's own
-        std::string opened;
-    };
-    const Case cases[] = {
-        {std::nullopt, hexaflip::DEFAULT_MORE_GAMES_URL},
-        {"https://games.example/publisher?page=2", "https://games.example/publisher?page=2"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.opened);
-        backend.openedUrls.clear();
-        hexaflip::GameSceneSettings settings;
-        if (c.setting)
-            settings.MoreGamesUrl = *c.setting;
-        OpenScene(settings);
-        engine::GameObject* control = engine.FindObject("MoreGames");
-        ASSERT_NE(control, nullptr);
-        ASSERT_TRUE(engine.Press(control));
-        EXPECT_EQ(backend.openedUrls, std::vector<std::string>{c.opened});
+    hexaflip::GameSceneSettings settings;
+    settings.MoreGamesUrl = "https://games.example/publisher?page=2";
+    OpenScene(settings);
+    engine::GameObject* control = engine.FindObject("MoreGames");
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(control->activeInHierarchy());
+    ASSERT_TRUE(engine.Press(control));
+    EXPECT_EQ(backend.openedUrls,
+              std::vector<std::string>{"https://games.example/publisher?page=2"});
+}
+
+// Without an address the control is left out, and the other round controls close up around
+// the middle.
+TEST_F(MoreGamesTest, WithoutAnAddressTheControlIsLeftOut) {
+    OpenScene(hexaflip::GameSceneSettings{});
+    EXPECT_FALSE(engine.FindObject("MoreGames")->activeSelf());
+    EXPECT_FALSE(engine.FindObject("MoreGamesCaption")->activeSelf());
+    float sum = 0;
+    for (const char* name : {"Help", "Achievements", "Leaderboard"}) {
+        engine::GameObject* control = engine.FindObject(name);
+        ASSERT_TRUE(control->activeSelf()) << name;
+        sum += control->GetComponent<engine::ui::RectTransform>()->anchoredPosition().x;
     }
+    EXPECT_NEAR(sum, 0, 1e-3f) << "the row is centred";
+    EXPECT_TRUE(backend.openedUrls.empty());
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ class ScreenFlowTest : public GameSceneTest {
             {m.DialogGameOver, Screen::GameOver},
             {m.DialogGiveUp, Screen::ConfirmGiveUp},
             {m.DialogRestart, Screen::ConfirmRestart},
+            {m.DialogRestartTwoPlayers, Screen::ConfirmRestart},
             {m.DialogPause, Screen::Paused},
             {m.LevelPanel, Screen::LevelSelect},
             {m.StartPanel, Screen::Start},
@@ -341,9 +342,31 @@ TEST_F(ScreenFlowTest, ALostTwoPlayerGameCostsNothing) {
     EXPECT_EQ(Record().Hearts, 3);
 }
 
+// Two players asked before their board is thrown away; neither answer spends a heart.
+TEST_F(ScreenFlowTest, TwoPlayersRestartingAGameUnderWayAreAskedFirst) {
+    Record().Hearts = 2;
+    OpenScene(hexaflip::GameSceneSettings{});
+    Steps({"TwoPlayers", "Pause", "Restart"});
+    EXPECT_EQ(NameOf(Current()), std::string(NameOf(Screen::Playing))) << "nothing played yet";
+
+    Steps({MOVE, "Pause", "Restart"});
+    EXPECT_EQ(NameOf(Current()), std::string(NameOf(Screen::ConfirmRestart)));
+    EXPECT_TRUE(Play().DialogRestartTwoPlayers->activeSelf());
+    EXPECT_EQ(Board().NumberOfMoves(), 1);
+    Steps({"KeepPlaying"});
+    EXPECT_EQ(NameOf(Current()), std::string(NameOf(Screen::Playing)));
+    EXPECT_EQ(Board().NumberOfMoves(), 1) << "the board is kept";
+
+    Steps({"Pause", "Restart", "ConfirmNewBoard"});
+    EXPECT_EQ(NameOf(Current()), std::string(NameOf(Screen::Playing)));
+    EXPECT_EQ(Board().NumberOfMoves(), 0);
+    EXPECT_TRUE(Play().TwoPlayers());
+    EXPECT_EQ(Record().Hearts, 2);
+}
+
 TEST_F(ScreenFlowTest, TwoPlayersStickUntilTheMainMenu) {
     OpenScene(hexaflip::GameSceneSettings{});
-    Steps({"TwoPlayers", MOVE, "Pause", "Restart"});
+    Steps({"TwoPlayers", MOVE, "Pause", "Restart", "ConfirmNewBoard"});
     EXPECT_TRUE(Play().TwoPlayers());
     EXPECT_EQ(Text(Play().Player1Name), "Player 1");
     EXPECT_FALSE(Play().LevelScoreAndHearts->activeSelf());
@@ -391,11 +414,19 @@ TEST_P(KeyTest, AKeyActsOnTheTopmostScreen) {
 
 constexpr int ESCAPE = engine::KEY_ESCAPE;
 constexpr int RETURN = engine::KEY_RETURN;
+constexpr int F1 = engine::KEY_F1;
+constexpr int START = engine::KEY_PAUSE;  // a game controller's Start
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyTest,
     ::testing::Values(
         KeyCase{"EscapeOnTheStartScreenDoesNothing", {}, ESCAPE, Screen::Start, 3},
+        KeyCase{"F1OnTheStartScreenOpensTheHelp", {}, F1, Screen::Help, 3},
+        KeyCase{"F1InAGameOpensTheHelp", {"Play"}, F1, Screen::Help, 3},
+        KeyCase{"StartOnTheStartScreenDoesNothing", {}, START, Screen::Start, 3},
+        KeyCase{"StartPausesAGame", {"Play"}, START, Screen::Paused, 3},
+        KeyCase{"StartResumesFromThePause", PAUSED, START, Screen::Playing, 3},
+        KeyCase{"StartLeavesTheLevelSelectOpen", {"Levels"}, START, Screen::LevelSelect, 3},
         KeyCase{"ReturnOnTheStartScreenPlays", {}, RETURN, Screen::Playing, 3},
         KeyCase{"EscapePausesAGame", {"Play"}, ESCAPE, Screen::Paused, 3},
         KeyCase{"EscapeResumesFromThePause", PAUSED, ESCAPE, Screen::Playing, 3},
@@ -453,6 +484,18 @@ TEST_F(ScreenFlowTest, F11SwitchesBetweenWindowAndFullScreen) {
     Key(engine::KEY_F11);
     EXPECT_EQ(backend.fullscreenToggles, 2);
     EXPECT_EQ(Current(), Screen::Playing);
+}
+
+// The screen may blank on the menus and over a paused game, never under a game being played.
+TEST_F(ScreenFlowTest, TheScreenSaverWaitsWhileAGameIsPlayed) {
+    OpenScene(hexaflip::GameSceneSettings{});
+    EXPECT_TRUE(backend.screenSaverAllowed);
+    Steps({"Play"});
+    EXPECT_FALSE(backend.screenSaverAllowed);
+    Steps({"Pause"});
+    EXPECT_TRUE(backend.screenSaverAllowed);
+    Steps({"Resume"});
+    EXPECT_FALSE(backend.screenSaverAllowed);
 }
 
 TEST_F(ScreenFlowTest, TheVeryFirstLaunchOpensTheHelpOnce) {

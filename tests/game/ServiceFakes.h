@@ -19,6 +19,7 @@ namespace gametest {
 class FakeAdsService : public hexaflip::AdsService {
   public:
     bool ready = false;
+    bool loading = false;
     std::vector<hexaflip::MetaData> metaData;
     std::vector<std::string> initializedWith;
     std::vector<std::string> shownPlacements;
@@ -27,6 +28,9 @@ class FakeAdsService : public hexaflip::AdsService {
     void Initialize(std::string_view gameId) override { initializedWith.emplace_back(gameId); }
     bool IsReady(std::string_view placementId) const override {
         return ready && placementId == "rewardedVideo";
+    }
+    bool IsLoading(std::string_view placementId) const override {
+        return loading && placementId == "rewardedVideo";
     }
     void Show(std::string_view placementId,
               std::function<void(hexaflip::ShowResult)> resultCallback) override {

@@ -28,10 +28,11 @@ class SdlEvents : public testing::Test {
         Push(e);
     }
 
-    static void PushKeyUp(SDL_Keycode key) {
+    static void PushKeyUp(SDL_Keycode key, int modifiers = KMOD_NONE) {
         SDL_Event e{};
         e.type = SDL_KEYUP;
         e.key.keysym.sym = key;
+        e.key.keysym.mod = static_cast<Uint16>(modifiers);
         Push(e);
     }
 
@@ -86,11 +87,11 @@ TEST_F(SdlEvents, KeyReleasesGiveLowerCaseCharactersAndEscape) {
 }
 
 TEST_F(SdlEvents, KeysWithoutACharacterHaveCodesOfTheirOwn) {
-    const std::pair<SDL_Keycode, int> keys[] = {{SDLK_RETURN, KEY_RETURN},
-                                                {SDLK_KP_ENTER, KEY_RETURN},
-                                                {SDLK_LEFT, KEY_LEFT},
-                                                {SDLK_RIGHT, KEY_RIGHT},
-                                                {SDLK_F11, KEY_F11}};
+    const std::pair<SDL_Keycode, int> keys[] = {
+        {SDLK_RETURN, KEY_RETURN}, {SDLK_KP_ENTER, KEY_RETURN}, {SDLK_LEFT, KEY_LEFT},
+        {SDLK_RIGHT, KEY_RIGHT},   {SDLK_F11, KEY_F11},         {SDLK_UP, KEY_UP},
+        {SDLK_DOWN, KEY_DOWN},     {SDLK_TAB, KEY_TAB},         {SDLK_F1, KEY_F1},
+        {SDLK_SPACE, KEY_SPACE}};
     for (const auto& [sdl, key] : keys)
         PushKeyUp(sdl);
     const auto events = Poll();
@@ -198,6 +199,50 @@ TEST_P(SdlSignals, SignalBecomesQuit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TermAndInt, SdlSignals, testing::Values(SIGTERM, SIGINT));
+
+// Shift+Tab goes back; Ctrl+Q quits as closing the window does, and is no 'q'.
+TEST_F(SdlEvents, ChordsOfTheDesktop) {
+    PushKeyUp(SDLK_TAB, KMOD_LSHIFT);
+    PushKeyUp(SDLK_q, KMOD_RCTRL);
+    PushKeyUp(SDLK_q);
+    const auto events = Poll();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].key, KEY_BACKTAB);
+    EXPECT_EQ(events[1].type, InputEventType::Quit);
+    EXPECT_EQ(events[2].key, 'q');
+}
+
+// A game controller's buttons and left stick are the keys that play: one push of the stick is
+// one step, however long it is held.
+TEST_F(SdlEvents, AGameControllerPlaysByTheSameKeys) {
+    const auto button = [](SDL_GameControllerButton which) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERBUTTONUP;
+        e.cbutton.button = static_cast<Uint8>(which);
+        Push(e);
+    };
+    const auto stick = [](SDL_GameControllerAxis axis, Sint16 value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = static_cast<Uint8>(axis);
+        e.caxis.value = value;
+        Push(e);
+    };
+    button(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    button(SDL_CONTROLLER_BUTTON_A);
+    button(SDL_CONTROLLER_BUTTON_B);
+    button(SDL_CONTROLLER_BUTTON_START);
+    stick(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    stick(SDL_CONTROLLER_AXIS_LEFTX, 32000);  // still held: no second step
+    stick(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    stick(SDL_CONTROLLER_AXIS_LEFTX, -30000);
+    stick(SDL_CONTROLLER_AXIS_LEFTY, 30000);
+    std::vector<int> keys;
+    for (const InputEvent& event : Poll())
+        keys.push_back(event.key);
+    EXPECT_EQ(keys, (std::vector<int>{KEY_UP, KEY_RETURN, KEY_ESCAPE, KEY_PAUSE, KEY_RIGHT,
+                                      KEY_LEFT, KEY_DOWN}));
+}
 
 }  // namespace
 }  // namespace engine

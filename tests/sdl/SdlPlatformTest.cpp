@@ -13,8 +13,10 @@ using SdlPlatform = OffscreenTest;
 TEST_F(SdlPlatform, DataFolderIsTheGamesOwnUnderTheUsersDataHome) {
     ScopedEnv dataHome("XDG_DATA_HOME", folder_.c_str());
     const std::string folder = backend_->PersistentDataFolder();
-    EXPECT_EQ(folder, (folder_ / "Hexaflip" / "Hexaflip").string());
+    // Named once: earlier versions doubled it, and their folder now lies inside this one.
+    EXPECT_EQ(folder, (folder_ / "Hexaflip").string());
     EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "Hexaflip" / SdlBackend::OLD_DATA_SUBFOLDER));
 }
 
 class SdlRefusedUrl : public OffscreenTest, public testing::WithParamInterface<const char*> {};

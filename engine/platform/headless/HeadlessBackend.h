@@ -59,6 +59,8 @@ class HeadlessBackend : public Backend {
         return true;
     }
     int fullscreenToggles = 0;
+    void AllowScreenSaver(bool allowed) override { screenSaverAllowed = allowed; }
+    bool screenSaverAllowed = true;
 
   private:
     int width_;

@@ -48,6 +48,32 @@ Image ToImage(SDL_Surface* source) {
     return image;
 }
 
+// The usable area of every screen, in SDL's order of screens.
+std::vector<ScreenRect> UsableDisplays() {
+    std::vector<ScreenRect> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(i, &usable) != 0 && SDL_GetDisplayBounds(i, &usable) != 0) {
+            usable = {0, 0, 0, 0};
+        }
+        displays.push_back({usable.x, usable.y, usable.w, usable.h});
+    }
+    return displays;
+}
+
+WindowPlacement PlaceNewWindow(const WindowOptions& options) {
+    const std::vector<ScreenRect> displays = UsableDisplays();
+    WindowPlacement placement = PlaceWindow(options.remembered, displays);
+    if (options.width > 0 && options.height > 0) {
+        placement.window = {SDL_WINDOWPOS_CENTERED_DISPLAY(placement.display),
+                            SDL_WINDOWPOS_CENTERED_DISPLAY(placement.display), options.width,
+                            options.height};
+    }
+    placement.fullscreen = placement.fullscreen || options.fullscreen;
+    return placement;
+}
+
 // `prefix` is lower case; the text's letters are lowered to meet it.
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
     return text.size() >= prefix.size() &&
@@ -62,6 +88,11 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowOptions& options)
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
     // SDL's own SIGINT and SIGTERM handlers stay on: they turn the signals into SDL_QUIT, which
     // reaches the game as an orderly Quit (and so a save).
+    // Before the video driver starts: X11 and Wayland read the window's class then.
+    if (!options.windowClass.empty()) {
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
+    }
     // Asked before the video starts here, so the child has a display connection of its own.
     RendererProbe probe = options.renderer == RendererChoice::Auto ? RendererProbe::Start()
                                                                    : RendererProbe::Nothing();
@@ -86,16 +117,22 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowOptions& options)
     }
     // Real mice must not turn into fingers; fingers' synthetic mice are dropped in PollEvents.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const WindowPlacement placement = PlaceNewWindow(options);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) {
+    if (placement.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    backend->window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(options.width, 1), std::max(options.height, 1), flags);
+    const ScreenRect& r = placement.window;
+    backend->window_ = SDL_CreateWindow(options.title.c_str(), r.x, r.y, r.width, r.height, flags);
     if (backend->window_ == nullptr) {
         throw SdlError(std::string("cannot open a window: ") + SDL_GetError());
     }
+    backend->windowed_ = r;
+    // A game controller is welcome, not needed: without the subsystem the keys still play.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        backend->subsystems_ |= SDL_INIT_GAMECONTROLLER;
+    }
+    backend->AllowScreenSaver(true);
     backend->drawing_ =
         StartWindowDrawing(backend->window_, options.renderer, probe, backend->drawingChosen_);
     IMG_Init(IMG_INIT_PNG);
@@ -126,6 +163,9 @@ SdlBackend::~SdlBackend() {
     drawing_.reset();
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
+    }
+    for (auto& [id, controller] : controllers_) {
+        SDL_GameControllerClose(controller);
     }
     audio_.reset();
     if (subsystems_ != 0) {
@@ -345,7 +385,11 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
                             Emit(events, InputEventType::Resume);
                         }
                         break;
+                    case SDL_WINDOWEVENT_MOVED:
+                        RememberWindowedPlace();
+                        break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        RememberWindowedPlace();
                         UpdateDrawableSize();
                         Emit(events, InputEventType::Resized);
                         break;
@@ -417,32 +461,146 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
                     events.push_back(event);
                 }
                 break;
-            case SDL_KEYUP: {
-                const SDL_Keycode key = e.key.keysym.sym;
-                if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
-                    Emit(events, InputEventType::KeyUp, 0, 0, KEY_ESCAPE);
-                } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
-                    Emit(events, InputEventType::KeyUp, 0, 0, KEY_RETURN);
-                } else if (key == SDLK_LEFT) {
-                    Emit(events, InputEventType::KeyUp, 0, 0, KEY_LEFT);
-                } else if (key == SDLK_RIGHT) {
-                    Emit(events, InputEventType::KeyUp, 0, 0, KEY_RIGHT);
-                } else if (key == SDLK_F11) {
-                    Emit(events, InputEventType::KeyUp, 0, 0, KEY_F11);
-                } else if (key >= 32 && key < 127) {
-                    Emit(events, InputEventType::KeyUp, 0, 0,
-                         std::tolower(static_cast<unsigned char>(key)));
-                }
+            case SDL_KEYUP:
+                KeyReleased(e, events);
                 break;
-            }
+            case SDL_CONTROLLERDEVICEADDED:
+            case SDL_CONTROLLERDEVICEREMOVED:
+            case SDL_CONTROLLERBUTTONUP:
+            case SDL_CONTROLLERAXISMOTION:
+                ControllerEvent(e, events);
+                break;
             default:
                 break;
         }
     }
 }
 
-std::string SdlBackend::PersistentDataFolder() {
-    char* folder = SDL_GetPrefPath(ORGANISATION, APPLICATION);
+void SdlBackend::KeyReleased(const SDL_Event& e, std::vector<InputEvent>& events) {
+    const SDL_Keycode key = e.key.keysym.sym;
+    const bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+    const bool control = (e.key.keysym.mod & KMOD_CTRL) != 0;
+    // The desktop's way to quit, with the save of closing the window.
+    if (control && key == SDLK_q) {
+        if (!quitSent_) {
+            quitSent_ = true;
+            Emit(events, InputEventType::Quit);
+        }
+        return;
+    }
+    static const std::unordered_map<SDL_Keycode, int> named = {
+        {SDLK_ESCAPE, KEY_ESCAPE},   {SDLK_AC_BACK, KEY_ESCAPE}, {SDLK_RETURN, KEY_RETURN},
+        {SDLK_KP_ENTER, KEY_RETURN}, {SDLK_LEFT, KEY_LEFT},      {SDLK_RIGHT, KEY_RIGHT},
+        {SDLK_UP, KEY_UP},           {SDLK_DOWN, KEY_DOWN},      {SDLK_F11, KEY_F11},
+        {SDLK_F1, KEY_F1},           {SDLK_TAB, KEY_TAB},
+    };
+    if (key == SDLK_TAB && shift) {
+        Emit(events, InputEventType::KeyUp, 0, 0, KEY_BACKTAB);
+    } else if (const auto found = named.find(key); found != named.end()) {
+        Emit(events, InputEventType::KeyUp, 0, 0, found->second);
+    } else if (key >= 32 && key < 127 && !control) {
+        Emit(events, InputEventType::KeyUp, 0, 0, std::tolower(static_cast<unsigned char>(key)));
+    }
+}
+
+void SdlBackend::ControllerEvent(const SDL_Event& e, std::vector<InputEvent>& events) {
+    // Past half way the stick points; back under a quarter it is free again, so one push is
+    // one step however it wobbles.
+    constexpr int STICK_PUSHED = 16384;
+    constexpr int STICK_FREE = 8192;
+    switch (e.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* controller = SDL_GameControllerOpen(e.cdevice.which)) {
+                const SDL_JoystickID id =
+                    SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+                if (!controllers_.emplace(id, controller).second) {
+                    SDL_GameControllerClose(controller);  // already open
+                }
+            }
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (const auto found = controllers_.find(e.cdevice.which);
+                found != controllers_.end()) {
+                SDL_GameControllerClose(found->second);
+                controllers_.erase(found);
+            }
+            break;
+        case SDL_CONTROLLERBUTTONUP: {
+            static const std::unordered_map<int, int> buttons = {
+                {SDL_CONTROLLER_BUTTON_DPAD_UP, KEY_UP},
+                {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KEY_DOWN},
+                {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KEY_LEFT},
+                {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KEY_RIGHT},
+                {SDL_CONTROLLER_BUTTON_A, KEY_RETURN},
+                {SDL_CONTROLLER_BUTTON_B, KEY_ESCAPE},
+                {SDL_CONTROLLER_BUTTON_START, KEY_PAUSE},
+            };
+            if (const auto found = buttons.find(e.cbutton.button); found != buttons.end()) {
+                Emit(events, InputEventType::KeyUp, 0, 0, found->second);
+            }
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            const bool horizontal = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+            if (!horizontal && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) {
+                break;
+            }
+            int& held = horizontal ? stickX_ : stickY_;
+            const int value = e.caxis.value;
+            if (held == 0 && std::abs(value) > STICK_PUSHED) {
+                held = value > 0 ? 1 : -1;
+                const int key =
+                    horizontal ? (held > 0 ? KEY_RIGHT : KEY_LEFT) : (held > 0 ? KEY_DOWN : KEY_UP);
+                Emit(events, InputEventType::KeyUp, 0, 0, key);
+            } else if (std::abs(value) < STICK_FREE) {
+                held = 0;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void SdlBackend::RememberWindowedPlace() {
+    if (window_ == nullptr ||
+        (SDL_GetWindowFlags(window_) &
+         (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED)) != 0) {
+        return;
+    }
+    ScreenRect r;
+    SDL_GetWindowPosition(window_, &r.x, &r.y);
+    SDL_GetWindowSize(window_, &r.width, &r.height);
+    if (r.width > 0 && r.height > 0) {
+        windowed_ = r;
+    }
+}
+
+std::optional<WindowPlacement> SdlBackend::Placement() const {
+    if (window_ == nullptr) {
+        return std::nullopt;
+    }
+    WindowPlacement placement;
+    placement.display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    placement.window = windowed_;
+    placement.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return placement;
+}
+
+void SdlBackend::AllowScreenSaver(bool allowed) {
+    if (window_ == nullptr) {
+        return;
+    }
+    if (allowed) {
+        SDL_EnableScreenSaver();
+    } else {
+        SDL_DisableScreenSaver();
+    }
+}
+
+std::string SdlBackend::UserDataFolder() {
+    // No organisation: one folder named after the game (earlier versions doubled it).
+    char* folder = SDL_GetPrefPath("", APPLICATION);
     if (folder == nullptr) {
         return "";
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/WindowPlacement.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlError.h"
@@ -18,22 +19,33 @@
 #include "engine/platform/software/SoftwareRenderer.h"
 
 struct SDL_Window;
+union SDL_Event;
+struct _SDL_GameController;
 
 namespace engine {
 
 struct WindowOptions {
     std::string title = "Hexaflip";
-    int width = 540;  // window size in screen points; the drawable may be larger on HiDPI
-    int height = 900;
-    bool fullscreen = false;
+    // The desktop's name for the program (its desktop entry), so docks group the window with
+    // its launcher.
+    std::string windowClass = "org.hexaflip.Hexaflip";
+    // The window of the last run, brought back onto a screen that still exists; without it the
+    // first window fits the screen it opens on.
+    std::optional<WindowPlacement> remembered;
+    // A size asked for (in screen points; the drawable may be larger on HiDPI) wins over both,
+    // centred on the screen; 0 asks for none.
+    int width = 0;
+    int height = 0;
+    bool fullscreen = false;  // asked for: wins over the remembered state
     RendererChoice renderer = RendererChoice::Auto;
 };
 
 class SdlBackend final : public Backend {
   public:
-    // The game's own names for its per-user folder.
-    static constexpr const char* ORGANISATION = "Hexaflip";
+    // The game's own name for its per-user folder. Earlier versions used it twice, as the
+    // organisation too: their folder is OLD_DATA_SUBFOLDER inside today's.
     static constexpr const char* APPLICATION = "Hexaflip";
+    static constexpr const char* OLD_DATA_SUBFOLDER = "Hexaflip";
 
     // Throws SdlError, for example when there is no display.
     static std::unique_ptr<SdlBackend> OpenWindow(const WindowOptions& options);
@@ -52,6 +64,9 @@ class SdlBackend final : public Backend {
     int drawnFrames() const { return drawnFrames_; }
     // The font file to use before the default list.
     void SetFontPath(std::string path) { fonts_.SetFontPath(std::move(path)); }
+    // The file the UI font is read from; empty when no font can be found, and the game would
+    // show no text.
+    std::string FontFile() { return fonts_.FontFile(); }
     // Makes the next PollEvents report Quit, as closing the window would: the game gets its
     // orderly quit (and its save) when the program decides to end by itself.
     void RequestQuit() { quitRequested_ = true; }
@@ -77,12 +92,20 @@ class SdlBackend final : public Backend {
 
     AudioDevice& Audio() override { return *audio_; }
 
-    std::string PersistentDataFolder() override;
+    std::string PersistentDataFolder() override { return UserDataFolder(); }
+    // The per-user data folder (made when missing), without a backend; empty when the system
+    // has none.
+    static std::string UserDataFolder();
     bool OpenUrl(const std::string& url) override;
     // Whether OpenUrl hands `url` to the system: an http or https address, without spaces or
     // control characters.
     static bool IsWebAddress(const std::string& url);
     bool ToggleFullscreen() override;
+    void AllowScreenSaver(bool allowed) override;
+
+    // The window's screen, its windowed size and place (kept while full screen) and whether it
+    // fills the screen, as the next run should bring it back; none offscreen.
+    std::optional<WindowPlacement> Placement() const;
 
   private:
     SdlBackend() = default;
@@ -91,6 +114,11 @@ class SdlBackend final : public Backend {
     bool FrameUnchanged();
     void Emit(std::vector<InputEvent>& events, InputEventType type, float x = 0, float y = 0,
               int key = 0);
+    void KeyReleased(const SDL_Event& e, std::vector<InputEvent>& events);
+    // Game controllers, plugged in and out while the game runs: the d-pad and the left stick
+    // are the arrow keys, A is Return, B is Escape, Start is KEY_PAUSE.
+    void ControllerEvent(const SDL_Event& e, std::vector<InputEvent>& events);
+    void RememberWindowedPlace();
     // Mouse positions come in window points; the engine wants drawable pixels.
     void ToPixels(int windowX, int windowY, float& x, float& y) const;
 
@@ -116,6 +144,9 @@ class SdlBackend final : public Backend {
     bool quitSent_ = false;
     bool quitRequested_ = false;
     std::optional<int64_t> activeFinger_;  // one finger is the pointer; others are ignored
+    ScreenRect windowed_;                  // the window's place while not full screen
+    std::unordered_map<int32_t, _SDL_GameController*> controllers_;
+    int stickX_ = 0, stickY_ = 0;  // the left stick's direction: -1, 0 or 1 on each axis
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlFontCache.h"
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 
@@ -8,10 +9,33 @@ namespace engine {
 namespace {
 
 constexpr int MAX_FONT_SIZE = 512;
+// The family of DefaultFontPaths, bold first as there, then any sans-serif face.
+constexpr const char* FONT_FAMILIES[] = {"DejaVu Sans:bold", "DejaVu Sans", "sans-serif:bold"};
+
+std::string MatchedFile(FcConfig* config, const char* name) {
+    std::string file;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
+    if (pattern == nullptr) {
+        return file;
+    }
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path != nullptr) {
+            file = reinterpret_cast<const char*>(path);
+        }
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return file;
+}
 
 }  // namespace
 
-SdlFontCache::SdlFontCache() : started_(TTF_Init() == 0) {}
+SdlFontCache::SdlFontCache(std::vector<std::string> firstChoice)
+    : started_(TTF_Init() == 0), firstChoice_(std::move(firstChoice)) {}
 
 SdlFontCache::~SdlFontCache() {
     CloseAll();
@@ -31,8 +55,32 @@ const std::vector<std::string>& SdlFontCache::DefaultFontPaths() {
     return paths;
 }
 
+std::vector<std::string> SdlFontCache::FontconfigPaths() {
+    std::vector<std::string> found;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) {
+        return found;
+    }
+    for (const char* family : FONT_FAMILIES) {
+        std::string file = MatchedFile(config, family);
+        if (!file.empty() && std::find(found.begin(), found.end(), file) == found.end()) {
+            found.push_back(std::move(file));
+        }
+    }
+    FcConfigDestroy(config);
+    return found;
+}
+
+std::string SdlFontCache::FontFile() {
+    if (chosen_.empty()) {
+        Get(16);
+    }
+    return chosen_;
+}
+
 void SdlFontCache::SetFontPath(std::string path) {
     CloseAll();
+    chosen_.clear();
     overridePath_ = std::move(path);
 }
 
@@ -51,17 +99,29 @@ TTF_Font* SdlFontCache::Get(int pixelSize) {
     if (const auto found = fonts_.find(size); found != fonts_.end()) {
         return found->second;
     }
+    // Every size comes from the file the first one came from.
+    if (!chosen_.empty()) {
+        TTF_Font* font = TTF_OpenFont(chosen_.c_str(), size);
+        if (font != nullptr) {
+            fonts_.emplace(size, font);
+        }
+        return font;
+    }
     std::vector<std::string> candidates;
     if (!overridePath_.empty()) {
         candidates.push_back(overridePath_);
     }
-    const auto& defaults = DefaultFontPaths();
-    candidates.insert(candidates.end(), defaults.begin(), defaults.end());
-    for (const std::string& path : candidates) {
-        if (TTF_Font* font = TTF_OpenFont(path.c_str(), size)) {
-            fonts_.emplace(size, font);
-            return font;
+    candidates.insert(candidates.end(), firstChoice_.begin(), firstChoice_.end());
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& path : candidates) {
+            if (TTF_Font* font = TTF_OpenFont(path.c_str(), size)) {
+                fonts_.emplace(size, font);
+                chosen_ = path;
+                return font;
+            }
         }
+        // Only when the usual places hold nothing: asking fontconfig costs a scan of the fonts.
+        candidates = FontconfigPaths();
     }
     return nullptr;
 }

@@ -48,6 +48,15 @@ void AchievementBanner::Build(const AchievementInfo& info) {
 }
 
 void AchievementBanner::Update() {
+    if ((showing || !waiting.empty()) && kit::DialogShown()) {
+        if (showing) {
+            waiting.push_front(showing);
+            engine::Destroy(card);
+            card = nullptr;
+            showing = nullptr;
+        }
+        return;
+    }
     if (!showing) {
         if (waiting.empty())
             return;

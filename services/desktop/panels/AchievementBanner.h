@@ -2,7 +2,8 @@
 
 // The short "Achievement unlocked" banner at the top of the screen: it slides in, stays a
 // moment and slides out; unlocks that come together are shown one after the other. It never
-// takes a press.
+// takes a press, and never covers a dialog: while one is shown the banners wait, and one on
+// screen when a dialog opens steps aside and comes back whole once the dialog has closed.
 
 #include <deque>
 
@@ -29,6 +30,7 @@ class AchievementBanner : public engine::Component {
 
     // The one on screen now, or null.
     const AchievementInfo* Showing() const { return showing; }
+    size_t Waiting() const { return waiting.size(); }
 
   private:
     void Build(const AchievementInfo& info);
