@@ -28,8 +28,9 @@ enum class Icon {
     Refill,
     Check,
     Lock,
+    Settings,
 };
 
-inline constexpr int ICON_COUNT = static_cast<int>(Icon::Lock) + 1;
+inline constexpr int ICON_COUNT = static_cast<int>(Icon::Settings) + 1;
 
 }  // namespace hexaflip::kit

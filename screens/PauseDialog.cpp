@@ -21,8 +21,11 @@ engine::GameObject* BuildPauseDialog(const kit::Kit& kit, engine::Transform* can
                     CallManager(&GamePlayManager::ShowDialogRestart));
     kit::MakeButton(kit, card, kit::TOP_CENTER, {0, -530}, SIZE, "GiveUp", "Give up", Icon::GiveUp,
                     Style::Danger, CallManager(&GamePlayManager::ShowDialogGiveUp));
-    kit::MakeButton(kit, card, kit::TOP_CENTER, {0, -720}, SIZE, "Help", "How to play", Icon::Help,
+    constexpr engine::Vector2 HALF{340, 160};
+    kit::MakeButton(kit, card, kit::TOP_CENTER, {-180, -720}, HALF, "Help", "Rules", Icon::Help,
                     Style::Neutral, CallManager(&GamePlayManager::ShowHelp));
+    kit::MakeButton(kit, card, kit::TOP_CENTER, {180, -720}, HALF, "Settings", "Settings",
+                    Icon::Settings, Style::Neutral, CallManager(&GamePlayManager::ShowSettings));
     kit::MakeMusicSwitch(kit, card, kit::BOTTOM_CENTER, {-100, 110});
     kit::MakeSoundSwitch(kit, card, kit::BOTTOM_CENTER, {100, 110});
 

@@ -100,11 +100,13 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
         {"Help", "Help", Icon::Help, &GamePlayManager::ShowHelp},
         {"Achievements", "Awards", Icon::Trophy, &GamePlayManager::OnClickShowAchievement},
         {"Leaderboard", "Ranking", Icon::Leaderboard, &GamePlayManager::OnClickShowLeaderboard},
+        {"Settings", "Settings", Icon::Settings, &GamePlayManager::ShowSettings},
         {"MoreGames", "More games", Icon::MoreGames, &GamePlayManager::OnClickShowMoreGames},
     };
     std::vector<StartScreen::RoundControl> roundControls;
-    for (int i = 0; i < 4; ++i) {
-        const float x = (i - 1.5f) * StartScreen::ROUND_SPACING;
+    const int count = static_cast<int>(std::size(rounds));
+    for (int i = 0; i < count; ++i) {
+        const float x = (i - (count - 1) / 2.0f) * StartScreen::ROUND_SPACING;
         auto* button =
             kit::MakeRoundButton(kit, column, kit::TOP_CENTER, {x, -1380}, ROUND, rounds[i].name,
                                  rounds[i].icon, Style::Neutral, CallManager(rounds[i].operation));
