@@ -35,6 +35,6 @@ press Levels
 wait 1"
     shoot game-over "$size" "wait 3
 $(first_move 1)
-wait 600" --level 1 --auto-play
+wait 120" --level 1 --auto-play
     shoot two-players "$size" "wait 4" --two-player
 done

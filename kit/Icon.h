@@ -29,8 +29,10 @@ enum class Icon {
     Check,
     Lock,
     Settings,
+    Minus,
+    Plus,
 };
 
-inline constexpr int ICON_COUNT = static_cast<int>(Icon::Settings) + 1;
+inline constexpr int ICON_COUNT = static_cast<int>(Icon::Plus) + 1;
 
 }  // namespace hexaflip::kit

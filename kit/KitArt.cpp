@@ -282,6 +282,13 @@ void DrawIcon(Glyph& g, Icon icon) {
                 g.Add([=](P p) { return Segment(p, dir * 0.5f, dir * 0.72f, 0.12f); });
             }
             break;
+        case Icon::Minus:
+            g.Add([](P p) { return Segment(p, {-0.5f, 0}, {0.5f, 0}, 0.14f); });
+            break;
+        case Icon::Plus:
+            g.Add([](P p) { return Segment(p, {-0.5f, 0}, {0.5f, 0}, 0.14f); });
+            g.Add([](P p) { return Segment(p, {0, -0.5f}, {0, 0.5f}, 0.14f); });
+            break;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/PlayHud.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "board/SideNames.h"
@@ -8,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "kit/AspectLayout.h"
+#include "kit/OrientationLayout.h"
 #include "scenes/FlashText.h"
 #include "screens/IntroCard.h"
 #include "screens/ManagerCall.h"
@@ -37,8 +38,23 @@ engine::Sequence BossPulse(engine::Animator& animator) {
     animator.transform->localScale = {1, 1, 1};
 }
 
-// The width of a landscape column, the side cards' width.
-constexpr float LANDSCAPE_COLUMN = 300;
+// The side cards' width. In a landscape window the header's parts stand a little smaller and
+// nearer the edges, so the columns leave the board more of the width.
+constexpr float CARD_WIDTH = 300;
+constexpr float EDGE = 30;
+constexpr float LANDSCAPE_EDGE = 16;
+constexpr float LANDSCAPE_SCALE = 0.9f;
+
+// A part placed `position` from a top corner of the header (x away from the edge is positive
+// from the left corner, negative from the right), at its landscape place and size.
+void InColumn(Transform* header, engine::Component* part, Vector2 anchor, Vector2 position) {
+    const float sign = position.x < 0 ? -1.0f : 1.0f;
+    const float fromEdge = std::abs(position.x) - EDGE;
+    kit::Landscape(
+        header, part, anchor,
+        {sign * (LANDSCAPE_EDGE + fromEdge * LANDSCAPE_SCALE), position.y * LANDSCAPE_SCALE},
+        LANDSCAPE_SCALE);
+}
 
 struct SideCard {
     kit::SlicedImage* plate;
@@ -51,11 +67,12 @@ struct SideCard {
 SideCard BuildSide(const kit::Kit& kit, Transform* header, const char* side, const char* name,
                    engine::Color color, bool right) {
     const Vector2 corner = right ? kit::TOP_RIGHT : kit::TOP_LEFT;
-    const float x = right ? -30.0f : 30.0f;
+    const float x = right ? -EDGE : EDGE;
     const auto align = right ? ui::TextAlignment::MiddleRight : ui::TextAlignment::MiddleLeft;
     SideCard card{};
-    card.plate = kit::Well(kit, std::string(side) + "Plate", header, corner, {x, -24},
-                           {LANDSCAPE_COLUMN, 214});
+    card.plate =
+        kit::Well(kit, std::string(side) + "Plate", header, corner, {x, -24}, {CARD_WIDTH, 214});
+    InColumn(header, card.plate, corner, {x, -24});
     const float inset = right ? -18.0f : 18.0f;
     card.name = kit::Text(std::string(side) + "Name", header, corner, {x + inset, -30}, {264, 60},
                           name, 46, color, align);
@@ -64,6 +81,9 @@ SideCard BuildSide(const kit::Kit& kit, Transform* header, const char* side, con
     card.thinking = kit::Text(std::string(side) + "Thinking", header, corner, {x + inset, -190},
                               {264, 44}, "Thinking.", 30, kit::TEXT_SOFT, align);
     card.thinking->gameObject->SetActive(false);
+    InColumn(header, card.name, corner, {x + inset, -30});
+    InColumn(header, card.score, corner, {x + inset, -86});
+    InColumn(header, card.thinking, corner, {x + inset, -190});
     return card;
 }
 
@@ -149,12 +169,16 @@ PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
     // opponent's card, the pause control and the boss.
     auto* music = kit::MakeMusicSwitch(kit, header, kit::TOP_LEFT, {40, -250}, 120);
     auto* sound = kit::MakeSoundSwitch(kit, header, kit::TOP_LEFT, {190, -250}, 120);
-    kit::Landscape(header, music, kit::BOTTOM_LEFT, {40, 100});
-    kit::Landscape(header, sound, kit::BOTTOM_LEFT, {190, 100});
+    const auto fromEdge = [](float x) { return LANDSCAPE_EDGE + (x - EDGE) * LANDSCAPE_SCALE; };
+    kit::Landscape(header, music, kit::BOTTOM_LEFT, {fromEdge(40), 100}, LANDSCAPE_SCALE);
+    kit::Landscape(header, sound, kit::BOTTOM_LEFT, {fromEdge(190), 100}, LANDSCAPE_SCALE);
     kit::Landscape(header, group->gameObject->GetComponent<engine::ui::RectTransform>(),
-                   kit::MIDDLE_LEFT, {30, -10}, LANDSCAPE_COLUMN / 380);
-    kit::MakeRoundButton(kit, header, kit::TOP_RIGHT, {-40, -250}, 120, "Pause", kit::Icon::Pause,
-                         kit::Style::Neutral, CallManager(&GamePlayManager::ShowPauseDialog));
+                   kit::MIDDLE_LEFT, {LANDSCAPE_EDGE, -10}, LANDSCAPE_SCALE * CARD_WIDTH / 380);
+    InColumn(header,
+             kit::MakeRoundButton(kit, header, kit::TOP_RIGHT, {-40, -250}, 120, "Pause",
+                                  kit::Icon::Pause, kit::Style::Neutral,
+                                  CallManager(&GamePlayManager::ShowPauseDialog)),
+             kit::TOP_RIGHT, {-40, -250});
 
     // The message over the board when one side is stuck and the other plays out its moves.
     auto* flash = kit::Box("FlashTextObject", canvas, {0.5f, 0.55f}, {0, 0}, {960, 360});
@@ -174,6 +198,8 @@ PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
                               sprites.bossEmblem);
     kit::Text("BossCaption", boss->transform, kit::BOTTOM_CENTER, {0, -46}, {160, 42}, "Boss", 32,
               kit::TITLE_GOLD);
+    // Moved, not scaled: its pulse at the end of a boss level sets its scale.
+    kit::Landscape(header, boss, kit::TOP_RIGHT, {-fromEdge(190), -250 * LANDSCAPE_SCALE});
     hud.bossLevelObject = boss->gameObject;
     hud.bossAnim = boss->gameObject->AddComponent<engine::Animator>();
     hud.bossAnim->states[0] = BossPulse;

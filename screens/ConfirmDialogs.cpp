@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "kit/DialogControls.h"
 #include "kit/Kit.h"
+#include "kit/OrientationLayout.h"
 #include "screens/ManagerCall.h"
 
 namespace hexaflip {
@@ -30,6 +31,7 @@ engine::GameObject* BuildQuestion(const kit::Kit& kit, engine::Transform* canvas
                                   const Question& q) {
     using kit::Style;
     kit::Dialog dialog = kit::MakeDialog(kit, q.panel, canvas, q.title, {880, 860});
+    kit::LandscapeCard(dialog.panel->transform, dialog, {880, 860});
     engine::Transform* card = dialog.card;
     kit::Text("Question", card, kit::TOP_CENTER, {0, -140}, {800, 80}, q.question,
               kit::HEADING_SIZE * 0.85f);

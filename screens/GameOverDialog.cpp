@@ -11,6 +11,7 @@
 #include "kit/DialogControls.h"
 #include "kit/Kit.h"
 #include "kit/LabelText.h"
+#include "kit/OrientationLayout.h"
 #include "play/BoardManager.h"
 #include "play/CellController.h"
 #include "screens/GamePlayManager.h"
@@ -125,15 +126,20 @@ void GameOverDialog::Init(const GameResult& gameResult, bool twoPlayers) {
         NextButton->SetActive(state && !twoPlayers &&
                               state->UnlockedLevels >= state->CurrentLevel + 1);
     }
-    // Without the next-level control the card loses its row rather than showing a gap above
-    // the buttons; the content hangs from the top and the buttons from the bottom.
-    if (Card) {
-        const bool nextShown = NextButton && NextButton->activeSelf();
-        Card->sizeDelta.y = CARD_HEIGHT - (nextShown ? 0 : NEXT_ROW_HEIGHT);
-    }
+    FitCard();
     kit::SetLabelText(Player1Score, std::to_string(gameResult.Counts.Player1));
     kit::SetLabelText(Player2Score, std::to_string(gameResult.Counts.Player2));
     LayOutMiniBoard();
+}
+
+void GameOverDialog::FitCard() {
+    // Without the next-level control the portrait card loses its row rather than showing a gap
+    // above the buttons; the content hangs from the top and the buttons from the bottom. The
+    // landscape card is as tall as the miniature beside the texts wants, either way.
+    if (Card == nullptr || kit::IsLandscape())
+        return;
+    const bool nextShown = NextButton && NextButton->activeSelf();
+    Card->sizeDelta.y = CARD_HEIGHT - (nextShown ? 0 : NEXT_ROW_HEIGHT);
 }
 
 void GameOverDialog::ClearAllCells() {
@@ -190,10 +196,16 @@ engine::GameObject* BuildGameOverDialog(const kit::Kit& kit, engine::Transform* 
     over->Card = dialog.card->gameObject->GetComponent<ui::RectTransform>();
     over->Title = dialog.title;
     engine::Transform* card = dialog.card;
+    // Landscape: the miniature on the left, the texts and the controls on the right.
+    engine::Transform* holder = dialog.panel->transform;
+    kit::LandscapeCard(holder, dialog, GameOverDialog::LANDSCAPE_CARD);
+    constexpr float TEXTS_X = 460;  // the right column's middle
     over->ResultText = kit::Text("ResultText", card, kit::TOP_CENTER, {-90, -120}, {680, 90}, "",
                                  kit::HEADING_SIZE);
     over->Stars = kit::Text("Stars", card, kit::TOP_CENTER, {300, -120}, {240, 90}, "",
                             kit::HEADING_SIZE, kit::TITLE_GOLD);
+    kit::Landscape(holder, over->ResultText, kit::TOP_CENTER, {TEXTS_X - 90, -120});
+    kit::Landscape(holder, over->Stars, kit::TOP_CENTER, {TEXTS_X + 300, -120});
 
     // The two counts, each in its side's colour.
     struct Side {
@@ -208,17 +220,20 @@ engine::GameObject* BuildGameOverDialog(const kit::Kit& kit, engine::Transform* 
         {"Player2", 215, kit::PLAYER2_TEXT, &over->Player2Caption, &over->Player2Score},
     };
     for (const Side& side : sides) {
-        engine::Transform* well = kit::Well(kit, std::string(side.name) + "Count", card,
-                                            kit::TOP_CENTER, {side.x, -230}, {390, 200})
-                                      ->transform;
+        kit::SlicedImage* count = kit::Well(kit, std::string(side.name) + "Count", card,
+                                            kit::TOP_CENTER, {side.x, -230}, {390, 200});
+        kit::Landscape(holder, count, kit::TOP_CENTER, {TEXTS_X + side.x, -230});
+        engine::Transform* well = count->transform;
         *side.caption = kit::Text(std::string(side.name) + "Caption", well, kit::TOP_CENTER,
                                   {0, -14}, {360, 56}, "", kit::BODY_SIZE, side.color);
         *side.score = kit::Text(std::string(side.name) + "Score", well, kit::BOTTOM_CENTER, {0, 14},
                                 {360, 112}, "0", 92, side.color);
     }
 
-    engine::Transform* room =
-        kit::Well(kit, "MiniBoardRoom", card, kit::TOP_CENTER, {0, -455}, {660, 570})->transform;
+    kit::SlicedImage* roomWell =
+        kit::Well(kit, "MiniBoardRoom", card, kit::TOP_CENTER, {0, -455}, {660, 570});
+    kit::Landscape(holder, roomWell, kit::MIDDLE_LEFT, {40, 0}, 1.38f);
+    engine::Transform* room = roomWell->transform;
     engine::ui::RectTransform* mini = kit::Box("MiniBoard", room, kit::CENTER, {0, 0}, {1, 1});
     auto* grid = mini->gameObject->AddComponent<ui::GridLayout>();
     grid->startAxis = ui::GridLayout::Axis::Vertical;
@@ -239,6 +254,7 @@ engine::GameObject* BuildGameOverDialog(const kit::Kit& kit, engine::Transform* 
 
     over->LevelScore = kit::Text("LevelScore", card, kit::TOP_CENTER, {0, -1045}, {860, 70}, "",
                                  kit::BODY_SIZE, kit::TITLE_GOLD);
+    kit::Landscape(holder, over->LevelScore, kit::TOP_CENTER, {TEXTS_X, -460});
 
     // The row of Menu and Restart is wide enough for both captions at the full button size, so
     // the three controls read alike; Next level sits above it, as wide as the row.
@@ -256,6 +272,12 @@ engine::GameObject* BuildGameOverDialog(const kit::Kit& kit, engine::Transform* 
         kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {-225, 60}, {430, 150}, "ExitButton", "Menu",
                         Icon::Home, Style::Neutral, CallManager(&GamePlayManager::GoToMainMenu))
             ->gameObject;
+    kit::Landscape(holder, over->NextButton->GetComponent<ui::Button>(), kit::BOTTOM_CENTER,
+                   {TEXTS_X, 240});
+    kit::Landscape(holder, over->RestartButton->GetComponent<ui::Button>(), kit::BOTTOM_CENTER,
+                   {TEXTS_X + 225, 60});
+    kit::Landscape(holder, over->ExitButton->GetComponent<ui::Button>(), kit::BOTTOM_CENTER,
+                   {TEXTS_X - 225, 60});
     auto* keys = dialog.panel->gameObject->AddComponent<kit::DialogControls>();
     keys->Main = over->NextButton->GetComponent<ui::Button>();
     keys->Alternate = over->RestartButton->GetComponent<ui::Button>();

@@ -35,6 +35,8 @@ class GameOverDialog : public engine::Component {
     // The card's height with the next-level control, and what its row takes.
     static constexpr float CARD_HEIGHT = 1560;
     static constexpr float NEXT_ROW_HEIGHT = 180;
+    // In landscape the miniature stands beside the texts, on a card of one size.
+    static constexpr engine::Vector2 LANDSCAPE_CARD{1900, 1000};
 
     engine::ui::Label* Title = nullptr;
     engine::ui::Label* ResultText = nullptr;
@@ -56,6 +58,8 @@ class GameOverDialog : public engine::Component {
     // Fills the dialog for a result already settled in the record (GameState::RecordResult):
     // the counts are the result's own.
     void Init(const GameResult& result, bool twoPlayers);
+    // After the layout's switch of the window's shape: the portrait card follows the controls.
+    void LateUpdate() override { FitCard(); }
 
     // The miniature's tile size for a board w columns wide and h rows high.
     static float TileSize(int w, int h);
@@ -63,6 +67,7 @@ class GameOverDialog : public engine::Component {
     static engine::Color TileColor(CellType type);
 
   private:
+    void FitCard();
     void ClearAllCells();
     void LayOutMiniBoard();
 };

@@ -220,16 +220,22 @@ void GamePlayManager::HidePauseDialog() {
 void GamePlayManager::ShowSettings() {
     PlaySelect();
     DisableBoardClicks = true;
+    // The settings take the pause dialog's place rather than showing its title behind them.
+    settingsOverPause = DialogPause && DialogPause->activeSelf();
+    if (settingsOverPause)
+        HidePanel(DialogPause);
     ShowPanel(DialogSettings);
 }
 
 void GamePlayManager::HideSettings() {
     PlaySelect();
     HidePanel(DialogSettings);
+    if (settingsOverPause)
+        ShowPanel(DialogPause);
     // Back to the pause dialog or the start screen it was opened from; both keep the board
     // still.
-    DisableBoardClicks =
-        (DialogPause && DialogPause->activeSelf()) || (StartPanel && StartPanel->activeSelf());
+    DisableBoardClicks = settingsOverPause || (StartPanel && StartPanel->activeSelf());
+    settingsOverPause = false;
 }
 
 void GamePlayManager::OnClickShowLeaderboard() {

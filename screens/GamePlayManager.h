@@ -158,6 +158,8 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     void ShowPanel(engine::GameObject* panel);
     void HidePanel(engine::GameObject* panel);
     void ShowTotalScore();
+
+    bool settingsOverPause = false;  // Done brings the pause dialog back
 };
 
 }  // namespace hexaflip

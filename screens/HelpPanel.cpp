@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "kit/DialogControls.h"
 #include "kit/Kit.h"
+#include "kit/OrientationLayout.h"
 #include "screens/ManagerCall.h"
 #include "session/GameManager.h"
 
@@ -25,6 +26,10 @@ using engine::Vector2;
 
 // Canvas units per board unit in the examples.
 constexpr float UNIT = 140;
+// A landscape window shows a page's picture on the left and its heading and text on the right.
+constexpr Vector2 LANDSCAPE{2200, 1050};
+constexpr float LANDSCAPE_HALF = 550;  // from the middle to a side's middle
+constexpr float LANDSCAPE_SCALE = 1.45f;
 
 struct ExampleSprites {
     engine::Sprite tile, player1, player2, selected, clone, jump;
@@ -90,27 +95,37 @@ void DrawPatch(const ExampleSprites& art, Transform* parent, Vector2 centre,
 }
 
 // Before on the left, after on the right, an arrow between.
-void DrawExample(const kit::Kit& kit, const ExampleSprites& art, Transform* page,
+void DrawExample(const kit::Kit& kit, const ExampleSprites& art, Transform* holder, Transform* page,
                  const std::vector<Cell>& before, const std::vector<Cell>& after) {
-    Transform* area = kit::Box("Example", page, kit::TOP_CENTER, {0, -400}, {1000, 560})->transform;
+    ui::RectTransform* box = kit::Box("Example", page, kit::TOP_CENTER, {0, -400}, {1000, 560});
+    kit::Landscape(holder, box, kit::TOP_CENTER, {-LANDSCAPE_HALF, -240});
+    Transform* area = box->transform;
     DrawPatch(art, area, {-300, 0}, before);
     kit::Picture("Arrow", area, kit::CENTER, {0, 0}, {110, 110}, kit.Icon(kit::Icon::ArrowRight),
                  kit::TITLE_GOLD);
     DrawPatch(art, area, {300, 0}, after);
 }
 
-void Lines(Transform* page, const std::vector<const char*>& lines) {
+void Lines(Transform* holder, Transform* page, const std::vector<const char*>& lines) {
     float y = -1060;
+    float landscapeY = -390;
     for (const char* line : lines) {
-        kit::Text("Line", page, kit::TOP_CENTER, {0, y}, {1000, 64}, line, kit::BODY_SIZE);
+        kit::Landscape(
+            holder,
+            kit::Text("Line", page, kit::TOP_CENTER, {0, y}, {1000, 64}, line, kit::BODY_SIZE),
+            kit::TOP_CENTER, {LANDSCAPE_HALF, landscapeY});
         y -= 70;
+        landscapeY -= 70;
     }
 }
 
-Transform* Page(const std::string& name, Transform* column, const std::string& heading) {
+Transform* Page(Transform* holder, const std::string& name, Transform* column,
+                const std::string& heading) {
     Transform* page = kit::Fill(name, column)->transform;
-    kit::Text("Heading", page, kit::TOP_CENTER, {0, -280}, {1000, 100}, heading,
-              kit::HEADING_SIZE * 1.1f);
+    kit::Landscape(holder,
+                   kit::Text("Heading", page, kit::TOP_CENTER, {0, -280}, {1000, 100}, heading,
+                             kit::HEADING_SIZE * 1.1f),
+                   kit::TOP_CENTER, {LANDSCAPE_HALF, -250});
     return page;
 }
 
@@ -145,10 +160,15 @@ ui::Panel* BuildHelpPanel(const kit::Kit& kit, Transform* canvas) {
     using kit::Style;
     const ExampleSprites art = MakeExampleSprites();
     ui::Panel* panel = kit::MakeScreen(kit, "HelpPanel", canvas);
-    Transform* column =
-        kit::Box("Column", panel->transform, kit::CENTER, {0, 0}, {1080, 1920})->transform;
-    kit::Text("Title", column, kit::TOP_CENTER, {0, -110}, {800, 130}, "How to play",
-              kit::TITLE_SIZE, kit::TITLE_GOLD);
+    Transform* holder = panel->transform;
+    ui::RectTransform* columnBox =
+        kit::Box("Column", panel->transform, kit::CENTER, {0, 0}, {1080, 1920});
+    kit::LandscapeFitted(holder, columnBox, LANDSCAPE, LANDSCAPE_SCALE);
+    Transform* column = columnBox->transform;
+    kit::Landscape(holder,
+                   kit::Text("Title", column, kit::TOP_CENTER, {0, -110}, {800, 130}, "How to play",
+                             kit::TITLE_SIZE, kit::TITLE_GOLD),
+                   kit::TOP_CENTER, {0, -60});
     auto* help = panel->gameObject->AddComponent<HelpScreen>();
 
     // The move pages: a heading, the board before and after, and a few lines.
@@ -225,15 +245,17 @@ ui::Panel* BuildHelpPanel(const kit::Kit& kit, Transform* canvas) {
           "cell is empty, more cells win."}},
     };
     for (const ExamplePage& example : examples) {
-        Transform* page = Page(example.name, column, example.heading);
-        DrawExample(kit, art, page, example.before, example.after);
-        Lines(page, example.lines);
+        Transform* page = Page(holder, example.name, column, example.heading);
+        DrawExample(kit, art, holder, page, example.before, example.after);
+        Lines(holder, page, example.lines);
         help->Pages.push_back(page->gameObject);
     }
 
-    Transform* page = Page("Hearts", column, "Hearts");
-    Transform* hearts =
-        kit::Box("Example", page, kit::TOP_CENTER, {0, -520}, {600, 320})->transform;
+    Transform* page = Page(holder, "Hearts", column, "Hearts");
+    ui::RectTransform* heartsBox =
+        kit::Box("Example", page, kit::TOP_CENTER, {0, -520}, {600, 320});
+    kit::Landscape(holder, heartsBox, kit::TOP_CENTER, {-LANDSCAPE_HALF, -360});
+    Transform* hearts = heartsBox->transform;
     for (int i = 0; i < 3; ++i) {
         kit::Picture("Heart", hearts, kit::TOP_CENTER, {(i - 1) * 170.0f, 0}, {150, 150},
                      i < 2 ? kit.heartFull : kit.heartEmpty);
@@ -241,15 +263,17 @@ ui::Panel* BuildHelpPanel(const kit::Kit& kit, Transform* canvas) {
     const int minutes = GameManager::instance ? GameManager::instance->MinutesToGetNewHeart : 30;
     kit::Text("Countdown", hearts, kit::BOTTOM_CENTER, {0, 40}, {600, 60},
               "next heart in " + std::to_string(minutes) + ":00", kit::BODY_SIZE, kit::TEXT_SOFT);
-    Lines(page, {"A game needs a heart. Losing from", "level 2 on, restarting or leaving a",
-                 "game costs one; one comes back",
-                 ("every " + std::to_string(minutes) + " minutes.").c_str()});
+    Lines(holder, page,
+          {"A game needs a heart. Losing from", "level 2 on, restarting or leaving a",
+           "game costs one; one comes back",
+           ("every " + std::to_string(minutes) + " minutes.").c_str()});
     help->Pages.push_back(page->gameObject);
 
     for (size_t i = 0; i < help->Pages.size(); ++i) {
         const float x = (static_cast<float>(i) - (help->Pages.size() - 1) / 2.0f) * 50;
         help->Dots.push_back(kit::Picture("Dot", column, kit::BOTTOM_CENTER, {x, 250}, {28, 28},
                                           kit.roundFace, kit::CARD_BORDER));
+        kit::Landscape(holder, help->Dots.back(), kit::BOTTOM_CENTER, {x, 210});
     }
     help->BackButton =
         kit::MakeButton(kit, column, kit::BOTTOM_CENTER, {-280, 60}, {420, 150}, "HelpBack", "Back",
@@ -260,9 +284,13 @@ ui::Panel* BuildHelpPanel(const kit::Kit& kit, Transform* canvas) {
     help->DoneButton = kit::MakeButton(kit, column, kit::BOTTOM_CENTER, {280, 60}, {420, 150},
                                        "HelpDone", "Got it", Icon::Check, Style::Main,
                                        CallManager(&GamePlayManager::HideHelp));
+    kit::Landscape(holder, help->BackButton, kit::BOTTOM_CENTER, {-280, 30});
+    kit::Landscape(holder, help->NextButton, kit::BOTTOM_CENTER, {280, 30});
+    kit::Landscape(holder, help->DoneButton, kit::BOTTOM_CENTER, {280, 30});
     auto* close =
         kit::MakeRoundButton(kit, column, kit::TOP_RIGHT, {-40, -50}, 120, "HelpClose", Icon::Close,
                              Style::Neutral, CallManager(&GamePlayManager::HideHelp));
+    kit::Landscape(holder, close, kit::TOP_RIGHT, {-20, -20});
     help->Keys = panel->gameObject->AddComponent<kit::DialogControls>();
     help->Keys->Back = close;
     help->ShowPage(0);

@@ -1,5 +1,6 @@
 #include "screens/LevelSelectPanel.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -27,36 +28,32 @@ using engine::Transform;
 using engine::Vector2;
 namespace ui = engine::ui;
 
-// The pages are laid out in the scroll content's units, a page 720 wide; the viewport scales
-// them to the canvas's 1080.
-constexpr float PAGE_SCALE = 1080 / LevelController::PAGE_WIDTH;
-constexpr Vector2 SCROLL_AREA{1080, 1470};
-constexpr Vector2 PAGE{LevelController::PAGE_WIDTH, SCROLL_AREA.y / PAGE_SCALE};
-constexpr int COLUMNS = 4;
-constexpr Vector2 BUTTON{168, 186};
+// The pages are laid out in the scroll content's units, a page as wide as the slide; the
+// page's grid shrinks to that width and the viewport scales the content to the canvas.
+constexpr float PAGE_WIDTH = LevelController::PAGE_WIDTH;
+constexpr Vector2 BUTTON{168, 250};
 constexpr Vector2 SPACING{8, 8};
-// A wide window has room for five columns of four: the page's grid is wider than the slide
-// distance, so the page shrinks to it, and the rows, fewer, take the canvas's height.
-constexpr int WIDE_COLUMNS = 5;
-constexpr Vector2 WIDE_GRID{WIDE_COLUMNS * BUTTON.x + (WIDE_COLUMNS - 1) * SPACING.x,
-                            4 * BUTTON.y + 3 * SPACING.y};
-constexpr float WIDE_PAGE_SCALE = LevelController::PAGE_WIDTH / WIDE_GRID.x;
-constexpr Vector2 WIDE_PAGE{LevelController::PAGE_WIDTH, WIDE_GRID.y* WIDE_PAGE_SCALE};
+// Grids of a whole page each (20 levels), from the fewest columns to the most; the one that
+// draws its buttons largest on the canvas is shown: five by four upright, ten by two wide.
+constexpr int COLUMN_CHOICES[] = {5, 10};
 constexpr float AREA_TOP = 230;
-constexpr float ARROW_SPREAD = 300;
-constexpr float ARROW_LIFT = 70;
-constexpr float PAGE_NUMBER_LIFT = 95;
-constexpr float WIDE_AREA_TOP = 220;
-constexpr float WIDE_AREA_HEIGHT = 1540;
-constexpr float WIDE_PAGE_NUMBER_LIFT = 45;
-constexpr float WIDE_VIEW_SCALE = WIDE_AREA_HEIGHT / WIDE_PAGE.y;
-constexpr Vector2 WIDE_AREA{WIDE_PAGE.x * WIDE_VIEW_SCALE, WIDE_AREA_HEIGHT};
+constexpr float SIDE_MARGIN = 40;
 constexpr float ARROW = 140;
-constexpr float ARROW_GAP = 60;  // between the area and an arrow beside it
-// The narrowest canvas that holds the wide area with an arrow on each side.
-constexpr float WIDE_CANVAS = WIDE_AREA.x + 2 * (ARROW_GAP + ARROW) + 80;
+constexpr float ARROW_SPREAD = 300;
+constexpr float BELOW_AREA = 40;  // between the pages and the arrows under them
+constexpr float BOTTOM_MARGIN = 40;
+constexpr float PAGE_NUMBER_HEIGHT = 80;
+// Keeps the neighbouring pages' buttons clear of the area's edges, where they are clipped.
+constexpr float GUTTER = 2 * SPACING.x;
 
-// Arranges the level select for the canvas's shape, again whenever the window changes shape.
+Vector2 GridSize(int columns) {
+    constexpr int LEVELS_PER_PAGE = 20;  // as the controller pages them
+    const int rows = (LEVELS_PER_PAGE + columns - 1) / columns;
+    return {columns * BUTTON.x + (columns - 1) * SPACING.x,
+            rows * BUTTON.y + (rows - 1) * SPACING.y};
+}
+
+// Arranges the level select for the canvas's size, again whenever the window changes.
 class LevelSelectShape : public engine::Component {
   public:
     ui::RectTransform* Area = nullptr;
@@ -71,36 +68,59 @@ class LevelSelectShape : public engine::Component {
     void LateUpdate() override { Apply(); }
 
   private:
-    int shape = -1;  // 0 upright, 1 wide
+    Vector2 laidOutFor{-1, -1};  // the canvas size of the last arrangement
 
     void Apply() {
         const ui::Canvas* canvas = CanvasOf(transform);
-        const int wide = canvas != nullptr && canvas->size().x >= WIDE_CANVAS ? 1 : 0;
-        if (wide == shape)
+        if (canvas == nullptr)
             return;
-        shape = wide;
-        const Vector2 page = wide ? WIDE_PAGE : PAGE;
-        const float view = wide ? WIDE_VIEW_SCALE : PAGE_SCALE;
-        Area->sizeDelta = wide ? WIDE_AREA : SCROLL_AREA;
+        const Vector2 size = canvas->size();
+        if (size.x == laidOutFor.x && size.y == laidOutFor.y)
+            return;
+        laidOutFor = size;
+        // The room for the pages: below the title, above the arrows; as wide as the canvas, as
+        // high as the column that holds them.
+        const float height = std::min(
+            size.y,
+            Area->transform->parent()->gameObject->GetComponent<ui::RectTransform>()->sizeDelta.y);
+        const Vector2 room{size.x - 2 * SIDE_MARGIN,
+                           height - AREA_TOP - BELOW_AREA - ARROW - BOTTOM_MARGIN};
+        int columns = COLUMN_CHOICES[0];
+        float scale = 0;  // canvas units per button unit
+        for (int choice : COLUMN_CHOICES) {
+            const Vector2 grid = GridSize(choice);
+            const float fitted = std::min(room.x / (grid.x + GUTTER), room.y / grid.y);
+            if (fitted >= scale) {
+                scale = fitted;
+                columns = choice;
+            }
+        }
+        const Vector2 grid = GridSize(columns);
+        const float pageScale = PAGE_WIDTH / (grid.x + GUTTER);
+        const Vector2 page{PAGE_WIDTH, grid.y * pageScale};
+        const float view = scale / pageScale;
+        const Vector2 area{page.x * view, page.y * view};
+        // The pages with the arrows under them stand in the middle of the room below the title.
+        const float top = AREA_TOP + std::max(0.0f, room.y - area.y) / 2;
+        Area->sizeDelta = area;
+        Area->SetAnchoredPosition({0, -top});
         Viewport->sizeDelta = Content->sizeDelta = page;
         Viewport->transform->localScale = {view, view, 1};
         for (ui::RectTransform* p : Pages) {
-            p->sizeDelta = wide ? WIDE_GRID : PAGE;
-            const float k = wide ? WIDE_PAGE_SCALE : 1.0f;
-            p->transform->localScale = {k, k, 1};
-            p->GetComponent<ui::GridLayout>()->columnCount = wide ? WIDE_COLUMNS : COLUMNS;
+            p->sizeDelta = grid;
+            p->transform->localScale = {pageScale, pageScale, 1};
+            p->GetComponent<ui::GridLayout>()->columnCount = columns;
         }
-        // Beside the pages when wide, under them when upright.
-        Area->SetAnchoredPosition({0, -(wide ? WIDE_AREA_TOP : AREA_TOP)});
-        const float middle = -(WIDE_AREA_TOP + WIDE_AREA.y / 2);
-        const float side = WIDE_AREA.x / 2 + ARROW_GAP + ARROW / 2;
+        // The arrows and the page number right under the pages.
+        const float arrowsMiddle = -(top + area.y + BELOW_AREA + ARROW / 2);
         for (auto [arrow, sign] : {std::pair{ArrowLeft, -1.0f}, std::pair{ArrowRight, 1.0f}}) {
-            arrow->anchorMin = arrow->anchorMax = wide ? kit::TOP_CENTER : kit::BOTTOM_CENTER;
-            arrow->pivot = wide ? kit::CENTER : kit::BOTTOM_CENTER;
-            arrow->SetAnchoredPosition(wide ? Vector2{sign * side, middle}
-                                            : Vector2{sign * ARROW_SPREAD, ARROW_LIFT});
+            arrow->anchorMin = arrow->anchorMax = kit::TOP_CENTER;
+            arrow->pivot = kit::CENTER;
+            arrow->SetAnchoredPosition({sign * ARROW_SPREAD, arrowsMiddle});
         }
-        PageNumber->SetAnchoredPosition({0, wide ? WIDE_PAGE_NUMBER_LIFT : PAGE_NUMBER_LIFT});
+        PageNumber->anchorMin = PageNumber->anchorMax = kit::TOP_CENTER;
+        PageNumber->pivot = kit::CENTER;
+        PageNumber->SetAnchoredPosition({0, arrowsMiddle});
     }
 
     static const ui::Canvas* CanvasOf(Transform* t) {
@@ -133,15 +153,15 @@ GameObject* MakeLevelButton(const kit::Kit& kit) {
     }
     item->LevelNumber = kit::Text("LevelNumber", face, kit::TOP_CENTER, {0, -5}, {156, 32}, "", 26,
                                   kit::TEXT_WHITE);
-    item->LevelTitle = kit::Text("LevelTitle", face, kit::TOP_CENTER, {0, -38}, {156, 22}, "", 19,
+    item->LevelTitle = kit::Text("LevelTitle", face, kit::TOP_CENTER, {0, -38}, {156, 26}, "", 22,
                                  kit::TITLE_GOLD);
-    item->ThumbnailRoom = {140, 76};
-    item->Thumbnail = kit::Picture("Thumbnail", face, kit::TOP_CENTER, {0, -63},
+    item->ThumbnailRoom = {140, 138};
+    item->Thumbnail = kit::Picture("Thumbnail", face, kit::TOP_CENTER, {0, -67},
                                    item->ThumbnailRoom, engine::Sprite());
     item->LevelScore = kit::Text("LevelScore", face, kit::BOTTOM_CENTER, {0, 5}, {156, 24}, "", 20,
                                  kit::TEXT_SOFT);
     item->LevelScore->bestFit = true;
-    item->LockIcon = kit::Picture("Lock", face, kit::TOP_CENTER, {0, -71}, {60, 60},
+    item->LockIcon = kit::Picture("Lock", face, kit::TOP_CENTER, {0, -106}, {60, 60},
                                   kit.Icon(kit::Icon::Lock), kit::TEXT_WHITE)
                          ->gameObject;
     item->LockIcon->SetActive(false);
@@ -173,15 +193,15 @@ ui::RectTransform* BuildLevelSelect(const kit::Kit& kit, Transform* canvas) {
     panel->gameObject->AddComponent<kit::DialogControls>()->Back = back;
 
     // The scroll area clips the pages beside the current one; the viewport scales the content.
-    ui::RectTransform* area =
-        kit::Box("ScrollArea", column, kit::TOP_CENTER, {0, -AREA_TOP}, SCROLL_AREA);
+    // Sized by LevelSelectShape from the canvas.
+    const Vector2 page{PAGE_WIDTH, PAGE_WIDTH};
+    ui::RectTransform* area = kit::Box("ScrollArea", column, kit::TOP_CENTER, {0, -AREA_TOP}, page);
     auto* catcher = area->gameObject->AddComponent<ui::Image>();
     catcher->color = {0, 0, 0, 0};  // catches the drag between the buttons
     auto* scroll = area->gameObject->AddComponent<ui::ScrollView>();
-    ui::RectTransform* viewport = kit::Box("Viewport", area->transform, kit::CENTER, {0, 0}, PAGE);
-    viewport->transform->localScale = {PAGE_SCALE, PAGE_SCALE, 1};
+    ui::RectTransform* viewport = kit::Box("Viewport", area->transform, kit::CENTER, {0, 0}, page);
     ui::RectTransform* content =
-        kit::Box("ScrollView", viewport->transform, kit::CENTER, {0, 0}, PAGE);
+        kit::Box("ScrollView", viewport->transform, kit::CENTER, {0, 0}, page);
     scroll->content = content;
 
     auto* controller = panel->gameObject->AddComponent<LevelController>();
@@ -195,33 +215,33 @@ ui::RectTransform* BuildLevelSelect(const kit::Kit& kit, Transform* canvas) {
     controller->ScrollView = content;
     scroll->onEndDrag.push_back([controller] { controller->OnEndDrag(); });
     for (int k = 0; k < 3; ++k) {
-        ui::RectTransform* page =
-            kit::Box("Page" + std::to_string(k + 1), content->transform, kit::CENTER, {0, 0}, PAGE);
-        auto* grid = page->gameObject->AddComponent<ui::GridLayout>();
-        grid->columnCount = COLUMNS;
+        ui::RectTransform* pageBox =
+            kit::Box("Page" + std::to_string(k + 1), content->transform, kit::CENTER, {0, 0}, page);
+        auto* grid = pageBox->gameObject->AddComponent<ui::GridLayout>();
+        grid->columnCount = COLUMN_CHOICES[0];
         grid->cellSize = BUTTON;
         grid->spacing = SPACING;
         grid->childAlignment = {0.5f, 0.5f};
-        controller->Pages[k] = page;
-        controller->CanvasPage[k] = page->gameObject->AddComponent<ui::CanvasGroup>();
+        controller->Pages[k] = pageBox;
+        controller->CanvasPage[k] = pageBox->gameObject->AddComponent<ui::CanvasGroup>();
     }
     // The pool is made when the screen first opens, after this builder has returned.
     controller->TemplateLevel = [kit] { return MakeLevelButton(kit); };
 
     controller->ArrowLeft =
-        kit::MakeRoundButton(kit, column, kit::BOTTOM_CENTER, {-ARROW_SPREAD, ARROW_LIFT}, ARROW,
-                             "ArrowLeft", kit::Icon::ArrowLeft, kit::Style::Main,
+        kit::MakeRoundButton(kit, column, kit::TOP_CENTER, {-ARROW_SPREAD, 0}, ARROW, "ArrowLeft",
+                             kit::Icon::ArrowLeft, kit::Style::Main,
                              [controller] { controller->OnClickRight(); })
             ->gameObject;
     controller->ArrowRight =
-        kit::MakeRoundButton(kit, column, kit::BOTTOM_CENTER, {ARROW_SPREAD, ARROW_LIFT}, ARROW,
-                             "ArrowRight", kit::Icon::ArrowRight, kit::Style::Main,
+        kit::MakeRoundButton(kit, column, kit::TOP_CENTER, {ARROW_SPREAD, 0}, ARROW, "ArrowRight",
+                             kit::Icon::ArrowRight, kit::Style::Main,
                              [controller] { controller->OnClickLeft(); })
             ->gameObject;
     controller->TotalStars = kit::Text("TotalStars", column, kit::TOP_RIGHT, {-50, -95}, {240, 80},
                                        "", kit::HEADING_SIZE, kit::TITLE_GOLD);
     controller->PageNumber =
-        kit::Text("PageNumber", column, kit::BOTTOM_CENTER, {0, PAGE_NUMBER_LIFT}, {400, 80}, "",
+        kit::Text("PageNumber", column, kit::TOP_CENTER, {0, 0}, {400, PAGE_NUMBER_HEIGHT}, "",
                   kit::HEADING_SIZE, kit::TEXT_SOFT);
 
     auto* shape = panel->gameObject->AddComponent<LevelSelectShape>();

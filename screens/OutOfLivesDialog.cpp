@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "kit/DialogControls.h"
 #include "kit/Kit.h"
+#include "kit/OrientationLayout.h"
 #include "screens/ManagerCall.h"
 #include "services/AdManager.h"
 #include "services/AdsButtonUI.h"
@@ -16,6 +17,8 @@ engine::GameObject* BuildOutOfLivesDialog(const kit::Kit& kit, engine::Transform
     using kit::Style;
     kit::Dialog dialog =
         kit::MakeDialog(kit, "DialogOutOfLives", canvas, "Out of hearts", {900, 1240});
+    // A column still, but drawn larger: it takes most of a landscape window's height.
+    kit::LandscapeCard(dialog.panel->transform, dialog, {900, 1240}, 1.2f);
     engine::Transform* card = dialog.card;
     kit::MakeHearts(kit, "Hearts", card, kit::TOP_CENTER, {0, -130}, {520, 200});
     kit::Text("Message", card, kit::TOP_CENTER, {0, -360}, {820, 70}, "You need a heart to play.",

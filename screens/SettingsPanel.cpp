@@ -10,6 +10,8 @@
 #include "engine/ui/Label.h"
 #include "kit/DialogControls.h"
 #include "kit/Kit.h"
+#include "kit/OrientationLayout.h"
+#include "kit/PressLook.h"
 #include "screens/ManagerCall.h"
 #include "session/GameManager.h"
 
@@ -27,40 +29,6 @@ std::function<void()> OnRecord(void (*change)(GameState&)) {
         if (SoundManager::instance)
             SoundManager::instance->Playsound(Sound::Select);
     };
-}
-
-void SetText(engine::ui::Label* label, const std::string& text) {
-    if (label)
-        label->text = text;
-}
-
-constexpr float ROW_HEIGHT = 150;
-constexpr float FIRST_ROW = -150;
-
-// A row: its caption on the left, its value and controls on the right.
-engine::ui::Label* Row(engine::Transform* card, int row, const std::string& name,
-                       const std::string& caption) {
-    const float y = FIRST_ROW - row * ROW_HEIGHT;
-    kit::Text(name + "Caption", card, kit::TOP_LEFT, {50, y}, {380, 110}, caption, kit::BODY_SIZE,
-              kit::TEXT_WHITE, engine::ui::TextAlignment::MiddleLeft);
-    return kit::Text(name + "Value", card, kit::TOP_RIGHT, {-150, y}, {200, 110}, "",
-                     kit::BODY_SIZE, kit::TITLE_GOLD);
-}
-
-void StepButtons(const kit::Kit& kit, engine::Transform* card, int row, const std::string& name,
-                 void (*down)(GameState&), void (*up)(GameState&)) {
-    const float y = FIRST_ROW - row * ROW_HEIGHT - 5;
-    kit::MakeRoundButton(kit, card, kit::TOP_RIGHT, {-370, y}, 100, name + "Down",
-                         kit::Icon::ArrowLeft, kit::Style::Neutral, OnRecord(down));
-    kit::MakeRoundButton(kit, card, kit::TOP_RIGHT, {-40, y}, 100, name + "Up",
-                         kit::Icon::ArrowRight, kit::Style::Neutral, OnRecord(up));
-}
-
-void ToggleButton(const kit::Kit& kit, engine::Transform* card, int row, const std::string& name,
-                  void (*toggle)(GameState&)) {
-    const float y = FIRST_ROW - row * ROW_HEIGHT - 5;
-    kit::MakeRoundButton(kit, card, kit::TOP_RIGHT, {-40, y}, 100, name + "Toggle",
-                         kit::Icon::Check, kit::Style::Neutral, OnRecord(toggle));
 }
 
 float Stepped(float volume, int steps) {
@@ -118,34 +86,118 @@ void SettingsPanel::Update() {
     const GameState* state = GameManager::SavedRecord();
     if (!state)
         return;
-    SetText(MusicVolume, PercentText(state->MusicVolume));
-    SetText(SoundVolume, PercentText(state->SoundVolume));
-    SetText(ComputerSpeed, SpeedText(state->FastComputer));
-    SetText(FullScreen, OnOffText(state->FullScreen));
-    SetText(ReducedMotion, OnOffText(state->ReducedMotion));
+    for (const Shown& row : Rows) {
+        if (row.value && row.text)
+            row.value->text = row.text(*state);
+        if (row.look && row.on)
+            row.look->FaceColor =
+                kit::StyleColor(row.on(*state) ? kit::Style::Main : kit::Style::Neutral);
+    }
 }
 
-engine::GameObject* BuildSettingsPanel(const kit::Kit& kit, engine::Transform* canvas) {
-    kit::Dialog dialog = kit::MakeDialog(kit, "DialogSettings", canvas, "Settings", {900, 1160});
-    engine::Transform* card = dialog.card;
-    auto* panel = dialog.panel->gameObject->AddComponent<SettingsPanel>();
-    panel->MusicVolume = Row(card, 0, "MusicVolume", "Music volume");
-    StepButtons(
-        kit, card, 0, "MusicVolume", [](GameState& s) { SettingsPanel::ChangeMusicVolume(s, -1); },
-        [](GameState& s) { SettingsPanel::ChangeMusicVolume(s, 1); });
-    panel->SoundVolume = Row(card, 1, "SoundVolume", "Sound volume");
-    StepButtons(
-        kit, card, 1, "SoundVolume", [](GameState& s) { SettingsPanel::ChangeSoundVolume(s, -1); },
-        [](GameState& s) { SettingsPanel::ChangeSoundVolume(s, 1); });
-    panel->ComputerSpeed = Row(card, 2, "ComputerSpeed", "Computer");
-    ToggleButton(kit, card, 2, "ComputerSpeed", &SettingsPanel::ToggleComputerSpeed);
-    panel->FullScreen = Row(card, 3, "FullScreen", "Full screen");
-    ToggleButton(kit, card, 3, "FullScreen", &SettingsPanel::ToggleFullScreen);
-    panel->ReducedMotion = Row(card, 4, "ReducedMotion", "Reduced motion");
-    ToggleButton(kit, card, 4, "ReducedMotion", &SettingsPanel::ToggleReducedMotion);
+namespace {
 
-    auto* done = kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {0, 60}, {720, 150}, "SettingsDone",
-                                 "Done", kit::Icon::Check, kit::Style::Main,
+// One line of the dialog: a caption, and on the right either a value between a step down and a
+// step up, or a switch that shows its value and changes it when pressed. A new setting is one
+// more entry in the table of BuildSettingsPanel; the card grows with it.
+struct Row {
+    const char* name;
+    const char* caption;
+    std::string (*text)(const GameState&);
+    void (*down)(GameState&) = nullptr;  // with `up`, a stepped value
+    void (*up)(GameState&) = nullptr;
+    void (*toggle)(GameState&) = nullptr;  // else a switch
+    bool (*on)(const GameState&) = nullptr;
+};
+
+constexpr Vector2 ROW_SIZE{800, 120};
+constexpr float ROW_HEIGHT = 150;
+constexpr float FIRST_ROW = 150;  // below the title ribbon
+constexpr float MARGIN = 50;
+constexpr float COLUMN_GAP = 100;
+constexpr float STEP = 100;         // a step button's diameter
+constexpr float VALUE_WIDTH = 130;  // between the step buttons
+constexpr float CONTROLS_WIDTH = 2 * STEP + VALUE_WIDTH + 20;
+constexpr float DONE_ROOM = 250;  // the Done button and its margins
+
+float CardHeight(int rows) {
+    return FIRST_ROW + rows * ROW_HEIGHT + DONE_ROOM;
+}
+
+// Adds the row's controls to the dialog and what they show to `panel`; returns the row.
+engine::ui::RectTransform* BuildRow(const kit::Kit& kit, engine::Transform* parent, const Row& row,
+                                    float y, SettingsPanel& panel) {
+    using kit::MIDDLE_LEFT;
+    using kit::MIDDLE_RIGHT;
+    const std::string name = row.name;
+    engine::ui::RectTransform* rowBox =
+        kit::Box(name + "Row", parent, kit::TOP_CENTER, {0, y}, ROW_SIZE);
+    engine::Transform* box = rowBox->transform;
+    kit::Text(name + "Caption", box, MIDDLE_LEFT, {0, 0},
+              {ROW_SIZE.x - CONTROLS_WIDTH - 10, ROW_SIZE.y}, row.caption, kit::BODY_SIZE,
+              kit::TEXT_WHITE, engine::ui::TextAlignment::MiddleLeft);
+    SettingsPanel::Shown shown{nullptr, row.text, nullptr, row.on};
+    if (row.toggle) {
+        // Laid out for the longest value, so that every value sits centred on it.
+        auto* button = kit::MakeButton(kit, box, MIDDLE_RIGHT, {0, 0}, {CONTROLS_WIDTH, 110},
+                                       name + "Toggle", SettingsPanel::SpeedText(false),
+                                       kit::Icon::None, kit::Style::Neutral, OnRecord(row.toggle));
+        shown.value = button->gameObject->GetComponentInChildren<engine::ui::Label>();
+        shown.look = button->gameObject->GetComponent<kit::PressLook>();
+        panel.Rows.push_back(shown);
+        return rowBox;
+    }
+    kit::MakeRoundButton(kit, box, MIDDLE_RIGHT, {STEP - CONTROLS_WIDTH, 0}, STEP, name + "Down",
+                         kit::Icon::Minus, kit::Style::Neutral, OnRecord(row.down));
+    shown.value = kit::Text(name + "Value", box, MIDDLE_RIGHT, {-STEP - 10, 0},
+                            {VALUE_WIDTH, ROW_SIZE.y}, "", kit::BODY_SIZE, kit::TITLE_GOLD);
+    kit::MakeRoundButton(kit, box, MIDDLE_RIGHT, {0, 0}, STEP, name + "Up", kit::Icon::Plus,
+                         kit::Style::Neutral, OnRecord(row.up));
+    panel.Rows.push_back(shown);
+    return rowBox;
+}
+
+}  // namespace
+
+engine::GameObject* BuildSettingsPanel(const kit::Kit& kit, engine::Transform* canvas) {
+    using S = SettingsPanel;
+    const Row rows[] = {
+        {"MusicVolume", "Music volume",
+         [](const GameState& s) { return S::PercentText(s.MusicVolume); },
+         [](GameState& s) { S::ChangeMusicVolume(s, -1); },
+         [](GameState& s) { S::ChangeMusicVolume(s, 1); }},
+        {"SoundVolume", "Sound volume",
+         [](const GameState& s) { return S::PercentText(s.SoundVolume); },
+         [](GameState& s) { S::ChangeSoundVolume(s, -1); },
+         [](GameState& s) { S::ChangeSoundVolume(s, 1); }},
+        {"ComputerSpeed", "Computer speed",
+         [](const GameState& s) { return S::SpeedText(s.FastComputer); }, nullptr, nullptr,
+         &S::ToggleComputerSpeed, [](const GameState& s) { return s.FastComputer; }},
+        {"FullScreen", "Full screen", [](const GameState& s) { return S::OnOffText(s.FullScreen); },
+         nullptr, nullptr, &S::ToggleFullScreen, [](const GameState& s) { return s.FullScreen; }},
+        {"ReducedMotion", "Reduced motion",
+         [](const GameState& s) { return S::OnOffText(s.ReducedMotion); }, nullptr, nullptr,
+         &S::ToggleReducedMotion, [](const GameState& s) { return s.ReducedMotion; }},
+    };
+    const int count = static_cast<int>(std::size(rows));
+    kit::Dialog dialog = kit::MakeDialog(kit, "DialogSettings", canvas, "Settings",
+                                         {ROW_SIZE.x + 2 * MARGIN, CardHeight(count)});
+    // A landscape window shows the rows in two columns, the first one the longer.
+    const int perColumn = (count + 1) / 2;
+    engine::Transform* holder = dialog.panel->transform;
+    kit::LandscapeCard(holder, dialog,
+                       {2 * (ROW_SIZE.x + MARGIN) + COLUMN_GAP, CardHeight(perColumn)});
+    auto* panel = dialog.panel->gameObject->AddComponent<SettingsPanel>();
+    for (int i = 0; i < count; ++i) {
+        engine::ui::RectTransform* row =
+            BuildRow(kit, dialog.card, rows[i], -FIRST_ROW - i * ROW_HEIGHT, *panel);
+        const int column = i / perColumn;
+        kit::Landscape(holder, row, kit::TOP_CENTER,
+                       {(column - 0.5f) * (ROW_SIZE.x + COLUMN_GAP),
+                        -FIRST_ROW - (i % perColumn) * ROW_HEIGHT});
+    }
+    auto* done = kit::MakeButton(kit, dialog.card, kit::BOTTOM_CENTER, {0, 60}, {720, 150},
+                                 "SettingsDone", "Done", kit::Icon::Check, kit::Style::Main,
                                  CallManager(&GamePlayManager::HideSettings));
     auto* keys = dialog.panel->gameObject->AddComponent<kit::DialogControls>();
     keys->Main = keys->Back = done;

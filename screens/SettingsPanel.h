@@ -5,6 +5,7 @@
 // choices live in the saved record and are written with it.
 
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -20,7 +21,8 @@ namespace hexaflip {
 
 namespace kit {
 struct Kit;
-}
+class PressLook;
+}  // namespace kit
 
 class GameState;
 
@@ -28,11 +30,15 @@ class SettingsPanel : public engine::Component {
   public:
     static constexpr float VOLUME_STEP = 0.1f;
 
-    engine::ui::Label* MusicVolume = nullptr;
-    engine::ui::Label* SoundVolume = nullptr;
-    engine::ui::Label* ComputerSpeed = nullptr;
-    engine::ui::Label* FullScreen = nullptr;
-    engine::ui::Label* ReducedMotion = nullptr;
+    // What a row shows of the record: its value in words and, for a switch, whether it is on
+    // (its control is lit then).
+    struct Shown {
+        engine::ui::Label* value = nullptr;
+        std::string (*text)(const GameState&) = nullptr;
+        kit::PressLook* look = nullptr;
+        bool (*on)(const GameState&) = nullptr;
+    };
+    std::vector<Shown> Rows;
 
     void Update() override;
 

@@ -24,6 +24,13 @@ play() {
     echo "check-install: $1: $line"
 }
 
+# The store's screenshots are made for a release only.
+cmake --build "$build" --target hexaflip_screenshots >/dev/null
+for shot in board levels game-over two-players; do
+    for size in 1920x1080 1080x1920; do
+        [ -s "$build/desktop/screenshots/$shot-$size.png" ] || fail "no screenshot $shot-$size.png"
+    done
+done
 cmake --install "$build" --prefix "$scratch/prefix" --strip >/dev/null
 app_id=org.hexaflip.Hexaflip
 for file in games/hexaflip bin/hexaflip-tool share/hexaflip/assets/Boards/Levels.txt \

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "GameSceneTestFixture.h"
 #include "SpritesOnScreen.h"
@@ -63,13 +65,38 @@ class BoardFittingTest : public gametest::GameSceneTest {
         return bottom;
     }
 
-    // A campaign level text of the assets, played as the next level of the fixture's list.
-    int AddCampaignLevel(const char* file) {
-        std::ifstream in(std::filesystem::path(HEXAFLIP_SOURCE_DIR) / "assets" / "levels" / file);
-        std::stringstream text;
-        text << in.rdbuf();
-        EXPECT_FALSE(text.str().empty()) << file;
-        gameManager->Levels.push_back(text.str());
+    // The campaign's level texts with the smallest and the largest board (by cell count).
+    static std::vector<std::string> SmallestAndLargestBoards() {
+        std::string smallest, largest;
+        int fewest = 0, most = 0;
+        const auto folder = std::filesystem::path(HEXAFLIP_SOURCE_DIR) / "assets" / "levels";
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() != ".txt")
+                continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            std::string tag;
+            int w = 0, h = 0;
+            std::istringstream(text.str()) >> tag >> w >> h;
+            if (tag != "#Board" || w * h <= 0)
+                continue;
+            if (fewest == 0 || w * h < fewest) {
+                fewest = w * h;
+                smallest = text.str();
+            }
+            if (w * h > most) {
+                most = w * h;
+                largest = text.str();
+            }
+        }
+        EXPECT_GT(fewest, 0) << "no campaign level in " << folder;
+        return {smallest, largest};
+    }
+
+    // A level text played as the next level of the fixture's list.
+    int AddLevel(const std::string& text) {
+        gameManager->Levels.push_back(text);
         const int level = static_cast<int>(gameManager->Levels.size());
         Record().UnlockedLevels = level;
         return level;
@@ -150,8 +177,10 @@ TEST_P(BoardShare, TheBoardSpansMostOfItsLimitingDimension) {
         hexaflip::GameSceneSettings settings;
     };
     std::vector<Game> games;
-    for (const char* file : {"level012.txt", "level160.txt"}) {  // 7 x 13 and 15 x 19
-        games.push_back({file, OpenLevel(AddCampaignLevel(file))});
+    const std::vector<std::string> boards = SmallestAndLargestBoards();
+    const char* names[] = {"the smallest campaign board", "the largest campaign board"};
+    for (size_t i = 0; i < boards.size(); ++i) {
+        games.push_back({names[i], OpenLevel(AddLevel(boards[i]))});
     }
     hexaflip::GameSceneSettings twoPlayers;
     twoPlayers.Opening = hexaflip::Opening::TwoPlayers;

@@ -100,15 +100,21 @@ class LevelSelectTest : public gametest::GameSceneTest {
     void FinishSlide() { RunFrames(30); }
 
     // A drag across the scroll area that leaves the content at `contentX`: the viewport shows
-    // the 720-unit pages 1.5 times larger, on a canvas of one pixel a unit.
+    // the 720-unit pages larger, on a canvas of one pixel a unit.
     void DragContentTo(float contentX) {
-        const float y = 900;
+        // Between the first two rows of buttons, where the drag starts on no button.
+        const auto& shown =
+            LevelController::instance->PoolListController[InView(*LevelController::instance)];
+        const float y = (ScreenRectOf(shown[0]).max.y + ScreenRectOf(shown[5]).min.y) / 2;
+        const float view = LevelController::instance->ScrollView->transform->parent()->localScale.x;
         engine.PointerDown(540, y);
-        engine.PointerMove(540 + contentX * 0.75f, y);
-        engine.PointerMove(540 + contentX * 1.5f, y);
-        EXPECT_FLOAT_EQ(LevelController::instance->ScrollView->transform->localPosition.x,
-                        contentX);
-        engine.PointerUp(540 + contentX * 1.5f, y);
+        engine.PointerMove(540 + contentX * view / 2, y);
+        engine.PointerMove(540 + contentX * view, y);
+        auto& content = LevelController::instance->ScrollView->transform->localPosition;
+        EXPECT_NEAR(content.x, contentX, 1e-3f);
+        // The pointer's pixels land within a rounding of it; the thresholds are tried exactly.
+        content.x = contentX;
+        engine.PointerUp(540 + contentX * view, y);
     }
 };
 
@@ -195,15 +201,14 @@ TEST_F(LevelSelectTest, TheArrowsTurnPagesInAFifthOfASecondAndTheContainersRotat
         << "no page before the first";
 }
 
-TEST_F(LevelSelectTest, AWideWindowShowsFiveColumnsOfFourLargerButtonsWithTheArrowsBeside) {
+TEST_F(LevelSelectTest, ThePageTakesAsManyColumnsAsFitWithTheArrowsBelow) {
     struct Case {
         int width, height;
-        bool wide;
+        size_t columns, rows;
     };
     const Case cases[] = {
-        {1280, 720, true}, {1080, 1920, false}, {1920, 1080, true},
-        {480, 800, false}, {1000, 900, false},  // wider than tall, but without room for the arrows
-                                                // beside
+        {1280, 720, 10, 2}, {1080, 1920, 5, 4}, {1920, 1080, 10, 2}, {3840, 2160, 10, 2},
+        {480, 800, 5, 4},   {1000, 900, 5, 4},  // wider than tall, but not wide enough for ten
     };
     LevelController& select = Open(45, 21);  // the middle page: both arrows
     for (const Case& c : cases) {
@@ -223,9 +228,9 @@ TEST_F(LevelSelectTest, AWideWindowShowsFiveColumnsOfFourLargerButtonsWithTheArr
             buttons.max = {std::max(buttons.max.x, r.max.x), std::max(buttons.max.y, r.max.y)};
             titleHeight = ScreenRectOf(item->LevelTitle).height();
         }
-        EXPECT_EQ(columns.size(), c.wide ? 5u : 4u) << window;
-        EXPECT_EQ(rows.size(), c.wide ? 4u : 5u) << window;
-        if (c.wide) {
+        EXPECT_EQ(columns.size(), c.columns) << window;
+        EXPECT_EQ(rows.size(), c.rows) << window;
+        if (c.columns == 10) {
             EXPECT_GE(titleHeight, 0.022f * c.height) << window << ": titles legible";
         }
         for (const char* name : {"ArrowLeft", "ArrowRight"}) {
@@ -237,12 +242,7 @@ TEST_F(LevelSelectTest, AWideWindowShowsFiveColumnsOfFourLargerButtonsWithTheArr
             const bool apart = a.max.x <= buttons.min.x || a.min.x >= buttons.max.x ||
                                a.max.y <= buttons.min.y || a.min.y >= buttons.max.y;
             EXPECT_TRUE(apart) << window << " " << name << " clear of the buttons";
-            if (c.wide) {
-                EXPECT_TRUE(a.max.x <= buttons.min.x || a.min.x >= buttons.max.x)
-                    << window << " " << name << " beside the buttons";
-            } else {
-                EXPECT_GE(a.min.y, buttons.max.y) << window << " " << name << " below the buttons";
-            }
+            EXPECT_GE(a.min.y, buttons.max.y) << window << " " << name << " below the buttons";
         }
     }
     // The arrows still turn the page in the wide arrangement.

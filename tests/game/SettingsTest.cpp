@@ -7,6 +7,8 @@
 #include "audio/SoundManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiQuery.h"
+#include "kit/Kit.h"
+#include "kit/PressLook.h"
 #include "screens/SettingsPanel.h"
 
 namespace gametest {
@@ -23,8 +25,13 @@ class SettingsTest : public GameSceneTest {
         engine.PressScreen(centre.x, centre.y);
         RunFrames(1);
     }
+    // The value a row shows: its label, or the label of its switch.
     std::string Value(const char* name) {
-        return engine.FindObject(name)->GetComponent<engine::ui::Label>()->text;
+        return engine.FindObject(name)->GetComponentInChildren<engine::ui::Label>()->text;
+    }
+    bool Lit(const char* name) {
+        const auto* look = engine.FindObject(name)->GetComponent<hexaflip::kit::PressLook>();
+        return look->FaceColor == hexaflip::kit::StyleColor(hexaflip::kit::Style::Main);
     }
 };
 
@@ -33,7 +40,8 @@ TEST_F(SettingsTest, TheControlsChangeTheRecordWhichKeepsThemAndActAtOnce) {
     Press("Settings");
     ASSERT_TRUE(Play().DialogSettings->activeSelf());
     EXPECT_EQ(Value("MusicVolumeValue"), "100%");
-    EXPECT_EQ(Value("ComputerSpeedValue"), "Normal");
+    EXPECT_EQ(Value("ComputerSpeedToggle"), "Normal");
+    EXPECT_FALSE(Lit("FullScreenToggle"));
 
     Press("MusicVolumeDown");
     Press("MusicVolumeDown");
@@ -49,9 +57,10 @@ TEST_F(SettingsTest, TheControlsChangeTheRecordWhichKeepsThemAndActAtOnce) {
     EXPECT_TRUE(Record().FullScreen);
     EXPECT_TRUE(Record().ReducedMotion);
     EXPECT_EQ(Value("MusicVolumeValue"), "80%");
-    EXPECT_EQ(Value("ComputerSpeedValue"), "Fast");
-    EXPECT_EQ(Value("FullScreenValue"), "On");
-    EXPECT_EQ(Value("ReducedMotionValue"), "On");
+    EXPECT_EQ(Value("ComputerSpeedToggle"), "Fast");
+    EXPECT_EQ(Value("FullScreenToggle"), "On");
+    EXPECT_EQ(Value("ReducedMotionToggle"), "On");
+    EXPECT_TRUE(Lit("FullScreenToggle"));
     EXPECT_EQ(backend.fullscreenToggles, 1) << "the window follows at once";
     const hexaflip::SoundManager& sound = *hexaflip::SoundManager::instance;
     EXPECT_FLOAT_EQ(sound.MenuMusic->volume, 0.5f * 0.8f) << "over the tune's own level";
@@ -78,6 +87,7 @@ TEST_F(SettingsTest, FromThePauseDialogDoneGoesBackToIt) {
     Press("Pause");
     Press("Settings");
     ASSERT_TRUE(Play().DialogSettings->activeSelf());
+    EXPECT_FALSE(Play().DialogPause->activeSelf()) << "in its place, not over it";
     Press("SettingsDone");
     EXPECT_TRUE(Play().DialogPause->activeSelf());
     EXPECT_TRUE(Play().DisableBoardClicks) << "the board waits under the pause dialog";

@@ -14,6 +14,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/Kit.h"
 
 namespace hexaflip::kit {
 
@@ -25,6 +26,9 @@ struct Placement {
     engine::Vector2 position{0, 0};
     engine::Vector2 size{0, 0};  // zero keeps the size the part was built with
     float scale = 1;
+    // Shrinks the part below `scale` where its parent is too small to hold it whole (a window
+    // barely wider than tall).
+    bool fit = false;
 };
 
 class AspectLayout : public engine::Component {
@@ -32,6 +36,7 @@ class AspectLayout : public engine::Component {
     void Add(engine::ui::RectTransform* part, const Placement& landscape);
     // Puts every part where the window's shape wants it; cheap when nothing changed.
     void Apply();
+    void OnEnable() override { Apply(); }
     void Update() override { Apply(); }
 
   private:
@@ -42,17 +47,28 @@ class AspectLayout : public engine::Component {
     struct Entry {
         engine::ui::RectTransform* part;
         Saved portrait, landscape;
+        bool fit;
     };
     static void Put(engine::ui::RectTransform& part, const Saved& saved);
+    static void Fit(const Entry& entry);
     std::vector<Entry> entries;
     int applied = -1;  // 0 portrait, 1 landscape, -1 not yet
 };
 
-// The layout that `holder` (an object that stays active: a canvas or a header) keeps for its
-// parts, made on first use.
+// The layout that `holder` keeps for its parts, made on first use: a panel (it takes its place
+// when shown) or an object that stays active.
 AspectLayout& LayoutOf(engine::Transform* holder);
 // The placement in a landscape window of the part that `part` (any component of it) belongs to.
 void Landscape(engine::Transform* holder, engine::Component* part, engine::Vector2 anchor,
                engine::Vector2 position, float scale = 1, engine::Vector2 size = {0, 0});
+// A part centred in its parent in landscape, at `size`, as large as `scale` or as fits.
+void LandscapeFitted(engine::Transform* holder, engine::Component* part, engine::Vector2 size,
+                     float scale, engine::Vector2 position = {0, 0});
+
+// A dialog's card in landscape: `size`, drawn larger than on a phone (as far as it fits), so
+// the dialog takes its share of the window's height.
+inline constexpr float LANDSCAPE_CARD_SCALE = 1.35f;
+void LandscapeCard(engine::Transform* holder, const Dialog& dialog, engine::Vector2 size,
+                   float scale = LANDSCAPE_CARD_SCALE);
 
 }  // namespace hexaflip::kit
