@@ -66,12 +66,12 @@ void GamePlayManager::Awake() {
 }
 
 void GamePlayManager::Start() {
-    // The player's volumes, and full screen when they chose it (a window asked for on the
-    // command line stays one until they change the setting).
+    // The player's volumes, and full screen when they left it so (unless the command line
+    // chose the window); from then on the setting follows the window.
     if (const GameState* state = GameManager::SavedRecord()) {
         if (SoundManager::instance)
             SoundManager::instance->SetVolumes(state->MusicVolume, state->SoundVolume);
-        if (state->FullScreen)
+        if (state->FullScreen && !WindowGiven)
             SettingsPanel::Apply(*state);
     }
     if (HeartSystem::instance)

@@ -88,6 +88,9 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     // Set by the scene layout when the scene opens a game at once (a level or two players asked
     // for on the command line) rather than the start screen.
     bool OpeningGame = false;
+    // Set when the command line chose the window or full screen, which the saved setting then
+    // does not change at start.
+    bool WindowGiven = false;
     // The store page of the publisher's other games (configuration).
     std::string MoreGamesUrl;
 
