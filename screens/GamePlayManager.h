@@ -126,6 +126,7 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     void RestartGame(bool useHeart);
     void NextLevel();
     void StartGame() override;
+    void PurchaseFailed() override;
     void StartTwoPlayerGame();
     // Writes both counts into the score labels after `pause` seconds.
     engine::Sequence UpdateScore(int player1Score, int player2Score, float pause) override;
@@ -162,7 +163,8 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     void HidePanel(engine::GameObject* panel);
     void ShowTotalScore();
 
-    bool settingsOverPause = false;  // Done brings the pause dialog back
+    bool settingsOverPause = false;      // Done brings the pause dialog back
+    bool outOfLivesBehindStore = false;  // a failed purchase brings the dialog back
 };
 
 }  // namespace hexaflip
