@@ -62,12 +62,20 @@ def browser_figures(root_url):
             driver.quit()
 
 
+def spread(values):
+    """A median with the range of the values around it."""
+    return (f"{statistics.median(values):.2f} (range {min(values):.2f}-{max(values):.2f}, "
+            f"{len(values)} runs)")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     parser.add_argument("--figures-page", required=True)
     parser.add_argument("--native-figures", required=True)
-    parser.add_argument("--loads", type=int, default=3)
+    parser.add_argument("--loads", type=int, default=5)
+    parser.add_argument("--rounds", type=int, default=3,
+                        help="native and browser figures, one after the other, this many times")
     args = parser.parse_args()
 
     size = site_size(args.site) / 1e6
@@ -79,29 +87,32 @@ def main():
     finally:
         server.terminate()
         server.wait()
-    print(f"first_frame_s {statistics.median(frames):.2f} (median of {len(frames)} fresh loads; "
-          f"goal <= {FIRST_FRAME_GOAL_S})")
+    print(f"first_frame_s {spread(frames)} fresh loads (goal <= {FIRST_FRAME_GOAL_S})")
 
-    # Native and browser figures from the same run, one after the other.
-    native = parse_figures(subprocess.run([args.native_figures], capture_output=True, text=True,
-                                          check=True).stdout.splitlines())
+    # Each round measures natively and then in the browser, so that a ratio compares figures
+    # taken at nearly the same moment on a machine whose load changes.
     root = os.path.dirname(os.path.abspath(args.figures_page.rstrip("/")))
+    rounds = []
     server, url = browser_test.start_server(root)
     try:
-        browser = browser_figures(url)
+        for _ in range(args.rounds):
+            native = parse_figures(subprocess.run([args.native_figures], capture_output=True,
+                                                  text=True, check=True).stdout.splitlines())
+            rounds.append((native, browser_figures(url)))
     finally:
         server.terminate()
         server.wait()
     failed = size > SIZE_GOAL_MB or statistics.median(frames) > FIRST_FRAME_GOAL_S
-    for name in sorted(native):
-        if name not in browser:
+    for name in sorted(rounds[0][0]):
+        if any(name not in browser for _, browser in rounds):
             print(f"{name}: the browser gave no figure", file=sys.stderr)
             failed = True
             continue
-        ratio = browser[name] / max(native[name], 1e-9)
-        print(f"{name} browser {browser[name]:.2f} native {native[name]:.2f} ratio {ratio:.2f} "
-              f"(goal <= {RATIO_GOAL})")
-        failed = failed or ratio > RATIO_GOAL
+        ratios = [browser[name] / max(native[name], 1e-9) for native, browser in rounds]
+        print(f"{name} browser {spread([browser[name] for _, browser in rounds])} "
+              f"native {spread([native[name] for native, _ in rounds])}")
+        print(f"{name}_ratio {spread(ratios)} (goal <= {RATIO_GOAL})")
+        failed = failed or statistics.median(ratios) > RATIO_GOAL
     print("web bench: " + ("a goal is missed" if failed else "every goal met"))
     return 0
 

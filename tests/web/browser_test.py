@@ -12,7 +12,9 @@ Serves build-web/site on 127.0.0.1 and checks, as a player would see it:
     taps.
 
 Usage: tests/web/browser_test.py --site build-web/site --tool build-web/host/tools/hexaflip-tool
-       [--screenshots DIR]   also saves pictures of the page at 1920 x 1080 and 412 x 915
+       [--screenshots DIR]   also plays level 1 at 1920 x 1080 and by touch at 412 x 915, and
+                             saves pictures of the start screen, the board and the game-over
+                             dialog at each (DIR/start-1920x1080.png, ...)
 """
 import argparse
 import json
@@ -37,6 +39,8 @@ OTHER_TAB = "Hexaflip is already open in another tab."
 SAVE_FILE = "/libsdl/Hexaflip/userData/data0.dat"
 # The address the test's page gives "More games" (the site's own page gives none).
 MORE_GAMES_URL = "https://games.example/more"
+# hexaflip-tool ai-move's status when the side has no move.
+NO_MOVE_STATUS = 3
 
 
 class Failure(Exception):
@@ -229,21 +233,25 @@ def computer_move(tool, board_text, moves):
     try:
         answer = subprocess.run([tool, "ai-move", "--board", board.name, "--side", "1",
                                  "--difficulty", "hard", "--player", "minimax", "--seed", "1",
-                                 "--moves", str(moves)], capture_output=True, text=True,
-                                check=True).stdout.split()
+                                 "--moves", str(moves)], capture_output=True, text=True)
     finally:
         os.unlink(board.name)
-    sx, sy, dx, dy = map(int, answer)
-    if (sx, sy, dx, dy) == (0, 0, 0, 0):
-        return None  # no move left: the game is about to end
+    if answer.returncode == NO_MOVE_STATUS:
+        return None  # player one has no move: the automatic fill or the end comes next
+    if answer.returncode != 0:
+        raise Failure(f"ai-move failed ({answer.returncode}): {answer.stderr.strip()}")
+    sx, sy, dx, dy = map(int, answer.stdout.split())
     return (sx, sy), (dx, dy)
 
 
-def play_level_one(driver, tool, touch=False):
-    """Plays level 1 by presses on the canvas until the game-over dialog shows."""
+def play_level_one(driver, tool, touch=False, picture=None):
+    """Plays level 1 by presses on the canvas until the game-over dialog shows. `picture(name)`,
+    when given, takes a picture of the board a few moves in ("board") and of the dialog
+    ("game-over")."""
     press_button(driver, "Play", touch)
     wait_for("a board", lambda: page(driver, "turn()"), 20)
     deadline = time.monotonic() + 600
+    board_shown = False
     while time.monotonic() < deadline:
         state = page(driver, "turn()")
         if state and state["turn"] == 0:
@@ -251,6 +259,10 @@ def play_level_one(driver, tool, touch=False):
         if not state or state["turn"] != 1:
             time.sleep(0.2)
             continue
+        if picture and not board_shown and state["moves"] >= 6:
+            time.sleep(1.0)  # the last move's pieces have turned
+            picture("board")
+            board_shown = True
         move = computer_move(tool, page(driver, "board()"), state["moves"])
         if move is None:
             time.sleep(0.2)
@@ -269,6 +281,16 @@ def play_level_one(driver, tool, touch=False):
     wait_for("the game-over dialog", lambda: page(driver, "button('NextButton')"), 30)
     if '"You won!"' not in page(driver, "ui()"):
         raise Failure("level 1 was not won")
+    if picture:
+        time.sleep(1.5)  # the dialog's opening animation
+        picture("game-over")
+
+
+def pictures_in(driver, shots, size):
+    """A picture taker for play_level_one: SHOTS/NAME-SIZE.png; nothing without a folder."""
+    if not shots:
+        return None
+    return lambda name: driver.save_screenshot(os.path.join(shots, f"{name}-{size}.png"))
 
 
 def saved_record(driver, tool):
@@ -307,7 +329,8 @@ def check_other_tab(driver, url):
 
 def touch_move(url, tool, profile, shots):
     """A phone's screen (412 x 915 points at 2.625 pixels a point) plays by touch: the rules
-    closed, level 1 opened and one move made, all by taps on the canvas."""
+    closed, level 1 opened and one move made, all by taps on the canvas; with pictures asked
+    for, level 1 is played to its end."""
     driver = start_browser(profile, 412, 915, touch=True, scale=2.625)
     try:
         driver.get(url)
@@ -318,8 +341,11 @@ def touch_move(url, tool, profile, shots):
             raise Failure(f"the canvas has {size} pixels on a 412 x 915 screen at 2.625")
         close_help_if_shown(driver, touch=True)
         check_start_screen(driver, "412x915")
-        if shots:
-            driver.save_screenshot(os.path.join(shots, "start-412x915.png"))
+        picture = pictures_in(driver, shots, "412x915")
+        if picture:
+            picture("start")
+            play_level_one(driver, tool, touch=True, picture=picture)
+            return
         press_button(driver, "Play", touch=True)
         state = wait_for("a board", lambda: page(driver, "turn()"), 20)
         wait_for("player one's turn", lambda: page(driver, "turn()")["turn"] == 1, 20)
@@ -331,25 +357,21 @@ def touch_move(url, tool, profile, shots):
             press_at(driver, page(driver, f"cell({cell[0]}, {cell[1]})"), touch=True)
             time.sleep(0.15)
         wait_for("the move made by touch", lambda: page(driver, "turn()")["moves"] > 0, 10)
-        if shots:
-            time.sleep(1.0)
-            driver.save_screenshot(os.path.join(shots, "level1-412x915.png"))
     finally:
         driver.quit()
 
 
-def desktop_pictures(url, profile, shots):
+def desktop_pictures(url, tool, profile, shots):
+    """A desktop's screen, 1920 x 1080: the start screen, the board and the game-over dialog."""
     driver = start_browser(profile, 1920, 1080)
     try:
         driver.get(url)
         wait_running(driver)
         close_help_if_shown(driver)
         check_start_screen(driver, "1920x1080")
-        driver.save_screenshot(os.path.join(shots, "start-1920x1080.png"))
-        press_button(driver, "Play")
-        wait_for("a board", lambda: page(driver, "turn()"), 20)
-        time.sleep(2.0)
-        driver.save_screenshot(os.path.join(shots, "level1-1920x1080.png"))
+        picture = pictures_in(driver, shots, "1920x1080")
+        picture("start")
+        play_level_one(driver, tool, picture=picture)
     finally:
         driver.quit()
 
@@ -402,7 +424,7 @@ def main():
         driver = None
         if args.screenshots:
             os.makedirs(args.screenshots, exist_ok=True)
-            desktop_pictures(url, os.path.join(profile, "desktop"), args.screenshots)
+            desktop_pictures(url, args.tool, os.path.join(profile, "desktop"), args.screenshots)
         touch_move(url, args.tool, os.path.join(profile, "phone"), args.screenshots)
         print("browser: a phone's screen plays by touch")
     except Failure as failure:
