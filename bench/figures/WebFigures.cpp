@@ -45,20 +45,26 @@ double BusiestFrame() {
     return Median(frames);
 }
 
+// A browser's clock ticks in steps of a tenth of a millisecond or so, as long as a whole move of
+// a small position: each figure is the mean of a batch of moves, and the median of a few batches.
 double SlowestHardMove() {
+    constexpr int BATCHES = 5;
+    constexpr int MOVES_PER_BATCH = 20;
     double slowest = 0;
     int seed = 1000;
     for (const hexaflip::SearchPosition& position : hexaflip::SearchPositions()) {
-        std::vector<double> runs;
-        for (int run = 0; run < 3; ++run) {
-            hexaflip::AiPlayer player(position.side, hexaflip::DifficultyLevel::Hard, position.grid,
-                                      seed, position.movesSoFar);
+        std::vector<double> batches;
+        for (int batch = 0; batch < BATCHES; ++batch) {
             const auto start = Clock::now();
-            player.FindBestMove();
-            runs.push_back(MillisecondsSince(start));
+            for (int move = 0; move < MOVES_PER_BATCH; ++move) {
+                hexaflip::AiPlayer player(position.side, hexaflip::DifficultyLevel::Hard,
+                                          position.grid, seed, position.movesSoFar);
+                player.FindBestMove();
+            }
+            batches.push_back(MillisecondsSince(start) / MOVES_PER_BATCH);
         }
         ++seed;
-        slowest = std::max(slowest, Median(runs));
+        slowest = std::max(slowest, Median(batches));
     }
     return slowest;
 }
