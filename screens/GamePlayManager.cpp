@@ -16,6 +16,7 @@
 #include "progress/GameState.h"
 #include "screens/GameOverDialog.h"
 #include "screens/LevelItem.h"
+#include "screens/SettingsPanel.h"
 #include "services/PurchaseManager.h"
 #include "services/SocialServiceManager.h"
 #include "session/GameManager.h"
@@ -65,6 +66,14 @@ void GamePlayManager::Awake() {
 }
 
 void GamePlayManager::Start() {
+    // The player's volumes, and full screen when they chose it (a window asked for on the
+    // command line stays one until they change the setting).
+    if (const GameState* state = GameManager::SavedRecord()) {
+        if (SoundManager::instance)
+            SoundManager::instance->SetVolumes(state->MusicVolume, state->SoundVolume);
+        if (state->FullScreen)
+            SettingsPanel::Apply(*state);
+    }
     if (HeartSystem::instance)
         HeartSystem::instance->CheckTime();
     // The very first launch opens on the rules; a game asked for on the command line does not.
@@ -206,6 +215,27 @@ void GamePlayManager::HidePauseDialog() {
     PlaySelect();
     DisableBoardClicks = false;
     HidePanel(DialogPause);
+}
+
+void GamePlayManager::ShowSettings() {
+    PlaySelect();
+    DisableBoardClicks = true;
+    // The settings take the pause dialog's place rather than showing its title behind them.
+    settingsOverPause = DialogPause && DialogPause->activeSelf();
+    if (settingsOverPause)
+        HidePanel(DialogPause);
+    ShowPanel(DialogSettings);
+}
+
+void GamePlayManager::HideSettings() {
+    PlaySelect();
+    HidePanel(DialogSettings);
+    if (settingsOverPause)
+        ShowPanel(DialogPause);
+    // Back to the pause dialog or the start screen it was opened from; both keep the board
+    // still.
+    DisableBoardClicks = settingsOverPause || (StartPanel && StartPanel->activeSelf());
+    settingsOverPause = false;
 }
 
 void GamePlayManager::OnClickShowLeaderboard() {

@@ -60,6 +60,7 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     engine::GameObject* DialogGiveUp = nullptr;
     engine::GameObject* DialogGameOver = nullptr;
     engine::GameObject* DialogPause = nullptr;
+    engine::GameObject* DialogSettings = nullptr;
     engine::ui::Label* EditModeLevelNumber = nullptr;
     engine::ui::Label* LevelNumber = nullptr;
     engine::ui::Label* LevelTitle = nullptr;  // the level text's title, under the number
@@ -108,6 +109,8 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     void ShowHelp();
     void HideHelp();
     void ShowPauseDialog();
+    void ShowSettings();
+    void HideSettings();
     void HidePauseDialog();
     void OnClickShowLeaderboard();
     void OnClickShowAchievement();
@@ -155,6 +158,8 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     void ShowPanel(engine::GameObject* panel);
     void HidePanel(engine::GameObject* panel);
     void ShowTotalScore();
+
+    bool settingsOverPause = false;  // Done brings the pause dialog back
 };
 
 }  // namespace hexaflip
