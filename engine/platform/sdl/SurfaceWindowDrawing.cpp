@@ -10,10 +10,6 @@
 namespace engine {
 namespace {
 
-// Changed rows this close together go to the display as one rectangle: each rectangle is a
-// request of its own, and a piece's picture is never changed on every row.
-constexpr int ROWS_BRIDGED = 16;
-
 // A surface whose pixels are our frame's (0x..RRGGBB in 32 bits, no padding to worry about):
 // rows are compared and copied as they are.
 bool TakesFramePixels(const SDL_Surface& surface) {
@@ -94,45 +90,25 @@ void SurfaceWindowDrawing::CopyToSurface(bool whole) {
         surfaceHolds_ = SDL_UpdateWindowSurface(window_) == 0;
         return;
     }
+    // Only what the frame drew again, as the renderer says: no comparing of whole frames.
     changed_.clear();
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    int bandTop = -1, bandBottom = -1, bandLeft = width, bandRight = 0;
-    const auto closeBand = [&] {
-        if (bandTop >= 0) {
-            changed_.push_back({bandLeft, bandTop, bandRight - bandLeft, bandBottom - bandTop});
+    if (whole) {
+        changed_.push_back({0, 0, width, height});
+    } else {
+        for (const PixelRect& part : frame_.Changed()) {
+            changed_.push_back({part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0});
         }
-        bandTop = -1;
-        bandLeft = width;
-        bandRight = 0;
-    };
-    for (int y = 0; y < height; ++y) {
-        const uint32_t* from = frame_.Pixels() + static_cast<size_t>(y) * frame_.Width();
-        auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                               static_cast<size_t>(y) * surface->pitch);
-        int left = 0, right = width;
-        if (!whole) {
-            if (std::memcmp(from, to, rowBytes) == 0) {
-                if (bandTop >= 0 && y - bandBottom >= ROWS_BRIDGED) {
-                    closeBand();
-                }
-                continue;
-            }
-            while (from[left] == to[left]) {
-                ++left;
-            }
-            while (from[right - 1] == to[right - 1]) {
-                --right;
-            }
-        }
-        std::memcpy(to + left, from + left, static_cast<size_t>(right - left) * 4);
-        if (bandTop < 0) {
-            bandTop = y;
-        }
-        bandBottom = y + 1;
-        bandLeft = std::min(bandLeft, left);
-        bandRight = std::max(bandRight, right);
     }
-    closeBand();
+    for (const SDL_Rect& part : changed_) {
+        for (int y = part.y; y < part.y + part.h; ++y) {
+            const uint32_t* from =
+                frame_.Pixels() + static_cast<size_t>(y) * frame_.Width() + part.x;
+            auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                   static_cast<size_t>(y) * surface->pitch) +
+                       part.x;
+            std::memcpy(to, from, static_cast<size_t>(part.w) * 4);
+        }
+    }
     SDL_UnlockSurface(surface);
     surfaceHolds_ =
         changed_.empty() || SDL_UpdateWindowSurfaceRects(window_, changed_.data(),
