@@ -10,12 +10,17 @@
 namespace engine {
 namespace {
 
-// A surface whose pixels are our frame's (0x..RRGGBB in 32 bits, no padding to worry about):
-// rows are compared and copied as they are.
+// A surface whose pixels are our frame's (0x..RRGGBB in 32 bits): rows are copied as they are.
 bool TakesFramePixels(const SDL_Surface& surface) {
     const SDL_PixelFormat& format = *surface.format;
     return format.BytesPerPixel == 4 && format.Rmask == 0x00ff0000 && format.Gmask == 0x0000ff00 &&
            format.Bmask == 0x000000ff;
+}
+
+// ... and without padding or locking, of the frame's size: the frame is drawn straight into it.
+bool HoldsFrame(const SDL_Surface* surface, int width, int height) {
+    return surface != nullptr && TakesFramePixels(*surface) && surface->pitch == surface->w * 4 &&
+           surface->w == width && surface->h == height && !SDL_MUSTLOCK(surface);
 }
 
 }  // namespace
@@ -26,9 +31,6 @@ SurfaceWindowDrawing::SurfaceWindowDrawing(SDL_Window* window) : window_(window)
     if (SDL_GetWindowSurface(window_) == nullptr) {
         throw SdlError(std::string("cannot draw into the window: ") + SDL_GetError());
     }
-    int width = 1, height = 1;
-    DrawableSize(width, height);
-    frame_.Resize(width, height);
 }
 
 bool SurfaceWindowDrawing::DrawableSize(int& width, int& height) const {
@@ -47,7 +49,13 @@ void SurfaceWindowDrawing::DestroyTexture(TextureId texture) {
 void SurfaceWindowDrawing::Show(Color clear, const std::vector<DrawQuad>& quads) {
     int width = 1, height = 1;
     DrawableSize(width, height);
-    if (width != frame_.Width() || height != frame_.Height()) {
+    // Straight into the window's surface where it takes our pixels: no frame of our own, no
+    // copy. A surface made anew (a new size) holds nothing yet, and the renderer knows it.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    const bool direct = HoldsFrame(surface, width, height);
+    if (direct) {
+        frame_.DrawInto(static_cast<uint32_t*>(surface->pixels), width, height);
+    } else if (!frame_.DrawsIntoItsOwn() || width != frame_.Width() || height != frame_.Height()) {
         frame_.Resize(width, height);
         surfaceHolds_ = false;
     }
@@ -57,13 +65,37 @@ void SurfaceWindowDrawing::Show(Color clear, const std::vector<DrawQuad>& quads)
     }
     frame_.EndFrame();
     shown_ = true;
-    CopyToSurface(!surfaceHolds_);
+    if (!direct) {
+        CopyToSurface(!surfaceHolds_);
+        return;
+    }
+    changed_.clear();
+    for (const PixelRect& part : frame_.Changed()) {
+        changed_.push_back({part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0});
+    }
+    if (!changed_.empty() && SDL_UpdateWindowSurfaceRects(window_, changed_.data(),
+                                                          static_cast<int>(changed_.size())) != 0) {
+        frame_.RedrawWhole();  // the display missed these: the next frame sends all of it
+    }
 }
 
-void SurfaceWindowDrawing::ShowAgain() {
-    if (shown_) {
-        CopyToSurface(true);
+bool SurfaceWindowDrawing::ShowAgain() {
+    if (!shown_) {
+        return true;
     }
+    if (frame_.DrawsIntoItsOwn()) {
+        CopyToSurface(true);
+        return true;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr || surface->pixels != frame_.Pixels() ||
+        !HoldsFrame(surface, frame_.Width(), frame_.Height())) {
+        // The surface was made anew and the frame in the old one is gone.
+        frame_.Resize(1, 1);
+        shown_ = false;
+        return false;
+    }
+    return SDL_UpdateWindowSurface(window_) == 0;
 }
 
 std::optional<Image> SurfaceWindowDrawing::LastFrame() {
