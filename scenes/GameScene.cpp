@@ -225,6 +225,7 @@ void BuildGameScene(const GameSceneSettings& settings) {
           manager->DialogOutOfLives, manager->HelpPanel, manager->DialogSettings})
         PanelFade::AddTo(panel);
     manager->OpeningGame = settings.Opening != Opening::StartScreen;
+    manager->WindowGiven = settings.WindowGiven;
     // Escape leaves the level select by its back control.
     for (auto* button : manager->LevelPanel->GetComponentsInChildren<ui::Button>()) {
         if (button->gameObject->name == "Back")

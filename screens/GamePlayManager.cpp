@@ -48,12 +48,12 @@ void GamePlayManager::Awake() {
 }
 
 void GamePlayManager::Start() {
-    // The player's volumes, and full screen when they chose it (a window asked for on the
-    // command line stays one until they change the setting).
+    // The player's volumes, and full screen when they left it so (unless the command line
+    // chose the window); from then on the setting follows the window.
     if (const GameState* state = GameManager::SavedRecord()) {
         if (SoundManager::instance)
             SoundManager::instance->SetVolumes(state->MusicVolume, state->SoundVolume);
-        if (state->FullScreen)
+        if (state->FullScreen && !WindowGiven)
             SettingsPanel::Apply(*state);
     }
     if (HeartSystem::instance)
@@ -115,6 +115,7 @@ void GamePlayManager::ShowTotalScore() {
 }
 
 void GamePlayManager::StartGame() {
+    outOfLivesBehindStore = false;
     ShowBoard();
     if (TwoPlayers()) {
         StartTwoPlayerGame();
@@ -167,8 +168,22 @@ void GamePlayManager::ShowWinner(const GameResult& result) {
 }
 
 void GamePlayManager::PurchaseProduct(const std::string& productId) {
-    if (PurchaseManager::instance)
-        PurchaseManager::instance->BuyProductID(productId + PRODUCT_ID_SUFFIX);
+    if (!PurchaseManager::instance)
+        return;
+    const bool fromOutOfLives = DialogOutOfLives && DialogOutOfLives->activeSelf();
+    if (PurchaseManager::instance->BuyProductID(productId + PRODUCT_ID_SUFFIX) && fromOutOfLives) {
+        // The store's confirmation takes the dialog's place, rather than showing its title
+        // behind it; a purchase that fails brings it back.
+        HidePanel(DialogOutOfLives);
+        outOfLivesBehindStore = true;
+    }
+}
+
+void GamePlayManager::PurchaseFailed() {
+    if (!outOfLivesBehindStore)
+        return;
+    outOfLivesBehindStore = false;
+    ShowPanel(DialogOutOfLives);
 }
 
 void GamePlayManager::ShowBossLevel(bool boss) {

@@ -51,6 +51,9 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     // Set by the scene layout when the scene opens a game at once (a level or two players asked
     // for on the command line) rather than the start screen.
     bool OpeningGame = false;
+    // Set when the command line chose the window or full screen, which the saved setting then
+    // does not change at start.
+    bool WindowGiven = false;
     // The store page of the publisher's other games (configuration).
     std::string MoreGamesUrl;
 
@@ -65,6 +68,7 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     void RestartGame(bool useHeart) override;
     void NextLevel();
     void StartGame() override;
+    void PurchaseFailed() override;
     void StartTwoPlayerGame();
     // Writes both counts into the score labels after `pause` seconds.
     engine::Sequence UpdateScore(int player1Score, int player2Score, float pause) override;
@@ -84,6 +88,8 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
 
   private:
     void ShowTotalScore();
+
+    bool outOfLivesBehindStore = false;  // a failed purchase brings the dialog back
 };
 
 }  // namespace hexaflip

@@ -82,7 +82,7 @@ void SettingsPanel::Apply(const GameState& state) {
         running->backend().ToggleFullscreen();
 }
 
-void SettingsPanel::Update() {
+void SettingsPanel::LateUpdate() {
     const GameState* state = GameManager::SavedRecord();
     if (!state)
         return;

@@ -40,7 +40,8 @@ class SettingsPanel : public engine::Component {
     };
     std::vector<Shown> Rows;
 
-    void Update() override;
+    // After every change of the frame (F11 among them).
+    void LateUpdate() override;
 
     // The changes the controls make to the record; each applies itself at once.
     static void ChangeMusicVolume(GameState& state, int steps);

@@ -25,6 +25,10 @@ class SettingsTest : public GameSceneTest {
         engine.PressScreen(centre.x, centre.y);
         RunFrames(1);
     }
+    void F11() {
+        backend.QueueEvent({engine::InputEventType::KeyUp, 0, 0, engine::KEY_F11});
+        RunFrames(1);
+    }
     // The value a row shows: its label, or the label of its switch.
     std::string Value(const char* name) {
         return engine.FindObject(name)->GetComponentInChildren<engine::ui::Label>()->text;
@@ -91,6 +95,36 @@ TEST_F(SettingsTest, FromThePauseDialogDoneGoesBackToIt) {
     Press("SettingsDone");
     EXPECT_TRUE(Play().DialogPause->activeSelf());
     EXPECT_TRUE(Play().DisableBoardClicks) << "the board waits under the pause dialog";
+}
+
+TEST_F(SettingsTest, F11AndTheFullScreenSettingFollowEachOther) {
+    OpenScene({});
+    Press("Settings");
+    F11();
+    EXPECT_TRUE(Record().FullScreen) << "F11 turns the setting on";
+    EXPECT_EQ(Value("FullScreenToggle"), "On");
+    Press("FullScreenToggle");
+    EXPECT_EQ(backend.fullscreenToggles, 2) << "the setting takes the window back";
+    EXPECT_FALSE(Record().FullScreen);
+    F11();
+    EXPECT_TRUE(Record().FullScreen);
+    EXPECT_EQ(Value("FullScreenToggle"), "On");
+}
+
+TEST_F(SettingsTest, ASavedFullScreenOpensTheWindowFull) {
+    Record().FullScreen = true;
+    OpenScene({});
+    EXPECT_EQ(backend.fullscreenToggles, 1);
+    EXPECT_TRUE(Record().FullScreen);
+}
+
+TEST_F(SettingsTest, AWindowAskedForOnTheCommandLineStaysOneAndTheSettingSaysSo) {
+    Record().FullScreen = true;
+    hexaflip::GameSceneSettings settings;
+    settings.WindowGiven = true;
+    OpenScene(settings);
+    EXPECT_EQ(backend.fullscreenToggles, 0);
+    EXPECT_FALSE(Record().FullScreen);
 }
 
 TEST(SettingsTextTest, ValuesReadAsThePlayerSeesThem) {
