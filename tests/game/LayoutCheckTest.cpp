@@ -25,7 +25,12 @@
 namespace {
 
 using engine::GameObject;
+using engine::ui::ElementKind;
+using engine::ui::Rect;
+using engine::ui::UiElement;
+using gametest::Describe;
 using gametest::PathOf;
+using gametest::PIXEL;
 using gametest::Window;
 
 class LayoutCheck : public gametest::LocalServicesTest, public testing::WithParamInterface<Window> {
