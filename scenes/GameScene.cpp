@@ -133,8 +133,14 @@ engine::AudioSource* AddSource(GameObject* manager, const char* name, bool music
     auto* source = object->AddComponent<engine::AudioSource>();
     source->loop = music;
     source->volume = music ? MUSIC_VOLUME : 1;
-    if (!silent)
-        source->clip = music ? MakeGameMusic(name) : MakeGameSound(name);
+    if (silent)
+        return source;
+    if (music) {
+        source->sequence = MakeGameMusic(name);
+        source->clip = source->sequence.empty() ? 0 : source->sequence.front().sound;
+    } else {
+        source->clip = MakeGameSound(name);
+    }
     return source;
 }
 
