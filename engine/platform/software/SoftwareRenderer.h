@@ -7,6 +7,10 @@
 // A frame's quads are held until it ends, then drawn in order, each leaving out the pixels
 // that later opaque quads paint over (a screen's backdrop under its cards, a button's lip
 // under its face): the same picture for less memory traffic.
+//
+// The buffer keeps the last frame, so only what differs from it is drawn again: the places of
+// the quads that came, went or changed between the two frames' lists, each redrawn whole from
+// every quad that reaches it. A moving piece then costs its own rectangles, a still frame none.
 
 #include <optional>
 #include <unordered_map>
@@ -24,16 +28,27 @@ class SoftwareRenderer {
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // A new size for the frames to come; the finished frame is gone with the old size.
+    // A new size for the frames to come, drawn into a buffer of its own; the finished frame is
+    // gone with the old size.
     void Resize(int width, int height);
+    // From the next frame on, draws into `pixels` (width * height of them, no padding, kept
+    // alive by the caller, a window's surface), not a buffer of its own. Other pixels than the
+    // ones drawn into so far hold nothing of the last frame.
+    void DrawInto(uint32_t* pixels, int width, int height);
+    bool DrawsIntoItsOwn() const { return pixels_ == frame_.data(); }
     // The finished frame's pixels as drawn: premultiplied 0xAARRGGBB, Width() a row.
-    const uint32_t* Pixels() const { return frame_.data(); }
+    const uint32_t* Pixels() const { return pixels_; }
 
     TextureId CreateTexture(const Image& image);  // 0 for an image of the wrong size
     void DestroyTexture(TextureId texture);
 
     // Off draws every pixel of every quad, for comparison.
     void SetSkipHidden(bool skip) { skipHidden_ = skip; }
+    // The next frame is drawn whole, whatever the last one was (a picture lost, a measurement).
+    void RedrawWhole() { kept_ = false; }
+    // The rectangles the last finished frame drew, disjoint; empty when it looked as the one
+    // before.
+    const std::vector<PixelRect>& Changed() const { return changed_; }
 
     void BeginFrame(Color clear);
     void Draw(const DrawQuad& quad);
@@ -45,14 +60,25 @@ class SoftwareRenderer {
     struct Held {
         DrawQuad quad;
         const SoftwareTexture* texture;
+        PixelRect reach;  // the pixels it may change; empty when none
+    };
+    struct Drawn {
+        DrawQuad quad;
+        PixelRect reach;
     };
 
-    // Draws the quads held so far.
+    // Draws the quads held so far where they differ from the last frame's.
     void Flush();
+    // Fills changed_ with what differs between drawn_ and held_.
+    void FindChanges(Color clear);
+    // Joins overlapping and nearby rectangles of changed_, so no pixel is drawn twice.
+    void MergeChanges();
+    // Draws the held quads into `part` of the frame.
+    void DrawPart(const PixelRect& part, Color clear);
     // The pixels each held quad is sure to paint opaque, where that is worth knowing.
     void FindCovers();
     // The frame's clear, leaving out what the covers paint.
-    void ClearPending();
+    void ClearUncovered(Color clear);
     // Sets the rasterizer to leave out what the covers from `later` on hide of the quad, when
     // that is worth it; false when they hide all of it, or it draws nothing.
     bool HideUnderLaterCovers(const Held& held, size_t later);
@@ -62,7 +88,14 @@ class SoftwareRenderer {
     };
 
     int width_, height_;
-    std::vector<uint32_t> frame_;
+    std::vector<uint32_t> frame_;  // empty while drawing into someone else's pixels
+    uint32_t* pixels_ = nullptr;
+    // What the frame's pixels show: the quads and the clear they were drawn from.
+    bool kept_ = false;
+    std::vector<Drawn> drawn_;
+    Color drawnClear_;
+    std::vector<PixelRect> changed_;
+    std::vector<bool> matched_;  // scratch
     bool finished_ = false;
     bool inFrame_ = false;
     // The clear waits for the first quad: a full-screen opaque background makes it needless.
