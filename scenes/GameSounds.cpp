@@ -28,7 +28,10 @@ engine::SoundId MakeGameSound(std::string_view name) {
     engine::AudioDevice* audio = OpenDevice();
     if (audio == nullptr)
         return 0;
-    const bool known = std::ranges::find(synth::SOUND_NAMES, name) != synth::SOUND_NAMES.end();
+    // std::find, not std::ranges::find: the browser build's standard library has no ranges
+    // algorithms yet.
+    const bool known = std::find(synth::SOUND_NAMES.begin(), synth::SOUND_NAMES.end(), name) !=
+                       synth::SOUND_NAMES.end();
     if (!audio->PlaysSound())
         return known ? audio->CreateSound(SILENCE, synth::SAMPLE_RATE, synth::CHANNELS) : 0;
     const std::vector<int16_t> samples = synth::MakeSound(name);
