@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 namespace {
@@ -51,7 +52,8 @@ void SaveNotice::Build() {
 void SaveNotice::Show(const std::string& reason) {
     if (label == nullptr)
         Build();
-    label->text = reason.empty() ? std::string(MESSAGE) : std::string(MESSAGE) + ":\n" + reason;
+    const std::string message = text::Tr(MESSAGE);
+    label->text = reason.empty() ? message : message + ":\n" + reason;
     canvasObject->SetActive(true);
     remainingSeconds = SHOW_SECONDS;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "text/Translation.h"
 
 namespace engine::ui {
 class Label;
@@ -16,7 +17,7 @@ namespace hexaflip {
 
 class SaveNotice : public engine::Component {
   public:
-    static constexpr const char* MESSAGE = "Progress could not be saved";
+    static constexpr const char* MESSAGE = text::Mark("Progress could not be saved");
     static constexpr float SHOW_SECONDS = 6;
 
     // Shows MESSAGE with `reason` (for example "No space left on device") for SHOW_SECONDS of

@@ -102,6 +102,7 @@ class SdlBackend final : public Backend {
     static bool IsWebAddress(const std::string& url);
     bool ToggleFullscreen() override;
     void AllowScreenSaver(bool allowed) override;
+    std::vector<std::string> PreferredLocales() override;
 
     // The window's screen, its windowed size and place (kept while full screen) and whether it
     // fills the screen, as the next run should bring it back; none offscreen.
