@@ -18,6 +18,7 @@
 #include "scenes/HoneycombBackground.h"
 #include "screens/BackgroundScaler.h"
 #include "session/GameManager.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 namespace {
@@ -70,7 +71,8 @@ void AddDamagedDataDetail(ui::Canvas* canvas, const std::string& detail) {
     file->bestFit = true;
     const kit::Kit controls = kit::Kit::Make();
     kit::MakeButton(controls, canvas->transform, {0.5f, 0.25f}, {0, -230}, {420, 130}, "Quit",
-                    "Quit", kit::Icon::Close, kit::Style::Danger, [] { Application::Quit(); });
+                    text::Tr("Quit"), kit::Icon::Close, kit::Style::Danger,
+                    [] { Application::Quit(); });
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "session/GameManager.h"
 #include "session/HeartSystem.h"
 #include "session/SceneNames.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 
@@ -357,10 +358,14 @@ GamePlayManager::NoMoreMovesLines GamePlayManager::NoMoreMovesText(PlayerTurn mo
                                                                    bool twoPlayers) {
     const bool firstMoves = moving != PlayerTurn::Player2Turn;
     if (twoPlayers)
-        return firstMoves ? NoMoreMovesLines{"Player 2 cannot move", "Player 1 fills the board"}
-                          : NoMoreMovesLines{"Player 1 cannot move", "Player 2 fills the board"};
-    return firstMoves ? NoMoreMovesLines{"The enemy cannot move", "Your pieces fill the board"}
-                      : NoMoreMovesLines{"You cannot move", "The enemy fills the board"};
+        return firstMoves ? NoMoreMovesLines{text::Tr("Player 2 cannot move"),
+                                             text::Tr("Player 1 fills the board")}
+                          : NoMoreMovesLines{text::Tr("Player 1 cannot move"),
+                                             text::Tr("Player 2 fills the board")};
+    return firstMoves ? NoMoreMovesLines{text::Tr("The enemy cannot move"),
+                                         text::Tr("Your pieces fill the board")}
+                      : NoMoreMovesLines{text::Tr("You cannot move"),
+                                         text::Tr("The enemy fills the board")};
 }
 
 void GamePlayManager::ShowBossLevel(bool boss) {

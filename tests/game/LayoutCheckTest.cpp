@@ -1,7 +1,7 @@
-// Every panel of the game scene on phones of every shape and on the desktop's landscape screens: no
-// label's text runs out of its rectangle, no two visible buttons overlap, and every control lies
-// inside the window. The panels are found, not listed: each child of every canvas is one, so a
-// screen added later is checked too.
+// Every panel of the game scene on phones of every shape and on the desktop's landscape screens,
+// in every language the game ships: no label's text runs out of its rectangle, no two visible
+// buttons overlap, and every control lies inside the window. The panels are found, not listed:
+// each child of every canvas is one, so a screen added later is checked too.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiRenderer.h"
+#include "kit/Kit.h"
+#include "session/LanguageChoice.h"
+#include "text/Languages.h"
+#include "text/Translation.h"
 
 namespace {
 
@@ -25,6 +29,9 @@ using engine::ui::UiElement;
 struct Window {
     int width, height;
 };
+void PrintTo(const Window& window, std::ostream* out) {
+    *out << window.width << "x" << window.height;
+}
 
 constexpr float PIXEL = 1;  // rounding of drawn text and rectangles
 
@@ -41,8 +48,23 @@ std::string PathOf(const GameObject* object) {
     return path;
 }
 
-class LayoutCheck : public gametest::GameSceneTest, public testing::WithParamInterface<Window> {
+engine::EngineSettings BuiltAssets() {
+    engine::EngineSettings settings;
+    settings.assetsDir = std::string(HEXAFLIP_BINARY_DIR) + "/assets";
+    return settings;
+}
+
+class LayoutCheck : public gametest::GameSceneTest,
+                    public testing::WithParamInterface<std::tuple<Window, const char*>> {
   protected:
+    LayoutCheck() : GameSceneTest(BuiltAssets()) {
+        hexaflip::LanguageChoice::CommandLine = std::get<1>(GetParam());
+    }
+    ~LayoutCheck() override {
+        hexaflip::LanguageChoice::CommandLine.clear();
+        hexaflip::text::SetLanguage("en", "");
+    }
+
     // The panels: every child of every canvas.
     std::vector<GameObject*> Panels() {
         std::vector<GameObject*> panels;
@@ -81,7 +103,7 @@ class LayoutCheck : public gametest::GameSceneTest, public testing::WithParamInt
 
     void CheckScreen(const std::string& what) {
         SCOPED_TRACE(what);
-        const Window window = GetParam();
+        const Window window = std::get<0>(GetParam());
         const std::vector<UiElement> shown = engine::ui::ShownElements();
         for (const UiElement& element : shown) {
             auto* label = element.object->GetComponent<engine::ui::Label>();
@@ -92,6 +114,10 @@ class LayoutCheck : public gametest::GameSceneTest, public testing::WithParamInt
                 << PathOf(element.object) << " \"" << label->text << "\" is too wide";
             EXPECT_LE(text.y, element.screenRect.height() + PIXEL)
                 << PathOf(element.object) << " \"" << label->text << "\" is too high";
+            // A longer translation may take a smaller font, never an unreadable one.
+            EXPECT_GE(label->fittedShare(), hexaflip::kit::MIN_FONT_SHARE)
+                << PathOf(element.object) << " \"" << label->text << "\" shrinks to "
+                << label->fittedShare() << " of its size";
         }
         const std::vector<UiElement> buttons = VisibleButtons(shown);
         for (size_t i = 0; i < buttons.size(); ++i) {
@@ -112,7 +138,7 @@ class LayoutCheck : public gametest::GameSceneTest, public testing::WithParamInt
 };
 
 TEST_P(LayoutCheck, EveryPanelFitsTheWindow) {
-    const Window window = GetParam();
+    const Window window = std::get<0>(GetParam());
     backend.SetScreenSize(window.width, window.height);
     // Three pages of levels, the second in view, with a long title among them.
     Record().UnlockedLevels = 45;
@@ -122,6 +148,7 @@ TEST_P(LayoutCheck, EveryPanelFitsTheWindow) {
     OpenScene(settings);
     Record().CurrentLevel = 21;
     RunFrames(2);
+    ASSERT_EQ(hexaflip::text::CurrentLanguage(), std::get<1>(GetParam()));
 
     const std::vector<GameObject*> panels = Panels();
     ASSERT_GT(panels.size(), 8u);
@@ -143,14 +170,23 @@ TEST_P(LayoutCheck, EveryPanelFitsTheWindow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LayoutCheck,
-                         testing::Values(Window{480, 800}, Window{1080, 1920}, Window{1080, 2400},
-                                         Window{1440, 2560}, Window{1280, 720}, Window{1366, 768},
-                                         Window{1920, 1080}, Window{2560, 1440},
-                                         Window{3840, 2160}),
-                         [](const testing::TestParamInfo<Window>& shape) {
-                             return std::to_string(shape.param.width) + "x" +
-                                    std::to_string(shape.param.height);
-                         });
+std::vector<const char*> LanguageCodes() {
+    std::vector<const char*> codes;
+    for (const hexaflip::text::Language& language : hexaflip::text::Languages())
+        codes.push_back(language.code);
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, LayoutCheck,
+    testing::Combine(testing::Values(Window{480, 800}, Window{1080, 1920}, Window{1080, 2400},
+                                     Window{1440, 2560}, Window{1280, 720}, Window{1366, 768},
+                                     Window{1920, 1080}, Window{2560, 1440}, Window{3840, 2160}),
+                     testing::ValuesIn(LanguageCodes())),
+    [](const testing::TestParamInfo<std::tuple<Window, const char*>>& shape) {
+        const Window window = std::get<0>(shape.param);
+        return std::to_string(window.width) + "x" + std::to_string(window.height) + "_" +
+               std::get<1>(shape.param);
+    });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "services/desktop/LocalGameService.h"
 #include "services/desktop/panels/BadgeView.h"
 #include "services/desktop/panels/ServicePanel.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 namespace {
@@ -41,14 +42,14 @@ void AddRow(const kit::Kit& look, const LocalGameService& service, const Achieve
     const float textLeft = badge + 28 * scale;
     const float textWidth = size.x - textLeft - 16 * scale;
     kit::Text("Name", row, kit::TOP_LEFT, {textLeft, -6 * scale}, {textWidth * 0.5f, 48 * scale},
-              std::string(info.Name), 40 * scale, unlocked ? kit::TEXT_WHITE : kit::TEXT_SOFT,
+              text::Tr(info.Name), 40 * scale, unlocked ? kit::TEXT_WHITE : kit::TEXT_SOFT,
               TextAlignment::MiddleLeft);
     kit::Text("Status", row, kit::TOP_RIGHT, {-16 * scale, -6 * scale},
               {textWidth * 0.5f, 48 * scale},
               AchievementStatus(info, state, service.StepsToUnlock(info)), 30 * scale,
               unlocked ? kit::TITLE_GOLD : kit::TEXT_SOFT, TextAlignment::MiddleRight);
     kit::Text("Description", row, kit::BOTTOM_LEFT, {textLeft, 8 * scale}, {textWidth, 40 * scale},
-              std::string(info.Description), 30 * scale, kit::TEXT_SOFT, TextAlignment::MiddleLeft);
+              text::Tr(info.Description), 30 * scale, kit::TEXT_SOFT, TextAlignment::MiddleLeft);
 }
 
 }  // namespace
@@ -70,8 +71,8 @@ void OpenAchievementsScreen(const LocalGameService& service, engine::Transform& 
     const float cardHeight = ROWS_TOP + rows * step + 200;
 
     const kit::Kit look = kit::Kit::Make();
-    kit::Dialog dialog = kit::MakeDialog(look, ACHIEVEMENTS_SCREEN, &canvas, "Achievements",
-                                         {cardWidth, cardHeight});
+    kit::Dialog dialog = kit::MakeDialog(look, ACHIEVEMENTS_SCREEN, &canvas,
+                                         text::Tr("Achievements"), {cardWidth, cardHeight});
     kit::Text("Summary", dialog.card, kit::TOP_CENTER, {0, -86}, {cardWidth - 80, 56},
               UnlockedSummary(service.Record()), kit::SMALL_SIZE, kit::TEXT_SOFT);
     for (int i = 0; i < count; ++i) {

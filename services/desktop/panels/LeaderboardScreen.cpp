@@ -9,6 +9,7 @@
 #include "platform/desktop/ServiceTexts.h"
 #include "services/desktop/LocalGameService.h"
 #include "services/desktop/panels/ServicePanel.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 namespace {
@@ -37,12 +38,12 @@ engine::Color RankColour(int rank) {
 
 void AddHeader(engine::Transform* card) {
     const float y = -ROWS_TOP + 66;
-    kit::Text("RankHeader", card, kit::TOP_LEFT, {70, y}, {160, 50}, "Rank", kit::SMALL_SIZE,
-              kit::TEXT_SOFT, TextAlignment::MiddleLeft);
-    kit::Text("ScoreHeader", card, kit::TOP_LEFT, {230, y}, {300, 50}, "Score", kit::SMALL_SIZE,
-              kit::TEXT_SOFT, TextAlignment::MiddleLeft);
-    kit::Text("DateHeader", card, kit::TOP_RIGHT, {-70, y}, {340, 50}, "Date", kit::SMALL_SIZE,
-              kit::TEXT_SOFT, TextAlignment::MiddleRight);
+    kit::Text("RankHeader", card, kit::TOP_LEFT, {70, y}, {160, 50}, text::Tr("Rank"),
+              kit::SMALL_SIZE, kit::TEXT_SOFT, TextAlignment::MiddleLeft);
+    kit::Text("ScoreHeader", card, kit::TOP_LEFT, {230, y}, {300, 50}, text::Tr("Score"),
+              kit::SMALL_SIZE, kit::TEXT_SOFT, TextAlignment::MiddleLeft);
+    kit::Text("DateHeader", card, kit::TOP_RIGHT, {-70, y}, {340, 50}, text::Tr("Date"),
+              kit::SMALL_SIZE, kit::TEXT_SOFT, TextAlignment::MiddleRight);
 }
 
 void AddRow(const kit::Kit& look, engine::Transform* card, int rank,
@@ -67,18 +68,20 @@ void OpenLeaderboardScreen(const LocalGameService& service, engine::Transform& c
     if (FindOpenPanel(canvas, LEADERBOARD_SCREEN))
         return;
     const kit::Kit look = kit::Kit::Make();
-    kit::Dialog dialog = kit::MakeDialog(look, LEADERBOARD_SCREEN, &canvas, "Leaderboard", CARD);
-    kit::Text("Board", dialog.card, kit::TOP_CENTER, {0, -96}, {CARD.x - 80, 60}, "Total score",
-              kit::BODY_SIZE, kit::TEXT_SOFT);
+    kit::Dialog dialog =
+        kit::MakeDialog(look, LEADERBOARD_SCREEN, &canvas, text::Tr("Leaderboard"), CARD);
+    kit::Text("Board", dialog.card, kit::TOP_CENTER, {0, -96}, {CARD.x - 80, 60},
+              text::Tr("Total score"), kit::BODY_SIZE, kit::TEXT_SOFT);
     kit::Text("Player", dialog.card, kit::BOTTOM_CENTER, {0, 190}, {CARD.x - 80, 50},
-              "Signed in as " + service.Record().PlayerName, kit::SMALL_SIZE, kit::TEXT_SOFT);
+              text::Fill(text::Tr("Signed in as {1}"), {service.Record().PlayerName}),
+              kit::SMALL_SIZE, kit::TEXT_SOFT);
 
     const std::vector<LeaderboardEntry>& scores = service.Record().Scores(leaderboardId);
     if (scores.empty()) {
-        kit::Text("Empty", dialog.card, kit::CENTER, {0, 60}, {CARD.x - 80, 70}, "No scores yet.",
-                  kit::HEADING_SIZE, kit::TEXT_WHITE);
+        kit::Text("Empty", dialog.card, kit::CENTER, {0, 60}, {CARD.x - 80, 70},
+                  text::Tr("No scores yet."), kit::HEADING_SIZE, kit::TEXT_WHITE);
         kit::Text("EmptyHint", dialog.card, kit::CENTER, {0, -30}, {CARD.x - 80, 60},
-                  "Win a level to set one.", kit::BODY_SIZE, kit::TEXT_SOFT);
+                  text::Tr("Win a level to set one."), kit::BODY_SIZE, kit::TEXT_SOFT);
     } else {
         AddHeader(dialog.card);
         const int shown = std::min<int>(LEADERBOARD_ROWS, static_cast<int>(scores.size()));

@@ -6,13 +6,15 @@
 #include "kit/DialogControls.h"
 #include "kit/Kit.h"
 #include "kit/SlicedImage.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 
 void PurchaseConfirmPanel::Open(engine::Transform& canvas, const ProductMetadata& product,
                                 std::function<void(bool bought)> chosen) {
     const kit::Kit look = kit::Kit::Make();
-    kit::Dialog dialog = kit::MakeDialog(look, OBJECT_NAME, &canvas, "Purchase", {880, 1060});
+    kit::Dialog dialog =
+        kit::MakeDialog(look, OBJECT_NAME, &canvas, text::Tr("Purchase"), {880, 1060});
     engine::Transform* card = dialog.card;
     engine::GameObject* panel = dialog.panel->gameObject;
 
@@ -27,7 +29,7 @@ void PurchaseConfirmPanel::Open(engine::Transform& canvas, const ProductMetadata
     kit::Text("Price", card, kit::TOP_CENTER, {0, -560}, {800, 110}, product.localizedPriceString,
               kit::TITLE_SIZE, kit::TITLE_GOLD);
     kit::Text("Note", card, kit::TOP_CENTER, {0, -690}, {800, 50},
-              "Local store: nothing is charged.", kit::SMALL_SIZE, kit::TEXT_SOFT);
+              text::Tr("Local store: nothing is charged."), kit::SMALL_SIZE, kit::TEXT_SOFT);
 
     // Shared by both controls, so that only the first press counts.
     auto answer = std::make_shared<std::function<void(bool)>>(std::move(chosen));
@@ -40,12 +42,12 @@ void PurchaseConfirmPanel::Open(engine::Transform& canvas, const ProductMetadata
     };
     // Return buys, Escape cancels.
     auto* keys = panel->AddComponent<kit::DialogControls>();
-    keys->Main =
-        kit::MakeButton(look, card, kit::BOTTOM_CENTER, {-205, 50}, {370, 140}, "BuyProduct", "Buy",
-                        kit::Icon::Check, kit::Style::Main, [choose] { choose(true); });
+    keys->Main = kit::MakeButton(look, card, kit::BOTTOM_CENTER, {-205, 50}, {370, 140},
+                                 "BuyProduct", text::Tr("Buy"), kit::Icon::Check, kit::Style::Main,
+                                 [choose] { choose(true); });
     keys->Back = kit::MakeButton(look, card, kit::BOTTOM_CENTER, {205, 50}, {370, 140},
-                                 "CancelPurchase", "Cancel", kit::Icon::Close, kit::Style::Neutral,
-                                 [choose] { choose(false); });
+                                 "CancelPurchase", text::Tr("Cancel"), kit::Icon::Close,
+                                 kit::Style::Neutral, [choose] { choose(false); });
     panel->SetActive(true);
 }
 
