@@ -17,7 +17,6 @@
 #include "progress/OleDate.h"
 #include "session/HeartSystem.h"
 #include "session/LanguageChoice.h"
-#include "session/SaveNotice.h"
 #include "session/SceneNames.h"
 #include "text/Translation.h"
 
@@ -34,7 +33,6 @@ void GameManager::Awake() {
     if (!ClaimInstance())
         return;
     engine::DontDestroyOnLoad(gameObject);
-    saveNotice_ = gameObject->AddComponent<SaveNotice>();
 }
 
 void GameManager::Start() {
@@ -122,8 +120,8 @@ void GameManager::Save() {
         return;
     }
     lastSaveError_.clear();
-    if (saveNotice_ != nullptr)
-        saveNotice_->Hide();
+    if (SaveNoticeListener != nullptr)
+        SaveNoticeListener->SaveSucceeded();
 }
 
 void GameManager::ReportSaveFailure(const std::string& message, const std::string& reason) {
@@ -131,8 +129,8 @@ void GameManager::ReportSaveFailure(const std::string& message, const std::strin
     // a player at a terminal also sees it after the window has closed.
     lastSaveError_ = message;
     std::cerr << "hexaflip: progress could not be saved: " << message << "\n";
-    if (saveNotice_ != nullptr)
-        saveNotice_->Show(reason);
+    if (SaveNoticeListener != nullptr)
+        SaveNoticeListener->SaveFailed(reason);
 }
 
 void GameManager::LoadAllLevels() {

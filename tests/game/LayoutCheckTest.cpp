@@ -1,13 +1,15 @@
 // Every panel of the game scene on phones of every shape and on the desktop's landscape screens,
-// in every language the game ships: no label's text runs out of its rectangle, no two visible
-// buttons overlap, and every control lies inside the window. The panels are found, not listed:
-// each child of every canvas is one, so a screen added later is checked too.
+// in every language the game ships: no label's text runs out of its rectangle (nor shrinks to
+// an unreadable size), no two visible buttons overlap, and every control lies inside the window.
+// The panels are found, not listed: each child of every canvas is one, so a screen added later is
+// checked too. The local services open theirs on demand: each is opened, the leaderboard empty and
+// full.
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "GameSceneTestFixture.h"
+#include "LocalServicesTestFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -15,6 +17,12 @@
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiRenderer.h"
 #include "kit/Kit.h"
+#include "platform/PlatformServices.h"
+#include "platform/PlayServiceId.h"
+#include "services/desktop/panels/AchievementsScreen.h"
+#include "services/desktop/panels/LeaderboardScreen.h"
+#include "services/desktop/panels/PurchaseConfirmPanel.h"
+#include "services/desktop/panels/RewardedVideoBreak.h"
 #include "session/LanguageChoice.h"
 #include "text/Languages.h"
 #include "text/Translation.h"
@@ -54,16 +62,19 @@ engine::EngineSettings BuiltAssets() {
     return settings;
 }
 
-class LayoutCheck : public gametest::GameSceneTest,
+class LayoutCheck : public gametest::LocalServicesTest,
                     public testing::WithParamInterface<std::tuple<Window, const char*>> {
   protected:
-    LayoutCheck() : GameSceneTest(BuiltAssets()) {
-        hexaflip::LanguageChoice::CommandLine = std::get<1>(GetParam());
+    LayoutCheck() : LocalServicesTest(BuiltAssets()) {
+        hexaflip::LanguageChoice::CommandLine = Language();
     }
     ~LayoutCheck() override {
         hexaflip::LanguageChoice::CommandLine.clear();
         hexaflip::text::SetLanguage("en", "");
     }
+
+    static Window Shape() { return std::get<0>(GetParam()); }
+    static const char* Language() { return std::get<1>(GetParam()); }
 
     // The panels: every child of every canvas.
     std::vector<GameObject*> Panels() {
@@ -103,7 +114,7 @@ class LayoutCheck : public gametest::GameSceneTest,
 
     void CheckScreen(const std::string& what) {
         SCOPED_TRACE(what);
-        const Window window = std::get<0>(GetParam());
+        const Window window = Shape();
         const std::vector<UiElement> shown = engine::ui::ShownElements();
         for (const UiElement& element : shown) {
             auto* label = element.object->GetComponent<engine::ui::Label>();
@@ -138,7 +149,7 @@ class LayoutCheck : public gametest::GameSceneTest,
 };
 
 TEST_P(LayoutCheck, EveryPanelFitsTheWindow) {
-    const Window window = std::get<0>(GetParam());
+    const Window window = Shape();
     backend.SetScreenSize(window.width, window.height);
     // Three pages of levels, the second in view, with a long title among them.
     Record().UnlockedLevels = 45;
@@ -148,7 +159,7 @@ TEST_P(LayoutCheck, EveryPanelFitsTheWindow) {
     OpenScene(settings);
     Record().CurrentLevel = 21;
     RunFrames(2);
-    ASSERT_EQ(hexaflip::text::CurrentLanguage(), std::get<1>(GetParam()));
+    ASSERT_EQ(hexaflip::text::CurrentLanguage(), Language());
 
     const std::vector<GameObject*> panels = Panels();
     ASSERT_GT(panels.size(), 8u);
@@ -168,6 +179,43 @@ TEST_P(LayoutCheck, EveryPanelFitsTheWindow) {
         CheckScreen("panel " + PathOf(panel));
         panel->SetActive(false);
     }
+}
+
+TEST_P(LayoutCheck, EveryServicePanelFitsTheWindow) {
+    backend.SetScreenSize(Shape().width, Shape().height);
+    OpenGame(3);
+    ASSERT_EQ(hexaflip::text::CurrentLanguage(), Language());
+    hexaflip::PlatformServices::GameService().Authenticate(nullptr);
+    RunSeconds(hexaflip::LocalGameService::SIGN_IN_SECONDS + 0.1f);
+    engine::Transform& canvas = *services->transform;
+    auto check = [&](const std::string& what, const char* name) {
+        RunFrames(2);
+        engine::GameObject* panel = engine.FindObject(name);
+        ASSERT_NE(panel, nullptr) << what;
+        CheckScreen(what);
+        engine::Destroy(panel);
+        RunFrames(1);
+    };
+    hexaflip::OpenLeaderboardScreen(GameService(), canvas,
+                                    hexaflip::PlayServiceId::leaderboard_high_score);
+    check("the empty leaderboard", hexaflip::LEADERBOARD_SCREEN);
+    // More scores than it shows, of every width.
+    for (int64_t score : {5, 40, 300, 2500, 10000, 123456, 7, 80, 999, 4000, 60000, 1})
+        hexaflip::PlatformServices::GameService().ReportScore(
+            score, hexaflip::PlayServiceId::leaderboard_high_score, nullptr);
+    hexaflip::OpenLeaderboardScreen(GameService(), canvas,
+                                    hexaflip::PlayServiceId::leaderboard_high_score);
+    check("the full leaderboard", hexaflip::LEADERBOARD_SCREEN);
+    hexaflip::OpenAchievementsScreen(GameService(), canvas);
+    check("the achievements", hexaflip::ACHIEVEMENTS_SCREEN);
+    hexaflip::PurchaseConfirmPanel::Open(
+        canvas,
+        {hexaflip::text::Tr("Hearts refill"), hexaflip::text::Tr("All your hearts back at once."),
+         "$0.99"},
+        nullptr);
+    check("the purchase", hexaflip::PurchaseConfirmPanel::OBJECT_NAME);
+    hexaflip::RewardedVideoBreak::Open(canvas, 15, nullptr);
+    check("the video break", hexaflip::RewardedVideoBreak::OBJECT_NAME);
 }
 
 std::vector<const char*> LanguageCodes() {

@@ -7,7 +7,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "session/SaveNotice.h"
+#include "kit/SaveNotice.h"
 #include "tests/game/GameManagerTestFixture.h"
 
 namespace gametest {
@@ -17,6 +17,13 @@ using engine::InputEventType;
 
 class SaveFailureTest : public GameManagerTest {
   protected:
+    // As the start-up scene's layout does.
+    SaveFailureTest() {
+        extraStartupObjects = [this] {
+            hexaflip::AddSaveNotice(
+                *engine->FindObject("GameManager")->GetComponent<hexaflip::GameManager>());
+        };
+    }
     void BlockTheSaveFolder() const { std::ofstream(dataDir / "userData") << "in the way"; }
     void UnblockTheSaveFolder() const { fs::remove(dataDir / "userData"); }
     // The application goes to the background, which saves, and comes back.
@@ -26,13 +33,15 @@ class SaveFailureTest : public GameManagerTest {
         Send(InputEventType::Resume);
         RunFrames(1);
     }
-    static hexaflip::SaveNotice& Notice() { return *Manager().saveNotice(); }
+    static hexaflip::SaveNotice& Notice() {
+        return *Manager().gameObject->GetComponent<hexaflip::SaveNotice>();
+    }
 };
 
 TEST_F(SaveFailureTest, AFailedSaveShowsANoticeWithTheReasonAndTheNextSaveTriesAgain) {
     StartApplication();
     RunFrames(1);
-    ASSERT_NE(Manager().saveNotice(), nullptr);
+    ASSERT_NE(Manager().gameObject->GetComponent<hexaflip::SaveNotice>(), nullptr);
     EXPECT_FALSE(Notice().shown());
 
     BlockTheSaveFolder();

@@ -650,6 +650,10 @@ bool SdlBackend::IsWebAddress(const std::string& url) {
     return true;
 }
 
+bool SdlBackend::IsFullscreen() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 bool SdlBackend::OpenUrl(const std::string& url) {
     return IsWebAddress(url) && SDL_OpenURL(url.c_str()) == 0;
 }

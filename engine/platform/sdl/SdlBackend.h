@@ -101,6 +101,7 @@ class SdlBackend final : public Backend {
     // control characters.
     static bool IsWebAddress(const std::string& url);
     bool ToggleFullscreen() override;
+    bool IsFullscreen() const override;
     void AllowScreenSaver(bool allowed) override;
     std::vector<std::string> PreferredLocales() override;
 

@@ -1,4 +1,4 @@
-#include "session/SaveNotice.h"
+#include "kit/SaveNotice.h"
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -79,6 +79,12 @@ void SaveNotice::Update() {
     remainingSeconds -= engine::Time::unscaledDeltaTime;
     if (remainingSeconds <= 0)
         Hide();
+}
+
+SaveNotice* AddSaveNotice(GameManager& manager) {
+    auto* notice = manager.gameObject->AddComponent<SaveNotice>();
+    manager.SaveNoticeListener = notice;
+    return notice;
 }
 
 }  // namespace hexaflip

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "session/GameManager.h"
 #include "text/Translation.h"
 
 namespace engine::ui {
@@ -15,7 +16,7 @@ class Label;
 
 namespace hexaflip {
 
-class SaveNotice : public engine::Component {
+class SaveNotice : public engine::Component, public SaveListener {
   public:
     static constexpr const char* MESSAGE = text::Mark("Progress could not be saved");
     static constexpr float SHOW_SECONDS = 6;
@@ -31,6 +32,8 @@ class SaveNotice : public engine::Component {
     const std::string& text() const;
 
     void Update() override;
+    void SaveFailed(const std::string& reason) override { Show(reason); }
+    void SaveSucceeded() override { Hide(); }
 
   private:
     void Build();
@@ -39,5 +42,9 @@ class SaveNotice : public engine::Component {
     engine::ui::Label* label = nullptr;
     float remainingSeconds = 0;
 };
+
+// Adds the notice to the manager's object, which lives for the whole run, and tells the manager
+// of it.
+SaveNotice* AddSaveNotice(GameManager& manager);
 
 }  // namespace hexaflip
