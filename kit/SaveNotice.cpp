@@ -3,9 +3,11 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/Kit.h"
+#include "kit/OrientationLayout.h"
+#include "kit/SlicedImage.h"
 #include "text/Translation.h"
 
 namespace hexaflip {
@@ -13,9 +15,13 @@ namespace {
 
 // Above every panel and dialog of the game's canvases.
 constexpr int NOTICE_SORT_ORDER = 1000;
-const engine::Color NOTICE_BACKGROUND{0.12f, 0.05f, 0.05f, 0.9f};
-const engine::Color NOTICE_TEXT{1, 0.86f, 0.8f, 1};
-const std::string NO_TEXT;
+constexpr kit::Vector2 CARD_SIZE{1000, 190};
+// Upright, the header with the counts, the hearts and the switches fills the top 420 units of
+// the canvas; the notice comes just below it. A wide window keeps the header at its sides.
+constexpr kit::Vector2 PORTRAIT_PLACE{0, -440};
+constexpr kit::Vector2 LANDSCAPE_PLACE{0, -40};
+constexpr float BADGE = 120;
+constexpr float TEXT_LEFT = 40 + BADGE + 40;
 
 }  // namespace
 
@@ -23,37 +29,38 @@ void SaveNotice::Build() {
     using namespace engine;
     // A canvas of its own under the manager's object, so it stays across scene loads.
     canvasObject = GameObject::Create("SaveNotice", gameObject->transform);
-    canvasObject->AddComponent<ui::Canvas>()->sortOrder = NOTICE_SORT_ORDER;
+    auto* canvas = canvasObject->AddComponent<ui::Canvas>();
+    canvas->sortOrder = NOTICE_SORT_ORDER;
+    canvas->landscapeReferenceSize = {1920, 1080};
+    canvasObject->AddComponent<ui::RectTransform>();
 
-    GameObject* panel = GameObject::Create("Panel", canvasObject->transform);
-    auto* panelRect = panel->AddComponent<ui::RectTransform>();
-    // The width of a phone's canvas, centred on a wide window.
-    panelRect->anchorMin = {0.5f, 1};
-    panelRect->anchorMax = {0.5f, 1};
-    panelRect->pivot = {0.5f, 1};
-    panelRect->sizeDelta = {1000, 170};
-    panelRect->SetAnchoredPosition({0, -40});
-    auto* background = panel->AddComponent<ui::Image>();
-    background->color = NOTICE_BACKGROUND;
-    background->raycastTarget = false;  // the game under it stays playable
+    const kit::Kit look = kit::Kit::Make();
+    kit::SlicedImage* card = kit::Card(look, "Panel", canvasObject->transform, kit::TOP_CENTER,
+                                       PORTRAIT_PLACE, CARD_SIZE);
+    card->raycastTarget = false;  // the game under it stays playable
+    kit::Landscape(canvasObject->transform, card, kit::TOP_CENTER, LANDSCAPE_PLACE);
 
-    GameObject* text = GameObject::Create("Text", panel->transform);
-    auto* textRect = text->AddComponent<ui::RectTransform>();
-    textRect->anchorMin = {0, 0};
-    textRect->anchorMax = {1, 1};
-    textRect->sizeDelta = {-40, -20};
-    label = text->AddComponent<ui::Label>();
-    label->fontSize = 42;
-    // A reason can carry a long path; it shrinks rather than running off the notice.
-    label->bestFit = true;
-    label->color = NOTICE_TEXT;
+    kit::SlicedImage* badge =
+        kit::Well(look, "Badge", card->transform, kit::MIDDLE_LEFT, {40, 0}, {BADGE, BADGE});
+    badge->raycastTarget = false;
+    kit::Text("Mark", badge->transform, kit::CENTER, {0, 0}, {BADGE, BADGE}, "!", kit::TITLE_SIZE,
+              kit::TEXT_WARN);
+    const float width = CARD_SIZE.x - TEXT_LEFT - 40;
+    kit::Text("Title", card->transform, kit::TOP_LEFT, {TEXT_LEFT, -30}, {width, 60},
+              text::Tr(MESSAGE), kit::BODY_SIZE, kit::TEXT_WARN, ui::TextAlignment::MiddleLeft);
+    reasonLabel =
+        kit::Text("Reason", card->transform, kit::TOP_LEFT, {TEXT_LEFT, -100}, {width, 60}, "",
+                  kit::SMALL_SIZE, kit::TEXT_WHITE, ui::TextAlignment::MiddleLeft);
+    // An unforeseen reason carries the system's words too; it shrinks rather than running off.
+    reasonLabel->bestFit = true;
 }
 
 void SaveNotice::Show(const std::string& reason) {
-    if (label == nullptr)
+    if (reasonLabel == nullptr)
         Build();
-    const std::string message = text::Tr(MESSAGE);
-    label->text = reason.empty() ? message : message + ":\n" + reason;
+    reasonLabel->text = reason;
+    const std::string title = text::Tr(MESSAGE);
+    message = reason.empty() ? title : title + ":\n" + reason;
     canvasObject->SetActive(true);
     remainingSeconds = SHOW_SECONDS;
 }
@@ -69,7 +76,7 @@ bool SaveNotice::shown() const {
 }
 
 const std::string& SaveNotice::text() const {
-    return label != nullptr ? label->text : NO_TEXT;
+    return message;
 }
 
 void SaveNotice::Update() {

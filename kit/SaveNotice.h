@@ -21,14 +21,15 @@ class SaveNotice : public engine::Component, public SaveListener {
     static constexpr const char* MESSAGE = text::Mark("Progress could not be saved");
     static constexpr float SHOW_SECONDS = 6;
 
-    // Shows MESSAGE with `reason` (for example "No space left on device") for SHOW_SECONDS of
-    // real time; a second failure starts the time again.
+    // Shows MESSAGE over `reason` (for example "The disk is full") for SHOW_SECONDS of real
+    // time; a second failure starts the time again.
     void Show(const std::string& reason);
     // Hides it at once: the save that followed succeeded.
     void Hide();
 
     bool shown() const;
-    // The notice's text; empty before the first failure.
+    // The notice's text, MESSAGE and the reason ("MESSAGE:\nreason"); empty before the first
+    // failure.
     const std::string& text() const;
 
     void Update() override;
@@ -39,7 +40,8 @@ class SaveNotice : public engine::Component, public SaveListener {
     void Build();
 
     engine::GameObject* canvasObject = nullptr;
-    engine::ui::Label* label = nullptr;
+    engine::ui::Label* reasonLabel = nullptr;
+    std::string message;
     float remainingSeconds = 0;
 };
 

@@ -113,10 +113,10 @@ void GameManager::Save() {
     try {
         saveFile->Save(*GameState);
     } catch (const FileWriteError& error) {
-        ReportSaveFailure(error.what(), error.reason);
+        ReportSaveFailure(error.what(), SaveFile::FailureText(error));
         return;
     } catch (const std::exception& error) {
-        ReportSaveFailure(error.what(), error.what());
+        ReportSaveFailure(error.what(), SaveFile::FailureText(FileWriteError(error.what(), "")));
         return;
     }
     lastSaveError_.clear();

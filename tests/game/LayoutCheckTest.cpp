@@ -17,6 +17,7 @@
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiRenderer.h"
 #include "kit/Kit.h"
+#include "kit/SaveNotice.h"
 #include "platform/PlatformServices.h"
 #include "platform/PlayServiceId.h"
 #include "services/desktop/panels/AchievementsScreen.h"
@@ -216,6 +217,38 @@ TEST_P(LayoutCheck, EveryServicePanelFitsTheWindow) {
     check("the purchase", hexaflip::PurchaseConfirmPanel::OBJECT_NAME);
     hexaflip::RewardedVideoBreak::Open(canvas, 15, nullptr);
     check("the video break", hexaflip::RewardedVideoBreak::OBJECT_NAME);
+}
+
+// The notice of a failed save comes up over a game: it stays off the header (the counts, the
+// hearts, the pause control) and its words fit it.
+TEST_P(LayoutCheck, TheSaveNoticeKeepsClearOfTheHeader) {
+    backend.SetScreenSize(Shape().width, Shape().height);
+    hexaflip::GameSceneSettings settings;
+    settings.Opening = hexaflip::Opening::Level;
+    OpenScene(settings);
+    hexaflip::AddSaveNotice(*gameManager)->Show("The save folder is read-only");
+    RunFrames(2);
+    CheckScreen("the save notice");
+    const engine::GameObject* notice = engine.FindObject("SaveNotice");
+    const engine::GameObject* header = engine.FindObject("HeaderCanvas");
+    ASSERT_TRUE(notice && header);
+    const std::vector<UiElement> shown = engine::ui::ShownElements();
+    Rect card;
+    for (const UiElement& element : shown) {
+        if (element.depth == 1 && element.object->transform->IsChildOf(notice->transform))
+            card = element.screenRect;
+    }
+    ASSERT_GT(card.width(), 0) << "the notice shows";
+    for (const UiElement& element : shown) {
+        if (element.depth == 0 || !element.object->transform->IsChildOf(header->transform) ||
+            element.kind == ElementKind::PanelKind)
+            continue;
+        const Rect& r = element.screenRect;
+        const float w = std::min(r.max.x, card.max.x) - std::max(r.min.x, card.min.x);
+        const float h = std::min(r.max.y, card.max.y) - std::max(r.min.y, card.min.y);
+        EXPECT_FALSE(w > PIXEL && h > PIXEL) << "the notice " << Describe(card) << " covers "
+                                             << PathOf(element.object) << " " << Describe(r);
+    }
 }
 
 std::vector<const char*> LanguageCodes() {

@@ -47,9 +47,9 @@ TEST_F(SaveFailureTest, AFailedSaveShowsANoticeWithTheReasonAndTheNextSaveTriesA
     BlockTheSaveFolder();
     PauseAndResume();
     EXPECT_TRUE(Notice().shown());
-    const std::string text = Notice().text();
-    EXPECT_TRUE(text.starts_with(std::string(hexaflip::SaveNotice::MESSAGE) + ":\n")) << text;
-    EXPECT_GT(text.size(), std::string(hexaflip::SaveNotice::MESSAGE).size() + 3) << text;
+    // The reason in the player's words; the terminal gets the system's.
+    EXPECT_EQ(Notice().text(), std::string(hexaflip::SaveNotice::MESSAGE) +
+                                   ":\nA file is in the way of the save folder");
     EXPECT_NE(Manager().lastSaveError().find("userData"), std::string::npos)
         << Manager().lastSaveError();
 
@@ -79,14 +79,15 @@ TEST_F(SaveFailureTest, TheNoticeHidesByItselfAlsoWhileTheGameIsPaused) {
 TEST_F(SaveFailureTest, ALongReasonStaysWithinTheNotice) {
     StartApplication();
     RunFrames(1);
-    Notice().Show(
-        "/a/very/long/data/folder/path/that/goes/on/and/on/userData/data0.dat.tmp: "
-        "cannot write: No space left on device");
+    const std::string reason =
+        "The save file could not be written (Unexpected failure of the data folder's device, "
+        "reported by the kernel)";
+    Notice().Show(reason);
     RunFrames(1);
     const engine::ui::Label* label = nullptr;
     for (const engine::ui::Label* l :
          Notice().gameObject->GetComponentsInChildren<engine::ui::Label>())
-        label = l->text == Notice().text() ? l : label;
+        label = l->text == reason ? l : label;
     ASSERT_NE(label, nullptr);
     engine::ui::Rect rect;
     ASSERT_TRUE(label->gameObject->GetComponent<engine::ui::RectTransform>()->ScreenRect(rect));

@@ -44,6 +44,15 @@ class SettingsTest : public GameSceneTest {
         backend.QueueEvent({engine::InputEventType::KeyUp, 0, 0, engine::KEY_F11});
         RunFrames(1);
     }
+    // The settings from the pause dialog of level 1.
+    void OpenSettingsInAGame() {
+        hexaflip::GameSceneSettings settings;
+        settings.Opening = hexaflip::Opening::Level;
+        settings.Level = 1;
+        OpenScene(settings);
+        Press("Pause");
+        Press("Settings");
+    }
     // The value a row shows: its label, or the label of its switch.
     std::string Value(const char* name) {
         return engine.FindObject(name)->GetComponentInChildren<engine::ui::Label>()->text;
@@ -99,12 +108,7 @@ TEST_F(SettingsTest, TheControlsChangeTheRecordWhichKeepsThemAndActAtOnce) {
 }
 
 TEST_F(SettingsTest, FromThePauseDialogDoneGoesBackToIt) {
-    hexaflip::GameSceneSettings settings;
-    settings.Opening = hexaflip::Opening::Level;
-    settings.Level = 1;
-    OpenScene(settings);
-    Press("Pause");
-    Press("Settings");
+    OpenSettingsInAGame();
     ASSERT_TRUE(Play().DialogSettings->activeSelf());
     EXPECT_FALSE(Play().DialogPause->activeSelf()) << "in its place, not over it";
     Press("SettingsDone");
@@ -171,12 +175,7 @@ TEST_F(SettingsTest, TheLanguageFollowsTheSystemUntilThePlayerChoosesOneOnTheSta
 }
 
 TEST_F(SettingsTest, InAGameTheLanguageWaitsForTheNextStartScreen) {
-    hexaflip::GameSceneSettings settings;
-    settings.Opening = hexaflip::Opening::Level;
-    settings.Level = 1;
-    OpenScene(settings);
-    Press("Pause");
-    Press("Settings");
+    OpenSettingsInAGame();
     Press("LanguageToggle");
     RunFrames(2);
     EXPECT_EQ(Record().Language, "en");
