@@ -210,11 +210,11 @@ engine::GameObject* BuildGameOverDialog(const kit::Kit& kit, engine::Transform* 
     engine::Transform* holder = dialog.panel->transform;
     kit::LandscapeCard(holder, dialog, GameOverDialog::LANDSCAPE_CARD);
     constexpr float TEXTS_X = 460;  // the right column's middle
-    over->ResultText = kit::Text("ResultText", card, kit::TOP_CENTER, {-90, -120}, {680, 90}, "",
+    over->ResultText = kit::Text("ResultText", card, kit::TOP_CENTER, {-120, -120}, {620, 90}, "",
                                  kit::HEADING_SIZE);
     over->Stars = kit::Text("Stars", card, kit::TOP_CENTER, {300, -120}, {240, 90}, "",
                             kit::HEADING_SIZE, kit::TITLE_GOLD);
-    kit::Landscape(holder, over->ResultText, kit::TOP_CENTER, {TEXTS_X - 90, -120});
+    kit::Landscape(holder, over->ResultText, kit::TOP_CENTER, {TEXTS_X - 120, -120});
     kit::Landscape(holder, over->Stars, kit::TOP_CENTER, {TEXTS_X + 300, -120});
 
     // The two counts, each in its side's colour.
