@@ -170,7 +170,7 @@ TEST_P(LayoutCheck, EveryServicePanelFitsTheWindow) {
 
 // Each page of the help fills its column without an empty band, in both shapes of the window.
 TEST_P(LayoutCheck, TheHelpPagesHaveNoEmptyBands) {
-    backend.SetScreenSize(GetParam().width, GetParam().height);
+    backend.SetScreenSize(Shape().width, Shape().height);
     OpenGame(3);
     Play().ShowHelp();
     RunFrames(2);
