@@ -28,10 +28,8 @@ engine::SoundId MakeGameSound(std::string_view name) {
     engine::AudioDevice* audio = OpenDevice();
     if (audio == nullptr)
         return 0;
-    // std::find, not std::ranges::find: the browser build's standard library has no ranges
-    // algorithms yet.
     const bool known = std::find(synth::SOUND_NAMES.begin(), synth::SOUND_NAMES.end(), name) !=
-                       synth::SOUND_NAMES.end();
+                       synth::SOUND_NAMES.end();  // emscripten's library has no ranges::find
     if (!audio->PlaysSound())
         return known ? audio->CreateSound(SILENCE, synth::SAMPLE_RATE, synth::CHANNELS) : 0;
     const std::vector<int16_t> samples = synth::MakeSound(name);
