@@ -1,0 +1,233 @@
+#!/usr/bin/env python3
+"""Brings every chapter of the campaign to its place on a steadily rising curve.
+
+Each level aims at its chapter's mean loss on a straight line from FIRST_CHAPTER_LOSS (the
+teaching chapter, as measured) to --top at the last chapter; a boss aims BOSS_EXTRA above its
+chapter. Each round rates the campaign with a new seed and proposes one change for every level
+that misses its aim by more than --tolerance: a piece more for the player where it is too hard or
+where minimax Hard wins less than STRONGEST_FLOOR; where it is too easy, a piece less for the
+player, or one more for the computer when the player has no more pieces than it. A level whose
+board repeats the shape of one of the 50 before it gets a blocker pair as well, so that a new
+shape is tried where it costs little. The proposals are rated at their own places with the same
+seed (a level's games depend on its number, which seeds the computer), and a change is kept when
+it brings the level nearer its aim without losing the floor. The opponents stay as they are.
+
+The first chapter only keeps its floor for the weakest stand-in, rated with many games, since
+these small boards are quick and a margin of a few percent matters there.
+
+Usage: fit_curve.py DIR [--rounds N] [--seed N] [--games N] [--jobs N] [--tool PATH]
+                    [--top LOSS] [--tolerance LOSS]
+"""
+
+import argparse
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_campaign import (CHAPTER, CLONE, LEVELS, add_pieces, parse, rate,  # noqa: E402
+                           remove_piece, with_grid)
+
+FIRST_CHAPTER_LOSS = 0.36
+BOSS_EXTRA = 0.2
+# Within this a chapter's mean counts as on its aim: a fraction of a step between chapters.
+CHAPTER_TOLERANCE = 0.03
+# Above the aim of 80 %, so that a fresh seed still finds it met.
+STRONGEST_FLOOR = 0.92
+# The weakest stand-in's aims (half of levels 1 to 9, a fifth of level 10) with a margin.
+WEAKEST_FLOOR_FIRST_LEVELS = 0.62
+WEAKEST_FLOOR_FIRST_BOSS = 0.3
+FIRST_CHAPTER_GAMES = 200
+IMPROVEMENT = 0.05
+
+
+def chapter_aim(chapter, top):
+    """The mean loss chapter `chapter` (from 0) aims at."""
+    return FIRST_CHAPTER_LOSS + chapter * (top - FIRST_CHAPTER_LOSS) / (LEVELS // CHAPTER - 1)
+
+
+def aim(level, top):
+    mean = chapter_aim((level - 1) // CHAPTER, top)
+    if level % CHAPTER == 0:
+        return mean + BOSS_EXTRA * (CHAPTER - 1) / CHAPTER
+    return mean - BOSS_EXTRA / CHAPTER
+
+
+def level_path(folder, level):
+    return os.path.join(folder, f"level{level:03d}.txt")
+
+
+def read(folder, level):
+    with open(level_path(folder, level)) as f:
+        return f.read()
+
+
+def shares(row):
+    games = int(row["games_per_stand_in"])
+    return [int(row[key]) / games for key in row if key.startswith("wins_")]
+
+
+def shape_repeats(tool, folder):
+    """The levels whose shape repeats a recent one's, and the levels that fail the check."""
+    out = subprocess.run([tool, "levels", "check", folder], capture_output=True, text=True)
+    repeats, failing = set(), set()
+    for line in out.stderr.splitlines():
+        found = re.match(r".*level(\d+)\.txt: (warning: )?", line)
+        if found:
+            (repeats if found.group(2) else failing).add(int(found.group(1)))
+    return repeats, failing
+
+
+def add_blocker_pair(grid, rng):
+    """Blocks an empty cell away from every piece and its mirror through the centre."""
+    options = []
+    for (x, y), t in grid.cells.items():
+        mirror = (grid.sx - 1 - x, grid.sy - 1 - y)
+        if t != 0 or grid.at(*mirror) != 0:
+            continue
+        if all(grid.at(cx + dx, cy + dy) in (0, 3) for cx, cy in ((x, y), mirror)
+               for dx, dy in CLONE if grid.inside(cx + dx, cy + dy)):
+            options.append((x, y))
+    for x in range(grid.sx):
+        for y in range(grid.sy):
+            if (x + y) % 2 == 0 and (x, y) not in grid.cells and (x, y) not in options:
+                mirror = (grid.sx - 1 - x, grid.sy - 1 - y)
+                if grid.at(*mirror) == 0 and all(
+                        grid.at(x + dx, y + dy) in (0, 3) for dx, dy in CLONE
+                        if grid.inside(x + dx, y + dy)):
+                    options.append((x, y))
+    if not options:
+        return False
+    x, y = rng.choice(sorted(options))
+    grid.cells[(x, y)] = 3
+    grid.cells[(grid.sx - 1 - x, grid.sy - 1 - y)] = 3
+    return True
+
+
+def propose(text, easier, harder, new_shape, rng):
+    grid = parse(text)
+    changed = False
+    if easier:
+        changed = add_pieces(grid, 1, 1, rng)
+    elif harder:
+        players = sum(1 for t in grid.cells.values() if t == 1)
+        # Either fewer pieces for the player or more for the computer, tried in a random order.
+        ways = [lambda: players > 2 and remove_piece(grid, 1, rng),
+                lambda: add_pieces(grid, 2, 1, rng)]
+        rng.shuffle(ways)
+        changed = ways[0]() or ways[1]()
+    if new_shape:
+        changed = add_blocker_pair(grid, rng) or changed
+    return with_grid(text, grid) if changed else None
+
+
+def rate_at_places(tool, texts, filler, jobs, games, seed):
+    """Rates texts {level: text} at their own levels; the other places hold the quick filler."""
+    work = tempfile.mkdtemp(prefix="curve-")
+    try:
+        last = max(texts)
+        for level in range(1, last + 1):
+            with open(level_path(work, level), "w") as f:
+                f.write(texts.get(level, filler))
+        rows = rate(tool, work, jobs, games, seed)
+        _, failing = shape_repeats(tool, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    return {int(row["level"]): row for row in rows if int(row["level"]) in texts}, failing
+
+
+def fit_first_chapter(args):
+    filler = read(args.folder, 1)
+    for round_number in range(args.rounds):
+        texts = {level: read(args.folder, level) for level in range(1, CHAPTER + 1)}
+        rows, _ = rate_at_places(args.tool, texts, filler, args.jobs, FIRST_CHAPTER_GAMES,
+                                 args.seed + 500 + round_number)
+        eased = []
+        for level, row in rows.items():
+            floor = WEAKEST_FLOOR_FIRST_BOSS if level == CHAPTER else WEAKEST_FLOOR_FIRST_LEVELS
+            if shares(row)[0] < floor:
+                grid = parse(texts[level])
+                if add_pieces(grid, 1, 1, random.Random(args.seed * 1000 + level)):
+                    with open(level_path(args.folder, level), "w") as f:
+                        f.write(with_grid(texts[level], grid))
+                    eased.append(level)
+        print(f"first chapter, round {round_number + 1}: a piece more on {eased}", flush=True)
+        if not eased:
+            return
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("folder")
+    parser.add_argument("--rounds", type=int, default=8)
+    parser.add_argument("--seed", type=int, default=5000)
+    parser.add_argument("--games", type=int, default=48)
+    parser.add_argument("--jobs", type=int, default=3)
+    parser.add_argument("--tool", default="build/tools/hexaflip-tool")
+    parser.add_argument("--top", type=float, default=3.2)
+    parser.add_argument("--tolerance", type=float, default=0.2)
+    args = parser.parse_args()
+
+    fit_first_chapter(args)
+    filler = read(args.folder, 1)
+    for round_number in range(args.rounds):
+        seed = args.seed + round_number
+        rows = {int(row["level"]): row
+                for row in rate(args.tool, args.folder, args.jobs, args.games, seed)}
+        repeats, _ = shape_repeats(args.tool, args.folder)
+        means = [sum(float(rows[level]["loss_score"]) for level in range(first, first + CHAPTER))
+                 / CHAPTER for first in range(1, LEVELS + 1, CHAPTER)]
+        print("chapter means: " + " ".join(f"{mean:.2f}" for mean in means), flush=True)
+        proposals, wanted = {}, {}
+        for level, row in rows.items():
+            if level <= CHAPTER:
+                continue
+            miss = float(row["loss_score"]) - aim(level, args.top)
+            chapter = (level - 1) // CHAPTER
+            chapter_miss = means[chapter] - chapter_aim(chapter, args.top)
+            # A chapter off its aim moves the levels on its wrong side of theirs, however little.
+            easier = (shares(row)[-1] < STRONGEST_FLOOR or miss > args.tolerance or
+                      (chapter_miss > CHAPTER_TOLERANCE and miss > 0))
+            harder = not easier and (miss < -args.tolerance or
+                                     (chapter_miss < -CHAPTER_TOLERANCE and miss < 0))
+            wanted[level] = -1 if easier else 1 if harder else 0
+            text = propose(read(args.folder, level), easier, harder, level in repeats,
+                           random.Random(seed * 1000 + level))
+            if text:
+                proposals[level] = text
+        rated, failing = rate_at_places(args.tool, proposals, filler, args.jobs, args.games,
+                                        seed)
+        kept = []
+        for level, row in rated.items():
+            if level in failing:
+                continue
+            before = rows[level]
+            aimed = aim(level, args.top)
+            miss_before = abs(float(before["loss_score"]) - aimed)
+            miss_after = abs(float(row["loss_score"]) - aimed)
+            moved = float(row["loss_score"]) - float(before["loss_score"])
+            strong_before = shares(before)[-1]
+            strong_after = shares(row)[-1]
+            if strong_after < STRONGEST_FLOOR and strong_after <= strong_before:
+                continue
+            nearer = miss_after < miss_before - IMPROVEMENT
+            for_chapter = wanted[level] * moved >= IMPROVEMENT and miss_after <= args.tolerance
+            # A new shape is welcome where it keeps the level about where it was.
+            new_shape_only = level in repeats and miss_after <= max(args.tolerance, miss_before)
+            floor_mended = strong_before < STRONGEST_FLOOR <= strong_after
+            if nearer or for_chapter or new_shape_only or floor_mended:
+                with open(level_path(args.folder, level), "w") as f:
+                    f.write(proposals[level])
+                kept.append(level)
+        print(f"round {round_number + 1} (seed {seed}): {len(proposals)} proposed, "
+              f"{len(kept)} kept, {len(repeats)} repeated shapes before", flush=True)
+        if not proposals:
+            break
+
+
+if __name__ == "__main__":
+    main()
