@@ -1,22 +1,26 @@
 #!/usr/bin/env python3
 """Brings every chapter of the campaign to its place on a steadily rising curve.
 
-Each level aims at its chapter's mean loss on a straight line from FIRST_CHAPTER_LOSS (the
-teaching chapter, as measured) to --top at the last chapter; a boss aims BOSS_EXTRA above its
-chapter. Each round rates the campaign with a new seed and proposes one change for every level
-that misses its aim by more than --tolerance: a piece more for the player where it is too hard or
-where minimax Hard wins less than STRONGEST_FLOOR; where it is too easy, a piece less for the
-player, or one more for the computer when the player has no more pieces than it. A level whose
-board repeats the shape of one of the 50 before it gets a blocker pair as well, so that a new
-shape is tried where it costs little. The proposals are rated at their own places with the same
-seed (a level's games depend on its number, which seeds the computer), and a change is kept when
-it brings the level nearer its aim without losing the floor. The opponents stay as they are.
+Each level aims at its chapter's mean loss (CHAPTER_AIMS, the last one --top); a boss aims
+BOSS_EXTRA above its chapter. With --exchange, a board too easy for the first chapter of a
+stronger opponent first trades places with one of the hardest of the opponent before it; with
+--order, each opponent's levels then stand in the order of their loss (order_campaign.py).
+
+Each round rates the campaign with a new seed and proposes a change for every level that misses
+its aim by more than --tolerance, or that stands on the wrong side of its aim in a chapter off
+the chapter's: pieces more for the player where it is too hard or where minimax Hard wins less
+than STRONGEST_FLOOR; where it is too easy, pieces less for the player or more for the computer.
+A level whose board repeats the shape of one of the 50 before it gets a blocker pair as well, so
+that a new shape is tried where it costs little. The proposals are rated at their own places
+with the same seed (a level's games depend on its number, which seeds the computer), and a
+change is kept when it brings the level nearer its aim without losing the floor. The opponents
+of the places stay as they are.
 
 The first chapter only keeps its floor for the weakest stand-in, rated with many games, since
 these small boards are quick and a margin of a few percent matters there.
 
-Usage: fit_curve.py DIR [--rounds N] [--seed N] [--games N] [--jobs N] [--tool PATH]
-                    [--top LOSS] [--tolerance LOSS]
+Usage: fit_curve.py DIR [--exchange] [--order] [--rounds N] [--seed N] [--games N] [--jobs N]
+                    [--tool PATH] [--top LOSS] [--tolerance LOSS]
 """
 
 import argparse
@@ -31,8 +35,21 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_campaign import (CHAPTER, CLONE, LEVELS, add_pieces, parse, rate,  # noqa: E402
                            remove_piece, with_grid)
+from order_campaign import order  # noqa: E402
 
-FIRST_CHAPTER_LOSS = 0.36
+# The chapters' mean losses, from the teaching chapter as measured to the last. A few extra
+# pieces hardly move a level whose handicap is already large, so each opponent keeps about the
+# range of losses its boards give (levels ladder's order: 0, 2, 1, 4, 5), rising in steps of
+# about a tenth: more than a re-rate's noise on a chapter, less than the 0.8 a step may take.
+CHAPTER_AIMS = [0.36,
+                0.48, 0.58, 0.68, 0.78, 0.90,                    # 0, the minimax player at Easy
+                1.04, 1.17, 1.30, 1.43,                          # 2
+                1.57, 1.69, 1.81, 1.93, 2.05,                    # 1
+                2.16, 2.25, 2.34, 2.43, 2.52, 2.61, 2.70, 2.79,  # 4
+                2.89, 2.98, 3.07, 3.16, 3.25, 3.34, 3.43]        # 5
+# A board of a stronger opponent whose loss is this far below its first chapter's aim trades
+# places with one of the weaker opponent's hardest boards.
+EXCHANGE_MARGIN = 0.25
 BOSS_EXTRA = 0.2
 # Within this a chapter's mean counts as on its aim: a fraction of a step between chapters.
 CHAPTER_TOLERANCE = 0.03
@@ -43,11 +60,20 @@ WEAKEST_FLOOR_FIRST_LEVELS = 0.62
 WEAKEST_FLOOR_FIRST_BOSS = 0.3
 FIRST_CHAPTER_GAMES = 200
 IMPROVEMENT = 0.05
+# About what one piece more or less changes a level's loss, and minimax Hard's share of wins;
+# how many pieces change at once.
+LOSS_PER_PIECE = 0.25
+SHARE_PER_PIECE = 0.06
+MAX_PIECES_AT_ONCE = 5
 
 
 def chapter_aim(chapter, top):
-    """The mean loss chapter `chapter` (from 0) aims at."""
-    return FIRST_CHAPTER_LOSS + chapter * (top - FIRST_CHAPTER_LOSS) / (LEVELS // CHAPTER - 1)
+    """The mean loss chapter `chapter` (from 0) aims at: CHAPTER_AIMS, raised or lowered by the
+    same share toward --top for the chapters after the first."""
+    if chapter == 0:
+        return CHAPTER_AIMS[0]
+    scale = (top - CHAPTER_AIMS[0]) / (CHAPTER_AIMS[-1] - CHAPTER_AIMS[0])
+    return CHAPTER_AIMS[0] + (CHAPTER_AIMS[chapter] - CHAPTER_AIMS[0]) * scale
 
 
 def aim(level, top):
@@ -108,18 +134,20 @@ def add_blocker_pair(grid, rng):
     return True
 
 
-def propose(text, easier, harder, new_shape, rng):
+def propose(text, easier, harder, pieces, new_shape, rng):
+    """The text with `pieces` changed toward the player (easier) or the computer (harder)."""
     grid = parse(text)
     changed = False
-    if easier:
-        changed = add_pieces(grid, 1, 1, rng)
-    elif harder:
+    for _ in range(pieces if easier or harder else 0):
+        if easier:
+            changed = add_pieces(grid, 1, 1, rng) or changed
+            continue
         players = sum(1 for t in grid.cells.values() if t == 1)
         # Either fewer pieces for the player or more for the computer, tried in a random order.
         ways = [lambda: players > 2 and remove_piece(grid, 1, rng),
                 lambda: add_pieces(grid, 2, 1, rng)]
         rng.shuffle(ways)
-        changed = ways[0]() or ways[1]()
+        changed = ways[0]() or ways[1]() or changed
     if new_shape:
         changed = add_blocker_pair(grid, rng) or changed
     return with_grid(text, grid) if changed else None
@@ -160,6 +188,39 @@ def fit_first_chapter(args):
             return
 
 
+def with_ai(text, ai):
+    return "".join(f"#AI {ai}\n" if line.startswith("#AI ") else line + "\n"
+                   for line in text.splitlines())
+
+
+def exchange(folder, rows, top):
+    """Trades the boards that are too easy for a stronger opponent's first chapter for the
+    hardest of the opponent before it, each board taking its new place's opponent. The rounds
+    then take pieces from the easy boards where the weaker opponent plays, and give pieces to the
+    hard ones, which the stronger opponent makes harder still (by about a point of loss)."""
+    groups = []  # ordinary levels from level 11 on, by opponent, in campaign order
+    for level in sorted(rows):
+        if level > CHAPTER and level % CHAPTER:
+            ai = rows[level]["ai"]
+            if not groups or groups[-1][0] != ai:
+                groups.append((ai, []))
+            groups[-1][1].append(level)
+    traded = []
+    for (weak_ai, weaker), (strong_ai, stronger) in zip(groups, groups[1:]):
+        floor = chapter_aim((stronger[0] - 1) // CHAPTER, top) - EXCHANGE_MARGIN
+        loss = {level: float(rows[level]["loss_score"]) for level in weaker + stronger}
+        easy = sorted((level for level in stronger if loss[level] < floor), key=loss.get)
+        hardest = sorted(weaker, key=loss.get, reverse=True)[:len(easy)]
+        for strong_level, weak_level in zip(easy, hardest):
+            strong_text, weak_text = read(folder, strong_level), read(folder, weak_level)
+            with open(level_path(folder, weak_level), "w") as f:
+                f.write(with_ai(strong_text, weak_ai))
+            with open(level_path(folder, strong_level), "w") as f:
+                f.write(with_ai(weak_text, strong_ai))
+            traded.append((strong_level, weak_level))
+    return traded
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("folder")
@@ -168,12 +229,25 @@ def main():
     parser.add_argument("--games", type=int, default=48)
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--tool", default="build/tools/hexaflip-tool")
-    parser.add_argument("--top", type=float, default=3.2)
+    parser.add_argument("--top", type=float, default=CHAPTER_AIMS[-1])
     parser.add_argument("--tolerance", type=float, default=0.2)
+    parser.add_argument("--exchange", action="store_true",
+                        help="first trade boards between opponents where one is too easy")
+    parser.add_argument("--order", action="store_true",
+                        help="then order each opponent's levels by their loss")
     args = parser.parse_args()
 
     fit_first_chapter(args)
     filler = read(args.folder, 1)
+    if args.exchange or args.order:
+        rows = {int(row["level"]): row
+                for row in rate(args.tool, args.folder, args.jobs, args.games, args.seed - 1)}
+        if args.exchange:
+            print(f"traded: {exchange(args.folder, rows, args.top)}", flush=True)
+            rows = {int(row["level"]): row
+                    for row in rate(args.tool, args.folder, args.jobs, args.games, args.seed - 2)}
+        if args.order:
+            order(args.folder, list(rows.values()))
     for round_number in range(args.rounds):
         seed = args.seed + round_number
         rows = {int(row["level"]): row
@@ -195,7 +269,10 @@ def main():
             harder = not easier and (miss < -args.tolerance or
                                      (chapter_miss < -CHAPTER_TOLERANCE and miss < 0))
             wanted[level] = -1 if easier else 1 if harder else 0
-            text = propose(read(args.folder, level), easier, harder, level in repeats,
+            # Far off its aim, or far below the floor, a level moves by more than one piece.
+            pieces = max(1, min(MAX_PIECES_AT_ONCE, round(abs(miss) / LOSS_PER_PIECE),
+                                round((STRONGEST_FLOOR - shares(row)[-1]) / SHARE_PER_PIECE)))
+            text = propose(read(args.folder, level), easier, harder, pieces, level in repeats,
                            random.Random(seed * 1000 + level))
             if text:
                 proposals[level] = text
