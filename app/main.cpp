@@ -50,6 +50,7 @@ hexaflip::GameSceneSettings GameSettings(const hexaflip::CommandLineOptions& opt
     settings.TestAutoPlay = options.autoPlay;
     settings.EditMode = options.editMode;
     settings.ExportFolder = options.exportDir;
+    settings.WindowGiven = options.windowGiven || options.fullscreen;
     if (!options.moreGamesUrl.empty())
         settings.MoreGamesUrl = options.moreGamesUrl;
     if (options.level) {

@@ -439,35 +439,55 @@ Image Honeycomb(int width, int height, Color top, Color bottom, Color seam, floa
     const float normalX = h / slant, normalY = (r - a) / slant;
     const float seamAlpha0 = Clamp01(seam.a);
     Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+    // What a pixel's column alone decides, worked out once for every row: its place, and its
+    // distances across to the three nearest columns of cells.
+    struct Column {
+        float px;
+        int firstCell;
+        std::array<float, 3> across;
+    };
+    std::vector<Column> columns(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        Column& column = columns[static_cast<size_t>(x)];
+        column.px = (x + 0.5f - width * 0.5f) * unitsPerPixel;
+        column.firstCell = static_cast<int>(std::lround(column.px / 0.72f)) - 1;
+        for (int i = 0; i < 3; ++i) {
+            column.across[static_cast<size_t>(i)] =
+                (std::abs(column.px - (column.firstCell + i) * 0.72f) - r) * normalX;
+        }
+    }
     // Drawn straight into bytes, one pass a pixel: the picture fills the screen at start-up,
     // before anything else can be shown.
     for (int y = 0; y < height; ++y) {
         const float py = (y + 0.5f - height * 0.5f) * unitsPerPixel;
         const Color face = Mix(top, bottom, Clamp01(py / spanY + 0.5f));
         const float faceAlpha = Clamp01(face.a);
-        const int y0 = static_cast<int>(std::lround(py / 0.42f));
+        const int firstRow = static_cast<int>(std::lround(py / 0.42f)) - 1;
+        std::array<float, 3> up{}, upSlant{};
+        for (int j = 0; j < 3; ++j) {
+            up[static_cast<size_t>(j)] = std::abs(py - (firstRow + j) * 0.42f);
+            upSlant[static_cast<size_t>(j)] = up[static_cast<size_t>(j)] * normalY;
+        }
         const float vignetteY = py / spanY;
         uint8_t* out = &image.rgba[static_cast<size_t>(y) * width * 4];
         for (int x = 0; x < width; ++x, out += 4) {
-            const float px = (x + 0.5f - width * 0.5f) * unitsPerPixel;
+            const Column& column = columns[static_cast<size_t>(x)];
+            const float px = column.px;
             // The cell holding the pixel and the distance to its edge (negative inside). The
             // farthest edge plane is the exact distance inside a convex cell, and positive
             // outside it, which is all the comparison between the cells around it needs.
-            const int x0 = static_cast<int>(std::lround(px / 0.72f));
             float d = 1e9f;
             int cx = 0, cy = 0;
-            for (int i = x0 - 1; i <= x0 + 1; ++i) {
-                const float qx = std::abs(px - i * 0.72f);
-                for (int j = y0 - 1; j <= y0 + 1; ++j) {
-                    if ((i + j) % 2 != 0) {
-                        continue;
-                    }
-                    const float qy = std::abs(py - j * 0.42f);
-                    const float e = std::max(qy - h, (qx - r) * normalX + qy * normalY);
+            for (int i = 0; i < 3; ++i) {
+                // Cells sit where column + row is even.
+                for (int j = (column.firstCell + i + firstRow) & 1; j < 3; j += 2) {
+                    const float e = std::max(
+                        up[static_cast<size_t>(j)] - h,
+                        column.across[static_cast<size_t>(i)] + upSlant[static_cast<size_t>(j)]);
                     if (e < d) {
                         d = e;
-                        cx = i;
-                        cy = j;
+                        cx = column.firstCell + i;
+                        cy = firstRow + j;
                     }
                 }
             }

@@ -116,6 +116,23 @@ void SoundManager::SwitchMusicTo(engine::AudioSource* chosen) {
     }
 }
 
+void SoundManager::SetVolumes(float music, float sound) {
+    if (ownVolumes.empty()) {
+        for (engine::AudioSource* source :
+             {MenuMusic, EnemyMusic, BossMusic, SelectSound, MoveSound, JumpSound, HitSound,
+              WinSound, LoseSound, DrawSound}) {
+            if (source)
+                ownVolumes.emplace_back(source, source->volume);
+        }
+    }
+    for (auto [source, own] : ownVolumes) {
+        const bool isMusic = source == MenuMusic || source == EnemyMusic || source == BossMusic;
+        source->volume = own * (isMusic ? music : sound);
+    }
+    if (MusicSource && MusicSource->isPlaying())
+        MusicSource->Play();
+}
+
 void SoundManager::StopMusic() {
     if (MusicSource != nullptr)
         MusicSource->Stop();

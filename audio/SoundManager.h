@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/AudioSource.h"
 #include "engine/Singleton.h"
@@ -63,11 +64,17 @@ class SoundManager : public engine::Singleton<SoundManager> {
     void ChangeMusic(const std::string& music);
     void StopMusic();
     void ToggleBackgroundMusic();
+    // The player's volumes, from 0 to 1, over each source's own level; a playing tune starts
+    // again at the new volume.
+    void SetVolumes(float music, float sound);
 
   private:
     engine::AudioSource* SourceOf(Sound sound) const;
     engine::AudioSource* SourceOf(Music music) const;
     void SwitchMusicTo(engine::AudioSource* chosen);
+
+    // Each source's own level, as the scene set it, before the player's volume.
+    std::vector<std::pair<engine::AudioSource*, float>> ownVolumes;
 };
 
 }  // namespace hexaflip

@@ -44,6 +44,8 @@ set_property(TARGET PkgConfig::SDL2 APPEND PROPERTY
   INTERFACE_INCLUDE_DIRECTORIES "${HEXAFLIP_WEB_LIBS}/include/SDL2")
 # The standard headers that emscripten's C++ library lacks, for every target.
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/web/compat)
+# No fontconfig in a browser: the font is packed with the site (SdlFontCache looks for none).
+add_library(PkgConfig::FONTCONFIG INTERFACE IMPORTED GLOBAL)
 foreach(name nlohmann_json::nlohmann_json CLI11::CLI11)
   add_library(${name} INTERFACE IMPORTED GLOBAL)
   set_target_properties(${name} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${web_headers})

@@ -28,8 +28,11 @@ enum class Icon {
     Refill,
     Check,
     Lock,
+    Settings,
+    Minus,
+    Plus,
 };
 
-inline constexpr int ICON_COUNT = static_cast<int>(Icon::Lock) + 1;
+inline constexpr int ICON_COUNT = static_cast<int>(Icon::Plus) + 1;
 
 }  // namespace hexaflip::kit

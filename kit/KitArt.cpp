@@ -273,6 +273,22 @@ void DrawIcon(Glyph& g, Icon icon) {
             g.Cut([](P p) { return Circle(p, {0, -0.22f}, 0.11f); });
             g.Cut([](P p) { return Box(p, {0, -0.42f}, {0.05f, 0.14f}); });
             break;
+        case Icon::Settings:
+            // A cog: a ring with eight teeth.
+            g.Add([](P p) { return Ring(p, {0, 0}, 0.42f, 0.16f); });
+            for (int tooth = 0; tooth < 8; ++tooth) {
+                const float a = tooth * 0.785398f;
+                const P dir{std::cos(a), std::sin(a)};
+                g.Add([=](P p) { return Segment(p, dir * 0.5f, dir * 0.72f, 0.12f); });
+            }
+            break;
+        case Icon::Minus:
+            g.Add([](P p) { return Segment(p, {-0.5f, 0}, {0.5f, 0}, 0.14f); });
+            break;
+        case Icon::Plus:
+            g.Add([](P p) { return Segment(p, {-0.5f, 0}, {0.5f, 0}, 0.14f); });
+            g.Add([](P p) { return Segment(p, {0, -0.5f}, {0, 0.5f}, 0.14f); });
+            break;
     }
 }
 

@@ -15,7 +15,7 @@ bool IsLandscape() {
 void AspectLayout::Add(engine::ui::RectTransform* part, const Placement& landscape) {
     if (part == nullptr)
         return;
-    Entry entry{part, {}, {}, landscape.fit};
+    Entry entry{part, {}, {}, landscape.fit, landscape.onlyLandscape};
     entry.portrait = {part->anchorMin, part->anchorMax,          part->pivot,
                       part->sizeDelta, part->anchoredPosition(), part->transform->localScale.x};
     const bool keepSize = !(landscape.size.x > 0 && landscape.size.y > 0);
@@ -23,12 +23,29 @@ void AspectLayout::Add(engine::ui::RectTransform* part, const Placement& landsca
                        landscape.anchor,   keepSize ? part->sizeDelta : landscape.size,
                        landscape.position, landscape.scale};
     entries.push_back(entry);
+    if (entry.onlyLandscape)
+        part->gameObject->SetActive(applied == 1);
     // A part added after the switch takes its place at once.
-    if (applied == 1) {
-        Put(*part, entry.landscape);
-        if (entry.fit)
-            Fit(entry);
+    if (applied == 1)
+        PutLandscape(entry);
+}
+
+void AspectLayout::Offset(engine::ui::RectTransform* part, engine::Vector2 offset) {
+    for (Entry& entry : entries) {
+        if (entry.part != part)
+            continue;
+        entry.offset = offset;
+        if (applied == 1)
+            PutLandscape(entry);
     }
+}
+
+void AspectLayout::PutLandscape(const Entry& entry) {
+    Saved placed = entry.landscape;
+    placed.position = placed.position + entry.offset;
+    Put(*entry.part, placed);
+    if (entry.fit)
+        Fit(entry);
 }
 
 void AspectLayout::Put(engine::ui::RectTransform& part, const Saved& saved) {
@@ -60,8 +77,14 @@ void AspectLayout::Apply() {
     const int wanted = IsLandscape() ? 1 : 0;
     if (wanted != applied) {
         applied = wanted;
-        for (const Entry& entry : entries)
-            Put(*entry.part, wanted == 1 ? entry.landscape : entry.portrait);
+        for (const Entry& entry : entries) {
+            if (wanted == 1)
+                PutLandscape(entry);
+            else
+                Put(*entry.part, entry.portrait);
+            if (entry.onlyLandscape)
+                entry.part->gameObject->SetActive(wanted == 1);
+        }
     }
     // The room changes with the window's size as well as its shape.
     if (applied == 1) {

@@ -29,11 +29,16 @@ struct Placement {
     // Shrinks the part below `scale` where its parent is too small to hold it whole (a window
     // barely wider than tall).
     bool fit = false;
+    // Shown in a landscape window only (a second column's heads).
+    bool onlyLandscape = false;
 };
 
 class AspectLayout : public engine::Component {
   public:
     void Add(engine::ui::RectTransform* part, const Placement& landscape);
+    // Moves a part's landscape place by `offset` from the one it was added with (a row that
+    // comes and goes beside it); no effect on a part that was never added.
+    void Offset(engine::ui::RectTransform* part, engine::Vector2 offset);
     // Puts every part where the window's shape wants it; cheap when nothing changed.
     void Apply();
     void OnEnable() override { Apply(); }
@@ -48,7 +53,10 @@ class AspectLayout : public engine::Component {
         engine::ui::RectTransform* part;
         Saved portrait, landscape;
         bool fit;
+        bool onlyLandscape;
+        engine::Vector2 offset{0, 0};
     };
+    static void PutLandscape(const Entry& entry);
     static void Put(engine::ui::RectTransform& part, const Saved& saved);
     static void Fit(const Entry& entry);
     std::vector<Entry> entries;

@@ -21,7 +21,7 @@ using BoardColors::BACKDROP_TOP;
 inline constexpr Color SCRIM{0.03f, 0.02f, 0.08f, 0.72f};
 
 // Dialog cards.
-inline constexpr Color CARD_FILL{0.15f, 0.11f, 0.30f, 0.98f};
+inline constexpr Color CARD_FILL{0.15f, 0.11f, 0.30f, 1};
 inline constexpr Color CARD_BORDER{0.55f, 0.47f, 0.90f, 1};
 inline constexpr Color CARD_INSET{0.09f, 0.06f, 0.19f, 1};  // wells for numbers and pictures
 

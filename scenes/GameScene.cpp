@@ -44,6 +44,7 @@
 #include "screens/PauseDialog.h"
 #include "screens/Resolution.h"
 #include "screens/ScreenKeys.h"
+#include "screens/SettingsPanel.h"
 #include "screens/StartPanel.h"
 #include "services/AdManager.h"
 #include "services/PurchaseManager.h"
@@ -227,14 +228,16 @@ void BuildGameScene(const GameSceneSettings& settings) {
     manager->DialogRestartTwoPlayers = BuildTwoPlayerRestartDialog(kit, canvas);
     manager->DialogGiveUp = BuildGiveUpDialog(kit, canvas);
     manager->DialogGameOver = BuildGameOverDialog(kit, canvas);
+    manager->DialogSettings = BuildSettingsPanel(kit, canvas);
     manager->DialogOutOfLives = BuildOutOfLivesDialog(kit, canvas);
     manager->HelpPanel = BuildHelpPanel(kit, canvas)->gameObject;
     for (GameObject* panel :
          {manager->StartPanel, manager->LevelPanel, manager->DialogPause, manager->DialogRestart,
           manager->DialogRestartTwoPlayers, manager->DialogGiveUp, manager->DialogGameOver,
-          manager->DialogOutOfLives, manager->HelpPanel})
+          manager->DialogOutOfLives, manager->HelpPanel, manager->DialogSettings})
         PanelFade::AddTo(panel);
     manager->OpeningGame = settings.Opening != Opening::StartScreen;
+    manager->WindowGiven = settings.WindowGiven;
     // Escape leaves the level select by its back control.
     for (auto* button : manager->LevelPanel->GetComponentsInChildren<ui::Button>()) {
         if (button->gameObject->name == "Back")

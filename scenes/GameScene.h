@@ -36,6 +36,9 @@ struct GameSceneSettings {
     std::string MoreGamesUrl = DEFAULT_MORE_GAMES_URL;
     // Where the editor saves its levels; empty: the "Boards" folder in the data folder.
     std::string ExportFolder;
+    // The command line chose the window (`--window`, `--fullscreen`): the saved full-screen
+    // setting leaves it so.
+    bool WindowGiven = false;
 };
 
 // What the game scene and the editor share: the sound manager, the camera with the honeycomb

@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "kit/Kit.h"
+#include "kit/SaveNotice.h"
 #include "scenes/GameArt.h"
 #include "scenes/HoneycombBackground.h"
 #include "screens/BackgroundScaler.h"
@@ -106,6 +107,7 @@ void BuildStartupScene() {
     // Loads the record and the levels, then opens "Game"; it lives for the whole run.
     auto* gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
     gameManager->DamagedDataLabel = AddDamagedDataLabel(canvas);
+    AddSaveNotice(*gameManager);
     gameManager->ShowDamagedDataDetail = [canvas](const std::string& detail) {
         AddDamagedDataDetail(canvas, detail);
     };

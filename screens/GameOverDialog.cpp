@@ -133,13 +133,21 @@ void GameOverDialog::Init(const GameResult& gameResult, bool twoPlayers) {
 }
 
 void GameOverDialog::FitCard() {
-    // Without the next-level control the portrait card loses its row rather than showing a gap
-    // above the buttons; the content hangs from the top and the buttons from the bottom. The
-    // landscape card is as tall as the miniature beside the texts wants, either way.
-    if (Card == nullptr || kit::IsLandscape())
+    if (Card == nullptr)
         return;
+    // Without the next-level control its row goes: the portrait card loses it, the content
+    // hanging from the top and the buttons from the bottom; beside the landscape miniature, on
+    // a card as tall as the miniature wants, the texts and the controls close up to the middle.
     const bool nextShown = NextButton && NextButton->activeSelf();
-    Card->sizeDelta.y = CARD_HEIGHT - (nextShown ? 0 : NEXT_ROW_HEIGHT);
+    const float shift = nextShown ? 0 : LANDSCAPE_NEXT_ROW / 2;
+    if (auto* layout = gameObject->GetComponent<kit::AspectLayout>()) {
+        for (ui::RectTransform* part : ColumnTop)
+            layout->Offset(part, {0, -shift});
+        for (ui::RectTransform* part : ColumnFoot)
+            layout->Offset(part, {0, shift});
+    }
+    if (!kit::IsLandscape())
+        Card->sizeDelta.y = CARD_HEIGHT - (nextShown ? 0 : NEXT_ROW_HEIGHT);
 }
 
 void GameOverDialog::ClearAllCells() {
@@ -278,6 +286,12 @@ engine::GameObject* BuildGameOverDialog(const kit::Kit& kit, engine::Transform* 
                    {TEXTS_X + 225, 60});
     kit::Landscape(holder, over->ExitButton->GetComponent<ui::Button>(), kit::BOTTOM_CENTER,
                    {TEXTS_X - 225, 60});
+    auto rectOf = [](engine::GameObject* part) { return part->GetComponent<ui::RectTransform>(); };
+    over->ColumnTop = {rectOf(over->ResultText->gameObject), rectOf(over->Stars->gameObject),
+                       rectOf(over->Player1Score->transform->parent()->gameObject),
+                       rectOf(over->Player2Score->transform->parent()->gameObject),
+                       rectOf(over->LevelScore->gameObject)};
+    over->ColumnFoot = {rectOf(over->RestartButton), rectOf(over->ExitButton)};
     auto* keys = dialog.panel->gameObject->AddComponent<kit::DialogControls>();
     keys->Main = over->NextButton->GetComponent<ui::Button>();
     keys->Alternate = over->RestartButton->GetComponent<ui::Button>();

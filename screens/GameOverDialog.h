@@ -6,6 +6,7 @@
 // level after a win) is already in the record.
 
 #include <string>
+#include <vector>
 
 #include "board/GameRules.h"
 #include "board/Vocabulary.h"
@@ -37,6 +38,8 @@ class GameOverDialog : public engine::Component {
     static constexpr float NEXT_ROW_HEIGHT = 180;
     // In landscape the miniature stands beside the texts, on a card of one size.
     static constexpr engine::Vector2 LANDSCAPE_CARD{1900, 1000};
+    // What the next-level row takes from the landscape column: its control and the space below.
+    static constexpr float LANDSCAPE_NEXT_ROW = 190;
 
     engine::ui::Label* Title = nullptr;
     engine::ui::Label* ResultText = nullptr;
@@ -54,6 +57,9 @@ class GameOverDialog : public engine::Component {
     engine::ui::Label* Player2Caption = nullptr;
     engine::Vector2 MiniBoardRoom{600, 560};
     engine::ui::RectTransform* Card = nullptr;  // sized to the controls shown
+    // The landscape column beside the miniature: the texts that hang from the card's top and
+    // the controls that stand on its foot, which close up when the next-level row is hidden.
+    std::vector<engine::ui::RectTransform*> ColumnTop, ColumnFoot;
 
     // Fills the dialog for a result already settled in the record (GameState::RecordResult):
     // the counts are the result's own.

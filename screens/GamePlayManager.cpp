@@ -16,6 +16,7 @@
 #include "progress/GameState.h"
 #include "screens/GameOverDialog.h"
 #include "screens/LevelItem.h"
+#include "screens/SettingsPanel.h"
 #include "services/PurchaseManager.h"
 #include "services/SocialServiceManager.h"
 #include "session/GameManager.h"
@@ -65,6 +66,14 @@ void GamePlayManager::Awake() {
 }
 
 void GamePlayManager::Start() {
+    // The player's volumes, and full screen when they left it so (unless the command line
+    // chose the window); from then on the setting follows the window.
+    if (const GameState* state = GameManager::SavedRecord()) {
+        if (SoundManager::instance)
+            SoundManager::instance->SetVolumes(state->MusicVolume, state->SoundVolume);
+        if (state->FullScreen && !WindowGiven)
+            SettingsPanel::Apply(*state);
+    }
     if (HeartSystem::instance)
         HeartSystem::instance->CheckTime();
     // The very first launch opens on the rules; a game asked for on the command line does not.
@@ -208,6 +217,27 @@ void GamePlayManager::HidePauseDialog() {
     HidePanel(DialogPause);
 }
 
+void GamePlayManager::ShowSettings() {
+    PlaySelect();
+    DisableBoardClicks = true;
+    // The settings take the pause dialog's place rather than showing its title behind them.
+    settingsOverPause = DialogPause && DialogPause->activeSelf();
+    if (settingsOverPause)
+        HidePanel(DialogPause);
+    ShowPanel(DialogSettings);
+}
+
+void GamePlayManager::HideSettings() {
+    PlaySelect();
+    HidePanel(DialogSettings);
+    if (settingsOverPause)
+        ShowPanel(DialogPause);
+    // Back to the pause dialog or the start screen it was opened from; both keep the board
+    // still.
+    DisableBoardClicks = settingsOverPause || (StartPanel && StartPanel->activeSelf());
+    settingsOverPause = false;
+}
+
 void GamePlayManager::OnClickShowLeaderboard() {
     PlaySelect();
     if (SocialServiceManager::instance)
@@ -257,6 +287,7 @@ void GamePlayManager::ShowTotalScore() {
 }
 
 void GamePlayManager::StartGame() {
+    outOfLivesBehindStore = false;
     ShowBoard();
     if (TwoPlayers()) {
         StartTwoPlayerGame();
@@ -349,8 +380,22 @@ void GamePlayManager::OpenGameOverDialog(const GameResult& result) {
 }
 
 void GamePlayManager::PurchaseProduct(const std::string& productId) {
-    if (PurchaseManager::instance)
-        PurchaseManager::instance->BuyProductID(productId + PRODUCT_ID_SUFFIX);
+    if (!PurchaseManager::instance)
+        return;
+    const bool fromOutOfLives = DialogOutOfLives && DialogOutOfLives->activeSelf();
+    if (PurchaseManager::instance->BuyProductID(productId + PRODUCT_ID_SUFFIX) && fromOutOfLives) {
+        // The store's confirmation takes the dialog's place, rather than showing its title
+        // behind it; a purchase that fails brings it back.
+        HidePanel(DialogOutOfLives);
+        outOfLivesBehindStore = true;
+    }
+}
+
+void GamePlayManager::PurchaseFailed() {
+    if (!outOfLivesBehindStore)
+        return;
+    outOfLivesBehindStore = false;
+    ShowPanel(DialogOutOfLives);
 }
 
 GamePlayManager::NoMoreMovesLines GamePlayManager::NoMoreMovesText(PlayerTurn moving,

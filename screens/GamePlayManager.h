@@ -60,6 +60,7 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     engine::GameObject* DialogGiveUp = nullptr;
     engine::GameObject* DialogGameOver = nullptr;
     engine::GameObject* DialogPause = nullptr;
+    engine::GameObject* DialogSettings = nullptr;
     engine::ui::Label* EditModeLevelNumber = nullptr;
     engine::ui::Label* LevelNumber = nullptr;
     engine::ui::Label* LevelTitle = nullptr;  // the level text's title, under the number
@@ -87,6 +88,9 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     // Set by the scene layout when the scene opens a game at once (a level or two players asked
     // for on the command line) rather than the start screen.
     bool OpeningGame = false;
+    // Set when the command line chose the window or full screen, which the saved setting then
+    // does not change at start.
+    bool WindowGiven = false;
     // The store page of the publisher's other games (configuration).
     std::string MoreGamesUrl;
 
@@ -108,6 +112,8 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     void ShowHelp();
     void HideHelp();
     void ShowPauseDialog();
+    void ShowSettings();
+    void HideSettings();
     void HidePauseDialog();
     void OnClickShowLeaderboard();
     void OnClickShowAchievement();
@@ -120,6 +126,7 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     void RestartGame(bool useHeart);
     void NextLevel();
     void StartGame() override;
+    void PurchaseFailed() override;
     void StartTwoPlayerGame();
     // Writes both counts into the score labels after `pause` seconds.
     engine::Sequence UpdateScore(int player1Score, int player2Score, float pause) override;
@@ -155,6 +162,9 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     void ShowPanel(engine::GameObject* panel);
     void HidePanel(engine::GameObject* panel);
     void ShowTotalScore();
+
+    bool settingsOverPause = false;      // Done brings the pause dialog back
+    bool outOfLivesBehindStore = false;  // a failed purchase brings the dialog back
 };
 
 }  // namespace hexaflip

@@ -17,9 +17,9 @@ engine::GameObject* BuildPauseDialog(const kit::Kit& kit, engine::Transform* can
     // A landscape window shows the four controls two by two, the switches below them.
     engine::Transform* holder = dialog.panel->transform;
     kit::LandscapeCard(holder, dialog, {1640, 760});
-    auto place = [&](engine::Component* part, int column, int row) {
+    auto place = [&](engine::Component* part, int column, int row, float x = 0) {
         kit::Landscape(holder, part, kit::TOP_CENTER,
-                       {(column - 0.5f) * (SIZE.x + 80), -150.0f - row * 190.0f});
+                       {(column - 0.5f) * (SIZE.x + 80) + x, -150.0f - row * 190.0f});
     };
     auto* resume =
         kit::MakeButton(kit, card, kit::TOP_CENTER, {0, -150}, SIZE, "Resume", "Resume", Icon::Play,
@@ -33,9 +33,16 @@ engine::GameObject* BuildPauseDialog(const kit::Kit& kit, engine::Transform* can
                           Icon::GiveUp, Style::Danger,
                           CallManager(&GamePlayManager::ShowDialogGiveUp)),
           0, 1);
-    place(kit::MakeButton(kit, card, kit::TOP_CENTER, {0, -720}, SIZE, "Help", "How to play",
+    // The rules and the settings share the last place, half a button each.
+    constexpr engine::Vector2 HALF{340, 160};
+    constexpr float HALF_OFFSET = (SIZE.x - HALF.x) / 2;
+    place(kit::MakeButton(kit, card, kit::TOP_CENTER, {-HALF_OFFSET, -720}, HALF, "Help", "Rules",
                           Icon::Help, Style::Neutral, CallManager(&GamePlayManager::ShowHelp)),
-          1, 1);
+          1, 1, -HALF_OFFSET);
+    place(kit::MakeButton(kit, card, kit::TOP_CENTER, {HALF_OFFSET, -720}, HALF, "Settings",
+                          "Settings", Icon::Settings, Style::Neutral,
+                          CallManager(&GamePlayManager::ShowSettings)),
+          1, 1, HALF_OFFSET);
     kit::MakeMusicSwitch(kit, card, kit::BOTTOM_CENTER, {-100, 110});
     kit::MakeSoundSwitch(kit, card, kit::BOTTOM_CENTER, {100, 110});
 

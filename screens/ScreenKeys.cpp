@@ -15,6 +15,7 @@
 #include "play/BoardManager.h"
 #include "screens/GamePlayManager.h"
 #include "screens/LevelController.h"
+#include "session/GameManager.h"
 
 namespace hexaflip {
 
@@ -166,6 +167,10 @@ void ScreenKeys::Update() {
     engine::Backend& backend = engine::Engine::current()->backend();
     if (Input::GetKeyUp(engine::KEY_F11))
         backend.ToggleFullscreen();
+    // The setting shows what the window does, however it was switched (F11, the desktop, the
+    // command line), and is saved so.
+    if (GameState* state = GameManager::SavedRecord())
+        state->FullScreen = backend.IsFullscreen();
     if (Input::pointerPresses() != pointerPresses) {
         pointerPresses = Input::pointerPresses();
         Focus::HideRing();

@@ -29,6 +29,7 @@ std::string PlayText() {
 constexpr Vector2 WIDE{720, 170};
 constexpr Vector2 NORMAL{720, 150};
 constexpr float ROUND = 150;
+constexpr float ROUND_ROW_HEIGHT = 225;  // a round control and its caption
 // The two columns of a landscape window, and how much larger than on a phone they are drawn.
 constexpr Vector2 LANDSCAPE{2200, 1000};
 constexpr float LANDSCAPE_HALF = 550;  // from the middle to a column's middle
@@ -112,7 +113,7 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
                           CallManager(&GamePlayManager::StartTwoPlayerGame)),
           -490);
 
-    // Four round controls in a row, each with its caption below.
+    // The round controls in a row, each with its caption below.
     struct Round {
         const char* name;
         const char* caption;
@@ -123,18 +124,23 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
         {"Help", "Help", Icon::Help, &GamePlayManager::ShowHelp},
         {"Achievements", "Awards", Icon::Trophy, &GamePlayManager::OnClickShowAchievement},
         {"Leaderboard", "Ranking", Icon::Leaderboard, &GamePlayManager::OnClickShowLeaderboard},
+        {"Settings", "Settings", Icon::Settings, &GamePlayManager::ShowSettings},
         {"MoreGames", "More games", Icon::MoreGames, &GamePlayManager::OnClickShowMoreGames},
     };
+    // The row is one part of the layout, so that closing it up (Start) holds in either shape.
+    engine::ui::RectTransform* row =
+        kit::Box("Rounds", column, kit::TOP_CENTER, {0, -1380}, {1080, ROUND_ROW_HEIGHT});
+    kit::Landscape(holder, row, kit::TOP_CENTER, {-LANDSCAPE_HALF, -740});
     std::vector<StartScreen::RoundControl> roundControls;
-    for (int i = 0; i < 4; ++i) {
-        const float x = (i - 1.5f) * StartScreen::ROUND_SPACING;
-        auto* button =
-            kit::MakeRoundButton(kit, column, kit::TOP_CENTER, {x, -1380}, ROUND, rounds[i].name,
-                                 rounds[i].icon, Style::Neutral, CallManager(rounds[i].operation));
-        auto* caption = kit::Text(std::string(rounds[i].name) + "Caption", column, kit::TOP_CENTER,
-                                  {x, -1555}, {210, 50}, rounds[i].caption, 32, kit::TEXT_SOFT);
-        kit::Landscape(holder, button, kit::TOP_CENTER, {x - LANDSCAPE_HALF, -740});
-        kit::Landscape(holder, caption, kit::TOP_CENTER, {x - LANDSCAPE_HALF, -915});
+    const int count = static_cast<int>(std::size(rounds));
+    for (int i = 0; i < count; ++i) {
+        const float x = (i - (count - 1) / 2.0f) * StartScreen::ROUND_SPACING;
+        auto* button = kit::MakeRoundButton(kit, row->transform, kit::TOP_CENTER, {x, 0}, ROUND,
+                                            rounds[i].name, rounds[i].icon, Style::Neutral,
+                                            CallManager(rounds[i].operation));
+        auto* caption =
+            kit::Text(std::string(rounds[i].name) + "Caption", row->transform, kit::TOP_CENTER,
+                      {x, -175}, {210, 50}, rounds[i].caption, 32, kit::TEXT_SOFT);
         roundControls.push_back({button->GetComponent<engine::ui::RectTransform>(),
                                  caption->GetComponent<engine::ui::RectTransform>()});
     }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The start screen: the game's title, Play (the current level), Levels, Two players, Help,
-// Achievements, Leaderboard, More games, the music and sound switches and the hearts with the
-// time to the next heart. A notice says so when a heart was taken for a game left unfinished.
+// Achievements, Leaderboard, Settings, More games, the music and sound switches and the hearts
+// with the time to the next heart. A notice says so when a heart was taken for a game left
+// unfinished.
 
 #include <vector>
 

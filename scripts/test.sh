@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, checks the formatting and which layer includes which, builds (warnings, -Wshadow included, are errors) and runs every
 # test; installs into a scratch folder and plays a game with the installed program and with the
-# Debian package's; runs each fuzz target briefly; then builds the tests again with
+# Debian package's; builds the game for web browsers and plays it in headless Chromium; runs
+# each fuzz target briefly; then builds the tests again with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs them too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,8 +16,8 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEXAFLIP_WERROR=ON
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
 ./scripts/check-install.sh build
-# The web build and its browser test (./scripts/test-web.sh build) wait outside this command
-# until the browser build follows the desktop's latest font lookup and data folder.
+# The web build, played in headless Chromium; the native build above makes its assets.
+./scripts/test-web.sh build
 # The fuzz targets (clang, libFuzzer): a short fixed number of runs each.
 ./scripts/fuzz.sh --runs 20000
 

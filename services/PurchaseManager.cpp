@@ -26,12 +26,17 @@ void PurchaseManager::InitializePurchasing() {
     PlatformServices::Purchase().Initialize(*this, builder);
 }
 
-void PurchaseManager::BuyProductID(std::string_view productId) {
+bool PurchaseManager::BuyProductID(std::string_view productId) {
     if (!IsInitialized())
-        return;
+        return false;
     Product* product = m_StoreController->FindProduct(productId);
-    if (product && product->availableToPurchase)
-        m_StoreController->InitiatePurchase(*product);
+    if (!product || !product->availableToPurchase)
+        return false;
+    const bool another = pending;
+    pending = true;
+    m_StoreController->InitiatePurchase(*product);
+    // A store that answers at once (turned down, or paid) has nothing more to ask.
+    return !another && pending;
 }
 
 std::string PurchaseManager::GetLocalizedPrice(std::string_view productId) const {
@@ -49,6 +54,7 @@ void PurchaseManager::OnInitialized(StoreController& controller) {
 void PurchaseManager::OnInitializeFailed(InitializationFailureReason) {}
 
 PurchaseProcessingResult PurchaseManager::ProcessPurchase(const PurchaseEventArgs& args) {
+    pending = false;
     if (args.purchasedProduct.definition.id == REFILL_LIVES_PRODUCT) {
         if (GameManager::instance)
             GameManager::instance->HeartsRefill();
@@ -59,6 +65,13 @@ PurchaseProcessingResult PurchaseManager::ProcessPurchase(const PurchaseEventArg
     return PurchaseProcessingResult::Complete;
 }
 
-void PurchaseManager::OnPurchaseFailed(const Product&, PurchaseFailureReason) {}
+void PurchaseManager::OnPurchaseFailed(const Product&, PurchaseFailureReason reason) {
+    // The purchase under way still stands when a second one is turned down.
+    if (reason == PurchaseFailureReason::ExistingPurchasePending)
+        return;
+    pending = false;
+    if (RewardHost* host = RewardHost::Current())
+        host->PurchaseFailed();
+}
 
 }  // namespace hexaflip

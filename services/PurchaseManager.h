@@ -20,8 +20,9 @@ class PurchaseManager : public engine::Singleton<PurchaseManager>, public StoreL
     void Start() override;
 
     void InitializePurchasing();
-    // Starts the purchase when the store is ready and sells the product; else nothing.
-    void BuyProductID(std::string_view productId);
+    // Starts the purchase when the store is ready and sells the product; else nothing. True
+    // while the store asks the player (its answer still to come).
+    bool BuyProductID(std::string_view productId);
     // The store's price text, or "" before initialisation and for a product it does not list.
     std::string GetLocalizedPrice(std::string_view productId) const;
 
@@ -34,6 +35,7 @@ class PurchaseManager : public engine::Singleton<PurchaseManager>, public StoreL
     bool IsInitialized() const { return m_StoreController != nullptr; }
 
     StoreController* m_StoreController = nullptr;
+    bool pending = false;  // a purchase started and not yet answered
 };
 
 }  // namespace hexaflip

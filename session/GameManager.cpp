@@ -16,7 +16,6 @@
 #include "progress/LevelResource.h"
 #include "progress/OleDate.h"
 #include "session/HeartSystem.h"
-#include "session/SaveNotice.h"
 #include "session/SceneNames.h"
 
 namespace hexaflip {
@@ -32,7 +31,6 @@ void GameManager::Awake() {
     if (!ClaimInstance())
         return;
     engine::DontDestroyOnLoad(gameObject);
-    saveNotice_ = gameObject->AddComponent<SaveNotice>();
 }
 
 void GameManager::Start() {
@@ -113,15 +111,15 @@ void GameManager::Save() {
     try {
         saveFile->Save(*GameState);
     } catch (const FileWriteError& error) {
-        ReportSaveFailure(error.what(), error.reason);
+        ReportSaveFailure(error.what(), SaveFile::FailureText(error));
         return;
     } catch (const std::exception& error) {
-        ReportSaveFailure(error.what(), error.what());
+        ReportSaveFailure(error.what(), SaveFile::FailureText(FileWriteError(error.what(), "")));
         return;
     }
     lastSaveError_.clear();
-    if (saveNotice_ != nullptr)
-        saveNotice_->Hide();
+    if (SaveNoticeListener != nullptr)
+        SaveNoticeListener->SaveSucceeded();
 }
 
 void GameManager::ReportSaveFailure(const std::string& message, const std::string& reason) {
@@ -129,8 +127,8 @@ void GameManager::ReportSaveFailure(const std::string& message, const std::strin
     // a player at a terminal also sees it after the window has closed.
     lastSaveError_ = message;
     std::cerr << "hexaflip: progress could not be saved: " << message << "\n";
-    if (saveNotice_ != nullptr)
-        saveNotice_->Show(reason);
+    if (SaveNoticeListener != nullptr)
+        SaveNoticeListener->SaveFailed(reason);
 }
 
 void GameManager::LoadAllLevels() {

@@ -21,7 +21,13 @@ class Label;
 
 namespace hexaflip {
 
-class SaveNotice;
+// Told how each save of the record went, so that the player hears of a failure.
+class SaveListener {
+  public:
+    virtual ~SaveListener() = default;
+    virtual void SaveFailed(const std::string& reason) = 0;
+    virtual void SaveSucceeded() = 0;
+};
 
 class GameManager : public engine::Singleton<GameManager> {
   public:
@@ -42,6 +48,8 @@ class GameManager : public engine::Singleton<GameManager> {
     // Set by the start-up scene's layout: shown with DAMAGED_DATA_MESSAGE when the level
     // resource cannot be read, since the game scene then cannot open.
     engine::ui::Label* DamagedDataLabel = nullptr;
+    // Set by the start-up scene's layout (kit::AddSaveNotice): told of every save.
+    SaveListener* SaveNoticeListener = nullptr;
     // Set by the start-up scene's layout: called once the levels failed, with the line that
     // names what was wrong (the file looked for), to show it and a way out.
     std::function<void(const std::string& detail)> ShowDamagedDataDetail;
@@ -74,8 +82,6 @@ class GameManager : public engine::Singleton<GameManager> {
     // Where releasing S saves the screen next: Capture.png, then Capture-2.png, Capture-3.png
     // and so on, the first name not taken, so no picture is ever overwritten.
     std::string ScreenshotPath();
-    // The notice shown when a save fails; null before the manager has started.
-    SaveNotice* saveNotice() const { return saveNotice_; }
     // Why the last save failed; empty when it succeeded (or none was tried).
     const std::string& lastSaveError() const { return lastSaveError_; }
 
@@ -92,7 +98,6 @@ class GameManager : public engine::Singleton<GameManager> {
     std::optional<SaveFile> saveFile;
     bool levelDataDamaged_ = false;
     std::string damagedDataDetail_;
-    SaveNotice* saveNotice_ = nullptr;
     std::string lastSaveError_;
 };
 

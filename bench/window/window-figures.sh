@@ -95,18 +95,24 @@ IFS=, read -ra size_list <<<"$sizes"
 size=${size_list[0]}
 echo "== first picture at $size, $rounds rounds (ms)"
 : >"$work/bare.first"
+: >"$work/baregpu.first"
 : >"$work/game.first"
 for _ in $(seq "$rounds"); do
     first_picture "$bare" --window "$size" >>"$work/bare.first"
+    first_picture "$bare" --window "$size" --renderer gpu >>"$work/baregpu.first"
     moves 0 | sed '/cell/d' >"$work/quit.txt"
     first_picture "$game" --window "$size" --data-dir "$(mktemp -d -p "$work")" \
         --script "$work/quit.txt" >>"$work/game.first"
 done
 bare_first=$(median <"$work/bare.first")
+baregpu_first=$(median <"$work/baregpu.first")
 game_first=$(median <"$work/game.first")
-printf '  bare window  %s\n  game (auto)  %s\n  ratio        %.2f x the bare window\n' \
-    "$(summary <"$work/bare.first")" "$(summary <"$work/game.first")" \
-    "$(awk -v g="$game_first" -v b="$bare_first" 'BEGIN { print g / b }')"
+printf '  bare software  %s\n  bare gpu       %s\n  game (auto)    %s\n' \
+    "$(summary <"$work/bare.first")" "$(summary <"$work/baregpu.first")" \
+    "$(summary <"$work/game.first")"
+printf '  ratio          %.2f x the bare software window, %.2f x the bare GPU window\n' \
+    "$(awk -v g="$game_first" -v b="$bare_first" 'BEGIN { print g / b }')" \
+    "$(awk -v g="$game_first" -v b="$baregpu_first" 'BEGIN { print g / b }')"
 
 moves $((seconds + 10)) >"$work/play.txt"
 for size in "${size_list[@]}"; do

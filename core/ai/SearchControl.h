@@ -29,6 +29,11 @@ struct SearchControl {
     }
 
     bool OutOfTime() const {
+        // The real clock is read every 256 nodes: where it is a call out of the program (a
+        // browser's), reading it at every node costs more than the search itself.
+        if (!clock && searchedNodes % 256 != 0) {
+            return false;
+        }
         const auto now = clock ? clock() : std::chrono::steady_clock::now();
         const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - startTime);
         return elapsed.count() > AiPlayer::AI_MAX_THINK_TIME;

@@ -19,7 +19,8 @@ constexpr const char* TEMPORARY_MARK = ".tmp";
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
     const std::string reason = std::strerror(error);
-    throw FileWriteError(path + ": cannot " + what + ": " + reason, reason);
+    throw FileWriteError(path + ": cannot " + what + ": " + reason, reason,
+                         std::error_code(error, std::generic_category()));
 }
 
 void WriteAll(int fd, std::string_view content, const std::string& path) {

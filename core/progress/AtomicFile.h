@@ -3,15 +3,18 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace hexaflip {
 
 // A file that could not be written. The file on disk keeps its previous content.
 struct FileWriteError : std::runtime_error {
-    FileWriteError(const std::string& message, std::string cause)
-        : std::runtime_error(message), reason(std::move(cause)) {}
+    FileWriteError(const std::string& message, std::string cause, std::error_code error = {})
+        : std::runtime_error(message), reason(std::move(cause)), code(error) {}
     // The cause alone, short enough for a player: "No space left on device".
     std::string reason;
+    // The system's error, for words of the game's own (empty when there was none).
+    std::error_code code;
 };
 
 // Replaces the content of `path` so that a crash, a kill or a full disk at any moment leaves

@@ -79,13 +79,37 @@ void SaveFile::Save(const GameState& state) const {
     std::filesystem::create_directories(gameFilePath, error);
     if (error) {
         throw FileWriteError(gameFilePath + ": cannot create the save folder: " + error.message(),
-                             error.message());
+                             error.message(), error);
     }
     SaveDataFile(FileName(), state.ToJsonString(true));
 }
 
 void SaveFile::SaveDataFile(const std::string& fileName, const std::string& dataFile) const {
     WriteFileAtomically(gameFilePath + "/" + fileName, dataFile);
+}
+
+std::string SaveFile::FailureText(const FileWriteError& error) {
+    const std::error_code& code = error.code;
+    const auto is = [&code](std::errc cause) { return code == cause; };
+    if (is(std::errc::read_only_file_system) || is(std::errc::permission_denied) ||
+        is(std::errc::operation_not_permitted))
+        return "The save folder is read-only";
+#ifdef EDQUOT
+    const bool overQuota = code == std::error_code(EDQUOT, std::generic_category());
+#else
+    const bool overQuota = false;
+#endif
+    if (is(std::errc::no_space_on_device) || overQuota)
+        return "The disk is full";
+    if (is(std::errc::file_exists) || is(std::errc::not_a_directory))
+        return "A file is in the way of the save folder";
+    if (is(std::errc::is_a_directory))
+        return "A folder is in the way of the save file";
+    if (is(std::errc::io_error))
+        return "The disk could not be written";
+    if (error.reason.empty())
+        return "The save file could not be written";
+    return "The save file could not be written (" + error.reason + ")";
 }
 
 }  // namespace hexaflip

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "progress/AtomicFile.h"
 #include "progress/GameState.h"
 
 namespace hexaflip {
@@ -45,6 +46,10 @@ class SaveFile {
     void Save(const GameState& state) const;
     // Replaces the content of gameFilePath + "/" + fileName with `dataFile`.
     void SaveDataFile(const std::string& fileName, const std::string& dataFile) const;
+
+    // Why a save failed, in the player's words: "The save folder is read-only". A cause without
+    // words of its own gives the system's text with them.
+    static std::string FailureText(const FileWriteError& error);
 
     // Loads a save file at any path, as the game loads its own.
     static LoadResult LoadFile(const std::string& filePath, LoadMode mode);

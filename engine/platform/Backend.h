@@ -111,6 +111,7 @@ class Backend {
     virtual bool OpenUrl(const std::string& url) = 0;
     // Switches between a window and the whole screen; false where there is no window.
     virtual bool ToggleFullscreen() { return false; }
+    virtual bool IsFullscreen() const { return false; }
     // Whether the screen may blank or lock while the game runs (not while a game is played).
     virtual void AllowScreenSaver(bool) {}
 };

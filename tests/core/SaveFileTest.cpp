@@ -414,18 +414,51 @@ TEST_F(SaveFileTest, FullDiskFailsTheSaveAndKeepsTheOldOne) {
     EXPECT_TRUE(Leftovers().empty());
 }
 
+// The failure, in the player's words.
+std::string FailureOfSave(const SaveFile& saveFile) {
+    try {
+        saveFile.Save(Progress());
+    } catch (const FileWriteError& error) {
+        return SaveFile::FailureText(error);
+    }
+    return "saved";
+}
+
 TEST_F(SaveFileTest, FailedSaveIsReportedAndChangesNothing) {
     // The file's place is taken by a folder: the rename fails after the temporary file is made.
     fs::create_directories(SavePath() / "inside");
-    EXPECT_THROW(saveFile.Save(Progress()), FileWriteError);
+    EXPECT_EQ(FailureOfSave(saveFile), "A folder is in the way of the save file");
     EXPECT_TRUE(fs::is_directory(SavePath() / "inside"));
     EXPECT_TRUE(Leftovers().empty());
 
     // The save folder's place is taken by a file.
     fs::remove_all(UserData());
     WriteFile(UserData(), "not a folder");
-    EXPECT_THROW(saveFile.Save(Progress()), FileWriteError);
+    EXPECT_EQ(FailureOfSave(saveFile), "A file is in the way of the save folder");
     EXPECT_EQ(ReadFile(UserData()), "not a folder");
+}
+
+TEST(SaveFailureText, SaysTheCauseInPlainWordsAndKeepsTheSystemsTextForAnUnknownOne) {
+    struct Case {
+        int error;
+        const char* text;
+    };
+    const Case cases[] = {
+        {EROFS, "The save folder is read-only"},
+        {EACCES, "The save folder is read-only"},
+        {ENOSPC, "The disk is full"},
+        {EDQUOT, "The disk is full"},
+        {EIO, "The disk could not be written"},
+        {ENAMETOOLONG, "The save file could not be written (File name too long)"},
+    };
+    for (const Case& c : cases) {
+        const FileWriteError error("path: cannot write", std::strerror(c.error),
+                                   std::error_code(c.error, std::generic_category()));
+        EXPECT_EQ(SaveFile::FailureText(error), c.text) << c.error;
+    }
+    // A failure the filesystem library reports in the system's category reads the same.
+    const FileWriteError fromLibrary("path", "", std::error_code(EROFS, std::system_category()));
+    EXPECT_EQ(SaveFile::FailureText(fromLibrary), "The save folder is read-only");
 }
 
 struct ClampCase {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "session/SaveNotice.h"
+#include "kit/SaveNotice.h"
 #include "tests/game/GameManagerTestFixture.h"
 
 namespace gametest {
@@ -42,6 +42,10 @@ TEST_F(GameManagerTest, ALoopThatEndsNormallyKeepsItsStatusAndSavesNothingItself
 // The quit's save fails (its folder's place is taken): the old save stays, and the program says
 // so by its status, after the notice has been up for a player at the window.
 TEST_F(GameManagerTest, AFailedSaveOnQuitEndsWithItsOwnStatusAfterTheNotice) {
+    extraStartupObjects = [this] {  // as the start-up scene's layout does
+        hexaflip::AddSaveNotice(
+            *engine->FindObject("GameManager")->GetComponent<hexaflip::GameManager>());
+    };
     StartApplication();
     RunFrames(1);
     fs::remove_all(dataDir / "userData");
@@ -50,7 +54,9 @@ TEST_F(GameManagerTest, AFailedSaveOnQuitEndsWithItsOwnStatusAfterTheNotice) {
     RunFrames(1);
     ASSERT_FALSE(Manager().lastSaveError().empty());
     bool noticeWasUp = false;
-    const auto keepNoticeUp = [&] { noticeWasUp = Manager().saveNotice()->shown(); };
+    const auto keepNoticeUp = [&] {
+        noticeWasUp = Manager().gameObject->GetComponent<hexaflip::SaveNotice>()->shown();
+    };
     EXPECT_EQ(hexaflip::StatusAfterQuit(0, keepNoticeUp), hexaflip::SAVE_FAILED_STATUS);
     EXPECT_TRUE(noticeWasUp);
     EXPECT_NE(hexaflip::SAVE_FAILED_STATUS, 1) << "a status of its own";

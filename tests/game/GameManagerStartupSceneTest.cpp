@@ -2,6 +2,7 @@
 // the level resource is damaged.
 
 #include "engine/ui/Label.h"
+#include "kit/SaveNotice.h"
 #include "scenes/StartupScene.h"
 #include "tests/game/GameManagerTestFixture.h"
 
@@ -32,6 +33,10 @@ TEST_F(GameManagerStartupSceneTest, OpensGameTwoSecondsLaterWithTheManagerKept) 
     EXPECT_NE(engine->FindObject("GameManager"), nullptr);
     EXPECT_EQ(engine->FindObject("DamagedData"), nullptr);
     EXPECT_EQ(Manager().Levels, LEVEL_TEXTS);
+    // The save notice lives with the manager, and the manager tells it of every save.
+    auto* notice = Manager().gameObject->GetComponent<hexaflip::SaveNotice>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(Manager().SaveNoticeListener, notice);
     // Quitting from the game scene saves through the kept manager.
     Send(engine::InputEventType::Quit);
     RunFrames(1);

@@ -149,9 +149,15 @@ INSTANTIATE_TEST_SUITE_P(
         Unlock{"TheLastLevelUnlocksNothingMore", false, WinType::Player1, 10, 10, 10, false, true}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// After a win the next-level control shows above Menu and Restart; after a loss it does not.
+// After a win the next-level control shows above Menu and Restart; after a loss it does not, and
+// its row closes up in both shapes of the window.
+struct Controls {
+    WinType winner;
+    int width, height;
+};
+
 class GameOverControlsTest : public GameOverDialogTest,
-                             public ::testing::WithParamInterface<WinType> {
+                             public ::testing::WithParamInterface<Controls> {
   protected:
     static engine::ui::Rect RectOf(const engine::GameObject* object) {
         engine::ui::Rect rect;
@@ -161,13 +167,14 @@ class GameOverControlsTest : public GameOverDialogTest,
 };
 
 TEST_P(GameOverControlsTest, TheCaptionsAreOneSizeAndNoGapOpensAboveThem) {
+    backend.SetScreenSize(GetParam().width, GetParam().height);
     OpenLevel(1);
-    EndGame(GetParam());
+    EndGame(GetParam().winner);
     RunFrames(1);
     std::vector<engine::GameObject*> shown = {Dialog().ExitButton, Dialog().RestartButton};
     if (Dialog().NextButton->activeSelf())
         shown.push_back(Dialog().NextButton);
-    ASSERT_EQ(shown.size(), GetParam() == WinType::Player1 ? 3u : 2u);
+    ASSERT_EQ(shown.size(), GetParam().winner == WinType::Player1 ? 3u : 2u);
 
     const float size = Dialog().NextButton->GetComponentInChildren<engine::ui::Label>()->fontSize;
     float topOfControls = -1e9f;
@@ -177,10 +184,12 @@ TEST_P(GameOverControlsTest, TheCaptionsAreOneSizeAndNoGapOpensAboveThem) {
         topOfControls = std::max(topOfControls, RectOf(button).max.y);
     }
     // Canvas y grows upwards: the gap from the best score's line down to the first control.
-    const float gap = RectOf(Dialog().LevelScore->gameObject).min.y - topOfControls;
+    // Canvas units of the card, which a landscape window draws larger.
+    const engine::ui::Rect card = RectOf(Dialog().Card->gameObject);
+    const float cardScale = card.height() / Dialog().Card->sizeDelta.y;
+    const float gap = (RectOf(Dialog().LevelScore->gameObject).min.y - topOfControls) / cardScale;
     EXPECT_GE(gap, 0) << "a control covers the best score";
     EXPECT_LE(gap, 80) << "an empty band above the controls";
-    const engine::ui::Rect card = RectOf(Dialog().Card->gameObject);
     for (const engine::GameObject* button : shown) {
         const engine::ui::Rect r = RectOf(button);
         EXPECT_TRUE(r.min.x >= card.min.x && r.max.x <= card.max.x && r.min.y >= card.min.y)
@@ -189,9 +198,15 @@ TEST_P(GameOverControlsTest, TheCaptionsAreOneSizeAndNoGapOpensAboveThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, GameOverControlsTest,
-                         ::testing::Values(WinType::Player1, WinType::Player2),
+                         ::testing::Values(Controls{WinType::Player1, 1080, 1920},
+                                           Controls{WinType::Player2, 1080, 1920},
+                                           Controls{WinType::Player1, 1920, 1080},
+                                           Controls{WinType::Player2, 1920, 1080}),
                          [](const auto& test) {
-                             return std::string(test.param == WinType::Player1 ? "Win" : "Loss");
+                             return std::string(test.param.winner == WinType::Player1 ? "Win"
+                                                                                      : "Loss") +
+                                    (test.param.width > test.param.height ? "Landscape"
+                                                                          : "Portrait");
                          });
 
 struct Tiles {

@@ -1,19 +1,27 @@
 // Every panel of the game scene on phones of every shape and on the desktop's landscape screens: no
 // label's text runs out of its rectangle, no two visible buttons overlap, and every control lies
 // inside the window. The panels are found, not listed: each child of every canvas is one, so a
-// screen added later is checked too.
+// screen added later is checked too. The local services open theirs on demand: each is opened,
+// the leaderboard empty and full.
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "GameSceneTestFixture.h"
+#include "LocalServicesTestFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiRenderer.h"
+#include "kit/SaveNotice.h"
+#include "platform/PlatformServices.h"
+#include "platform/PlayServiceId.h"
+#include "services/desktop/panels/AchievementsScreen.h"
+#include "services/desktop/panels/LeaderboardScreen.h"
+#include "services/desktop/panels/PurchaseConfirmPanel.h"
+#include "services/desktop/panels/RewardedVideoBreak.h"
 
 namespace {
 
@@ -41,7 +49,7 @@ std::string PathOf(const GameObject* object) {
     return path;
 }
 
-class LayoutCheck : public gametest::GameSceneTest, public testing::WithParamInterface<Window> {
+class LayoutCheck : public gametest::LocalServicesTest, public testing::WithParamInterface<Window> {
   protected:
     // The panels: every child of every canvas.
     std::vector<GameObject*> Panels() {
@@ -140,6 +148,71 @@ TEST_P(LayoutCheck, EveryPanelFitsTheWindow) {
         RunFrames(2);
         CheckScreen("panel " + PathOf(panel));
         panel->SetActive(false);
+    }
+}
+
+TEST_P(LayoutCheck, EveryServicePanelFitsTheWindow) {
+    backend.SetScreenSize(GetParam().width, GetParam().height);
+    OpenGame(3);
+    hexaflip::PlatformServices::GameService().Authenticate(nullptr);
+    RunSeconds(hexaflip::LocalGameService::SIGN_IN_SECONDS + 0.1f);
+    engine::Transform& canvas = *services->transform;
+    auto check = [&](const std::string& what, const char* name) {
+        RunFrames(2);
+        engine::GameObject* panel = engine.FindObject(name);
+        ASSERT_NE(panel, nullptr) << what;
+        CheckScreen(what);
+        engine::Destroy(panel);
+        RunFrames(1);
+    };
+    hexaflip::OpenLeaderboardScreen(GameService(), canvas,
+                                    hexaflip::PlayServiceId::leaderboard_high_score);
+    check("the empty leaderboard", hexaflip::LEADERBOARD_SCREEN);
+    // More scores than it shows, of every width.
+    for (int64_t score : {5, 40, 300, 2500, 10000, 123456, 7, 80, 999, 4000, 60000, 1})
+        hexaflip::PlatformServices::GameService().ReportScore(
+            score, hexaflip::PlayServiceId::leaderboard_high_score, nullptr);
+    hexaflip::OpenLeaderboardScreen(GameService(), canvas,
+                                    hexaflip::PlayServiceId::leaderboard_high_score);
+    check("the full leaderboard", hexaflip::LEADERBOARD_SCREEN);
+    hexaflip::OpenAchievementsScreen(GameService(), canvas);
+    check("the achievements", hexaflip::ACHIEVEMENTS_SCREEN);
+    hexaflip::PurchaseConfirmPanel::Open(
+        canvas, {"Hearts refill", "All your hearts back at once.", "$0.99"}, nullptr);
+    check("the purchase", hexaflip::PurchaseConfirmPanel::OBJECT_NAME);
+    hexaflip::RewardedVideoBreak::Open(canvas, 15, nullptr);
+    check("the video break", hexaflip::RewardedVideoBreak::OBJECT_NAME);
+}
+
+// The notice of a failed save comes up over a game: it stays off the header (the counts, the
+// hearts, the pause control) and its words fit it.
+TEST_P(LayoutCheck, TheSaveNoticeKeepsClearOfTheHeader) {
+    backend.SetScreenSize(GetParam().width, GetParam().height);
+    hexaflip::GameSceneSettings settings;
+    settings.Opening = hexaflip::Opening::Level;
+    OpenScene(settings);
+    hexaflip::AddSaveNotice(*gameManager)->Show("The save folder is read-only");
+    RunFrames(2);
+    CheckScreen("the save notice");
+    const engine::GameObject* notice = engine.FindObject("SaveNotice");
+    const engine::GameObject* header = engine.FindObject("HeaderCanvas");
+    ASSERT_TRUE(notice && header);
+    const std::vector<UiElement> shown = engine::ui::ShownElements();
+    Rect card;
+    for (const UiElement& element : shown) {
+        if (element.depth == 1 && element.object->transform->IsChildOf(notice->transform))
+            card = element.screenRect;
+    }
+    ASSERT_GT(card.width(), 0) << "the notice shows";
+    for (const UiElement& element : shown) {
+        if (element.depth == 0 || !element.object->transform->IsChildOf(header->transform) ||
+            element.kind == ElementKind::PanelKind)
+            continue;
+        const Rect& r = element.screenRect;
+        const float w = std::min(r.max.x, card.max.x) - std::max(r.min.x, card.min.x);
+        const float h = std::min(r.max.y, card.max.y) - std::max(r.min.y, card.min.y);
+        EXPECT_FALSE(w > PIXEL && h > PIXEL) << "the notice " << Describe(card) << " covers "
+                                             << PathOf(element.object) << " " << Describe(r);
     }
 }
 

@@ -70,21 +70,26 @@ TEST_F(LocalServicesFlowTest, AVideoClosedEarlyChangesNothing) {
     EXPECT_FALSE(GameRunning());
 }
 
+// The confirmation takes the out-of-hearts dialog's place; a cancel brings the dialog back.
 TEST_F(LocalServicesFlowTest, ABoughtRefillGivesThreeHeartsAndAGameACancelledOneNothing) {
     RunOutOfHearts();
-    hexaflip::PurchaseManager::instance->BuyProductID("refilllives_vop");
-    RunFrames(1);
+    ASSERT_TRUE(PressControl("RefillHearts"));
+    RunSeconds(1);
+    EXPECT_FALSE(Play().DialogOutOfLives->activeSelf());
     ASSERT_TRUE(PressControl("CancelPurchase"));
     EXPECT_EQ(Record().Hearts, 0);
     EXPECT_TRUE(Play().DialogOutOfLives->activeSelf());
 
-    hexaflip::PurchaseManager::instance->BuyProductID("refilllives_vop");
-    RunFrames(1);
+    ASSERT_TRUE(PressControl("RefillHearts"));
+    RunSeconds(1);
+    EXPECT_FALSE(Play().DialogOutOfLives->activeSelf());
     EXPECT_EQ(TextOf("Price"),
               hexaflip::PurchaseManager::instance->GetLocalizedPrice("refilllives_vop"));
     ASSERT_TRUE(PressControl("BuyProduct"));
     EXPECT_EQ(Record().Hearts, 3);
     EXPECT_TRUE(GameRunning());
+    RunSeconds(1);
+    EXPECT_FALSE(Play().DialogOutOfLives->activeSelf()) << "the game, not the dialog, follows";
 }
 
 TEST_F(LocalServicesFlowTest, AWinReachesTheServiceAndOutlivesARestart) {

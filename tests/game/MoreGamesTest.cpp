@@ -28,7 +28,7 @@ TEST_F(MoreGamesTest, WithoutAnAddressTheControlIsLeftOut) {
     EXPECT_FALSE(engine.FindObject("MoreGames")->activeSelf());
     EXPECT_FALSE(engine.FindObject("MoreGamesCaption")->activeSelf());
     float sum = 0;
-    for (const char* name : {"Help", "Achievements", "Leaderboard"}) {
+    for (const char* name : {"Help", "Achievements", "Leaderboard", "Settings"}) {
         engine::GameObject* control = engine.FindObject(name);
         ASSERT_TRUE(control->activeSelf()) << name;
         sum += control->GetComponent<engine::ui::RectTransform>()->anchoredPosition().x;

@@ -94,6 +94,27 @@ TEST_F(PurchaseManagerTest, AFailedOrCancelledPurchaseChangesNothing) {
     }
 }
 
+// The store's confirmation stands in for the out-of-hearts dialog while the store asks; only the
+// end of that purchase (not a second one turned down) brings the dialog back.
+TEST_F(PurchaseManagerTest, ThePurchaseTakesTheOutOfHeartsDialogsPlaceUntilItFails) {
+    OpenGame(0);
+    store.FinishInitialization(true);
+    Play().StartGame();
+    RunFrames(1);
+    ASSERT_TRUE(Play().DialogOutOfLives->activeSelf());
+    Play().PurchaseProduct("refilllives");
+    RunSeconds(1);
+    EXPECT_FALSE(Play().DialogOutOfLives->activeSelf());
+    EXPECT_FALSE(PurchaseManager::instance->BuyProductID("refilllives_vop")) << "one at a time";
+    store.Fail("refilllives_vop", hexaflip::PurchaseFailureReason::ExistingPurchasePending);
+    RunSeconds(1);
+    EXPECT_FALSE(Play().DialogOutOfLives->activeSelf());
+    store.Fail("refilllives_vop", hexaflip::PurchaseFailureReason::UserCancelled);
+    RunSeconds(1);
+    EXPECT_TRUE(Play().DialogOutOfLives->activeSelf());
+    EXPECT_EQ(Record().Hearts, 0);
+}
+
 TEST_F(PurchaseManagerTest, AFailedInitialisationIsNotRetriedOnTheNextSceneLoad) {
     OpenGame(3);
     store.FinishInitialization(false);

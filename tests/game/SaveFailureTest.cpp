@@ -7,7 +7,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "session/SaveNotice.h"
+#include "kit/SaveNotice.h"
 #include "tests/game/GameManagerTestFixture.h"
 
 namespace gametest {
@@ -17,6 +17,13 @@ using engine::InputEventType;
 
 class SaveFailureTest : public GameManagerTest {
   protected:
+    // As the start-up scene's layout does.
+    SaveFailureTest() {
+        extraStartupObjects = [this] {
+            hexaflip::AddSaveNotice(
+                *engine->FindObject("GameManager")->GetComponent<hexaflip::GameManager>());
+        };
+    }
     void BlockTheSaveFolder() const { std::ofstream(dataDir / "userData") << "in the way"; }
     void UnblockTheSaveFolder() const { fs::remove(dataDir / "userData"); }
     // The application goes to the background, which saves, and comes back.
@@ -26,21 +33,23 @@ class SaveFailureTest : public GameManagerTest {
         Send(InputEventType::Resume);
         RunFrames(1);
     }
-    static hexaflip::SaveNotice& Notice() { return *Manager().saveNotice(); }
+    static hexaflip::SaveNotice& Notice() {
+        return *Manager().gameObject->GetComponent<hexaflip::SaveNotice>();
+    }
 };
 
 TEST_F(SaveFailureTest, AFailedSaveShowsANoticeWithTheReasonAndTheNextSaveTriesAgain) {
     StartApplication();
     RunFrames(1);
-    ASSERT_NE(Manager().saveNotice(), nullptr);
+    ASSERT_NE(Manager().gameObject->GetComponent<hexaflip::SaveNotice>(), nullptr);
     EXPECT_FALSE(Notice().shown());
 
     BlockTheSaveFolder();
     PauseAndResume();
     EXPECT_TRUE(Notice().shown());
-    const std::string text = Notice().text();
-    EXPECT_TRUE(text.starts_with(std::string(hexaflip::SaveNotice::MESSAGE) + ":\n")) << text;
-    EXPECT_GT(text.size(), std::string(hexaflip::SaveNotice::MESSAGE).size() + 3) << text;
+    // The reason in the player's words; the terminal gets the system's.
+    EXPECT_EQ(Notice().text(), std::string(hexaflip::SaveNotice::MESSAGE) +
+                                   ":\nA file is in the way of the save folder");
     EXPECT_NE(Manager().lastSaveError().find("userData"), std::string::npos)
         << Manager().lastSaveError();
 
@@ -70,14 +79,15 @@ TEST_F(SaveFailureTest, TheNoticeHidesByItselfAlsoWhileTheGameIsPaused) {
 TEST_F(SaveFailureTest, ALongReasonStaysWithinTheNotice) {
     StartApplication();
     RunFrames(1);
-    Notice().Show(
-        "/a/very/long/data/folder/path/that/goes/on/and/on/userData/data0.dat.tmp: "
-        "cannot write: No space left on device");
+    const std::string reason =
+        "The save file could not be written (Unexpected failure of the data folder's device, "
+        "reported by the kernel)";
+    Notice().Show(reason);
     RunFrames(1);
     const engine::ui::Label* label = nullptr;
     for (const engine::ui::Label* l :
          Notice().gameObject->GetComponentsInChildren<engine::ui::Label>())
-        label = l->text == Notice().text() ? l : label;
+        label = l->text == reason ? l : label;
     ASSERT_NE(label, nullptr);
     engine::ui::Rect rect;
     ASSERT_TRUE(label->gameObject->GetComponent<engine::ui::RectTransform>()->ScreenRect(rect));

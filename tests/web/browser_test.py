@@ -32,8 +32,11 @@ from selenium.webdriver.common.actions.pointer_input import PointerInput
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 OTHER_TAB = "Hexaflip is already open in another tab."
-# SDL's per-user folder in a browser, and the save file in it.
-SAVE_FILE = "/libsdl/Hexaflip/Hexaflip/userData/data0.dat"
+# SDL's per-user folder in a browser (the same one folder named after the game as on the
+# desktop), and the save file in it.
+SAVE_FILE = "/libsdl/Hexaflip/userData/data0.dat"
+# The address the test's page gives "More games" (the site's own page gives none).
+MORE_GAMES_URL = "https://games.example/more"
 
 
 class Failure(Exception):
@@ -50,6 +53,23 @@ def wait_for(what, check, seconds=30, step=0.1):
         if time.monotonic() > deadline:
             raise Failure(f"timed out waiting for {what}")
         time.sleep(step)
+
+
+def site_with_more_games(site, folder):
+    """The site as a page that has an address for "More games" would serve it: its files linked
+    into `folder`, the page's options given that address."""
+    os.makedirs(folder)
+    for name in os.listdir(site):
+        if name != "index.html":
+            os.symlink(os.path.abspath(os.path.join(site, name)), os.path.join(folder, name))
+    with open(os.path.join(site, "index.html"), encoding="utf-8") as page_file:
+        text = page_file.read()
+    given = text.replace("arguments: [],", f"arguments: ['--more-games-url', '{MORE_GAMES_URL}'],")
+    if given == text:
+        raise Failure("the site's page gives the game no options to replace")
+    with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as page_file:
+        page_file.write(given)
+    return folder
 
 
 def start_server(site):
@@ -191,8 +211,8 @@ def check_more_games(driver):
     opened = wait_for("More games to open a tab",
                       lambda: driver.execute_script("return window.hexaflipOpened;"), 10)
     url, target = opened[0]
-    if target != "_blank" or not url.startswith("https://"):
-        raise Failure(f"More games opened {url!r} in {target!r}, not a web address in a new tab")
+    if target != "_blank" or url != MORE_GAMES_URL:
+        raise Failure(f"More games opened {url!r} in {target!r}, not {MORE_GAMES_URL} in a new tab")
 
 
 def close_help_if_shown(driver, touch=False):
@@ -341,8 +361,13 @@ def main():
     parser.add_argument("--screenshots", help="a folder for pictures of the page")
     args = parser.parse_args()
     started = time.monotonic()
-    server, url = start_server(args.site)
     profile = tempfile.mkdtemp(prefix="hexaflip-browser-")
+    try:
+        site = site_with_more_games(args.site, os.path.join(profile, "site"))
+    except Failure as failure:
+        print(f"browser: FAILED: {failure}", file=sys.stderr)
+        return 1
+    server, url = start_server(site)
     driver = None
     try:
         driver = start_browser(profile, 540, 960)

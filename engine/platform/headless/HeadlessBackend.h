@@ -58,6 +58,7 @@ class HeadlessBackend : public Backend {
         ++fullscreenToggles;
         return true;
     }
+    bool IsFullscreen() const override { return fullscreenToggles % 2 == 1; }
     int fullscreenToggles = 0;
     void AllowScreenSaver(bool allowed) override { screenSaverAllowed = allowed; }
     bool screenSaverAllowed = true;

@@ -66,9 +66,9 @@ WindowPlacement PlaceNewWindow(const WindowOptions& options) {
     const std::vector<ScreenRect> displays = UsableDisplays();
     WindowPlacement placement = PlaceWindow(options.remembered, displays);
     if (options.width > 0 && options.height > 0) {
-        placement.window = {SDL_WINDOWPOS_CENTERED_DISPLAY(placement.display),
-                            SDL_WINDOWPOS_CENTERED_DISPLAY(placement.display), options.width,
-                            options.height};
+        // SDL's position code is unsigned; the window's position is a signed int.
+        const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(placement.display));
+        placement.window = {centred, centred, options.width, options.height};
     }
     placement.fullscreen = placement.fullscreen || options.fullscreen;
     return placement;
@@ -631,6 +631,10 @@ bool SdlBackend::IsWebAddress(const std::string& url) {
         }
     }
     return true;
+}
+
+bool SdlBackend::IsFullscreen() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 bool SdlBackend::OpenUrl(const std::string& url) {

@@ -101,6 +101,7 @@ class SdlBackend final : public Backend {
     // control characters.
     static bool IsWebAddress(const std::string& url);
     bool ToggleFullscreen() override;
+    bool IsFullscreen() const override;
     void AllowScreenSaver(bool allowed) override;
 
     // The window's screen, its windowed size and place (kept while full screen) and whether it

@@ -1,7 +1,9 @@
 #include "engine/platform/sdl/SdlFontCache.h"
 
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 
@@ -12,6 +14,7 @@ constexpr int MAX_FONT_SIZE = 512;
 // The family of DefaultFontPaths, bold first as there, then any sans-serif face.
 constexpr const char* FONT_FAMILIES[] = {"DejaVu Sans:bold", "DejaVu Sans", "sans-serif:bold"};
 
+#ifndef __EMSCRIPTEN__
 std::string MatchedFile(FcConfig* config, const char* name) {
     std::string file;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
@@ -31,6 +34,7 @@ std::string MatchedFile(FcConfig* config, const char* name) {
     FcPatternDestroy(pattern);
     return file;
 }
+#endif
 
 }  // namespace
 
@@ -57,6 +61,9 @@ const std::vector<std::string>& SdlFontCache::DefaultFontPaths() {
 
 std::vector<std::string> SdlFontCache::FontconfigPaths() {
     std::vector<std::string> found;
+#ifdef __EMSCRIPTEN__
+    return found;  // a browser has no fontconfig: the site packs the font at its Debian path
+#else
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (config == nullptr) {
         return found;
@@ -69,6 +76,7 @@ std::vector<std::string> SdlFontCache::FontconfigPaths() {
     }
     FcConfigDestroy(config);
     return found;
+#endif
 }
 
 std::string SdlFontCache::FontFile() {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "kit/Kit.h"
+#include "kit/OrientationLayout.h"
 #include "kit/SlicedImage.h"
 #include "platform/desktop/ServiceTexts.h"
 #include "services/desktop/LocalGameService.h"
@@ -16,10 +18,26 @@ namespace {
 using engine::Vector2;
 using engine::ui::TextAlignment;
 
-constexpr Vector2 CARD{960, 1620};
+// A column of scores; a wide window shows two side by side once there are more than a few.
+constexpr float COLUMN_WIDTH = 880;
+constexpr float MARGIN = 40;
 constexpr float ROW_HEIGHT = 104;
 constexpr float ROW_STEP = 112;
-constexpr float ROWS_TOP = 260;
+constexpr float ROWS_TOP = 260;     // below the ribbon, the board's name and the column heads
+constexpr float ROWS_BOTTOM = 250;  // above the rim: the player's name and the close control
+constexpr float EMPTY_HEIGHT = 300;
+constexpr int ONE_COLUMN_MOST = 3;
+
+float CardWidth(int columns) {
+    return columns * COLUMN_WIDTH + (columns + 1) * MARGIN;
+}
+float CardHeight(int rows) {
+    return ROWS_TOP + (rows > 0 ? rows * ROW_STEP : EMPTY_HEIGHT) + ROWS_BOTTOM;
+}
+// The left edge of a column, from the card's middle.
+float ColumnLeft(int column, int columns) {
+    return -CardWidth(columns) / 2 + MARGIN + column * (COLUMN_WIDTH + MARGIN);
+}
 
 // Gold, silver and bronze for the first three places.
 engine::Color RankColour(int rank) {
@@ -35,21 +53,24 @@ engine::Color RankColour(int rank) {
     }
 }
 
-void AddHeader(engine::Transform* card) {
-    const float y = -ROWS_TOP + 66;
-    kit::Text("RankHeader", card, kit::TOP_LEFT, {70, y}, {160, 50}, "Rank", kit::SMALL_SIZE,
-              kit::TEXT_SOFT, TextAlignment::MiddleLeft);
-    kit::Text("ScoreHeader", card, kit::TOP_LEFT, {230, y}, {300, 50}, "Score", kit::SMALL_SIZE,
-              kit::TEXT_SOFT, TextAlignment::MiddleLeft);
-    kit::Text("DateHeader", card, kit::TOP_RIGHT, {-70, y}, {340, 50}, "Date", kit::SMALL_SIZE,
-              kit::TEXT_SOFT, TextAlignment::MiddleRight);
+// The heads of a column, centred `x` from the card's middle.
+engine::ui::RectTransform* AddHeads(engine::Transform* card, float x) {
+    engine::ui::RectTransform* heads =
+        kit::Box("Heads", card, kit::TOP_CENTER, {x, -ROWS_TOP + 66}, {COLUMN_WIDTH, 50});
+    kit::Text("RankHeader", heads->transform, kit::MIDDLE_LEFT, {30, 0}, {160, 50}, "Rank",
+              kit::SMALL_SIZE, kit::TEXT_SOFT, TextAlignment::MiddleLeft);
+    kit::Text("ScoreHeader", heads->transform, kit::MIDDLE_LEFT, {190, 0}, {300, 50}, "Score",
+              kit::SMALL_SIZE, kit::TEXT_SOFT, TextAlignment::MiddleLeft);
+    kit::Text("DateHeader", heads->transform, kit::MIDDLE_RIGHT, {-30, 0}, {340, 50}, "Date",
+              kit::SMALL_SIZE, kit::TEXT_SOFT, TextAlignment::MiddleRight);
+    return heads;
 }
 
-void AddRow(const kit::Kit& look, engine::Transform* card, int rank,
-            const LeaderboardEntry& entry) {
+kit::SlicedImage* AddRow(const kit::Kit& look, engine::Transform* card, int rank,
+                         const LeaderboardEntry& entry) {
     kit::SlicedImage* well =
         kit::Well(look, "Rank" + std::to_string(rank), card, kit::TOP_CENTER,
-                  {0, -ROWS_TOP - (rank - 1) * ROW_STEP}, {CARD.x - 80, ROW_HEIGHT});
+                  {0, -ROWS_TOP - (rank - 1) * ROW_STEP}, {COLUMN_WIDTH, ROW_HEIGHT});
     engine::Transform* row = well->transform;
     const engine::Color colour = RankColour(rank);
     kit::Text("Rank", row, kit::MIDDLE_LEFT, {30, 0}, {160, 80}, "#" + std::to_string(rank),
@@ -58,6 +79,7 @@ void AddRow(const kit::Kit& look, engine::Transform* card, int rank,
               kit::HEADING_SIZE, kit::TEXT_WHITE, TextAlignment::MiddleLeft);
     kit::Text("Date", row, kit::MIDDLE_RIGHT, {-30, 0}, {340, 80}, ServiceDate(entry.ReportedAt),
               kit::SMALL_SIZE, kit::TEXT_SOFT, TextAlignment::MiddleRight);
+    return well;
 }
 
 }  // namespace
@@ -66,24 +88,45 @@ void OpenLeaderboardScreen(const LocalGameService& service, engine::Transform& c
                            std::string_view leaderboardId) {
     if (FindOpenPanel(canvas, LEADERBOARD_SCREEN))
         return;
+    const std::vector<LeaderboardEntry>& scores = service.Record().Scores(leaderboardId);
+    const int shown = std::min<int>(LEADERBOARD_ROWS, static_cast<int>(scores.size()));
+    const int wideColumns = shown > ONE_COLUMN_MOST ? 2 : 1;
+    const int wideRows = (shown + wideColumns - 1) / wideColumns;
+    const engine::Vector2 tall{CardWidth(1), CardHeight(shown)};
+    const engine::Vector2 wide{CardWidth(wideColumns), CardHeight(wideRows)};
+
     const kit::Kit look = kit::Kit::Make();
-    kit::Dialog dialog = kit::MakeDialog(look, LEADERBOARD_SCREEN, &canvas, "Leaderboard", CARD);
-    kit::Text("Board", dialog.card, kit::TOP_CENTER, {0, -96}, {CARD.x - 80, 60}, "Total score",
+    kit::Dialog dialog = kit::MakeDialog(look, LEADERBOARD_SCREEN, &canvas, "Leaderboard", tall);
+    engine::Transform* holder = dialog.panel->transform;
+    kit::LandscapeCard(holder, dialog, wide);
+    kit::Text("Board", dialog.card, kit::TOP_CENTER, {0, -96}, {tall.x - 80, 60}, "Total score",
               kit::BODY_SIZE, kit::TEXT_SOFT);
-    kit::Text("Player", dialog.card, kit::BOTTOM_CENTER, {0, 190}, {CARD.x - 80, 50},
+    kit::Text("Player", dialog.card, kit::BOTTOM_CENTER, {0, 190}, {tall.x - 80, 50},
               "Signed in as " + service.Record().PlayerName, kit::SMALL_SIZE, kit::TEXT_SOFT);
 
-    const std::vector<LeaderboardEntry>& scores = service.Record().Scores(leaderboardId);
-    if (scores.empty()) {
-        kit::Text("Empty", dialog.card, kit::CENTER, {0, 60}, {CARD.x - 80, 70}, "No scores yet.",
-                  kit::HEADING_SIZE, kit::TEXT_WHITE);
-        kit::Text("EmptyHint", dialog.card, kit::CENTER, {0, -30}, {CARD.x - 80, 60},
-                  "Win a level to set one.", kit::BODY_SIZE, kit::TEXT_SOFT);
+    if (shown == 0) {
+        kit::Text("Empty", dialog.card, kit::TOP_CENTER, {0, -ROWS_TOP - 30}, {tall.x - 80, 90},
+                  "No scores yet.", kit::HEADING_SIZE, kit::TEXT_WHITE);
+        kit::Text("EmptyHint", dialog.card, kit::TOP_CENTER, {0, -ROWS_TOP - 130},
+                  {tall.x - 80, 60}, "Win a level to set one.", kit::BODY_SIZE, kit::TEXT_SOFT);
     } else {
-        AddHeader(dialog.card);
-        const int shown = std::min<int>(LEADERBOARD_ROWS, static_cast<int>(scores.size()));
-        for (int i = 0; i < shown; ++i)
-            AddRow(look, dialog.card, i + 1, scores[i]);
+        // Heads over each column; the second column's show only in a wide window.
+        auto columnMiddle = [&](int column) {
+            return ColumnLeft(column, wideColumns) + COLUMN_WIDTH / 2;
+        };
+        const float headsY = -ROWS_TOP + 66;
+        kit::Landscape(holder, AddHeads(dialog.card, 0), kit::TOP_CENTER,
+                       {columnMiddle(0), headsY});
+        if (wideColumns > 1) {
+            kit::LayoutOf(holder).Add(AddHeads(dialog.card, 0),
+                                      {.anchor = kit::TOP_CENTER,
+                                       .position = {columnMiddle(1), headsY},
+                                       .onlyLandscape = true});
+        }
+        for (int i = 0; i < shown; ++i) {
+            kit::Landscape(holder, AddRow(look, dialog.card, i + 1, scores[i]), kit::TOP_CENTER,
+                           {columnMiddle(i / wideRows), -ROWS_TOP - (i % wideRows) * ROW_STEP});
+        }
     }
     AddCloseButton(look, dialog.card, dialog.panel->gameObject);
     dialog.panel->gameObject->SetActive(true);

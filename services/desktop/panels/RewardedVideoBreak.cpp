@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "kit/DialogControls.h"
 #include "kit/Kit.h"
+#include "kit/OrientationLayout.h"
 #include "kit/SlicedImage.h"
 
 namespace hexaflip {
@@ -38,6 +39,9 @@ constexpr int TIPS_PER_BREAK = 3;
 constexpr Vector2 TILE_SIZE{240, 210};
 constexpr float TILE_STEP = 250;
 constexpr float BOARD_Y = 220;
+constexpr float LANDSCAPE_HALF = 720;  // from the middle to the middle of a side
+constexpr float LANDSCAPE_BOARD_SCALE = 1.7f;
+constexpr float LANDSCAPE_TIP_SCALE = 1.2f;
 constexpr int ART_PIXELS = 200;
 
 engine::Sprite Drawn(const engine::Image& image) {
@@ -46,7 +50,7 @@ engine::Sprite Drawn(const engine::Image& image) {
 
 engine::Transform* AddPicture(const char* name, engine::Transform* parent, float x, Vector2 size,
                               const engine::Sprite& sprite) {
-    engine::ui::Image* image = kit::Picture(name, parent, kit::CENTER, {x, BOARD_Y}, size, sprite);
+    engine::ui::Image* image = kit::Picture(name, parent, kit::CENTER, {x, 0}, size, sprite);
     image->raycastTarget = false;
     return image->transform;
 }
@@ -89,15 +93,21 @@ RewardedVideoBreak* RewardedVideoBreak::Open(engine::Transform& canvas, float se
     const engine::Sprite own = Drawn(ShapeArt::GlossyGem(ART_PIXELS, BoardColors::PLAYER1_COLOR));
     const engine::Sprite other =
         Drawn(ShapeArt::FacetedGem(ART_PIXELS, BoardColors::PLAYER2_COLOR));
+    // A wide window shows the little board on the left and the tip on the right, both larger.
+    engine::ui::RectTransform* boardBox =
+        kit::Box("Board", root, kit::CENTER, {0, BOARD_Y}, {2 * TILE_STEP + TILE_SIZE.x, 260});
+    kit::Landscape(root, boardBox, kit::CENTER, {-LANDSCAPE_HALF, 0}, LANDSCAPE_BOARD_SCALE);
+    engine::Transform* board = boardBox->transform;
     const Vector2 gem{150, 150};
     for (int i = -1; i <= 1; ++i)
-        AddPicture("Tile", root, i * TILE_STEP, TILE_SIZE, tile);
-    AddPicture("Piece", root, -TILE_STEP, gem, own);
-    view->clone = AddPicture("Clone", root, 0, gem, own);
-    view->enemy = AddPicture("Enemy", root, TILE_STEP, gem, other);
-    view->captured = AddPicture("Captured", root, TILE_STEP, gem, own);
+        AddPicture("Tile", board, i * TILE_STEP, TILE_SIZE, tile);
+    AddPicture("Piece", board, -TILE_STEP, gem, own);
+    view->clone = AddPicture("Clone", board, 0, gem, own);
+    view->enemy = AddPicture("Enemy", board, TILE_STEP, gem, other);
+    view->captured = AddPicture("Captured", board, TILE_STEP, gem, own);
 
     kit::SlicedImage* tipCard = kit::Well(look, "Tip", root, kit::CENTER, {0, -190}, {1000, 260});
+    kit::Landscape(root, tipCard, kit::CENTER, {LANDSCAPE_HALF, 0}, LANDSCAPE_TIP_SCALE);
     view->tipGroup = tipCard->gameObject->AddComponent<engine::ui::CanvasGroup>();
     for (int line = 0; line < 2; ++line) {
         view->tipLines[line] =

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "session/GameManager.h"
 
 namespace engine::ui {
 class Label;
@@ -14,29 +15,37 @@ class Label;
 
 namespace hexaflip {
 
-class SaveNotice : public engine::Component {
+class SaveNotice : public engine::Component, public SaveListener {
   public:
     static constexpr const char* MESSAGE = "Progress could not be saved";
     static constexpr float SHOW_SECONDS = 6;
 
-    // Shows MESSAGE with `reason` (for example "No space left on device") for SHOW_SECONDS of
-    // real time; a second failure starts the time again.
+    // Shows MESSAGE over `reason` (for example "The disk is full") for SHOW_SECONDS of real
+    // time; a second failure starts the time again.
     void Show(const std::string& reason);
     // Hides it at once: the save that followed succeeded.
     void Hide();
 
     bool shown() const;
-    // The notice's text; empty before the first failure.
+    // The notice's text, MESSAGE and the reason ("MESSAGE:\nreason"); empty before the first
+    // failure.
     const std::string& text() const;
 
     void Update() override;
+    void SaveFailed(const std::string& reason) override { Show(reason); }
+    void SaveSucceeded() override { Hide(); }
 
   private:
     void Build();
 
     engine::GameObject* canvasObject = nullptr;
-    engine::ui::Label* label = nullptr;
+    engine::ui::Label* reasonLabel = nullptr;
+    std::string message;
     float remainingSeconds = 0;
 };
+
+// Adds the notice to the manager's object, which lives for the whole run, and tells the manager
+// of it.
+SaveNotice* AddSaveNotice(GameManager& manager);
 
 }  // namespace hexaflip
