@@ -33,8 +33,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_campaign import (CHAPTER, CLONE, LEVELS, add_pieces, parse, rate,  # noqa: E402
-                           remove_piece, with_grid)
+from make_campaign import (CHAPTER, CLONE, LEVELS, add_pieces, candidates_for, parse,  # noqa: E402
+                           rate, remove_piece, with_grid)
 from order_campaign import order  # noqa: E402
 
 # The chapters' mean losses, from the teaching chapter as measured to the last. A few extra
@@ -47,6 +47,8 @@ CHAPTER_AIMS = [0.36,
                 1.57, 1.69, 1.81, 1.93, 2.05,                    # 1
                 2.16, 2.25, 2.34, 2.43, 2.52, 2.61, 2.70, 2.79,  # 4
                 2.89, 2.98, 3.07, 3.16, 3.25, 3.34, 3.43]        # 5
+# make_campaign.py's first candidates made the boards the levels have; new boards start here.
+REFILL_CANDIDATES_FROM = 20
 # A board of a stronger opponent whose loss is this far below its first chapter's aim trades
 # places with one of the weaker opponent's hardest boards.
 EXCHANGE_MARGIN = 0.25
@@ -221,6 +223,38 @@ def exchange(folder, rows, top):
     return traded
 
 
+def refill(args, levels):
+    """New boards for `levels`, made as make_campaign.py makes them (a generated shape with a
+    handicap, other candidates than its own): each candidate is rated at the level's place, and
+    the one nearest the level's aim among those minimax Hard wins at the floor replaces the
+    level's board where it is nearer than the board it has."""
+    filler = read(args.folder, 1)
+
+    def cost(level, row):
+        strongest = shares(row)[-1]
+        below = 1 + 10 * (STRONGEST_FLOOR - strongest) if strongest < STRONGEST_FLOOR else 0
+        return abs(float(row["loss_score"]) - aim(level, args.top)) + below
+
+    texts = {level: read(args.folder, level) for level in levels}
+    rows, _ = rate_at_places(args.tool, texts, filler, args.jobs, args.games, args.seed - 3)
+    best = {level: (cost(level, rows[level]), None) for level in levels}
+    candidates = {level: candidates_for(args.tool, level, args.refill_candidates,
+                                        REFILL_CANDIDATES_FROM) for level in levels}
+    for k in range(args.refill_candidates):
+        trial = {level: with_grid(texts[level], found[k][4])
+                 for level, found in candidates.items() if k < len(found)}
+        rows, failing = rate_at_places(args.tool, trial, filler, args.jobs, args.games,
+                                       args.seed - 3)
+        for level, row in rows.items():
+            if level not in failing and cost(level, row) < best[level][0]:
+                best[level] = (cost(level, row), trial[level])
+    replaced = [level for level, (_, text) in best.items() if text]
+    for level in replaced:
+        with open(level_path(args.folder, level), "w") as f:
+            f.write(best[level][1])
+    print(f"new boards on {replaced}", flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("folder")
@@ -235,9 +269,18 @@ def main():
                         help="first trade boards between opponents where one is too easy")
     parser.add_argument("--order", action="store_true",
                         help="then order each opponent's levels by their loss")
+    parser.add_argument("--refill", default="",
+                        help="levels A-B[,C-D...]: first try new boards for them, as make_campaign.py makes")
+    parser.add_argument("--refill-candidates", type=int, default=8)
     args = parser.parse_args()
 
     fit_first_chapter(args)
+    if args.refill:
+        levels = []
+        for span in args.refill.split(","):
+            low, high = (int(n) for n in span.split("-"))
+            levels += range(low, high + 1)
+        refill(args, levels)
     filler = read(args.folder, 1)
     if args.exchange or args.order:
         rows = {int(row["level"]): row

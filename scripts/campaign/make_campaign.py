@@ -192,8 +192,9 @@ def shape(tool, size, seed, style):
     return parse(out.stdout)
 
 
-def candidates_for(tool, level, count):
-    """(handicap, style, size, seed, grid) for `count` candidates of a level."""
+def candidates_for(tool, level, count, offset=0):
+    """(handicap, style, size, seed, grid) for `count` candidates of a level; another `offset`
+    gives other candidates."""
     rng = random.Random(level * 7919)
     result = []
     target = target_loss(level)
@@ -206,7 +207,7 @@ def candidates_for(tool, level, count):
         handicaps = list(range(-1, 9))
     else:
         handicaps = list(range(-2, 7))
-    for k in range(count):
+    for k in range(offset, offset + count):
         style = STYLES[(level + k) % len(STYLES)]
         size = rng.choice(sizes_for(level))
         seed = level * 100 + k + 1
