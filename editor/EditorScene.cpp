@@ -6,6 +6,8 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "kit/Kit.h"
+#include "play/BoardCursor.h"
+#include "screens/ScreenKeys.h"
 
 namespace hexaflip {
 
@@ -21,6 +23,12 @@ void BuildEditorScene(const GameSceneSettings& settings) {
             ? std::filesystem::path(engine::Application::persistentDataPath()) / "Boards"
             : std::filesystem::path(settings.ExportFolder);
     editor->OpenLevel = settings.Opening == Opening::Level ? settings.Level : 0;
+    // The keys of every screen: Tab over the controls, the arrows on the board; Space types into
+    // the title rather than pressing.
+    auto* keys = engine::GameObject::Create("EditorKeys")->AddComponent<ScreenKeys>();
+    keys->Canvas = stage.Header;
+    keys->SpacePresses = false;
+    keys->Cursor = engine::GameObject::Create("BoardCursor")->AddComponent<BoardCursor>();
 }
 
 }  // namespace hexaflip

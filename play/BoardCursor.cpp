@@ -16,6 +16,21 @@ CellController* LiveCell(const CellControllerGrid& cells, CursorCell at, const v
     return cell == expected ? cell : nullptr;
 }
 
+// The cells the cursor may stand on: the playable ones, and in the editor the blockers too,
+// which a press opens again.
+CellGrid CursorCells(const BoardManager& board) {
+    CellGrid cells = board.CellTypes();
+    if (!board.EditMode)
+        return cells;
+    for (int x = 0; x < cells.SizeX(); ++x) {
+        for (int y = 0; y < cells.SizeY(); ++y) {
+            if ((x + y) % 2 == 0 && cells.At(x, y) == CellType::Blocker)
+                cells.Set(x, y, CellType::Empty);
+        }
+    }
+    return cells;
+}
+
 }  // namespace
 
 void BoardCursor::Awake() {
@@ -36,7 +51,7 @@ CellController* BoardCursor::Follow() {
         return here;
     const CellType side =
         board->Turn() == PlayerTurn::Player2Turn ? CellType::Player2 : CellType::Player1;
-    const std::optional<CursorCell> start = CursorStart(board->CellTypes(), side);
+    const std::optional<CursorCell> start = CursorStart(CursorCells(*board), side);
     if (!start)
         return nullptr;
     cell = *start;
@@ -56,7 +71,7 @@ void BoardCursor::Move(CursorDirection direction) {
     }
     if (Follow() == nullptr)
         return;
-    if (const auto next = CursorStep(BoardManager::instance->CellTypes(), cell, direction)) {
+    if (const auto next = CursorStep(CursorCells(*BoardManager::instance), cell, direction)) {
         cell = *next;
         placedOn = BoardManager::instance->GetBoard().At(cell.X, cell.Y);
     }

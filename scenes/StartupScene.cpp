@@ -10,14 +10,18 @@
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/DialogControls.h"
 #include "kit/Kit.h"
+#include "kit/OrientationLayout.h"
 #include "kit/SaveNotice.h"
 #include "scenes/GameArt.h"
 #include "scenes/HoneycombBackground.h"
 #include "screens/BackgroundScaler.h"
+#include "screens/ScreenKeys.h"
 #include "session/GameManager.h"
 
 namespace hexaflip {
@@ -49,6 +53,19 @@ void AddTitle(ui::Canvas* canvas, const char* name, Vector2 position, Color colo
     label->color = color;
 }
 
+// A landscape window shows the damaged-data lines larger, in the room below the title.
+constexpr float LANDSCAPE_TEXT_SCALE = 1.7f;
+constexpr float LANDSCAPE_QUIT_SCALE = 1.5f;
+
+void Landscape(ui::Canvas* canvas, GameObject* part, Vector2 position, Vector2 size, float scale) {
+    kit::LayoutOf(canvas->transform)
+        .Add(part->GetComponent<ui::RectTransform>(), {.anchor = kit::CENTER,
+                                                       .position = position,
+                                                       .size = size,
+                                                       .scale = scale,
+                                                       .fit = true});
+}
+
 // The line that says the levels could not be read; hidden until the game manager shows it.
 ui::Label* AddDamagedDataLabel(ui::Canvas* canvas) {
     GameObject* object = GameObject::Create("DamagedData", canvas->transform);
@@ -59,19 +76,27 @@ ui::Label* AddDamagedDataLabel(ui::Canvas* canvas) {
     auto* label = object->AddComponent<ui::Label>();
     label->fontSize = 30;  // the whole sentence fits the narrowest canvas
     label->color = TITLE_COLOR;
+    Landscape(canvas, object, {0, -400}, {1800, 90}, LANDSCAPE_TEXT_SCALE);
     object->SetActive(false);
     return label;
 }
 
-// Below the damaged-data line: the file that was looked for, and the one way on. Built only
-// when needed, so a sound start-up does not draw the kit's pictures here.
+// Below the damaged-data line: the file that was looked for, and the one way on, which Return
+// and Escape press as well. Built only when needed, so a sound start-up does not draw the kit's
+// pictures here.
 void AddDamagedDataDetail(ui::Canvas* canvas, const std::string& detail) {
     ui::Label* file = kit::Text("DamagedDataFile", canvas->transform, {0.5f, 0.25f}, {0, -80},
                                 {1000, 120}, detail, 30, TITLE_COLOR);
     file->bestFit = true;
+    Landscape(canvas, file->gameObject, {0, -530}, {1000, 100}, LANDSCAPE_TEXT_SCALE);
     const kit::Kit controls = kit::Kit::Make();
-    kit::MakeButton(controls, canvas->transform, {0.5f, 0.25f}, {0, -230}, {420, 130}, "Quit",
-                    "Quit", kit::Icon::Close, kit::Style::Danger, [] { Application::Quit(); });
+    ui::RectTransform* panel = kit::Fill("DamagedDataControls", canvas->transform);
+    ui::Button* quit =
+        kit::MakeButton(controls, panel->transform, {0.5f, 0.25f}, {0, -230}, {420, 130}, "Quit",
+                        "Quit", kit::Icon::Close, kit::Style::Danger, [] { Application::Quit(); });
+    Landscape(canvas, quit->gameObject, {0, -740}, {420, 130}, LANDSCAPE_QUIT_SCALE);
+    auto* keys = panel->gameObject->AddComponent<kit::DialogControls>();
+    keys->Main = keys->Back = quit;
 }
 
 }  // namespace
@@ -106,6 +131,8 @@ void BuildStartupScene() {
 
     // Loads the record and the levels, then opens "Game"; it lives for the whole run.
     auto* gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    // The keys of the damaged-data screen, and F11, as on the game's screens.
+    GameObject::Create("StartupKeys")->AddComponent<ScreenKeys>()->Canvas = canvas->transform;
     gameManager->DamagedDataLabel = AddDamagedDataLabel(canvas);
     AddSaveNotice(*gameManager);
     gameManager->ShowDamagedDataDetail = [canvas](const std::string& detail) {

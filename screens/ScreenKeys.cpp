@@ -34,11 +34,13 @@ void Press(engine::ui::Button* button) {
         button->Click();
 }
 
-// A game on the board that is still being played.
+// A board whose cells take presses: a game still being played, or the editor's board, which
+// has no game around it.
 bool InPlay() {
+    if (BoardManager::instance == nullptr || BoardManager::instance->GetBoard().SizeX() <= 0)
+        return false;
     const GamePlayManager* play = GamePlayManager::instance;
-    return play != nullptr && play->CurrentTurn() != PlayerTurn::GameOver &&
-           BoardManager::instance != nullptr && BoardManager::instance->GetBoard().SizeX() > 0;
+    return play == nullptr || play->CurrentTurn() != PlayerTurn::GameOver;
 }
 
 CursorDirection OnBoard(FocusDirection direction) {
@@ -160,7 +162,8 @@ void ScreenKeys::Back(bool start, kit::DialogControls* panel, bool boardInView) 
         return;
     if (!start && BoardManager::instance->DropSelection())
         return;
-    play->ShowPauseDialog();
+    if (play != nullptr)
+        play->ShowPauseDialog();
 }
 
 void ScreenKeys::Update() {
@@ -226,7 +229,7 @@ void ScreenKeys::Update() {
             return;
         }
     }
-    const bool space = Input::GetKeyUp(engine::KEY_SPACE);
+    const bool space = SpacePresses && Input::GetKeyUp(engine::KEY_SPACE);
     if (space || Input::GetKeyUp(engine::KEY_RETURN)) {
         Confirm(space, panel, boardInView);
         return;

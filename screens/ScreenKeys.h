@@ -37,6 +37,8 @@ class ScreenKeys : public engine::Component {
     engine::Transform* Canvas = nullptr;
     // The board's cursor; none on a screen without a board.
     BoardCursor* Cursor = nullptr;
+    // False where Space is typed into a field (the editor's title) rather than pressing.
+    bool SpacePresses = true;
 
     void Update() override;
 

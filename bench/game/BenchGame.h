@@ -19,7 +19,7 @@ inline std::vector<std::string> CampaignLevels() {
     std::vector<std::string> levels;
     for (int level = 1; level <= 10; ++level) {
         char name[32];
-        std::snprintf(name, sizeof name, "level%02d.txt", level);
+        std::snprintf(name, sizeof name, "level%03d.txt", level);
         std::ifstream file(std::filesystem::path(HEXAFLIP_SOURCE_DIR) / "assets" / "levels" / name);
         std::stringstream text;
         text << file.rdbuf();

@@ -35,19 +35,32 @@ inline std::string BusyLevel() {
     return text;
 }
 
+// The frames of the jump's animations at 60 a second, the longest of them 1.5 s.
+inline constexpr int BUSY_MOVE_FRAMES = 90;
+
+// Opens the busy level and makes the jump. False when there is no board.
+inline bool StartBusyMove(engine::Engine& engine) {
+    MakeGameManager({BusyLevel()});
+    OpenLevel(engine, 1, false);
+    hexaflip::BoardManager* board = hexaflip::BoardManager::instance;
+    if (board == nullptr)
+        return false;
+    board->MakeMove(BUSY_SOURCE_X, BUSY_SOURCE_Y, BUSY_DEST_X, BUSY_DEST_Y,
+                    hexaflip::CellType::Player1);
+    return true;
+}
+
 // Opens the busy level and makes the jump; 1.3 s on, the captured cells show their new colours
 // growing over their splatters, and the moment holds still for every later Frame(0). False when
 // the move did not capture six pieces.
 inline bool OpenBusyMoment(engine::Engine& engine) {
-    MakeGameManager({BusyLevel()});
-    OpenLevel(engine, 1, false);
-    hexaflip::BoardManager& board = *hexaflip::BoardManager::instance;
-    board.MakeMove(BUSY_SOURCE_X, BUSY_SOURCE_Y, BUSY_DEST_X, BUSY_DEST_Y,
-                   hexaflip::CellType::Player1);
+    if (!StartBusyMove(engine))
+        return false;
     for (int frame = 0; frame < 78; ++frame)
         engine.Frame(1.0f / 60);
-    return board.Board->gameObject->GetComponentsInChildren<hexaflip::DestroySplatter>().size() ==
-           6;
+    return hexaflip::BoardManager::instance->Board->gameObject
+               ->GetComponentsInChildren<hexaflip::DestroySplatter>()
+               .size() == 6;
 }
 
 }  // namespace gamebench

@@ -2,6 +2,10 @@
 // a jump that captures six, with the six new colours growing and their splatters on screen,
 // drawn offscreen by the SDL backend. Beside it the least any frame costs, a std::fill of a
 // frame of the same size, in the same run: "x_fill" is the frame's median over the fill's.
+//
+// BM_BusiestFrame draws that frame whole every time, as after a new window size; BM_BusiestMove
+// plays the move's frames one after another at 60 a second, each drawn where it differs from
+// the one before, as the game draws them ("slowest_ms" is its slowest frame).
 
 #include <benchmark/benchmark.h>
 
@@ -16,17 +20,24 @@
 
 namespace {
 
+double Seconds(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
 template <typename Work>
 double MedianSeconds(int rounds, Work work) {
     std::vector<double> seconds;
     for (int i = 0; i < rounds; ++i) {
         const auto start = std::chrono::steady_clock::now();
         work();
-        seconds.push_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        seconds.push_back(Seconds(start));
     }
-    std::nth_element(seconds.begin(), seconds.begin() + rounds / 2, seconds.end());
-    return seconds[rounds / 2];
+    return Median(seconds);
 }
 
 // A frame's pixels filled with one colour, the baseline of every frame of that size.
@@ -58,16 +69,47 @@ void BM_BusiestFrame(benchmark::State& state) {
     engine::Time::Reset();
     if (!gamebench::OpenBusyMoment(engine))
         state.SkipWithError("the move did not capture six pieces");
-
+    engine::SoftwareRenderer& renderer = *backend->OffscreenRenderer();
+    // The moment holds still: every frame draws the same busy picture, whole.
+    const auto frame = [&] {
+        renderer.RedrawWhole();
+        engine.Frame(0);
+    };
     for (auto _ : state)
-        engine.Frame(0);  // the moment holds still: every frame draws the same busy picture
+        frame();
     // Frames and fills taken turn about, so a load that comes and goes weighs on both.
     double frames = 0, fills = 0;
     for (int round = 0; round < 5; ++round) {
-        frames += MedianSeconds(21, [&] { engine.Frame(0); });
+        frames += MedianSeconds(21, frame);
         fills += FillSeconds(width, height);
     }
     state.counters["x_fill"] = frames / fills;
+    engine::Time::Reset();
+}
+
+void BM_BusiestMove(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    auto backend = engine::SdlBackend::CreateOffscreen(width, height);
+    engine::Engine engine(*backend);
+    engine::Time::Reset();
+    std::vector<double> seconds;
+    int frame = gamebench::BUSY_MOVE_FRAMES;
+    for (auto _ : state) {
+        if (frame == gamebench::BUSY_MOVE_FRAMES) {
+            state.PauseTiming();
+            if (!gamebench::StartBusyMove(engine))
+                state.SkipWithError("the move did not capture six pieces");
+            frame = 0;
+            state.ResumeTiming();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        engine.Frame(1.0f / 60);
+        seconds.push_back(Seconds(start));
+        ++frame;
+    }
+    state.counters["slowest_ms"] = *std::max_element(seconds.begin(), seconds.end()) * 1000;
+    state.counters["x_fill"] = Median(seconds) / FillSeconds(width, height);
     engine::Time::Reset();
 }
 
@@ -76,6 +118,8 @@ void FrameSizes(benchmark::internal::Benchmark* bench) {
     bench->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 BENCHMARK(BM_BusiestFrame)->Apply(FrameSizes);
+// Whole moves: the frames of three of them each repetition.
+BENCHMARK(BM_BusiestMove)->Apply(FrameSizes)->Iterations(3 * gamebench::BUSY_MOVE_FRAMES);
 BENCHMARK(BM_FillFrame)->Apply(FrameSizes);
 
 }  // namespace

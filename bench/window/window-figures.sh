@@ -8,9 +8,12 @@
 #                   sending a full CPU-drawn frame 60 times a second
 #
 # Usage: bench/window/window-figures.sh [BUILD_DIR] [--rounds N] [--seconds S]
-#            [--sizes WxH,...] [--long MINUTES] [--game PROGRAM]
+#            [--sizes WxH,...] [--level N] [--long MINUTES] [--game-seconds S] [--game PROGRAM]
 # --game measures another build of the game (an older one, for a before and after) against
-# this build's bare window; --long samples the memory of one auto-play run every half minute for MINUTES minutes.
+# this build's bare window. --level picks the campaign level played (default a full 11 x 19
+# board whose game lasts minutes). --long samples the memory of one auto-play run every half
+# minute for MINUTES minutes: games of --long-level (default 10) one after another, restarted
+# from the game-over dialog every --game-seconds (long enough for one game to end).
 # Medians with [lowest - highest] over the rounds.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -19,9 +22,12 @@ if [ $# -gt 0 ] && [[ $1 != --* ]]; then
     build=$(cd "$1" && pwd)
     shift
 fi
-rounds=5 seconds=10 sizes=1080x1920,2560x1440 long=0 game=
+rounds=5 seconds=10 sizes=1080x1920,2560x1440 long=0 game= level=84 long_level=10 game_seconds=240
 while [ $# -gt 0 ]; do
     case $1 in
+    --level) level=$2 ;;
+    --long-level) long_level=$2 ;;
+    --game-seconds) game_seconds=$2 ;;
     --rounds) rounds=$2 ;;
     --seconds) seconds=$2 ;;
     --sizes) sizes=$2 ;;
@@ -38,7 +44,8 @@ bare=$build/bench/hexaflip-bare-window
 if [ -z "${WINDOW_FIGURES_INSIDE:-}" ]; then
     WINDOW_FIGURES_INSIDE=1 VIRTUAL_SCREEN=2600x2600x24 exec bash \
         "$here/../../tests/cli/lib/with-virtual-display" bash "$0" "$build" --rounds "$rounds" \
-        --seconds "$seconds" --sizes "$sizes" --long "$long" --game "$game"
+        --seconds "$seconds" --sizes "$sizes" --long "$long" --game "$game" --level "$level" \
+        --long-level "$long_level" --game-seconds "$game_seconds"
 fi
 
 work=$(mktemp -d)
@@ -57,8 +64,30 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 rss_mb() { awk '/^VmRSS/ { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status"; }
 threads() { awk '/^Threads/ { print $2 }' "/proc/$1/status"; }
 
-# A game on the board: the first move, then the computer plays both sides.
-moves() { printf 'wait 1\ncell 2 14\ncell 2 12\nwait %s\nquit\n' "$1"; }
+# The first clone of a level's player-one piece onto an empty neighbour, "X Y X Y", read from
+# its level text: cells not listed are empty.
+first_move() {
+    awk 'NR == 1 { w = $2; h = $3; next }
+        NF == 3 && $1 ~ /^[0-9]+$/ { type[$1 "," $2] = $3 }
+        END {
+            n = split("0 2,0 -2,1 1,1 -1,-1 1,-1 -1", offsets, ",")
+            for (x = 0; x < w; x++) for (y = 0; y < h; y++) {
+                if (type[x "," y] != 1) continue
+                for (i = 1; i <= n; i++) {
+                    split(offsets[i], d, " ")
+                    tx = x + d[1]; ty = y + d[2]
+                    if (tx >= 0 && ty >= 0 && tx < w && ty < h && !((tx "," ty) in type)) {
+                        print x, y, tx, ty; exit
+                    }
+                }
+            }
+        }' "$(printf '%s/../../assets/levels/level%03d.txt' "$here" "$1")"
+}
+# A game on the board of level $1: the first move, then the computer plays both sides for $2 s.
+moves() {
+    read -r sx sy dx dy < <(first_move "$1")
+    printf 'wait 1\ncell %s %s\ncell %s %s\nwait %s\nquit\n' "$sx" "$sy" "$dx" "$dy" "$2"
+}
 
 # Starts a program in the background and leaves its pid in $pid.
 launch() {
@@ -100,7 +129,7 @@ echo "== first picture at $size, $rounds rounds (ms)"
 for _ in $(seq "$rounds"); do
     first_picture "$bare" --window "$size" >>"$work/bare.first"
     first_picture "$bare" --window "$size" --renderer gpu >>"$work/baregpu.first"
-    moves 0 | sed '/cell/d' >"$work/quit.txt"
+    moves "$level" 0 | sed '/cell/d' >"$work/quit.txt"
     first_picture "$game" --window "$size" --data-dir "$(mktemp -d -p "$work")" \
         --script "$work/quit.txt" >>"$work/game.first"
 done
@@ -114,7 +143,8 @@ printf '  ratio          %.2f x the bare software window, %.2f x the bare GPU wi
     "$(awk -v g="$game_first" -v b="$bare_first" 'BEGIN { print g / b }')" \
     "$(awk -v g="$game_first" -v b="$baregpu_first" 'BEGIN { print g / b }')"
 
-moves $((seconds + 10)) >"$work/play.txt"
+moves "$level" $((seconds + 10)) >"$work/play.txt"
+declare -A rss  # median resident MB by "bare:software", "game:auto", ...
 for size in "${size_list[@]}"; do
     echo "== at $size, $rounds rounds: CPU % while pieces move, resident MB, threads"
     for who in bare:software bare:gpu "${renderers[@]/#/game:}"; do
@@ -124,7 +154,7 @@ for size in "${size_list[@]}"; do
                 launch "$bare" --window "$size" --renderer "${who#*:}" --seconds $((seconds + 10))
             else
                 # shellcheck disable=SC2046
-                launch "$game" --window "$size" $(renderer_option "${who#*:}") --level 1 --auto-play \
+                launch "$game" --window "$size" $(renderer_option "${who#*:}") --level "$level" --auto-play \
                     --data-dir "$(mktemp -d -p "$work")" --script "$work/play.txt"
             fi
             read -r cpu rss count < <(measure 5 "$seconds")
@@ -134,23 +164,34 @@ for size in "${size_list[@]}"; do
         done
         printf '  %-14s cpu %-22s rss %-24s threads %s\n' "${who/:/ }" "$(summary <"$work/cpu")" \
             "$(summary <"$work/rss")" "$(median <"$work/threads")"
-        eval "rss_${who%%:*}_${who#*:}=$(median <"$work/rss")"
+        rss[$who]=$(median <"$work/rss")
     done
-    # shellcheck disable=SC2154
-    printf '  game (auto) uses %.1f MB more than the bare window (software), %.1f MB more than the bare GPU window\n' \
-        "$(awk -v g="$rss_game_auto" -v b="$rss_bare_software" 'BEGIN { print g - b }')" \
-        "$(awk -v g="$rss_game_auto" -v b="$rss_bare_gpu" 'BEGIN { print g - b }')"
+    # Each renderer beside the bare window that draws the same way; auto beside both.
+    more() { awk -v g="${rss[game:$1]}" -v b="${rss[bare:$2]}" 'BEGIN { printf "%.1f", g - b }'; }
+    for renderer in "${renderers[@]}"; do
+        if [ "$renderer" = auto ]; then
+            echo "  game auto     uses $(more auto software) MB more than the bare software window, $(more auto gpu) MB more than the bare gpu window"
+        else
+            echo "  game $renderer uses $(more "$renderer" "$renderer") MB more than the bare $renderer window"
+        fi
+    done
 done
 
 if [ "$long" -gt 0 ]; then
     echo "== memory of one auto-play run at ${size_list[0]}, every 30 s for $long minutes (MB)"
-    moves $((long * 60 + 30)) >"$work/long.txt"
-    # One game, then the board at rest behind the game-over dialog.
-    launch "$game" --window "${size_list[0]}" --level 1 --auto-play \
+    # Games one after another: each restarted from its game-over dialog.
+    {
+        for _ in $(seq $((long * 60 / game_seconds + 1))); do
+            moves "$long_level" "$game_seconds" | sed '/quit/d'
+            echo "press RestartButton"
+        done
+        echo quit
+    } >"$work/long.txt"
+    launch "$game" --window "${size_list[0]}" --level "$long_level" --auto-play \
         --data-dir "$(mktemp -d -p "$work")" --script "$work/long.txt"
     for minute in $(seq 0 0.5 "$long"); do
         sleep 30
-        kill -0 "$pid" 2>/dev/null || break
+        kill -0 "$pid" 2>/dev/null || { echo "  the game stopped early: $(tail -n 1 "$work/log")" && break; }
         printf '  %5s min  %s\n' "$minute" "$(rss_mb "$pid")"
     done
     kill -TERM "$pid" 2>/dev/null || true

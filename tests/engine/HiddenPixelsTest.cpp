@@ -1,5 +1,6 @@
-// The software renderer leaves out the pixels that later opaque quads paint over. These tests
-// hold it to the one thing that makes that safe: the frame comes out the same, bit for bit.
+// The software renderer leaves out the pixels that later opaque quads paint over, and redraws
+// only the parts of a frame that differ from the last one. These tests hold it to the one
+// thing that makes that safe: the frame comes out the same, bit for bit.
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,7 @@ TEST_P(HiddenPixels, LeavingOutCoveredPixelsDrawsTheSameFrame) {
     // Three times the same frame: drawn filtered, then kept, then from the kept pictures.
     for (int frame = 0; frame < 3; ++frame) {
         for (SoftwareRenderer* renderer : {&skipping, &drawingAll}) {
+            renderer->RedrawWhole();
             renderer->BeginFrame({0.2f, 0.3f, 0.4f, 1});
             for (const DrawQuad& quad : quads)
                 renderer->Draw(quad);
@@ -189,6 +191,118 @@ TEST_P(HiddenPixels, LeavingOutCoveredPixelsDrawsTheSameFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, HiddenPixels, ::testing::Range(1, 301));
+
+// The next frame of an animation: some quads moved or retinted, some gone, some new, a pair
+// swapped in the drawing order, now and then another clear colour.
+void NextFrame(std::vector<DrawQuad>& quads, Color& clear, std::mt19937& random,
+               const std::vector<Image>& pictures, const std::vector<TextureId>& ids) {
+    std::uniform_real_distribution<float> unit(0, 1);
+    const auto chance = [&](float p) { return unit(random) < p; };
+    const auto any = [&] {
+        return std::uniform_int_distribution<size_t>(0, quads.size() - 1)(random);
+    };
+    for (int change = std::uniform_int_distribution<int>(0, 4)(random); change > 0; --change) {
+        const float kind = unit(random);
+        if (quads.size() > 2 && kind < 0.3f) {
+            DrawQuad& quad = quads[any()];
+            quad.centerX += std::uniform_real_distribution<float>(-6, 6)(random);
+            quad.centerY += std::uniform_real_distribution<float>(-6, 6)(random);
+        } else if (quads.size() > 2 && kind < 0.45f) {
+            quads[any()].tint.a = unit(random);
+        } else if (quads.size() > 2 && kind < 0.6f) {
+            quads.erase(quads.begin() + static_cast<std::ptrdiff_t>(any()));
+        } else if (quads.size() > 2 && kind < 0.75f) {
+            std::swap(quads[any()], quads[any()]);
+        } else {
+            quads.insert(quads.begin() + static_cast<std::ptrdiff_t>(any()),
+                         RandomQuad(random, pictures, ids));
+        }
+    }
+    if (chance(0.05f))
+        clear = {unit(random), unit(random), unit(random), 1};
+}
+
+class RedrawnParts : public ::testing::TestWithParam<int> {};
+
+TEST_P(RedrawnParts, AFrameRedrawnWhereItChangedMatchesItDrawnWhole) {
+    std::mt19937 random(GetParam());
+    const std::vector<Image> pictures = Pictures(random);
+    SoftwareRenderer keeping(WIDTH, HEIGHT), whole(WIDTH, HEIGHT);
+    std::vector<TextureId> ids;
+    for (const Image& picture : pictures) {
+        ids.push_back(keeping.CreateTexture(picture));
+        ASSERT_EQ(whole.CreateTexture(picture), ids.back());
+    }
+    std::vector<DrawQuad> quads;
+    for (int i = 0; i < 12; ++i)
+        quads.push_back(RandomQuad(random, pictures, ids));
+    Color clear{0.2f, 0.3f, 0.4f, 1};
+    for (int frame = 0; frame < 12; ++frame) {
+        whole.RedrawWhole();
+        for (SoftwareRenderer* renderer : {&keeping, &whole}) {
+            renderer->BeginFrame(clear);
+            for (const DrawQuad& quad : quads)
+                renderer->Draw(quad);
+            renderer->EndFrame();
+        }
+        const std::vector<uint8_t> a = Frame(keeping), b = Frame(whole);
+        ASSERT_EQ(a, b) << "frame " << frame << ": " << Differences(a, b) << " pixels differ";
+        for (size_t i = 0; i < keeping.Changed().size(); ++i) {
+            for (size_t j = i + 1; j < keeping.Changed().size(); ++j)
+                ASSERT_FALSE(keeping.Changed()[i].Overlaps(keeping.Changed()[j]))
+                    << "frame " << frame;
+        }
+        NextFrame(quads, clear, random, pictures, ids);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Animations, RedrawnParts, ::testing::Range(1, 201));
+
+// What is redrawn is what changed: nothing for the same frame again, the old and the new
+// place of a moved piece, and the whole frame after a new size or a new clear colour.
+TEST(RedrawnPartsFrame, OnlyWhatChangedIsRedrawn) {
+    SoftwareRenderer renderer(600, 100);
+    Image backdrop = Blank(600, 100);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 600; ++x)
+            Put(backdrop, x, y, 20, 40, uint8_t(y), 255);
+    }
+    const TextureId ground = renderer.CreateTexture(backdrop);
+    std::mt19937 random(7);
+    const TextureId piece = renderer.CreateTexture(RoundedCard(10, 10, 5, random));
+    const auto draw = [&](float pieceX, Color clear) {
+        renderer.BeginFrame(clear);
+        DrawQuad back;
+        back.texture = ground;
+        back.centerX = 300;
+        back.centerY = 50;
+        back.width = 600;
+        back.height = 100;
+        renderer.Draw(back);
+        DrawQuad moving;
+        moving.texture = piece;
+        moving.centerX = pieceX;
+        moving.centerY = 50;
+        moving.width = moving.height = 10;
+        renderer.Draw(moving);
+        renderer.EndFrame();
+        std::vector<PixelRect> changed = renderer.Changed();
+        std::sort(changed.begin(), changed.end(),
+                  [](const PixelRect& a, const PixelRect& b) { return a.x0 < b.x0; });
+        return changed;
+    };
+    const Color black{0, 0, 0, 1};
+    const std::vector<PixelRect> all{{0, 0, 600, 100}};
+    EXPECT_EQ(draw(20, black), all);
+    EXPECT_TRUE(draw(20, black).empty());
+    EXPECT_EQ(draw(30, black), (std::vector<PixelRect>{{15, 45, 35, 55}}));
+    EXPECT_EQ(draw(550, black), (std::vector<PixelRect>{{25, 45, 35, 55}, {545, 45, 555, 55}}));
+    EXPECT_EQ(draw(550, {1, 1, 1, 1}), all);
+    renderer.Resize(600, 100);
+    EXPECT_EQ(draw(550, {1, 1, 1, 1}), all);
+    renderer.RedrawWhole();
+    EXPECT_EQ(draw(550, {1, 1, 1, 1}), all);
+}
 
 // Whatever a cover says, the quad paints it opaque on its own: drawn over black and over white
 // the pixels come out the same, both filtered and drawn from a kept picture.

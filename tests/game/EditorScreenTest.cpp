@@ -15,12 +15,15 @@
 #include "board/GameRules.h"
 #include "editor/EditorScene.h"
 #include "editor/EditorScreen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiQuery.h"
 #include "kit/Kit.h"
 #include "kit/KitArt.h"
 #include "levels/LevelCheck.h"
 #include "levels/LevelText.h"
+#include "play/BoardCursor.h"
 #include "play/BoardHost.h"
 
 namespace {
@@ -72,6 +75,13 @@ class EditorTest : public gametest::GameSceneTest {
             backend.QueueEvent(event);
             RunFrames(1);
         }
+    }
+
+    void Key(int key) {
+        engine::InputEvent event{engine::InputEventType::KeyUp};
+        event.key = key;
+        backend.QueueEvent(event);
+        RunFrames(1);
     }
 
     static std::string Status() { return Editor().Status->text; }
@@ -144,6 +154,57 @@ TEST_F(EditorTest, PressesCycleAPlayableCellAndOddCellsStayBlockers) {
     }
     EXPECT_FALSE(Board().GetBoard().At(4, 9)->gameObject->activeInHierarchy());
     EXPECT_EQ(Board().CellTypes().At(4, 9), CellType::Blocker);
+}
+
+// The keys of every screen: Tab rings the controls and Return presses them; the arrows move the
+// board's cursor over every cell an author can change, blockers too, and Return presses the
+// cell under it as a tap would. Space stays the title's.
+TEST_F(EditorTest, TheKeysReachTheControlsAndEveryCellOfTheBoard) {
+    OpenEditor();
+    Key(engine::KEY_TAB);
+    engine::ui::Button* ring = engine::ui::Focus::Current();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->transform->IsChildOf(Editor().Panel->transform)) << ring->gameObject->name;
+    // Forward then back comes to the same control.
+    Key(engine::KEY_TAB);
+    EXPECT_NE(engine::ui::Focus::Current(), ring);
+    Key(engine::KEY_BACKTAB);
+    EXPECT_EQ(engine::ui::Focus::Current(), ring);
+
+    // To the level's up arrow, pressed by Return: the number goes up.
+    auto* up = engine.FindObject("EditModeLevelNumberUp")->GetComponent<engine::ui::Button>();
+    for (int i = 0; i < 40 && engine::ui::Focus::Current() != up; ++i)
+        Key(engine::KEY_TAB);
+    ASSERT_EQ(engine::ui::Focus::Current(), up);
+    Key(engine::KEY_RETURN);
+    EXPECT_EQ(Shown(Editor().EditModeLevelNumber), "2");
+
+    // The arrows go to the board; a cell made a blocker can be reached and opened again.
+    Key(engine::KEY_DOWN);
+    hexaflip::BoardCursor* cursor = hexaflip::BoardCursor::Current();
+    ASSERT_NE(cursor, nullptr);
+    ASSERT_TRUE(cursor->Shown());
+    EXPECT_FALSE(engine::ui::Focus::RingShown());
+    const hexaflip::CursorCell start = cursor->Cell();
+    Key(engine::KEY_DOWN);
+    const hexaflip::CursorCell below = cursor->Cell();
+    EXPECT_EQ(below.X, start.X);
+    EXPECT_LT(below.Y, start.Y);
+    const CellType before = Board().CellTypes().At(below.X, below.Y);
+    Key(engine::KEY_RETURN);
+    EXPECT_NE(Board().CellTypes().At(below.X, below.Y), before);
+    // Cycled round to a blocker and back: the cursor still stands on it and walks over it.
+    while (Board().CellTypes().At(below.X, below.Y) != CellType::Blocker)
+        Key(engine::KEY_RETURN);
+    Key(engine::KEY_UP);
+    Key(engine::KEY_DOWN);
+    EXPECT_EQ(cursor->Cell(), below);
+    Key(engine::KEY_RETURN);
+    EXPECT_EQ(Board().CellTypes().At(below.X, below.Y), CellType::Player1);
+
+    // Space is the title's: the cell under the cursor stays as it is.
+    Key(engine::KEY_SPACE);
+    EXPECT_EQ(Board().CellTypes().At(below.X, below.Y), CellType::Player1);
 }
 
 TEST_F(EditorTest, TheLevelNumberTakesButtonsTypedDigitsAndBackspace) {

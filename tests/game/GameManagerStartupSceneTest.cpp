@@ -1,10 +1,13 @@
 // The real start-up scene with its game manager: the scene change, and the line it shows when
 // the level resource is damaged.
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Label.h"
 #include "kit/SaveNotice.h"
 #include "scenes/StartupScene.h"
 #include "tests/game/GameManagerTestFixture.h"
+#include "tests/game/LayoutChecks.h"
 
 namespace gametest {
 namespace {
@@ -79,6 +82,57 @@ TEST_F(GameManagerStartupSceneTest, NamesTheMissingLevelFileAndOffersQuit) {
     RunFrames(1);
     EXPECT_TRUE(engine->quitRequested());
 }
+
+// The one way on is in reach of the keys: Tab rings it, Escape or Return presses it.
+class DamagedDataKeysTest : public GameManagerStartupSceneTest,
+                            public ::testing::WithParamInterface<int> {};
+
+TEST_P(DamagedDataKeysTest, TheKeyQuitsWithTheRingOnQuit) {
+    fs::remove(assetsDir / "Boards/Levels.txt");
+    OpenStartupScene();
+    RunSeconds(3);
+    Send(engine::InputEventType::KeyUp, engine::KEY_TAB);
+    RunFrames(1);
+    engine::ui::Button* ring = engine::ui::Focus::Current();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->gameObject->name, "Quit");
+    EXPECT_FALSE(engine->quitRequested());
+    Send(engine::InputEventType::KeyUp, GetParam());
+    RunFrames(2);
+    EXPECT_TRUE(engine->quitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DamagedDataKeysTest,
+                         ::testing::Values(engine::KEY_RETURN, engine::KEY_SPACE,
+                                           engine::KEY_ESCAPE),
+                         [](const auto& key) {
+                             return key.param == engine::KEY_RETURN  ? std::string("Return")
+                                    : key.param == engine::KEY_SPACE ? std::string("Space")
+                                                                     : std::string("Escape");
+                         });
+
+// The damaged-data screen at every size of window: its lines hold their text and the one way on
+// lies inside the window.
+class DamagedDataLayoutTest : public GameManagerStartupSceneTest,
+                              public ::testing::WithParamInterface<Window> {};
+
+TEST_P(DamagedDataLayoutTest, TheLinesAndQuitFitTheWindow) {
+    backend.SetScreenSize(GetParam().width, GetParam().height);
+    fs::remove(assetsDir / "Boards/Levels.txt");
+    OpenStartupScene();
+    RunSeconds(3);
+    ASSERT_NE(engine->FindObject("Quit"), nullptr);
+    CheckShownLayout(GetParam().width, GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DamagedDataLayoutTest,
+                         ::testing::Values(Window{480, 800}, Window{1080, 2400}, Window{1440, 2560},
+                                           Window{1280, 720}, Window{1920, 1080},
+                                           Window{3840, 2160}),
+                         [](const auto& shape) {
+                             return std::to_string(shape.param.width) + "x" +
+                                    std::to_string(shape.param.height);
+                         });
 
 }  // namespace
 }  // namespace gametest

@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
+#include "LayoutChecks.h"
 #include "LocalServicesTestFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -29,25 +28,10 @@ using engine::GameObject;
 using engine::ui::ElementKind;
 using engine::ui::Rect;
 using engine::ui::UiElement;
-
-struct Window {
-    int width, height;
-};
-
-constexpr float PIXEL = 1;  // rounding of drawn text and rectangles
-
-std::string Describe(const Rect& r) {
-    std::ostringstream out;
-    out << "(" << r.min.x << ", " << r.min.y << ") - (" << r.max.x << ", " << r.max.y << ")";
-    return out.str();
-}
-
-std::string PathOf(const GameObject* object) {
-    std::string path = object->name;
-    for (const engine::Transform* t = object->transform->parent(); t; t = t->parent())
-        path = t->gameObject->name + "/" + path;
-    return path;
-}
+using gametest::Describe;
+using gametest::PathOf;
+using gametest::PIXEL;
+using gametest::Window;
 
 class LayoutCheck : public gametest::LocalServicesTest, public testing::WithParamInterface<Window> {
   protected:
@@ -64,58 +48,9 @@ class LayoutCheck : public gametest::LocalServicesTest, public testing::WithPara
         return panels;
     }
 
-    // Shown buttons that nothing but other buttons covers at their centre: the ones a player
-    // sees (a dialog's backdrop hides the buttons below it; a button over another overlaps it).
-    std::vector<UiElement> VisibleButtons(const std::vector<UiElement>& shown) {
-        const std::vector<engine::ui::UiTarget> targets = engine::ui::Targets();
-        std::vector<UiElement> visible;
-        for (const UiElement& element : shown) {
-            if (element.kind != ElementKind::ButtonKind)
-                continue;
-            const engine::Vector2 centre = element.shownRect.center();
-            for (auto t = targets.rbegin(); t != targets.rend(); ++t) {
-                if (!t->screenRect.Contains(centre))
-                    continue;
-                if (t->object->transform->IsChildOf(element.object->transform)) {
-                    visible.push_back(element);
-                    break;
-                }
-                if (t->object->GetComponentInParent<engine::ui::Button>() == nullptr)
-                    break;  // hidden under a picture that is no button
-            }
-        }
-        return visible;
-    }
-
     void CheckScreen(const std::string& what) {
         SCOPED_TRACE(what);
-        const Window window = GetParam();
-        const std::vector<UiElement> shown = engine::ui::ShownElements();
-        for (const UiElement& element : shown) {
-            auto* label = element.object->GetComponent<engine::ui::Label>();
-            if (element.kind != ElementKind::LabelKind || label == nullptr || label->text.empty())
-                continue;
-            const engine::Vector2 text = label->renderedSize();
-            EXPECT_LE(text.x, element.screenRect.width() + PIXEL)
-                << PathOf(element.object) << " \"" << label->text << "\" is too wide";
-            EXPECT_LE(text.y, element.screenRect.height() + PIXEL)
-                << PathOf(element.object) << " \"" << label->text << "\" is too high";
-        }
-        const std::vector<UiElement> buttons = VisibleButtons(shown);
-        for (size_t i = 0; i < buttons.size(); ++i) {
-            const Rect& r = buttons[i].screenRect;
-            EXPECT_TRUE(r.min.x >= -PIXEL && r.min.y >= -PIXEL && r.max.x <= window.width + PIXEL &&
-                        r.max.y <= window.height + PIXEL)
-                << PathOf(buttons[i].object) << " at " << Describe(r) << " leaves the window";
-            for (size_t j = i + 1; j < buttons.size(); ++j) {
-                const Rect& o = buttons[j].screenRect;
-                const float w = std::min(r.max.x, o.max.x) - std::max(r.min.x, o.min.x);
-                const float h = std::min(r.max.y, o.max.y) - std::max(r.min.y, o.min.y);
-                EXPECT_FALSE(w > PIXEL && h > PIXEL)
-                    << PathOf(buttons[i].object) << " " << Describe(r) << " overlaps "
-                    << PathOf(buttons[j].object) << " " << Describe(o);
-            }
-        }
+        gametest::CheckShownLayout(GetParam().width, GetParam().height);
     }
 };
 

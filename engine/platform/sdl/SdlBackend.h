@@ -58,6 +58,8 @@ class SdlBackend final : public Backend {
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     bool IsOffscreen() const { return offscreen_ != nullptr; }
+    // The renderer of an offscreen frame; null with a window.
+    SoftwareRenderer* OffscreenRenderer() { return offscreen_.get(); }
     // The window, for what the engine has no words for (an icon, a size); null offscreen.
     SDL_Window* Window() const { return window_; }
     // Frames drawn into the window so far; a frame like the one on the screen is not drawn.

@@ -33,12 +33,15 @@ int FirstPixel(float edge) {
 constexpr double FIXED_ONE = 65536;  // 16.16 fixed point
 
 // Positions along a source axis for target pixels [first, last), in 16.16 texels from the
-// source's start edge: one addition a pixel.
+// source's start edge: one addition a pixel, counted from pixel `origin` whatever the first
+// pixel asked for, so that a part of a quad gets the positions the whole quad gets.
 template <typename Store>
-void StepAxis(int first, int last, float start, float count, int size, bool flip, Store store) {
+void StepAxis(int origin, int first, int last, float start, float count, int size, bool flip,
+              Store store) {
     const double step = size / static_cast<double>(count);
-    int64_t position = static_cast<int64_t>(std::floor((first + 0.5 - start) * step * FIXED_ONE));
     const auto increment = static_cast<int64_t>(std::llround(step * FIXED_ONE));
+    int64_t position = static_cast<int64_t>(std::floor((origin + 0.5 - start) * step * FIXED_ONE)) +
+                       (first - origin) * increment;
     const int64_t end = static_cast<int64_t>(size) << 16;
     for (int i = 0; i < last - first; ++i, position += increment) {
         store(i, flip ? end - position : position);
@@ -55,18 +58,30 @@ void SoftwareRasterizer::SetTarget(uint32_t* pixels, int width, int height) {
     pixels_ = pixels;
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
+    clip_ = {0, 0, width_, height_};
+}
+
+void SoftwareRasterizer::SetClip(const PixelRect& clip) {
+    clip_ = clip.Intersection({0, 0, width_, height_});
+    if (clip_.Empty()) {
+        clip_ = {};
+    }
 }
 
 void SoftwareRasterizer::Clear(Color color) {
     const uint32_t pixel = PremultipliedPixel(color);
-    if (hidden_ == nullptr) {
+    if (hidden_ == nullptr && clip_ == PixelRect{0, 0, width_, height_}) {
         std::fill(pixels_, pixels_ + static_cast<size_t>(width_) * height_, pixel);
         return;
     }
-    for (int y = 0; y < height_; ++y) {
+    for (int y = clip_.y0; y < clip_.y1; ++y) {
         uint32_t* row = pixels_ + static_cast<size_t>(y) * width_;
-        hidden_->ForVisible(y, 0, width_,
-                            [&](int begin, int end) { std::fill(row + begin, row + end, pixel); });
+        const auto fill = [&](int begin, int end) { std::fill(row + begin, row + end, pixel); };
+        if (hidden_ == nullptr) {
+            fill(clip_.x0, clip_.x1);
+        } else {
+            hidden_->ForVisible(y, clip_.x0, clip_.x1, fill);
+        }
     }
 }
 
@@ -106,10 +121,12 @@ std::optional<SoftwareRasterizer::Placement> SoftwareRasterizer::Place(
         at.left = std::round(at.left);
         at.top = std::round(at.top);
     }
-    at.x0 = std::max(FirstPixel(at.left), 0);
-    at.x1 = std::min(FirstPixel(at.left + at.width), width_);
-    at.y0 = std::max(FirstPixel(at.top), 0);
-    at.y1 = std::min(FirstPixel(at.top + at.height), height_);
+    at.originX = FirstPixel(at.left);
+    at.originY = FirstPixel(at.top);
+    at.x0 = std::max(at.originX, clip_.x0);
+    at.x1 = std::min(FirstPixel(at.left + at.width), clip_.x1);
+    at.y0 = std::max(at.originY, clip_.y0);
+    at.y1 = std::min(FirstPixel(at.top + at.height), clip_.y1);
     if (at.x0 >= at.x1 || at.y0 >= at.y1) {
         return std::nullopt;
     }
@@ -118,13 +135,13 @@ std::optional<SoftwareRasterizer::Placement> SoftwareRasterizer::Place(
 
 namespace {
 
-// The pixels a plain rectangle fills.
-PixelRect FillBounds(const DrawQuad& quad, int width, int height) {
+// The pixels of `clip` a plain rectangle fills.
+PixelRect FillBounds(const DrawQuad& quad, const PixelRect& clip) {
     const float w = std::abs(quad.width), h = std::abs(quad.height);
-    return {std::max(FirstPixel(quad.centerX - w / 2), 0),
-            std::max(FirstPixel(quad.centerY - h / 2), 0),
-            std::min(FirstPixel(quad.centerX + w / 2), width),
-            std::min(FirstPixel(quad.centerY + h / 2), height)};
+    return {std::max(FirstPixel(quad.centerX - w / 2), clip.x0),
+            std::max(FirstPixel(quad.centerY - h / 2), clip.y0),
+            std::min(FirstPixel(quad.centerX + w / 2), clip.x1),
+            std::min(FirstPixel(quad.centerY + h / 2), clip.y1)};
 }
 
 }  // namespace
@@ -132,7 +149,7 @@ PixelRect FillBounds(const DrawQuad& quad, int width, int height) {
 std::optional<PixelRect> SoftwareRasterizer::Bounds(const DrawQuad& quad,
                                                     const SoftwareTexture* texture) const {
     if (texture == nullptr) {
-        const PixelRect fill = FillBounds(quad, width_, height_);
+        const PixelRect fill = FillBounds(quad, clip_);
         return fill.Empty() ? std::nullopt : std::optional<PixelRect>(fill);
     }
     if (texture->Width() == 0)
@@ -141,6 +158,25 @@ std::optional<PixelRect> SoftwareRasterizer::Bounds(const DrawQuad& quad,
     if (!at)
         return std::nullopt;
     return PixelRect{at->x0, at->y0, at->x1, at->y1};
+}
+
+std::optional<PixelRect> SoftwareRasterizer::Reach(const DrawQuad& quad,
+                                                   const SoftwareTexture* texture) const {
+    if (std::fmod(quad.rotationDegrees, 360.0f) == 0) {
+        return Bounds(quad, texture);
+    }
+    // A turned quad reaches no further than its turned corners' box.
+    const double radians = quad.rotationDegrees * std::numbers::pi / 180;
+    const double cosine = std::abs(std::cos(radians)), sine = std::abs(std::sin(radians));
+    const double halfWidth = std::abs(quad.width) / 2.0, halfHeight = std::abs(quad.height) / 2.0;
+    const double extentX = halfWidth * cosine + halfHeight * sine + 1;
+    const double extentY = halfWidth * sine + halfHeight * cosine + 1;
+    const PixelRect reach = PixelRect{static_cast<int>(std::floor(quad.centerX - extentX)),
+                                      static_cast<int>(std::floor(quad.centerY - extentY)),
+                                      static_cast<int>(std::ceil(quad.centerX + extentX)),
+                                      static_cast<int>(std::ceil(quad.centerY + extentY))}
+                                .Intersection(clip_);
+    return reach.Empty() ? std::nullopt : std::optional<PixelRect>(reach);
 }
 
 std::pair<int, int> SoftwareRasterizer::CoveredPixels(int first, int last, float start, float count,
@@ -176,7 +212,7 @@ PixelRect SoftwareRasterizer::OpaqueCover(const DrawQuad& quad,
         return {};
     }
     if (texture == nullptr) {
-        return FillBounds(quad, width_, height_);
+        return FillBounds(quad, clip_);
     }
     if (texture->Width() == 0) {
         return {};
@@ -206,7 +242,8 @@ bool SoftwareRasterizer::CoversTarget(const DrawQuad& quad, const SoftwareTextur
         return false;
     }
     const std::optional<Placement> at = Place(quad, SourceOf(quad, *texture));
-    return at && at->x0 == 0 && at->y0 == 0 && at->x1 == width_ && at->y1 == height_;
+    return at && at->x0 == clip_.x0 && at->y0 == clip_.y0 && at->x1 == clip_.x1 &&
+           at->y1 == clip_.y1;
 }
 
 void SoftwareRasterizer::Draw(const DrawQuad& quad, const SoftwareTexture* texture) {
@@ -258,15 +295,17 @@ void SoftwareRasterizer::DrawScaled(const Placement& at, const SoftwareTexture& 
         const HiddenSpans* const hidden = std::exchange(hidden_, nullptr);
         uint32_t* const target = pixels_;
         const int width = width_, height = height_;
+        const PixelRect clip = clip_;
         SetTarget(pixels.data(), right - left, bottom - top);
         Placement inside = at;
         inside.left -= left;
         inside.top -= top;
-        inside.x0 = inside.y0 = 0;
+        inside.x0 = inside.y0 = inside.originX = inside.originY = 0;
         inside.x1 = right - left;
         inside.y1 = bottom - top;
         DrawFiltered(inside, texture, source, tint);
         SetTarget(target, width, height);
+        clip_ = clip;
         hidden_ = hidden;
         return SoftwareTexture(right - left, bottom - top, std::move(pixels));
     });
@@ -283,22 +322,22 @@ void SoftwareRasterizer::DrawScaled(const Placement& at, const SoftwareTexture& 
     DrawTexelForPixel(whole, *picture, {0, 0, picture->Width(), picture->Height()}, PixelTint{});
 }
 
-void SoftwareRasterizer::NearestTaps(std::vector<int>& taps, int first, int last, float start,
-                                     float count, int begin, int end, bool flip) {
+void SoftwareRasterizer::NearestTaps(std::vector<int>& taps, int origin, int first, int last,
+                                     float start, float count, int begin, int end, bool flip) {
     taps.resize(static_cast<size_t>(std::max(last - first, 0)));
     const int64_t highest = static_cast<int64_t>(end - begin - 1) << 16;
-    StepAxis(first, last, start, count, end - begin, flip, [&](int i, int64_t position) {
+    StepAxis(origin, first, last, start, count, end - begin, flip, [&](int i, int64_t position) {
         // Mirrored positions count down from the end edge: the texel is the one below.
         const int64_t texel = flip ? position - 1 : position;
         taps[i] = begin + static_cast<int>(std::clamp<int64_t>(texel, 0, highest) >> 16);
     });
 }
 
-void SoftwareRasterizer::FilterTaps(std::vector<FilterTap>& taps, int first, int last, float start,
-                                    float count, int begin, int end, bool flip) {
+void SoftwareRasterizer::FilterTaps(std::vector<FilterTap>& taps, int origin, int first, int last,
+                                    float start, float count, int begin, int end, bool flip) {
     taps.resize(static_cast<size_t>(std::max(last - first, 0)));
     const int64_t highest = static_cast<int64_t>(end - begin - 1) << 16;
-    StepAxis(first, last, start, count, end - begin, flip, [&](int i, int64_t position) {
+    StepAxis(origin, first, last, start, count, end - begin, flip, [&](int i, int64_t position) {
         // Texel centres sit half a texel in; past the outer ones the edge texel is used alone.
         const int64_t at = std::clamp<int64_t>(position - FIXED_ONE / 2, 0, highest);
         const int texel = static_cast<int>(at >> 16);
@@ -308,7 +347,7 @@ void SoftwareRasterizer::FilterTaps(std::vector<FilterTap>& taps, int first, int
 }
 
 void SoftwareRasterizer::FillRect(const DrawQuad& quad, uint32_t color) {
-    const PixelRect fill = FillBounds(quad, width_, height_);
+    const PixelRect fill = FillBounds(quad, clip_);
     const auto paint = [color](uint32_t* row, int begin, int end) {
         if ((color >> 24) == 255) {
             std::fill(row + begin, row + end, color);
@@ -329,7 +368,8 @@ void SoftwareRasterizer::FillRect(const DrawQuad& quad, uint32_t color) {
 
 void SoftwareRasterizer::DrawTexelForPixel(const Placement& at, const SoftwareTexture& texture,
                                            const SourceRect& source, const PixelTint& tint) {
-    NearestTaps(rows_, at.y0, at.y1, at.top, at.height, source.top, source.bottom, at.flipY);
+    NearestTaps(rows_, at.originY, at.y0, at.y1, at.top, at.height, source.top, source.bottom,
+                at.flipY);
     // Column x of the target shows texel x + shift.
     const int shift = source.left - static_cast<int>(at.left);
     const int firstColumn = at.x0 + shift, endColumn = at.x1 + shift;
@@ -395,8 +435,10 @@ void SoftwareRasterizer::FilterSourceRow(int slot, const SoftwareTexture& textur
 
 void SoftwareRasterizer::DrawFiltered(const Placement& at, const SoftwareTexture& texture,
                                       const SourceRect& source, const PixelTint& tint) {
-    FilterTaps(columnTaps_, at.x0, at.x1, at.left, at.width, source.left, source.right, at.flipX);
-    FilterTaps(rowTaps_, at.y0, at.y1, at.top, at.height, source.top, source.bottom, at.flipY);
+    FilterTaps(columnTaps_, at.originX, at.x0, at.x1, at.left, at.width, source.left, source.right,
+               at.flipX);
+    FilterTaps(rowTaps_, at.originY, at.y0, at.y1, at.top, at.height, source.top, source.bottom,
+               at.flipY);
     const size_t count = columnTaps_.size();
     columnFirsts_.resize(count);
     columnSeconds_.resize(count);
@@ -459,8 +501,8 @@ void SoftwareRasterizer::DrawRotated(const DrawQuad& quad, const SoftwareTexture
     const double halfWidth = std::abs(quad.width) / 2.0, halfHeight = std::abs(quad.height) / 2.0;
     const double extentX = std::abs(halfWidth * cosine) + std::abs(halfHeight * sine);
     const double extentY = std::abs(halfWidth * sine) + std::abs(halfHeight * cosine);
-    const int y0 = std::max(FirstPixel(static_cast<float>(quad.centerY - extentY)), 0);
-    const int y1 = std::min(FirstPixel(static_cast<float>(quad.centerY + extentY)), height_);
+    const int y0 = std::max(FirstPixel(static_cast<float>(quad.centerY - extentY)), clip_.y0);
+    const int y1 = std::min(FirstPixel(static_cast<float>(quad.centerY + extentY)), clip_.y1);
     const bool flipX = (quad.width < 0) != (quad.u1 < quad.u0);
     const bool flipY = (quad.height < 0) != (quad.v1 < quad.v0);
     const int sourceWidth = source.right - source.left;
@@ -493,19 +535,23 @@ void SoftwareRasterizer::DrawRotated(const DrawQuad& quad, const SoftwareTexture
         if (low > high) {
             continue;
         }
-        const int x0 = std::max(FirstPixel(static_cast<float>(quad.centerX + low)), 0);
-        const int x1 = std::min(FirstPixel(static_cast<float>(quad.centerX + high)), width_);
+        // Stepped from the row's first pixel, drawn from its first in the clip.
+        const int origin = FirstPixel(static_cast<float>(quad.centerX + low));
+        const int x0 = std::max(origin, clip_.x0);
+        const int x1 = std::min(FirstPixel(static_cast<float>(quad.centerX + high)), clip_.x1);
         uint32_t* target = pixels_ + static_cast<size_t>(y) * width_;
         // Texel coordinates in 16.16 fixed point, stepped along the row; the span above keeps
         // them inside the source rectangle but for rounding, which the clamps take.
         constexpr double ONE = 65536;
-        const double startX = x0 + 0.5 - quad.centerX;
+        const double startX = origin + 0.5 - quad.centerX;
         const double scaleU = sourceWidth / (2 * halfWidth) * ONE;
         const double scaleV = sourceHeight / (2 * halfHeight) * ONE;
         auto u = static_cast<int64_t>((startX * cosine + dy * sine + halfWidth) * scaleU);
         auto v = static_cast<int64_t>((-startX * sine + dy * cosine + halfHeight) * scaleV);
         const auto du = static_cast<int64_t>(cosine * scaleU);
         const auto dv = static_cast<int64_t>(-sine * scaleV);
+        u += du * (x0 - origin);
+        v += dv * (x0 - origin);
         const int64_t lastU = static_cast<int64_t>(sourceWidth - 1) << 16;
         const int64_t lastV = static_cast<int64_t>(sourceHeight - 1) << 16;
         for (int x = x0; x < x1; ++x, u += du, v += dv) {

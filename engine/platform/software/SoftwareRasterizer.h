@@ -23,12 +23,20 @@ namespace engine {
 
 class SoftwareRasterizer {
   public:
-    // `pixels` holds width * height pixels and outlives the drawing into it.
+    // `pixels` holds width * height pixels and outlives the drawing into it. The clip becomes
+    // the whole target.
     void SetTarget(uint32_t* pixels, int width, int height);
+    // Until set again, drawing and clearing change only the pixels of `clip` (within the
+    // target), each exactly as drawing the whole target would: a part of a frame redrawn
+    // alone matches the frame drawn whole.
+    void SetClip(const PixelRect& clip);
+    const PixelRect& Clip() const { return clip_; }
+    // The pixels any quad may change, turned or not; nothing when it reaches none.
+    std::optional<PixelRect> Reach(const DrawQuad& quad, const SoftwareTexture* texture) const;
     void Clear(Color color);
     // A null texture draws a plain rectangle in the quad's tint.
     void Draw(const DrawQuad& quad, const SoftwareTexture* texture);
-    // Whether drawing the quad writes an opaque colour to every pixel of the target, judged by
+    // Whether drawing the quad writes an opaque colour to every pixel of the clip, judged by
     // the pixels it fills rather than its edges, which a scaled picture misses by a rounding.
     bool CoversTarget(const DrawQuad& quad, const SoftwareTexture* texture) const;
     // The pixels a quad without rotation may change; nothing when it reaches none.
@@ -52,10 +60,13 @@ class SoftwareRasterizer {
     struct SourceRect {
         int left, top, right, bottom;
     };
-    // Where the quad lands: its edges in target pixels and the pixels it covers.
+    // Where the quad lands: its edges in target pixels and the pixels it covers within the
+    // clip; the stepping through the texture starts from its first pixels, drawn or not, so
+    // that any part of it, and its kept picture, get the same texels.
     struct Placement {
         float left, top, width, height;
         int x0, y0, x1, y1;
+        int originX, originY;
         bool flipX, flipY;
         bool ownSize;  // drawn texel for pixel
     };
@@ -86,11 +97,12 @@ class SoftwareRasterizer {
     void FillRect(const DrawQuad& quad, uint32_t color);
     // Target pixels [first, last), spanning `count` pixels from `start`, over source texels
     // [begin, end), reversed when `flip`: the texel under each pixel's centre...
-    static void NearestTaps(std::vector<int>& taps, int first, int last, float start, float count,
-                            int begin, int end, bool flip);
+    // stepped from pixel `origin` on...
+    static void NearestTaps(std::vector<int>& taps, int origin, int first, int last, float start,
+                            float count, int begin, int end, bool flip);
     // ... or the two around it.
-    static void FilterTaps(std::vector<FilterTap>& taps, int first, int last, float start,
-                           float count, int begin, int end, bool flip);
+    static void FilterTaps(std::vector<FilterTap>& taps, int origin, int first, int last,
+                           float start, float count, int begin, int end, bool flip);
 
     // Of target pixels [first, last) along an axis, the ones sure to show only texels of
     // [coreBegin, coreEnd) of the source's texels [begin, end).
@@ -100,6 +112,7 @@ class SoftwareRasterizer {
 
     uint32_t* pixels_ = nullptr;
     int width_ = 0, height_ = 0;
+    PixelRect clip_;
     const HiddenSpans* hidden_ = nullptr;
     // Scratch, kept to spare allocations.
     std::vector<int> columns_, rows_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <unordered_map>
 
 namespace engine {
 
@@ -15,6 +17,7 @@ void SoftwareRenderer::Resize(int width, int height) {
     frame_.assign(static_cast<size_t>(width_) * height_, 0);
     frame_.shrink_to_fit();
     finished_ = false;
+    kept_ = false;
     if (inFrame_) {
         rasterizer_.SetTarget(frame_.data(), width_, height_);
     }
@@ -71,21 +74,17 @@ void SoftwareRenderer::FindCovers() {
     }
 }
 
-void SoftwareRenderer::ClearPending() {
-    if (!pendingClear_) {
-        return;
-    }
+void SoftwareRenderer::ClearUncovered(Color clear) {
     if (held_.empty() || !rasterizer_.CoversTarget(held_[0].quad, held_[0].texture)) {
         hiding_.clear();
         for (const Cover& cover : covers_) {
             hiding_.push_back(cover.rect);
         }
-        spans_.Set({0, 0, width_, height_}, hiding_);
+        spans_.Set(rasterizer_.Clip(), hiding_);
         rasterizer_.SetHidden(hiding_.empty() ? nullptr : &spans_);
-        rasterizer_.Clear(*pendingClear_);
+        rasterizer_.Clear(clear);
         rasterizer_.SetHidden(nullptr);
     }
-    pendingClear_.reset();
 }
 
 bool SoftwareRenderer::HideUnderLaterCovers(const Held& held, size_t later) {
@@ -118,19 +117,143 @@ bool SoftwareRenderer::HideUnderLaterCovers(const Held& held, size_t later) {
     return true;
 }
 
-void SoftwareRenderer::Flush() {
+namespace {
+
+size_t HashOf(const DrawQuad& quad) {
+    size_t hash = quad.texture;
+    for (const float v :
+         {quad.centerX, quad.centerY, quad.width, quad.height, quad.rotationDegrees, quad.tint.r,
+          quad.tint.g, quad.tint.b, quad.tint.a, quad.u0, quad.v0, quad.u1, quad.v1}) {
+        hash = hash * 1000003u ^ std::hash<float>{}(v);
+    }
+    return hash;
+}
+
+// Past this share of the frame, one rectangle over all of it is cheaper than many.
+constexpr long long WHOLE_FRAME_SHARE = 2;  // half
+// Two rectangles are drawn as their union when it adds no more than this many pixels.
+constexpr long long JOIN_SLACK = 4096;
+
+}  // namespace
+
+void SoftwareRenderer::FindChanges(Color clear) {
+    changed_.clear();
+    const PixelRect whole{0, 0, width_, height_};
+    if (!kept_ || !(clear == drawnClear_)) {
+        changed_.push_back(whole);
+        return;
+    }
+    // The quads both lists share in the same order draw the same pixels wherever no other
+    // quad differs: the common prefix and suffix, then in the middle each new quad matched
+    // with the first equal old one after the last match.
+    const size_t oldCount = drawn_.size(), newCount = held_.size();
+    size_t prefix = 0;
+    while (prefix < oldCount && prefix < newCount && drawn_[prefix].quad == held_[prefix].quad) {
+        ++prefix;
+    }
+    size_t suffix = 0;
+    while (suffix < oldCount - prefix && suffix < newCount - prefix &&
+           drawn_[oldCount - 1 - suffix].quad == held_[newCount - 1 - suffix].quad) {
+        ++suffix;
+    }
+    const size_t oldEnd = oldCount - suffix, newEnd = newCount - suffix;
+    std::unordered_multimap<size_t, size_t> olds;
+    for (size_t i = prefix; i < oldEnd; ++i) {
+        olds.emplace(HashOf(drawn_[i].quad), i);
+    }
+    matched_.assign(oldCount, false);
+    size_t next = prefix;  // old quads before it can no longer match
+    for (size_t i = prefix; i < newEnd; ++i) {
+        size_t found = oldEnd;
+        const auto [first, last] = olds.equal_range(HashOf(held_[i].quad));
+        for (auto candidate = first; candidate != last; ++candidate) {
+            const size_t at = candidate->second;
+            if (at >= next && at < found && !matched_[at] && drawn_[at].quad == held_[i].quad) {
+                found = at;
+            }
+        }
+        if (found != oldEnd) {
+            matched_[found] = true;
+            next = found + 1;
+        } else if (!held_[i].reach.Empty()) {
+            changed_.push_back(held_[i].reach);
+        }
+    }
+    for (size_t i = prefix; i < oldEnd; ++i) {
+        if (!matched_[i] && !drawn_[i].reach.Empty()) {
+            changed_.push_back(drawn_[i].reach);
+        }
+    }
+    MergeChanges();
+}
+
+void SoftwareRenderer::MergeChanges() {
+    const PixelRect whole{0, 0, width_, height_};
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t a = 0; a < changed_.size(); ++a) {
+            for (size_t b = a + 1; b < changed_.size(); ++b) {
+                const PixelRect& p = changed_[a];
+                const PixelRect& q = changed_[b];
+                const PixelRect both{std::min(p.x0, q.x0), std::min(p.y0, q.y0),
+                                     std::max(p.x1, q.x1), std::max(p.y1, q.y1)};
+                if (!p.Overlaps(q) && both.Area() > p.Area() + q.Area() + JOIN_SLACK) {
+                    continue;
+                }
+                changed_[a] = both;
+                changed_[b] = changed_.back();
+                changed_.pop_back();
+                joined = true;
+                --b;
+            }
+        }
+    }
+    long long area = 0;
+    for (const PixelRect& rect : changed_) {
+        area += rect.Area();
+    }
+    if (area * WHOLE_FRAME_SHARE > whole.Area()) {
+        changed_.assign(1, whole);
+    }
+}
+
+void SoftwareRenderer::DrawPart(const PixelRect& part, Color clear) {
+    rasterizer_.SetClip(part);
     FindCovers();
-    ClearPending();
+    ClearUncovered(clear);
     size_t later = 0;  // the first cover of a quad after the current one
     for (size_t i = 0; i < held_.size(); ++i) {
         while (later < covers_.size() && covers_[later].quad <= i) {
             ++later;
+        }
+        if (!held_[i].reach.Overlaps(part)) {
+            continue;
         }
         if (HideUnderLaterCovers(held_[i], later)) {
             rasterizer_.Draw(held_[i].quad, held_[i].texture);
             rasterizer_.SetHidden(nullptr);
         }
     }
+}
+
+void SoftwareRenderer::Flush() {
+    const Color clear = pendingClear_.value_or(Color{0, 0, 0, 1});
+    pendingClear_.reset();
+    rasterizer_.SetClip({0, 0, width_, height_});
+    for (Held& held : held_) {
+        held.reach = rasterizer_.Reach(held.quad, held.texture).value_or(PixelRect{});
+    }
+    FindChanges(clear);
+    for (const PixelRect& part : changed_) {
+        DrawPart(part, clear);
+    }
+    rasterizer_.SetClip({0, 0, width_, height_});
+    drawn_.clear();
+    for (const Held& held : held_) {
+        drawn_.push_back({held.quad, held.reach});
+    }
+    drawnClear_ = clear;
+    kept_ = true;
     held_.clear();
 }
 
@@ -146,7 +269,7 @@ void SoftwareRenderer::Draw(const DrawQuad& quad) {
         }
         texture = &found->second;
     }
-    held_.push_back({quad, texture});
+    held_.push_back({quad, texture, {}});
 }
 
 void SoftwareRenderer::EndFrame() {

@@ -7,6 +7,10 @@
 // A frame's quads are held until it ends, then drawn in order, each leaving out the pixels
 // that later opaque quads paint over (a screen's backdrop under its cards, a button's lip
 // under its face): the same picture for less memory traffic.
+//
+// The buffer keeps the last frame, so only what differs from it is drawn again: the places of
+// the quads that came, went or changed between the two frames' lists, each redrawn whole from
+// every quad that reaches it. A moving piece then costs its own rectangles, a still frame none.
 
 #include <optional>
 #include <unordered_map>
@@ -34,6 +38,11 @@ class SoftwareRenderer {
 
     // Off draws every pixel of every quad, for comparison.
     void SetSkipHidden(bool skip) { skipHidden_ = skip; }
+    // The next frame is drawn whole, whatever the last one was (a picture lost, a measurement).
+    void RedrawWhole() { kept_ = false; }
+    // The rectangles the last finished frame drew, disjoint; empty when it looked as the one
+    // before.
+    const std::vector<PixelRect>& Changed() const { return changed_; }
 
     void BeginFrame(Color clear);
     void Draw(const DrawQuad& quad);
@@ -45,14 +54,25 @@ class SoftwareRenderer {
     struct Held {
         DrawQuad quad;
         const SoftwareTexture* texture;
+        PixelRect reach;  // the pixels it may change; empty when none
+    };
+    struct Drawn {
+        DrawQuad quad;
+        PixelRect reach;
     };
 
-    // Draws the quads held so far.
+    // Draws the quads held so far where they differ from the last frame's.
     void Flush();
+    // Fills changed_ with what differs between drawn_ and held_.
+    void FindChanges(Color clear);
+    // Joins overlapping and nearby rectangles of changed_, so no pixel is drawn twice.
+    void MergeChanges();
+    // Draws the held quads into `part` of the frame.
+    void DrawPart(const PixelRect& part, Color clear);
     // The pixels each held quad is sure to paint opaque, where that is worth knowing.
     void FindCovers();
     // The frame's clear, leaving out what the covers paint.
-    void ClearPending();
+    void ClearUncovered(Color clear);
     // Sets the rasterizer to leave out what the covers from `later` on hide of the quad, when
     // that is worth it; false when they hide all of it, or it draws nothing.
     bool HideUnderLaterCovers(const Held& held, size_t later);
@@ -63,6 +83,12 @@ class SoftwareRenderer {
 
     int width_, height_;
     std::vector<uint32_t> frame_;
+    // What the frame's pixels show: the quads and the clear they were drawn from.
+    bool kept_ = false;
+    std::vector<Drawn> drawn_;
+    Color drawnClear_;
+    std::vector<PixelRect> changed_;
+    std::vector<bool> matched_;  // scratch
     bool finished_ = false;
     bool inFrame_ = false;
     // The clear waits for the first quad: a full-screen opaque background makes it needless.
