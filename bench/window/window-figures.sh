@@ -126,12 +126,17 @@ echo "== first picture at $size, $rounds rounds (ms)"
 : >"$work/bare.first"
 : >"$work/baregpu.first"
 : >"$work/game.first"
+: >"$work/gamesoftware.first"
 for _ in $(seq "$rounds"); do
     first_picture "$bare" --window "$size" >>"$work/bare.first"
     first_picture "$bare" --window "$size" --renderer gpu >>"$work/baregpu.first"
     moves "$level" 0 | sed '/cell/d' >"$work/quit.txt"
     first_picture "$game" --window "$size" --data-dir "$(mktemp -d -p "$work")" \
         --script "$work/quit.txt" >>"$work/game.first"
+    if [ ${#renderers[@]} -gt 1 ]; then
+        first_picture "$game" --window "$size" --renderer software \
+            --data-dir "$(mktemp -d -p "$work")" --script "$work/quit.txt" >>"$work/gamesoftware.first"
+    fi
 done
 bare_first=$(median <"$work/bare.first")
 baregpu_first=$(median <"$work/baregpu.first")
@@ -142,6 +147,11 @@ printf '  bare software  %s\n  bare gpu       %s\n  game (auto)    %s\n' \
 printf '  ratio          %.2f x the bare software window, %.2f x the bare GPU window\n' \
     "$(awk -v g="$game_first" -v b="$bare_first" 'BEGIN { print g / b }')" \
     "$(awk -v g="$game_first" -v b="$baregpu_first" 'BEGIN { print g / b }')"
+if [ -s "$work/gamesoftware.first" ]; then
+    printf '  game software  %s, %.2f x the bare software window\n' \
+        "$(summary <"$work/gamesoftware.first")" \
+        "$(awk -v g="$(median <"$work/gamesoftware.first")" -v b="$bare_first" 'BEGIN { print g / b }')"
+fi
 
 moves "$level" $((seconds + 10)) >"$work/play.txt"
 declare -A rss  # median resident MB by "bare:software", "game:auto", ...

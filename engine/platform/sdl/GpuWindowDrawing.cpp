@@ -111,12 +111,13 @@ void GpuWindowDrawing::Show(Color clear, const std::vector<DrawQuad>& quads) {
     ShowAgain();
 }
 
-void GpuWindowDrawing::ShowAgain() {
+bool GpuWindowDrawing::ShowAgain() {
     SDL_SetRenderTarget(renderer_, nullptr);
     if (shown_) {
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     }
     SDL_RenderPresent(renderer_);
+    return true;
 }
 
 std::optional<Image> GpuWindowDrawing::LastFrame() {

@@ -25,7 +25,7 @@ class GpuWindowDrawing final : public WindowDrawing {
     TextureId CreateTexture(const Image& image) override;
     void DestroyTexture(TextureId texture) override;
     void Show(Color clear, const std::vector<DrawQuad>& quads) override;
-    void ShowAgain() override;
+    bool ShowAgain() override;
     std::optional<Image> LastFrame() override;
 
   private:

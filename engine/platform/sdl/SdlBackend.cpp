@@ -269,12 +269,13 @@ void SdlBackend::EndFrame() {
     // idle game would otherwise redraw the whole window 60 times a second. The frame still
     // keeps its pace, so the game's clock runs as before.
     if (FrameUnchanged()) {
-        if (presentNeeded_) {
-            presentNeeded_ = false;
-            drawing_->ShowAgain();
+        const bool onScreen = !presentNeeded_ || drawing_->ShowAgain();
+        presentNeeded_ = false;
+        if (onScreen) {
+            PaceFrame();
+            return;
         }
-        PaceFrame();
-        return;
+        // The picture went with the window's surface: drawn anew.
     }
     drawing_->Show(frameClear_, frameQuads_);
     if (!shown_) {

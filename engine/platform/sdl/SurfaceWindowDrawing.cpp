@@ -10,16 +10,17 @@
 namespace engine {
 namespace {
 
-// Changed rows this close together go to the display as one rectangle: each rectangle is a
-// request of its own, and a piece's picture is never changed on every row.
-constexpr int ROWS_BRIDGED = 16;
-
-// A surface whose pixels are our frame's (0x..RRGGBB in 32 bits, no padding to worry about):
-// rows are compared and copied as they are.
+// A surface whose pixels are our frame's (0x..RRGGBB in 32 bits): rows are copied as they are.
 bool TakesFramePixels(const SDL_Surface& surface) {
     const SDL_PixelFormat& format = *surface.format;
     return format.BytesPerPixel == 4 && format.Rmask == 0x00ff0000 && format.Gmask == 0x0000ff00 &&
            format.Bmask == 0x000000ff;
+}
+
+// ... and without padding or locking, of the frame's size: the frame is drawn straight into it.
+bool HoldsFrame(const SDL_Surface* surface, int width, int height) {
+    return surface != nullptr && TakesFramePixels(*surface) && surface->pitch == surface->w * 4 &&
+           surface->w == width && surface->h == height && !SDL_MUSTLOCK(surface);
 }
 
 }  // namespace
@@ -30,9 +31,6 @@ SurfaceWindowDrawing::SurfaceWindowDrawing(SDL_Window* window) : window_(window)
     if (SDL_GetWindowSurface(window_) == nullptr) {
         throw SdlError(std::string("cannot draw into the window: ") + SDL_GetError());
     }
-    int width = 1, height = 1;
-    DrawableSize(width, height);
-    frame_.Resize(width, height);
 }
 
 bool SurfaceWindowDrawing::DrawableSize(int& width, int& height) const {
@@ -51,7 +49,13 @@ void SurfaceWindowDrawing::DestroyTexture(TextureId texture) {
 void SurfaceWindowDrawing::Show(Color clear, const std::vector<DrawQuad>& quads) {
     int width = 1, height = 1;
     DrawableSize(width, height);
-    if (width != frame_.Width() || height != frame_.Height()) {
+    // Straight into the window's surface where it takes our pixels: no frame of our own, no
+    // copy. A surface made anew (a new size) holds nothing yet, and the renderer knows it.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    const bool direct = HoldsFrame(surface, width, height);
+    if (direct) {
+        frame_.DrawInto(static_cast<uint32_t*>(surface->pixels), width, height);
+    } else if (!frame_.DrawsIntoItsOwn() || width != frame_.Width() || height != frame_.Height()) {
         frame_.Resize(width, height);
         surfaceHolds_ = false;
     }
@@ -61,13 +65,37 @@ void SurfaceWindowDrawing::Show(Color clear, const std::vector<DrawQuad>& quads)
     }
     frame_.EndFrame();
     shown_ = true;
-    CopyToSurface(!surfaceHolds_);
+    if (!direct) {
+        CopyToSurface(!surfaceHolds_);
+        return;
+    }
+    changed_.clear();
+    for (const PixelRect& part : frame_.Changed()) {
+        changed_.push_back({part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0});
+    }
+    if (!changed_.empty() && SDL_UpdateWindowSurfaceRects(window_, changed_.data(),
+                                                          static_cast<int>(changed_.size())) != 0) {
+        frame_.RedrawWhole();  // the display missed these: the next frame sends all of it
+    }
 }
 
-void SurfaceWindowDrawing::ShowAgain() {
-    if (shown_) {
-        CopyToSurface(true);
+bool SurfaceWindowDrawing::ShowAgain() {
+    if (!shown_) {
+        return true;
     }
+    if (frame_.DrawsIntoItsOwn()) {
+        CopyToSurface(true);
+        return true;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr || surface->pixels != frame_.Pixels() ||
+        !HoldsFrame(surface, frame_.Width(), frame_.Height())) {
+        // The surface was made anew and the frame in the old one is gone.
+        frame_.Resize(1, 1);
+        shown_ = false;
+        return false;
+    }
+    return SDL_UpdateWindowSurface(window_) == 0;
 }
 
 std::optional<Image> SurfaceWindowDrawing::LastFrame() {
@@ -94,45 +122,25 @@ void SurfaceWindowDrawing::CopyToSurface(bool whole) {
         surfaceHolds_ = SDL_UpdateWindowSurface(window_) == 0;
         return;
     }
+    // Only what the frame drew again, as the renderer says: no comparing of whole frames.
     changed_.clear();
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    int bandTop = -1, bandBottom = -1, bandLeft = width, bandRight = 0;
-    const auto closeBand = [&] {
-        if (bandTop >= 0) {
-            changed_.push_back({bandLeft, bandTop, bandRight - bandLeft, bandBottom - bandTop});
+    if (whole) {
+        changed_.push_back({0, 0, width, height});
+    } else {
+        for (const PixelRect& part : frame_.Changed()) {
+            changed_.push_back({part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0});
         }
-        bandTop = -1;
-        bandLeft = width;
-        bandRight = 0;
-    };
-    for (int y = 0; y < height; ++y) {
-        const uint32_t* from = frame_.Pixels() + static_cast<size_t>(y) * frame_.Width();
-        auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                               static_cast<size_t>(y) * surface->pitch);
-        int left = 0, right = width;
-        if (!whole) {
-            if (std::memcmp(from, to, rowBytes) == 0) {
-                if (bandTop >= 0 && y - bandBottom >= ROWS_BRIDGED) {
-                    closeBand();
-                }
-                continue;
-            }
-            while (from[left] == to[left]) {
-                ++left;
-            }
-            while (from[right - 1] == to[right - 1]) {
-                --right;
-            }
-        }
-        std::memcpy(to + left, from + left, static_cast<size_t>(right - left) * 4);
-        if (bandTop < 0) {
-            bandTop = y;
-        }
-        bandBottom = y + 1;
-        bandLeft = std::min(bandLeft, left);
-        bandRight = std::max(bandRight, right);
     }
-    closeBand();
+    for (const SDL_Rect& part : changed_) {
+        for (int y = part.y; y < part.y + part.h; ++y) {
+            const uint32_t* from =
+                frame_.Pixels() + static_cast<size_t>(y) * frame_.Width() + part.x;
+            auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                   static_cast<size_t>(y) * surface->pitch) +
+                       part.x;
+            std::memcpy(to, from, static_cast<size_t>(part.w) * 4);
+        }
+    }
     SDL_UnlockSurface(surface);
     surfaceHolds_ =
         changed_.empty() || SDL_UpdateWindowSurfaceRects(window_, changed_.data(),

@@ -1,9 +1,10 @@
 #pragma once
 
-// A window's frames drawn by our own rasterizer into memory, then only the rectangles that
-// differ from the picture on the screen copied into the window's surface and sent to the
-// display. For machines where SDL's renderer would itself draw in software (no GPU, a virtual
-// machine, a remote desktop): a moving piece then costs its own few rectangles, not a frame.
+// A window's frames drawn by our own rasterizer straight into the window's surface (into a
+// frame of its own and copied over where the surface's pixels are not ours), then only the
+// rectangles that differ from the picture on the screen sent to the display. For machines where
+// SDL's renderer would itself draw in software (no GPU, a virtual machine, a remote desktop): a
+// moving piece then costs its own few rectangles, not a frame.
 
 #include <vector>
 
@@ -23,7 +24,7 @@ class SurfaceWindowDrawing final : public WindowDrawing {
     TextureId CreateTexture(const Image& image) override;
     void DestroyTexture(TextureId texture) override;
     void Show(Color clear, const std::vector<DrawQuad>& quads) override;
-    void ShowAgain() override;
+    bool ShowAgain() override;
     std::optional<Image> LastFrame() override;
 
   private:

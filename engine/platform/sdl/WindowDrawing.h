@@ -31,8 +31,9 @@ class WindowDrawing {
     virtual void DestroyTexture(TextureId texture) = 0;
     // Draws a frame at the drawable size and puts it on the screen.
     virtual void Show(Color clear, const std::vector<DrawQuad>& quads) = 0;
-    // Puts the last frame on the screen again: the window lost its picture.
-    virtual void ShowAgain() = 0;
+    // Puts the last frame on the screen again: the window lost its picture. False when the
+    // frame is gone too, and the next one must be drawn.
+    virtual bool ShowAgain() = 0;
     // The last frame shown, in straight RGBA; nothing before the first one.
     virtual std::optional<Image> LastFrame() = 0;
 };

@@ -279,7 +279,9 @@ void SoftwareRasterizer::DrawScaled(const Placement& at, const SoftwareTexture& 
     const int left = FirstPixel(at.left), right = FirstPixel(at.left + at.width);
     const int top = FirstPixel(at.top), bottom = FirstPixel(at.top + at.height);
     const int64_t area = static_cast<int64_t>(right - left) * (bottom - top);
-    constexpr int64_t LARGEST_KEPT = 4 << 20;
+    // A picture the size of the screen (a backdrop) is not kept: the frame is redrawn only
+    // where it changes, so it is seldom filtered whole, and a copy of it would cost a screen.
+    constexpr int64_t LARGEST_KEPT = 1 << 20;
     if (area <= 0 || area > LARGEST_KEPT) {
         DrawFiltered(at, texture, source, tint);
         return;

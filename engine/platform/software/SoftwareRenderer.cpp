@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <unordered_map>
 
 namespace engine {
@@ -16,10 +17,30 @@ void SoftwareRenderer::Resize(int width, int height) {
     height_ = std::max(height, 1);
     frame_.assign(static_cast<size_t>(width_) * height_, 0);
     frame_.shrink_to_fit();
+    pixels_ = frame_.data();
     finished_ = false;
     kept_ = false;
     if (inFrame_) {
-        rasterizer_.SetTarget(frame_.data(), width_, height_);
+        rasterizer_.SetTarget(pixels_, width_, height_);
+    }
+}
+
+void SoftwareRenderer::DrawInto(uint32_t* pixels, int width, int height) {
+    if (pixels == pixels_ && width == width_ && height == height_) {
+        return;
+    }
+    if (pixels == nullptr || width <= 0 || height <= 0) {
+        Resize(width, height);
+        return;
+    }
+    std::vector<uint32_t>().swap(frame_);
+    pixels_ = pixels;
+    width_ = width;
+    height_ = height;
+    finished_ = false;
+    kept_ = false;
+    if (inFrame_) {
+        rasterizer_.SetTarget(pixels_, width_, height_);
     }
 }
 
@@ -49,7 +70,7 @@ void SoftwareRenderer::DestroyTexture(TextureId texture) {
 }
 
 void SoftwareRenderer::BeginFrame(Color clear) {
-    rasterizer_.SetTarget(frame_.data(), width_, height_);
+    rasterizer_.SetTarget(pixels_, width_, height_);
     pendingClear_ = clear;
     inFrame_ = true;
 }
@@ -295,7 +316,7 @@ std::optional<Image> SoftwareRenderer::FinishedFrame() const {
     image.height = height_;
     image.rgba.resize(static_cast<size_t>(width_) * height_ * 4);
     uint8_t* out = image.rgba.data();
-    for (const uint32_t pixel : frame_) {
+    for (const uint32_t pixel : std::span(pixels_, static_cast<size_t>(width_) * height_)) {
         const uint32_t a = pixel >> 24;
         // Back to straight alpha; a frame is nearly always opaque, where this changes nothing.
         const auto channel = [a](uint32_t c) {

@@ -28,10 +28,16 @@ class SoftwareRenderer {
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // A new size for the frames to come; the finished frame is gone with the old size.
+    // A new size for the frames to come, drawn into a buffer of its own; the finished frame is
+    // gone with the old size.
     void Resize(int width, int height);
+    // From the next frame on, draws into `pixels` (width * height of them, no padding, kept
+    // alive by the caller, a window's surface), not a buffer of its own. Other pixels than the
+    // ones drawn into so far hold nothing of the last frame.
+    void DrawInto(uint32_t* pixels, int width, int height);
+    bool DrawsIntoItsOwn() const { return pixels_ == frame_.data(); }
     // The finished frame's pixels as drawn: premultiplied 0xAARRGGBB, Width() a row.
-    const uint32_t* Pixels() const { return frame_.data(); }
+    const uint32_t* Pixels() const { return pixels_; }
 
     TextureId CreateTexture(const Image& image);  // 0 for an image of the wrong size
     void DestroyTexture(TextureId texture);
@@ -82,7 +88,8 @@ class SoftwareRenderer {
     };
 
     int width_, height_;
-    std::vector<uint32_t> frame_;
+    std::vector<uint32_t> frame_;  // empty while drawing into someone else's pixels
+    uint32_t* pixels_ = nullptr;
     // What the frame's pixels show: the quads and the clear they were drawn from.
     bool kept_ = false;
     std::vector<Drawn> drawn_;
