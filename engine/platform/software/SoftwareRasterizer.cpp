@@ -281,8 +281,9 @@ void SoftwareRasterizer::DrawScaled(const Placement& at, const SoftwareTexture& 
     const int64_t area = static_cast<int64_t>(right - left) * (bottom - top);
     // A picture the size of the screen (a backdrop) is not kept: the frame is redrawn only
     // where it changes, so it is seldom filtered whole, and a copy of it would cost a screen.
-    constexpr int64_t LARGEST_KEPT = 1 << 20;
-    if (area <= 0 || area > LARGEST_KEPT) {
+    constexpr int64_t LARGEST_KEPT = 4 << 20;
+    const int64_t screen = static_cast<int64_t>(width_) * height_;
+    if (area <= 0 || area > LARGEST_KEPT || area * 2 > screen) {
         DrawFiltered(at, texture, source, tint);
         return;
     }
