@@ -4,7 +4,9 @@
 Each level aims at its chapter's mean loss (CHAPTER_AIMS, the last one --top); a boss aims
 BOSS_EXTRA above its chapter. With --exchange, a board too easy for the first chapter of a
 stronger opponent first trades places with one of the hardest of the opponent before it; with
---order, each opponent's levels then stand in the order of their loss (order_campaign.py).
+--order, each opponent's levels then stand in the order of their loss (order_campaign.py);
+with --order-chapters, each opponent's chapters do, their ordinary levels moving together.
+With --refill, a stretch of levels first tries new boards, as make_campaign.py makes them.
 
 Each round rates the campaign with a new seed and proposes a change for every level that misses
 its aim by more than --tolerance, or that stands on the wrong side of its aim in a chapter off
@@ -19,7 +21,8 @@ of the places stay as they are.
 The first chapter only keeps its floor for the weakest stand-in, rated with many games, since
 these small boards are quick and a margin of a few percent matters there.
 
-Usage: fit_curve.py DIR [--exchange] [--order] [--rounds N] [--seed N] [--games N] [--jobs N]
+Usage: fit_curve.py DIR [--exchange] [--order] [--order-chapters] [--refill A-B[,C-D]]
+                    [--rounds N] [--seed N] [--games N] [--jobs N]
                     [--tool PATH] [--top LOSS] [--tolerance LOSS]
 """
 
@@ -255,6 +258,30 @@ def refill(args, levels):
     print(f"new boards on {replaced}", flush=True)
 
 
+def order_chapters(folder, rows):
+    """Puts each opponent's chapters in the order of their mean loss, moving the ordinary levels
+    of a chapter together and leaving the bosses where they are."""
+    chapters = {}
+    for level, row in rows.items():
+        if level > CHAPTER and level % CHAPTER:
+            chapters.setdefault((level - 1) // CHAPTER, []).append(level)
+    by_ai = {}
+    for chapter, levels in sorted(chapters.items()):
+        by_ai.setdefault(rows[levels[0]]["ai"], []).append(chapter)
+    texts = {level: read(folder, level) for levels in chapters.values() for level in levels}
+    moved = []
+    for members in by_ai.values():
+        mean = {c: sum(float(rows[level]["loss_score"]) for level in range(
+            c * CHAPTER + 1, (c + 1) * CHAPTER + 1)) / CHAPTER for c in members}
+        for slot, chapter in zip(members, sorted(members, key=mean.get)):
+            if slot != chapter:
+                moved.append((chapter + 1, slot + 1))
+            for place, level in zip(chapters[slot], chapters[chapter]):
+                with open(level_path(folder, place), "w") as f:
+                    f.write(texts[level])
+    return moved
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("folder")
@@ -269,6 +296,8 @@ def main():
                         help="first trade boards between opponents where one is too easy")
     parser.add_argument("--order", action="store_true",
                         help="then order each opponent's levels by their loss")
+    parser.add_argument("--order-chapters", action="store_true",
+                        help="first put each opponent's chapters in the order of their loss")
     parser.add_argument("--refill", default="",
                         help="levels A-B[,C-D...]: first try new boards for them, as make_campaign.py makes")
     parser.add_argument("--refill-candidates", type=int, default=8)
@@ -282,6 +311,10 @@ def main():
             levels += range(low, high + 1)
         refill(args, levels)
     filler = read(args.folder, 1)
+    if args.order_chapters:
+        rows = {int(row["level"]): row
+                for row in rate(args.tool, args.folder, args.jobs, args.games, args.seed - 4)}
+        print(f"chapters moved (from, to): {order_chapters(args.folder, rows)}", flush=True)
     if args.exchange or args.order:
         rows = {int(row["level"]): row
                 for row in rate(args.tool, args.folder, args.jobs, args.games, args.seed - 1)}
