@@ -187,7 +187,7 @@ void BuildGameScene(const GameSceneSettings& settings) {
     auto* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<ui::Canvas>();
     Transform* canvas = canvasObject->transform;
-    const PlayHud play = BuildPlayHud(kit, header, canvas, uiSprites, settings);
+    const GameHud hud = BuildPlayHud(kit, header, canvas, uiSprites, settings);
 
     // Reports of scores and achievements reach the game service through it; it is made anew with
     // each load of the game scene.
@@ -203,21 +203,9 @@ void BuildGameScene(const GameSceneSettings& settings) {
     auto* manager = GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
     manager->GameType = settings.GameType;
     manager->MoreGamesUrl = settings.MoreGamesUrl;
-    manager->Player1Score = play.player1Score;
-    manager->Player2Score = play.player2Score;
-    manager->Player1Name = play.player1Name;
-    manager->Player2Name = play.player2Name;
+    manager->Hud = hud;
     manager->GameBoard = boardRoot;
     manager->GameCamera = camera;
-    manager->BossLevelObject = play.bossLevelObject;
-    manager->FlashTextObject = play.flashText;
-    manager->NoMoreMovesStuck = play.noMoreMovesStuck;
-    manager->NoMoreMovesPlaysOn = play.noMoreMovesPlaysOn;
-    manager->LevelScoreAndHearts = play.levelScoreAndHearts;
-    manager->BossAnim = play.bossAnim;
-    manager->VictoryCelebration = play.celebration;
-    manager->BossIntro = play.bossIntro;
-    manager->BossIntroTitle = play.bossIntroTitle;
     manager->Backdrop = stage.Backdrop;
     // In drawing order: a panel opened from another one lies above it (help over the pause
     // dialog and the start screen, out of hearts over the level select).
@@ -246,13 +234,6 @@ void BuildGameScene(const GameSceneSettings& settings) {
     auto* keys = canvasObject->AddComponent<ScreenKeys>();
     keys->Canvas = canvas;
     keys->Cursor = GameObject::Create("BoardCursor")->AddComponent<BoardCursor>();
-    manager->EditModeLevelNumber = play.editModeLevelNumber;
-    manager->LevelNumber = play.levelNumber;
-    manager->LevelTitle = play.levelTitle;
-    manager->LevelHintObject = play.levelHint;
-    manager->LevelHintLines[0] = play.levelHintLines[0];
-    manager->LevelHintLines[1] = play.levelHintLines[1];
-    manager->ScoreNumber = play.scoreNumber;
 
     // Last, so that it starts after every component it relies on.
     auto* opening = GameObject::Create("GameOpening")->AddComponent<GameOpening>();

@@ -129,17 +129,17 @@ engine::GameObject* BuildBossIntro(const kit::Kit& kit, Transform* canvas, const
 
 }  // namespace
 
-PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
+GameHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
                      const UiSprites& sprites, const GameSceneSettings& settings) {
-    PlayHud hud;
+    GameHud hud;
     const SideCard first =
         BuildSide(kit, header, "Player1", SideNamesFor(false).Player1, kit::PLAYER1, false);
     const SideCard second =
         BuildSide(kit, header, "Player2", SideNamesFor(false).Player2, kit::PLAYER2, true);
-    hud.player1Name = first.name;
-    hud.player1Score = first.score;
-    hud.player2Name = second.name;
-    hud.player2Score = second.score;
+    hud.Player1Name = first.name;
+    hud.Player1Score = first.score;
+    hud.Player2Name = second.name;
+    hud.Player2Score = second.score;
     auto* turn = header->gameObject->AddComponent<TurnIndicator>();
     turn->Player1Plate = first.plate;
     turn->Player2Plate = second.plate;
@@ -152,16 +152,16 @@ PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
 
     Transform* group =
         kit::Box("LevelScoreAndHearts", header, kit::TOP_CENTER, {0, -24}, {380, 330})->transform;
-    hud.levelScoreAndHearts = group->gameObject;
+    hud.LevelScoreAndHearts = group->gameObject;
     kit::Text("LevelCaption", group, kit::TOP_LEFT, {0, 0}, {190, 46}, "Level", 34, kit::TEXT_SOFT);
-    hud.levelNumber = kit::Text("LevelNumber", group, kit::TOP_LEFT, {0, -42}, {190, 80}, "1", 64);
+    hud.LevelNumber = kit::Text("LevelNumber", group, kit::TOP_LEFT, {0, -42}, {190, 80}, "1", 64);
     kit::Text("ScoreCaption", group, kit::TOP_RIGHT, {0, 0}, {190, 46}, "Score", 34,
               kit::TEXT_SOFT);
-    hud.scoreNumber = kit::Text("ScoreNumber", group, kit::TOP_RIGHT, {0, -42}, {190, 80}, "0", 64);
+    hud.ScoreNumber = kit::Text("ScoreNumber", group, kit::TOP_RIGHT, {0, -42}, {190, 80}, "0", 64);
     kit::MakeHearts(kit, "Hearts", group, kit::TOP_CENTER, {0, -140}, {380, 130}, 28);
-    hud.levelTitle = kit::Text("LevelTitle", group, kit::TOP_CENTER, {0, -286}, {380, 44}, "", 32,
+    hud.LevelTitle = kit::Text("LevelTitle", group, kit::TOP_CENTER, {0, -286}, {380, 44}, "", 32,
                                kit::TITLE_GOLD);
-    hud.levelTitle->bestFit = true;
+    hud.LevelTitle->bestFit = true;
 
     // Under the side cards, clear of the board below the header. In a landscape window the
     // board takes the whole height between two columns: the left one holds the player's card,
@@ -187,12 +187,12 @@ PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
     kit::Card(kit, "Backdrop", flash->transform, kit::CENTER, {0, 0}, {960, 360});
     kit::Text("Message", flash->transform, kit::TOP_CENTER, {0, -36}, {900, 110}, "No more moves!",
               84, kit::TITLE_GOLD);
-    hud.noMoreMovesStuck = kit::Text("Stuck", flash->transform, kit::TOP_CENTER, {0, -160},
+    hud.NoMoreMovesStuck = kit::Text("Stuck", flash->transform, kit::TOP_CENTER, {0, -160},
                                      {900, 64}, "", kit::BODY_SIZE);
-    hud.noMoreMovesPlaysOn = kit::Text("PlaysOn", flash->transform, kit::TOP_CENTER, {0, -234},
+    hud.NoMoreMovesPlaysOn = kit::Text("PlaysOn", flash->transform, kit::TOP_CENTER, {0, -234},
                                        {900, 64}, "", kit::BODY_SIZE, kit::TEXT_SOFT);
     flash->gameObject->AddComponent<FlashText>()->Group = flashGroup;
-    hud.flashText = flash->gameObject;
+    hud.FlashTextObject = flash->gameObject;
 
     auto* boss = kit::Picture("BossLevelObject", header, kit::TOP_RIGHT, {-190, -250}, {110, 110},
                               sprites.bossEmblem);
@@ -200,29 +200,29 @@ PlayHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
               kit::TITLE_GOLD);
     // Moved, not scaled: its pulse at the end of a boss level sets its scale.
     kit::Landscape(header, boss, kit::TOP_RIGHT, {-fromEdge(190), -250 * LANDSCAPE_SCALE});
-    hud.bossLevelObject = boss->gameObject;
-    hud.bossAnim = boss->gameObject->AddComponent<engine::Animator>();
-    hud.bossAnim->states[0] = BossPulse;
+    hud.BossLevelObject = boss->gameObject;
+    hud.BossAnim = boss->gameObject->AddComponent<engine::Animator>();
+    hud.BossAnim->states[0] = BossPulse;
 
     // The level's hint, low over the board until the first move; presses go through it.
     auto* hint = kit::Box("LevelHint", canvas, kit::BOTTOM_CENTER, {0, 48}, {1000, 170});
     hint->gameObject->AddComponent<ui::CanvasGroup>()->blocksRaycasts = false;
     kit::Card(kit, "Backdrop", hint->transform, kit::CENTER, {0, 0}, {1000, 170});
     for (int line = 0; line < 2; ++line) {
-        hud.levelHintLines[line] =
+        hud.LevelHintLines[line] =
             kit::Text("Line" + std::to_string(line + 1), hint->transform, kit::TOP_CENTER,
                       {0, -22.0f - 64 * line}, {940, 62}, "", kit::BODY_SIZE, kit::TITLE_GOLD);
-        hud.levelHintLines[line]->bestFit = true;
+        hud.LevelHintLines[line]->bestFit = true;
     }
     hint->gameObject->SetActive(false);
-    hud.levelHint = hint->gameObject;
+    hud.LevelHintObject = hint->gameObject;
 
-    hud.celebration = BuildCelebration(kit, canvas);
-    hud.bossIntro = BuildBossIntro(kit, canvas, sprites, hud.bossIntroTitle);
+    hud.VictoryCelebration = BuildCelebration(kit, canvas);
+    hud.BossIntro = BuildBossIntro(kit, canvas, sprites, hud.BossIntroTitle);
 
-    hud.editModeLevelNumber = kit::Text("EditModeLevelNumber", canvas, kit::BOTTOM_CENTER, {0, 40},
+    hud.EditModeLevelNumber = kit::Text("EditModeLevelNumber", canvas, kit::BOTTOM_CENTER, {0, 40},
                                         {300, 80}, std::to_string(settings.Level), 48);
-    hud.editModeLevelNumber->gameObject->SetActive(settings.EditMode);
+    hud.EditModeLevelNumber->gameObject->SetActive(settings.EditMode);
     return hud;
 }
 

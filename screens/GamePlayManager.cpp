@@ -1,20 +1,14 @@
 #include "screens/GamePlayManager.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "audio/SoundManager.h"
-#include "board/SideNames.h"
 #include "engine/Application.h"
 #include "engine/SceneManager.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 #include "kit/LabelText.h"
-#include "kit/ModalDialog.h"
 #include "kit/Palette.h"
 #include "play/BoardManager.h"
 #include "progress/GameState.h"
-#include "screens/GameOverDialog.h"
 #include "screens/LevelItem.h"
 #include "screens/SettingsPanel.h"
 #include "services/PurchaseManager.h"
@@ -33,15 +27,6 @@ void RemoveHeart() {
     if (GameManager::instance)
         GameManager::instance->HeartsRemove();
 }
-
-void PlaySelect() {
-    if (SoundManager::instance)
-        SoundManager::instance->Playsound(Sound::Select);
-}
-
-int64_t TotalScore(const GameState& state) {
-    return std::accumulate(state.LevelScore.begin(), state.LevelScore.end(), int64_t{0});
-}
 }  // namespace
 
 PlayerTurn GamePlayManager::CurrentTurn() const {
@@ -57,10 +42,7 @@ void GamePlayManager::Awake() {
         return;
     BecomeCurrent();
     BecomeRewardHost();
-    if (FlashTextObject)
-        FlashTextObject->SetActive(false);
-    if (BossLevelObject)
-        BossLevelObject->SetActive(false);
+    Hud.HideUntilNeeded();
     ShowBoard();
     ShowStartPanel();
 }
@@ -82,160 +64,6 @@ void GamePlayManager::Start() {
         GameManager::instance->FirstLaunch = false;
         ShowHelp();
     }
-}
-
-void GamePlayManager::ShowPanel(engine::GameObject* panel) {
-    if (panel)
-        ModalDialog::Show(panel->GetComponent<engine::ui::Panel>());
-}
-
-void GamePlayManager::HidePanel(engine::GameObject* panel) {
-    if (panel)
-        ModalDialog::Hide(panel->GetComponent<engine::ui::Panel>());
-}
-
-void GamePlayManager::ShowBoard() {
-    HideStartPanel();
-    HideNoMoreLivesDialog();
-    HideGameOverDialog();
-    HideLevelSelect();
-    HideDialogRestart();
-}
-
-void GamePlayManager::ShowStartPanel() {
-    DisableBoardClicks = true;
-    ShowPanel(StartPanel);
-}
-
-void GamePlayManager::HideStartPanel() {
-    HidePanel(StartPanel);
-}
-
-void GamePlayManager::ShowLevelSelect() {
-    PlaySelect();
-    ShowBoard();
-    ShowPanel(LevelPanel);
-}
-
-void GamePlayManager::HideLevelSelect() {
-    HidePanel(LevelPanel);
-}
-
-void GamePlayManager::CloseLevelSelect() {
-    ShowStartPanel();
-    HideLevelSelect();
-}
-
-void GamePlayManager::ShowDialogOutOfLives() {
-    DisableBoardClicks = true;
-    ShowPanel(DialogOutOfLives);
-}
-
-void GamePlayManager::HideNoMoreLivesDialog() {
-    DisableBoardClicks = false;
-    HidePanel(DialogOutOfLives);
-}
-
-void GamePlayManager::CloseDialogOutOfLives() {
-    HideNoMoreLivesDialog();
-    // Opened from the start screen there is no game below: back to the start screen rather
-    // than to an empty board.
-    const bool noGame = BoardManager::instance && BoardManager::instance->GetBoard().SizeX() == 0;
-    if (noGame && !(LevelPanel && LevelPanel->activeSelf()))
-        ShowStartPanel();
-}
-
-void GamePlayManager::HideGameOverDialog() {
-    DisableBoardClicks = false;
-    HidePanel(DialogGameOver);
-}
-
-void GamePlayManager::ShowDialogRestart() {
-    HidePauseDialog();
-    DisableBoardClicks = true;
-    PlaySelect();
-    // Two players lose the board they have played so far, so they are asked too, but a new
-    // board costs them no heart.
-    if (TwoPlayers()) {
-        const bool underWay = BoardManager::instance &&
-                              BoardManager::instance->NumberOfMoves() > 0 &&
-                              CurrentTurn() != PlayerTurn::GameOver;
-        if (underWay && DialogRestartTwoPlayers)
-            ShowPanel(DialogRestartTwoPlayers);
-        else
-            RestartGame(false);
-        return;
-    }
-    const GameState* state = GameManager::SavedRecord();
-    if (state && state->GameStarted)
-        ShowPanel(DialogRestart);
-    else
-        RestartGame(false);
-}
-
-void GamePlayManager::HideDialogRestart() {
-    DisableBoardClicks = false;
-    HidePanel(DialogRestart);
-    HidePanel(DialogRestartTwoPlayers);
-}
-
-void GamePlayManager::ShowDialogGiveUp() {
-    HidePauseDialog();
-    DisableBoardClicks = true;
-    PlaySelect();
-    const GameState* state = GameManager::SavedRecord();
-    if (state && state->GameStarted)
-        ShowPanel(DialogGiveUp);
-    else
-        GoToMainMenu();
-}
-
-void GamePlayManager::HideDialogGiveUp() {
-    DisableBoardClicks = false;
-    HidePanel(DialogGiveUp);
-}
-
-void GamePlayManager::ShowHelp() {
-    DisableBoardClicks = true;
-    ShowPanel(HelpPanel);
-}
-
-void GamePlayManager::HideHelp() {
-    DisableBoardClicks = false;
-    HidePanel(HelpPanel);
-}
-
-void GamePlayManager::ShowPauseDialog() {
-    PlaySelect();
-    DisableBoardClicks = true;
-    ShowPanel(DialogPause);
-}
-
-void GamePlayManager::HidePauseDialog() {
-    PlaySelect();
-    DisableBoardClicks = false;
-    HidePanel(DialogPause);
-}
-
-void GamePlayManager::ShowSettings() {
-    PlaySelect();
-    DisableBoardClicks = true;
-    // The settings take the pause dialog's place rather than showing its title behind them.
-    settingsOverPause = DialogPause && DialogPause->activeSelf();
-    if (settingsOverPause)
-        HidePanel(DialogPause);
-    ShowPanel(DialogSettings);
-}
-
-void GamePlayManager::HideSettings() {
-    PlaySelect();
-    HidePanel(DialogSettings);
-    if (settingsOverPause)
-        ShowPanel(DialogPause);
-    // Back to the pause dialog or the start screen it was opened from; both keep the board
-    // still.
-    DisableBoardClicks = settingsOverPause || (StartPanel && StartPanel->activeSelf());
-    settingsOverPause = false;
 }
 
 void GamePlayManager::OnClickShowLeaderboard() {
@@ -283,7 +111,7 @@ void GamePlayManager::LoadLevel(int level) {
 
 void GamePlayManager::ShowTotalScore() {
     if (const GameState* state = GameManager::SavedRecord())
-        kit::SetLabelText(ScoreNumber, std::to_string(TotalScore(*state)));
+        Hud.ShowTotalScore(state->GetHighScore());
 }
 
 void GamePlayManager::StartGame() {
@@ -293,10 +121,7 @@ void GamePlayManager::StartGame() {
         StartTwoPlayerGame();
         return;
     }
-    if (LevelScoreAndHearts)
-        LevelScoreAndHearts->SetActive(true);
-    kit::SetLabelText(Player1Name, SideNamesFor(false).Player1);
-    kit::SetLabelText(Player2Name, SideNamesFor(false).Player2);
+    Hud.ShowSides(false);
 
     const GameState* state = GameManager::SavedRecord();
     if (state && state->Hearts <= 0) {
@@ -308,50 +133,22 @@ void GamePlayManager::StartGame() {
         return;
     }
     const int level = state ? state->CurrentLevel : GameState().CurrentLevel;
-    kit::SetLabelText(LevelNumber, std::to_string(level));
-    kit::SetLabelText(LevelTitle, LevelItem::TitleOf(level));
+    Hud.ShowLevel(level, LevelItem::TitleOf(level));
     ShowTotalScore();
 
     DisableBoardClicks = false;
     // A level that cannot be read leaves the old game, and whose turn it is, as they were.
     if (BoardManager::instance && BoardManager::instance->CreateBoard(GameType, level))
-        ShowLevelHint(GameType == hexaflip::GameType::Random ? "" : LevelItem::HintOf(level));
-}
-
-void GamePlayManager::ShowLevelHint(const std::string& hint) {
-    if (!LevelHintObject)
-        return;
-    // Two lines, broken at the space nearest the middle, so that each stays legible.
-    std::string lines[2] = {hint, ""};
-    if (hint.size() > HINT_LINE_LENGTH) {
-        const size_t middle = hint.size() / 2;
-        const size_t before = hint.rfind(' ', middle);
-        const size_t after = hint.find(' ', middle);
-        size_t cut = before;
-        if (cut == std::string::npos ||
-            (after != std::string::npos && after - middle < middle - cut))
-            cut = after;
-        if (cut != std::string::npos) {
-            lines[0] = hint.substr(0, cut);
-            lines[1] = hint.substr(cut + 1);
-        }
-    }
-    for (int line = 0; line < 2; ++line)
-        kit::SetLabelText(LevelHintLines[line], lines[line]);
-    LevelHintObject->SetActive(!hint.empty());
+        Hud.ShowLevelHint(GameType == hexaflip::GameType::Random ? "" : LevelItem::HintOf(level));
 }
 
 void GamePlayManager::MoveMade() {
-    if (LevelHintObject && LevelHintObject->activeSelf())
-        LevelHintObject->SetActive(false);
+    Hud.HideLevelHint();
 }
 
 void GamePlayManager::StartTwoPlayerGame() {
-    ShowLevelHint("");
-    kit::SetLabelText(Player1Name, SideNamesFor(true).Player1);
-    kit::SetLabelText(Player2Name, SideNamesFor(true).Player2);
-    if (LevelScoreAndHearts)
-        LevelScoreAndHearts->SetActive(false);
+    Hud.ShowLevelHint("");
+    Hud.ShowSides(true);
     ShowBoard();
     DisableBoardClicks = false;
     if (BoardManager::instance)
@@ -360,8 +157,7 @@ void GamePlayManager::StartTwoPlayerGame() {
 
 engine::Sequence GamePlayManager::UpdateScore(int player1Score, int player2Score, float pause) {
     co_await engine::Seconds{pause};
-    kit::SetLabelText(Player1Score, std::to_string(player1Score));
-    kit::SetLabelText(Player2Score, std::to_string(player2Score));
+    Hud.ShowScores(player1Score, player2Score);
 }
 
 void GamePlayManager::ShowWinner(const GameResult& result) {
@@ -369,14 +165,6 @@ void GamePlayManager::ShowWinner(const GameResult& result) {
     ShowTotalScore();
     if (GameOverListener)
         GameOverListener(result.Winner);
-}
-
-void GamePlayManager::OpenGameOverDialog(const GameResult& result) {
-    if (DialogGameOver == nullptr)
-        return;
-    if (auto* dialog = DialogGameOver->GetComponent<GameOverDialog>())
-        dialog->Init(result, TwoPlayers());
-    ShowPanel(DialogGameOver);
 }
 
 void GamePlayManager::PurchaseProduct(const std::string& productId) {
@@ -398,53 +186,28 @@ void GamePlayManager::PurchaseFailed() {
     ShowPanel(DialogOutOfLives);
 }
 
-GamePlayManager::NoMoreMovesLines GamePlayManager::NoMoreMovesText(PlayerTurn moving,
-                                                                   bool twoPlayers) {
-    const bool firstMoves = moving != PlayerTurn::Player2Turn;
-    if (twoPlayers)
-        return firstMoves ? NoMoreMovesLines{"Player 2 cannot move", "Player 1 fills the board"}
-                          : NoMoreMovesLines{"Player 1 cannot move", "Player 2 fills the board"};
-    return firstMoves ? NoMoreMovesLines{"The enemy cannot move", "Your pieces fill the board"}
-                      : NoMoreMovesLines{"You cannot move", "The enemy fills the board"};
-}
-
 void GamePlayManager::ShowBossLevel(bool boss) {
-    if (BossLevelObject)
-        BossLevelObject->SetActive(boss);
     // A boss fight is announced, and its board sits on a darker, redder backdrop.
+    Hud.ShowBossLevel(boss);
     if (Backdrop)
         Backdrop->color = boss ? BOSS_BACKDROP_TINT : engine::Color{1, 1, 1, 1};
-    if (BossIntro) {
-        BossIntro->SetActive(false);
-        if (boss) {
-            kit::SetLabelText(BossIntroTitle, kit::LabelText(LevelTitle));
-            BossIntro->SetActive(true);
-        }
-    }
 }
 
 void GamePlayManager::Celebrate(WinType winner) {
     const GameState* state = GameManager::SavedRecord();
     const bool reducedMotion = state && state->ReducedMotion;
     const bool won = winner == WinType::Player1 || (TwoPlayers() && winner == WinType::Player2);
-    if (VictoryCelebration && won && !reducedMotion)
-        VictoryCelebration->Play(winner == WinType::Player1 ? kit::PLAYER1 : kit::PLAYER2);
+    if (won && !reducedMotion)
+        Hud.Celebrate(winner == WinType::Player1 ? kit::PLAYER1 : kit::PLAYER2);
 }
 
 void GamePlayManager::PlayBossAnimation() {
-    if (BossAnim)
-        BossAnim->Play(0);
+    Hud.PlayBossAnimation();
 }
 
 void GamePlayManager::ShowNoMoreMoves() {
-    if (!FlashTextObject)
-        return;
     // The side to move keeps the turn through the fill; the other one is stuck.
-    const NoMoreMovesLines lines = NoMoreMovesText(CurrentTurn(), TwoPlayers());
-    kit::SetLabelText(NoMoreMovesStuck, lines.stuck);
-    kit::SetLabelText(NoMoreMovesPlaysOn, lines.playsOn);
-    FlashTextObject->SetActive(false);
-    FlashTextObject->SetActive(true);
+    Hud.ShowNoMoreMoves(CurrentTurn(), TwoPlayers());
 }
 
 void GamePlayManager::UpdateCamera(int x, int y) {

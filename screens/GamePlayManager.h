@@ -1,33 +1,29 @@
 #pragma once
 
+// GamePlayManager runs one load of the game scene; GameManager, its pair, keeps the whole run.
+// It starts single-player and two-player games, fits the board into the camera and shows the
+// end of a game; its panels and dialogs are PanelNavigation's, its labels the GameHud's. The
+// turn and the mode are the board's rules' (CurrentTurn, TwoPlayers read them).
+
 #include <functional>
 #include <string>
 
 #include "board/Vocabulary.h"
-#include "engine/Animator.h"
 #include "engine/Camera.h"
-#include "engine/GameObject.h"
 #include "engine/Sequence.h"
 #include "engine/Singleton.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "play/BoardHost.h"
 #include "screens/BoardCamera.h"
-#include "screens/Celebration.h"
+#include "screens/GameHud.h"
+#include "screens/PanelNavigation.h"
 #include "services/RewardHost.h"
-
-namespace engine::ui {
-class Label;
-}
 
 namespace hexaflip {
 
-// One load of the game screen (GameManager, its pair, keeps the record for the whole run).
-// The course of play on the game screen: it starts single-player and two-player games, keeps
-// the name, level and score labels, fits the board into the camera and shows the end of a game.
-// The turn and the mode are the board's rules' (CurrentTurn, TwoPlayers read them); the manager
-// keeps only whether a panel covers the board (DisableBoardClicks).
 class GamePlayManager : public engine::Singleton<GamePlayManager>,
+                        public PanelNavigation,
                         public BoardHost,
                         public RewardHost {
   public:
@@ -36,48 +32,15 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     static constexpr const char* PRODUCT_ID_SUFFIX = "_vop";
 
     hexaflip::GameType GameType = hexaflip::GameType::Classic;  // scene setting
-    // True while a panel or a dialog covers the board: presses on it count for nothing.
-    bool DisableBoardClicks = true;
-    engine::ui::Label* Player1Score = nullptr;
-    engine::ui::Label* Player2Score = nullptr;
-    engine::ui::Label* Player1Name = nullptr;
-    engine::ui::Label* Player2Name = nullptr;
+    GameHud Hud;
     engine::Transform* GameBoard = nullptr;
     engine::Camera* GameCamera = nullptr;
-    engine::GameObject* BossLevelObject = nullptr;
-    engine::GameObject* FlashTextObject = nullptr;  // plays its flash each time it is activated
-    // Under "No more moves!": the side that is stuck, and the side that plays on.
-    engine::ui::Label* NoMoreMovesStuck = nullptr;
-    engine::ui::Label* NoMoreMovesPlaysOn = nullptr;
-    engine::GameObject* LevelScoreAndHearts = nullptr;
-    engine::Animator* BossAnim = nullptr;
-    engine::GameObject* StartPanel = nullptr;
-    engine::GameObject* LevelPanel = nullptr;
-    engine::GameObject* HelpPanel = nullptr;
-    engine::GameObject* DialogOutOfLives = nullptr;
-    engine::GameObject* DialogRestart = nullptr;
-    engine::GameObject* DialogRestartTwoPlayers = nullptr;
-    engine::GameObject* DialogGiveUp = nullptr;
-    engine::GameObject* DialogGameOver = nullptr;
-    engine::GameObject* DialogPause = nullptr;
-    engine::GameObject* DialogSettings = nullptr;
-    engine::ui::Label* EditModeLevelNumber = nullptr;
-    engine::ui::Label* LevelNumber = nullptr;
-    engine::ui::Label* LevelTitle = nullptr;  // the level text's title, under the number
-    // The level text's hint, over the board from the start of the level to its first move.
-    engine::GameObject* LevelHintObject = nullptr;
-    engine::ui::Label* LevelHintLines[2] = {nullptr, nullptr};
-    engine::ui::Label* ScoreNumber = nullptr;
-    // The shower over the board when a game is won.
-    Celebration* VictoryCelebration = nullptr;
-    // The boss level's introduction card, its title line, and the backdrop it tints.
-    engine::GameObject* BossIntro = nullptr;
-    engine::ui::Label* BossIntroTitle = nullptr;
+    // The backdrop that a boss level tints.
     engine::SpriteRenderer* Backdrop = nullptr;
 
     // The current game's turn and mode, as the board's rules hold them.
     PlayerTurn CurrentTurn() const;
-    bool TwoPlayers() const;
+    bool TwoPlayers() const override;
     bool TakesBoardPresses() const override { return !DisableBoardClicks; }
 
     void Awake() override;
@@ -94,27 +57,6 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     // The store page of the publisher's other games (configuration).
     std::string MoreGamesUrl;
 
-    void ShowStartPanel();
-    void HideStartPanel();
-    void ShowLevelSelect();
-    void HideLevelSelect();
-    void CloseLevelSelect();
-    void ShowDialogOutOfLives();
-    void HideNoMoreLivesDialog();
-    // The out-of-lives dialog's close control: HideNoMoreLivesDialog, and back to the start
-    // screen when no game lies below the dialog.
-    void CloseDialogOutOfLives();
-    void ShowDialogRestart();
-    void HideDialogRestart();
-    void HideGameOverDialog();
-    void ShowDialogGiveUp();
-    void HideDialogGiveUp();
-    void ShowHelp();
-    void HideHelp();
-    void ShowPauseDialog();
-    void ShowSettings();
-    void HideSettings();
-    void HidePauseDialog();
     void OnClickShowLeaderboard();
     void OnClickShowAchievement();
     void OnClickShowMoreGames();
@@ -122,8 +64,8 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     void PurchaseProduct(const std::string& productId);
 
     void LoadLevel(int level);
-    void GoToMainMenu();
-    void RestartGame(bool useHeart);
+    void GoToMainMenu() override;
+    void RestartGame(bool useHeart) override;
     void NextLevel();
     void StartGame() override;
     void PurchaseFailed() override;
@@ -133,12 +75,6 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     void ShowWinner(const GameResult& result) override;
     void ShowNoMoreMoves() override;
     void MoveMade() override;
-    // The two lines under "No more moves!": the side that cannot move, and that the other, the
-    // side to move, plays out its moves.
-    struct NoMoreMovesLines {
-        std::string stuck, playsOn;
-    };
-    static NoMoreMovesLines NoMoreMovesText(PlayerTurn moving, bool twoPlayers);
     // Centres the board of x columns and y rows and fits the camera to it.
     void UpdateCamera(int x, int y) override;
     void ShowBossLevel(bool boss) override;
@@ -150,20 +86,9 @@ class GamePlayManager : public engine::Singleton<GamePlayManager>,
     // tools that watch a game to its end (headless play).
     std::function<void(WinType)> GameOverListener;
 
-    // Fills the game-over dialog with the result, both counts with it, and shows it.
-    void OpenGameOverDialog(const GameResult& result);
-
   private:
-    // A hint longer than this takes two lines.
-    static constexpr size_t HINT_LINE_LENGTH = 34;
-
-    void ShowBoard();
-    void ShowLevelHint(const std::string& hint);
-    void ShowPanel(engine::GameObject* panel);
-    void HidePanel(engine::GameObject* panel);
     void ShowTotalScore();
 
-    bool settingsOverPause = false;      // Done brings the pause dialog back
     bool outOfLivesBehindStore = false;  // a failed purchase brings the dialog back
 };
 

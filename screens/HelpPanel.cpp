@@ -26,6 +26,9 @@ using engine::Vector2;
 
 // Canvas units per board unit in the examples.
 constexpr float UNIT = 140;
+// A tall window shows a page as one column as tall as its content, the controls right below the
+// longest page's text rather than at the foot of a phone's screen.
+constexpr Vector2 PORTRAIT{1080, 1700};
 // A landscape window shows a page's picture on the left and its heading and text on the right.
 constexpr Vector2 LANDSCAPE{2200, 1050};
 constexpr float LANDSCAPE_HALF = 550;  // from the middle to a side's middle
@@ -162,7 +165,7 @@ ui::Panel* BuildHelpPanel(const kit::Kit& kit, Transform* canvas) {
     ui::Panel* panel = kit::MakeScreen(kit, "HelpPanel", canvas);
     Transform* holder = panel->transform;
     ui::RectTransform* columnBox =
-        kit::Box("Column", panel->transform, kit::CENTER, {0, 0}, {1080, 1920});
+        kit::Box("Column", panel->transform, kit::CENTER, {0, 0}, PORTRAIT);
     kit::LandscapeFitted(holder, columnBox, LANDSCAPE, LANDSCAPE_SCALE);
     Transform* column = columnBox->transform;
     kit::Landscape(holder,
@@ -253,7 +256,7 @@ ui::Panel* BuildHelpPanel(const kit::Kit& kit, Transform* canvas) {
 
     Transform* page = Page(holder, "Hearts", column, "Hearts");
     ui::RectTransform* heartsBox =
-        kit::Box("Example", page, kit::TOP_CENTER, {0, -520}, {600, 320});
+        kit::Box("Example", page, kit::TOP_CENTER, {0, -540}, {600, 320});
     kit::Landscape(holder, heartsBox, kit::TOP_CENTER, {-LANDSCAPE_HALF, -360});
     Transform* hearts = heartsBox->transform;
     for (int i = 0; i < 3; ++i) {

@@ -8,20 +8,13 @@
 
 namespace hexaflip {
 
-// An operation without arguments: CallManager(&GamePlayManager::ShowHelp).
-inline std::function<void()> CallManager(void (GamePlayManager::*operation)()) {
-    return [operation] {
-        if (GamePlayManager::instance)
-            (GamePlayManager::instance->*operation)();
-    };
-}
-
-// Anything else: CallManager([](GamePlayManager& m) { m.RestartGame(true); }).
+// An operation without arguments, CallManager(&GamePlayManager::ShowHelp), or anything else,
+// CallManager([](GamePlayManager& m) { m.RestartGame(true); }).
 template <class Action>
 std::function<void()> CallManager(Action action) {
     return [action] {
         if (GamePlayManager::instance)
-            action(*GamePlayManager::instance);
+            std::invoke(action, *GamePlayManager::instance);
     };
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-// The manager that lives from the start-up scene to the end of the run: it owns the saved record
-// and the level texts, loads both at start-up, opens the game scene, and writes the save file
-// when the application is paused or quits. (GamePlayManager, its pair, runs the game screen of
-// one load of the game scene.)
+// GameManager keeps the whole run; GamePlayManager, its pair, runs one load of the game scene.
+// It lives from the start-up scene to the end of the run: it owns the saved record and the level
+// texts, loads both at start-up, opens the game scene, and writes the save file when the
+// application is paused or quits.
 
 #include <cstdint>
 #include <functional>

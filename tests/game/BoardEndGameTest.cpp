@@ -145,7 +145,7 @@ TEST_F(FillTest, ALaterFillBeforeAnyComputerTurnIsNotAnnouncedAgain) {
     ASSERT_EQ(At(0, 8), CellType::Player1);
     ASSERT_EQ(board->Turn(), PlayerTurn::Player2Turn);
     EXPECT_TRUE(board->EndGame());
-    game->FlashTextObject->SetActive(false);
+    game->Hud.FlashTextObject->SetActive(false);
 
     board->Click(0, 0, CellType::Player1);  // the turn's side: Player2
     board->Click(0, 4, CellType::Player1);
@@ -155,7 +155,7 @@ TEST_F(FillTest, ALaterFillBeforeAnyComputerTurnIsNotAnnouncedAgain) {
     // The fill for Player2 moves after its short pause, without a second announcement.
     RunFrames(FILL_MOVE_FRAMES);
     EXPECT_EQ(board->NumberOfMoves(), 4);
-    EXPECT_FALSE(game->FlashTextObject->activeSelf());
+    EXPECT_FALSE(game->Hud.FlashTextObject->activeSelf());
 }
 
 TEST_F(BoardTest, AScoreStoreThatFailsStillEndsTheGameForThePlayer) {

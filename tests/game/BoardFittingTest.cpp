@@ -252,7 +252,7 @@ TEST_F(BoardFittingTest, TheHeaderKeepsALegibleSizeInALandscapeWindow) {
     OpenScene(OpenLevel(1));
     RunFrames(1);
     // A caption of 52 canvas units on the phone-shaped canvas would be under 20 pixels here.
-    auto* name = Play().Player1Name;
+    auto* name = Play().Hud.Player1Name;
     EXPECT_NEAR(name->gameObject->GetComponentInParent<engine::ui::Canvas>()->scaleFactor(),
                 720.0f / 1080, 1e-5f);
     engine::ui::Rect r;

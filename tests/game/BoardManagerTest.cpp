@@ -75,14 +75,14 @@ TEST_F(BoardCreationTest, LevelAttributesKeepTheirValueWhenATextLeavesThemOut) {
     EXPECT_EQ(board->BoardSizeX(), 5);
     EXPECT_EQ(board->AiLevel(), 3);
     EXPECT_TRUE(board->IsBossLevel());
-    EXPECT_TRUE(game->BossLevelObject->activeSelf());
+    EXPECT_TRUE(game->Hud.BossLevelObject->activeSelf());
 
     game->LoadLevel(3);
     EXPECT_EQ(board->BoardSizeX(), 5);
     EXPECT_EQ(board->BoardSizeY(), 9);
     EXPECT_EQ(board->AiLevel(), 3);
     EXPECT_FALSE(board->IsBossLevel());
-    EXPECT_FALSE(game->BossLevelObject->activeSelf());
+    EXPECT_FALSE(game->Hud.BossLevelObject->activeSelf());
     EXPECT_EQ(At(2, 2), CellType::Player2);
 }
 

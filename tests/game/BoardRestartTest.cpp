@@ -63,7 +63,7 @@ TEST_F(BoardTest, ANewBoardStopsAPendingFill) {
     PlayLevel(SmallGame());
     EXPECT_FALSE(board->EndGame());
     RunFrames(300);
-    EXPECT_FALSE(game->FlashTextObject->activeSelf());
+    EXPECT_FALSE(game->Hud.FlashTextObject->activeSelf());
     EXPECT_EQ(board->NumberOfMoves(), 0);
     // The new board takes presses.
     board->Click(2, 2, CellType::Player1);

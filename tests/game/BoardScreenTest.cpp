@@ -16,7 +16,7 @@
 
 namespace {
 
-using hexaflip::GamePlayManager;
+using hexaflip::GameHud;
 using hexaflip::PlayerTurn;
 
 TEST(NoMoreMovesTextTest, NamesTheStuckSideAndTheOneThatPlaysOn) {
@@ -32,7 +32,7 @@ TEST(NoMoreMovesTextTest, NamesTheStuckSideAndTheOneThatPlaysOn) {
         {PlayerTurn::Player2Turn, true, "Player 1 cannot move", "Player 2 fills the board"},
     };
     for (const auto& c : cases) {
-        const auto lines = GamePlayManager::NoMoreMovesText(c.moving, c.twoPlayers);
+        const auto lines = GameHud::NoMoreMovesText(c.moving, c.twoPlayers);
         EXPECT_EQ(lines.stuck, c.stuck);
         EXPECT_EQ(lines.playsOn, c.playsOn);
     }
@@ -149,7 +149,7 @@ TEST_F(BoardScreenTest, AWinIsCelebratedWithinTheWinnersPause) {
         Open(c.twoPlayers ? hexaflip::Opening::TwoPlayers : hexaflip::Opening::Level);
         Play().Celebrate(c.winner);
         RunFrames(2);
-        hexaflip::Celebration* shower = Play().VictoryCelebration;
+        hexaflip::Celebration* shower = Play().Hud.VictoryCelebration;
         ASSERT_NE(shower, nullptr);
         EXPECT_EQ(shower->Playing(), c.celebrated);
         EXPECT_EQ(shower->gameObject->activeSelf(), c.celebrated);
@@ -167,8 +167,8 @@ TEST_F(BoardScreenTest, ABossLevelIsAnnouncedWithItsTitleOnATintedBackdrop) {
     ASSERT_TRUE(Board().IsBossLevel());
     engine::GameObject* intro = Find("BossIntro");
     EXPECT_TRUE(intro->activeSelf());
-    EXPECT_EQ(Play().BossIntroTitle->text, hexaflip::kit::LabelText(Play().LevelTitle));
-    EXPECT_FALSE(Play().BossIntroTitle->text.empty());
+    EXPECT_EQ(Play().Hud.BossIntroTitle->text, hexaflip::kit::LabelText(Play().Hud.LevelTitle));
+    EXPECT_FALSE(Play().Hud.BossIntroTitle->text.empty());
     EXPECT_LT(Play().Backdrop->color.g, 1.0f);
     RunSeconds(3);
     EXPECT_FALSE(intro->activeSelf()) << "the card leaves the board to play on";
@@ -184,9 +184,9 @@ TEST_F(BoardScreenTest, TheNoMoreMovesMessageSaysWhoIsStuck) {
     Open(hexaflip::Opening::Level);
     PlayFirstMove();  // the computer plays on
     Play().ShowNoMoreMoves();
-    EXPECT_TRUE(Play().FlashTextObject->activeSelf());
-    EXPECT_EQ(hexaflip::kit::LabelText(Play().NoMoreMovesStuck), "You cannot move");
-    EXPECT_EQ(hexaflip::kit::LabelText(Play().NoMoreMovesPlaysOn), "The enemy fills the board");
+    EXPECT_TRUE(Play().Hud.FlashTextObject->activeSelf());
+    EXPECT_EQ(hexaflip::kit::LabelText(Play().Hud.NoMoreMovesStuck), "You cannot move");
+    EXPECT_EQ(hexaflip::kit::LabelText(Play().Hud.NoMoreMovesPlaysOn), "The enemy fills the board");
 }
 
 }  // namespace

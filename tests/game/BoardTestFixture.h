@@ -146,22 +146,22 @@ class BoardTest : public ::testing::Test {
         engine.BeginBuild();
         auto* gameObject = engine::GameObject::Create("GamePlay");
         game = gameObject->AddComponent<hexaflip::GamePlayManager>();
-        game->Player1Score = AddLabel("Player1Score");
-        game->Player2Score = AddLabel("Player2Score");
-        game->Player1Name = AddLabel("Player1Name");
-        game->Player2Name = AddLabel("Player2Name");
-        game->LevelNumber = AddLabel("LevelNumber");
-        game->ScoreNumber = AddLabel("ScoreNumber");
-        game->FlashTextObject = engine::GameObject::Create("FlashText");
-        game->BossLevelObject = engine::GameObject::Create("Boss");
-        game->LevelScoreAndHearts = engine::GameObject::Create("LevelScoreAndHearts");
+        game->Hud.Player1Score = AddLabel("Player1Score");
+        game->Hud.Player2Score = AddLabel("Player2Score");
+        game->Hud.Player1Name = AddLabel("Player1Name");
+        game->Hud.Player2Name = AddLabel("Player2Name");
+        game->Hud.LevelNumber = AddLabel("LevelNumber");
+        game->Hud.ScoreNumber = AddLabel("ScoreNumber");
+        game->Hud.FlashTextObject = engine::GameObject::Create("FlashText");
+        game->Hud.BossLevelObject = engine::GameObject::Create("Boss");
+        game->Hud.LevelScoreAndHearts = engine::GameObject::Create("LevelScoreAndHearts");
         game->StartPanel = AddPanel("StartPanel");
         game->DialogOutOfLives = AddPanel("DialogOutOfLives");
         game->DialogGameOver = AddPanel("DialogGameOver");
         game->GameCamera = camera;
         auto* animatorObject = engine::GameObject::Create("BossAnim");
-        game->BossAnim = animatorObject->AddComponent<engine::Animator>();
-        game->BossAnim->states[0] = [this](engine::Animator&) -> engine::Sequence {
+        game->Hud.BossAnim = animatorObject->AddComponent<engine::Animator>();
+        game->Hud.BossAnim->states[0] = [this](engine::Animator&) -> engine::Sequence {
             ++bossAnimPlays;
             co_return;
         };
@@ -246,8 +246,8 @@ class BoardTest : public ::testing::Test {
         return count;
     }
 
-    std::string Score1() const { return game->Player1Score->text; }
-    std::string Score2() const { return game->Player2Score->text; }
+    std::string Score1() const { return game->Hud.Player1Score->text; }
+    std::string Score2() const { return game->Hud.Player2Score->text; }
 };
 
 }  // namespace gametest

@@ -202,22 +202,22 @@ TEST_F(BoardTest, FillAnnouncesItselfOnceThenMovesEveryTwentiethOfASecond) {
     PlayLevel(MakeGrid(5, 9, {{2, 4, CellType::Player1}, {2, 6, CellType::Player2}}));
     board->Click(2, 4, CellType::Player1);
     board->Click(3, 5, CellType::Player1);  // takes the last Player2 piece
-    ASSERT_FALSE(game->FlashTextObject->activeSelf());
+    ASSERT_FALSE(game->Hud.FlashTextObject->activeSelf());
 
     RunFrames(119);
-    EXPECT_FALSE(game->FlashTextObject->activeSelf());
+    EXPECT_FALSE(game->Hud.FlashTextObject->activeSelf());
     RunFrames(1);  // 2 s: the no-more-moves flash
-    EXPECT_TRUE(game->FlashTextObject->activeSelf());
+    EXPECT_TRUE(game->Hud.FlashTextObject->activeSelf());
     RunFrames(122);  // 4.033 s
     EXPECT_EQ(board->NumberOfMoves(), 1);
     RunFrames(1);  // 4.05 s
     EXPECT_EQ(board->NumberOfMoves(), 2);
-    game->FlashTextObject->SetActive(false);
+    game->Hud.FlashTextObject->SetActive(false);
     RunFrames(2);
     EXPECT_EQ(board->NumberOfMoves(), 2);
     RunFrames(1);
     EXPECT_EQ(board->NumberOfMoves(), 3);
-    EXPECT_FALSE(game->FlashTextObject->activeSelf());  // announced once only
+    EXPECT_FALSE(game->Hud.FlashTextObject->activeSelf());  // announced once only
     for (int x = 0; x < 5; ++x) {
         for (int y = 0; y < 9; ++y)
             EXPECT_FALSE(Cell(x, y)->SelectedArea->shown());  // the fill lights nothing

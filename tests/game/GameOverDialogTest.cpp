@@ -82,7 +82,7 @@ TEST(GameOverDrawText, TheDrawTextCarriesAnAcuteAccentNotAnApostrophe) {
 TEST_F(GameOverDialogTest, TheCountsAreTheResultsOwnAndTheBestScoreIsTheSavedOne) {
     OpenLevel(1);
     Record().SaveScore(1, 40);
-    Play().Player1Score->text = "7";  // the screen's labels are not read back
+    Play().Hud.Player1Score->text = "7";  // the screen's labels are not read back
     Dialog().Init(ResultOf(WinType::Player2, 31, 42), false);
     EXPECT_EQ(Text(Dialog().Player1Score), "31");
     EXPECT_EQ(Text(Dialog().Player2Score), "42");
@@ -97,10 +97,10 @@ TEST_F(GameOverDialogTest, EachCountStandsOnTheSideOfItsPlayer) {
     RunSeconds(hexaflip::BoardManager::SCORE_PAUSE_SECONDS + 0.5f);
     const hexaflip::PieceCounts counts = Board().Rules()->Counts();
     ASSERT_NE(counts.Player1, counts.Player2) << "the test needs two different counts";
-    EXPECT_EQ(Text(Play().Player1Score), std::to_string(counts.Player1));
-    EXPECT_EQ(Text(Play().Player2Score), std::to_string(counts.Player2));
-    EXPECT_LT(CentreX(Play().Player1Score), CentreX(Play().Player2Score));
-    EXPECT_LT(CentreX(Play().Player1Name), CentreX(Play().Player2Name));
+    EXPECT_EQ(Text(Play().Hud.Player1Score), std::to_string(counts.Player1));
+    EXPECT_EQ(Text(Play().Hud.Player2Score), std::to_string(counts.Player2));
+    EXPECT_LT(CentreX(Play().Hud.Player1Score), CentreX(Play().Hud.Player2Score));
+    EXPECT_LT(CentreX(Play().Hud.Player1Name), CentreX(Play().Hud.Player2Name));
 
     EndGame(counts.Player1 > counts.Player2 ? WinType::Player1 : WinType::Player2);
     RunFrames(1);

@@ -19,8 +19,8 @@ using GamePlayManagerTest = BoardTest;
 
 TEST_F(GamePlayManagerTest, CreationHidesTheFlashAndTheBossAndShowsTheStartPanel) {
     EXPECT_EQ(hexaflip::GamePlayManager::instance, game);
-    EXPECT_FALSE(game->FlashTextObject->activeSelf());
-    EXPECT_FALSE(game->BossLevelObject->activeSelf());
+    EXPECT_FALSE(game->Hud.FlashTextObject->activeSelf());
+    EXPECT_FALSE(game->Hud.BossLevelObject->activeSelf());
     EXPECT_TRUE(game->StartPanel->activeSelf());
     EXPECT_TRUE(game->DisableBoardClicks);
 }
@@ -54,7 +54,7 @@ TEST_F(GamePlayManagerTest, UpdateCameraCentresTheBoardAndFitsItsSmallerSide) {
 }
 
 TEST_F(GamePlayManagerTest, UpdateScoreWritesBothCountsAfterThePause) {
-    game->Player1Score->text = "-";
+    game->Hud.Player1Score->text = "-";
     board->StartSequence(game->UpdateScore(12, 7, 1.5f));
     RunFrames(89);
     EXPECT_EQ(Score1(), "-");
@@ -69,11 +69,11 @@ TEST_F(GamePlayManagerTest, StartGameSetsTheLabelsAndBuildsTheCurrentLevel) {
     State().UnlockedLevels = 3;
     PlayLevel(MakeGrid(5, 9, {{2, 4, CellType::Player1}, {2, 0, CellType::Player2}}), -1, false, 3);
     EXPECT_EQ(State().CurrentLevel, 3);
-    EXPECT_EQ(game->Player1Name->text, "You");
-    EXPECT_EQ(game->Player2Name->text, "Enemy");
-    EXPECT_EQ(game->LevelNumber->text, "3");
-    EXPECT_EQ(game->ScoreNumber->text, "240");
-    EXPECT_TRUE(game->LevelScoreAndHearts->activeSelf());
+    EXPECT_EQ(game->Hud.Player1Name->text, "You");
+    EXPECT_EQ(game->Hud.Player2Name->text, "Enemy");
+    EXPECT_EQ(game->Hud.LevelNumber->text, "3");
+    EXPECT_EQ(game->Hud.ScoreNumber->text, "240");
+    EXPECT_TRUE(game->Hud.LevelScoreAndHearts->activeSelf());
     EXPECT_FALSE(game->StartPanel->activeSelf());
     EXPECT_FALSE(game->DisableBoardClicks);
     EXPECT_FALSE(game->TwoPlayers());
@@ -87,21 +87,21 @@ TEST_F(GamePlayManagerTest, StartGameWithoutHeartsShowsTheOutOfLivesDialogOverTh
     hexaflip::CellController* before = Cell(2, 4);
     State().Hearts = 0;
     State().CurrentLevel = 2;
-    game->LevelNumber->text = "1";
+    game->Hud.LevelNumber->text = "1";
     game->StartGame();
     EXPECT_TRUE(game->DialogOutOfLives->activeSelf());
     EXPECT_TRUE(game->DisableBoardClicks);
-    EXPECT_EQ(game->LevelNumber->text, "1");
-    EXPECT_EQ(game->Player1Name->text, "You");
+    EXPECT_EQ(game->Hud.LevelNumber->text, "1");
+    EXPECT_EQ(game->Hud.Player1Name->text, "You");
     EXPECT_EQ(Cell(2, 4), before);
 }
 
 TEST_F(GamePlayManagerTest, TwoPlayerGamesUseAGeneratedBoardUntilTheSceneReloads) {
     game->StartTwoPlayerGame();
     EXPECT_TRUE(game->TwoPlayers());
-    EXPECT_EQ(game->Player1Name->text, "Player 1");
-    EXPECT_EQ(game->Player2Name->text, "Player 2");
-    EXPECT_FALSE(game->LevelScoreAndHearts->activeSelf());
+    EXPECT_EQ(game->Hud.Player1Name->text, "Player 1");
+    EXPECT_EQ(game->Hud.Player2Name->text, "Player 2");
+    EXPECT_FALSE(game->Hud.LevelScoreAndHearts->activeSelf());
     EXPECT_EQ(board->Turn(), PlayerTurn::Player1Turn);
     EXPECT_GE(board->BoardSizeX(), 9);
 
@@ -109,7 +109,7 @@ TEST_F(GamePlayManagerTest, TwoPlayerGamesUseAGeneratedBoardUntilTheSceneReloads
     gameManager->Levels = {LevelText(MakeGrid(3, 5, {{0, 0, CellType::Player1}}))};
     game->StartGame();
     EXPECT_TRUE(game->TwoPlayers());
-    EXPECT_EQ(game->Player1Name->text, "Player 1");
+    EXPECT_EQ(game->Hud.Player1Name->text, "Player 1");
     EXPECT_GE(board->BoardSizeX(), 9);
 }
 
@@ -134,23 +134,23 @@ TEST_F(GamePlayManagerTest, ShowWinnerShowsTheTotalAndLeavesTheRecordAsSettled) 
         State().GameStarted = true;
         State().LevelScore[0] = 77;
         board->CreateBoard(hexaflip::GameType::Random, 0, c.twoPlayers);
-        game->ScoreNumber->text = "";
+        game->Hud.ScoreNumber->text = "";
         hexaflip::GameResult result;
         result.Winner = c.winner;
         game->ShowWinner(result);
         EXPECT_EQ(State().Hearts, 3);
         EXPECT_EQ(State().UnlockedLevels, c.level);
         EXPECT_TRUE(State().GameStarted);
-        EXPECT_EQ(game->ScoreNumber->text, "77");
+        EXPECT_EQ(game->Hud.ScoreNumber->text, "77");
     }
 }
 
 TEST_F(GamePlayManagerTest, ShowNoMoreMovesPlaysTheFlashAgain) {
-    auto* counter = game->FlashTextObject->AddComponent<EnableCounter>();
-    game->FlashTextObject->SetActive(true);
+    auto* counter = game->Hud.FlashTextObject->AddComponent<EnableCounter>();
+    game->Hud.FlashTextObject->SetActive(true);
     const int before = counter->enables;
     game->ShowNoMoreMoves();
-    EXPECT_TRUE(game->FlashTextObject->activeSelf());
+    EXPECT_TRUE(game->Hud.FlashTextObject->activeSelf());
     EXPECT_EQ(counter->enables, before + 1);
 }
 

@@ -37,16 +37,16 @@ std::string Text(const engine::ui::Label* label) {
 TEST_F(GameSceneTest, EveryFieldTheLayoutOwesTheManagersIsSet) {
     OpenScene(OpenLevel(1));
     hexaflip::GamePlayManager& play = Play();
-    for (const void* field : {static_cast<const void*>(play.Player1Score),
-                              static_cast<const void*>(play.Player2Score),
-                              static_cast<const void*>(play.Player1Name),
-                              static_cast<const void*>(play.Player2Name),
+    for (const void* field : {static_cast<const void*>(play.Hud.Player1Score),
+                              static_cast<const void*>(play.Hud.Player2Score),
+                              static_cast<const void*>(play.Hud.Player1Name),
+                              static_cast<const void*>(play.Hud.Player2Name),
                               static_cast<const void*>(play.GameBoard),
                               static_cast<const void*>(play.GameCamera),
-                              static_cast<const void*>(play.BossLevelObject),
-                              static_cast<const void*>(play.FlashTextObject),
-                              static_cast<const void*>(play.LevelScoreAndHearts),
-                              static_cast<const void*>(play.BossAnim),
+                              static_cast<const void*>(play.Hud.BossLevelObject),
+                              static_cast<const void*>(play.Hud.FlashTextObject),
+                              static_cast<const void*>(play.Hud.LevelScoreAndHearts),
+                              static_cast<const void*>(play.Hud.BossAnim),
                               static_cast<const void*>(play.StartPanel),
                               static_cast<const void*>(play.LevelPanel),
                               static_cast<const void*>(play.HelpPanel),
@@ -55,10 +55,10 @@ TEST_F(GameSceneTest, EveryFieldTheLayoutOwesTheManagersIsSet) {
                               static_cast<const void*>(play.DialogGiveUp),
                               static_cast<const void*>(play.DialogGameOver),
                               static_cast<const void*>(play.DialogPause),
-                              static_cast<const void*>(play.EditModeLevelNumber),
-                              static_cast<const void*>(play.LevelNumber),
-                              static_cast<const void*>(play.LevelTitle),
-                              static_cast<const void*>(play.ScoreNumber)})
+                              static_cast<const void*>(play.Hud.EditModeLevelNumber),
+                              static_cast<const void*>(play.Hud.LevelNumber),
+                              static_cast<const void*>(play.Hud.LevelTitle),
+                              static_cast<const void*>(play.Hud.ScoreNumber)})
         EXPECT_NE(field, nullptr);
     EXPECT_EQ(Board().Board, play.GameBoard);
     EXPECT_TRUE(static_cast<bool>(Board().TileTemplate));
@@ -69,9 +69,9 @@ TEST_F(GameSceneTest, EveryFieldTheLayoutOwesTheManagersIsSet) {
          {play.StartPanel, play.LevelPanel, play.HelpPanel, play.DialogOutOfLives,
           play.DialogRestart, play.DialogGiveUp, play.DialogGameOver, play.DialogPause})
         EXPECT_FALSE(panel->activeSelf()) << panel->name;
-    EXPECT_FALSE(play.FlashTextObject->activeSelf());
-    EXPECT_FALSE(play.BossLevelObject->activeSelf());
-    EXPECT_FALSE(play.EditModeLevelNumber->gameObject->activeSelf());
+    EXPECT_FALSE(play.Hud.FlashTextObject->activeSelf());
+    EXPECT_FALSE(play.Hud.BossLevelObject->activeSelf());
+    EXPECT_FALSE(play.Hud.EditModeLevelNumber->gameObject->activeSelf());
 }
 
 TEST_F(GameSceneTest, TheCellTemplateCarriesEveryPictureOnAChildOfItsOwn) {
@@ -134,7 +134,7 @@ TEST_P(GameSceneOpeningTest, TheSceneOpensTheRequestedGame) {
     if (c.sizeX > 0) {
         EXPECT_EQ(cells.SizeX(), c.sizeX);
         EXPECT_EQ(cells.SizeY(), c.sizeY);
-        EXPECT_EQ(Text(play.LevelNumber), std::to_string(c.settings.Level));
+        EXPECT_EQ(Text(play.Hud.LevelNumber), std::to_string(c.settings.Level));
     } else {
         EXPECT_TRUE(cells.SizeX() == 9 || cells.SizeX() == 11) << cells.SizeX();
         EXPECT_TRUE(cells.SizeY() == 17 || cells.SizeY() == 19) << cells.SizeY();
@@ -143,10 +143,10 @@ TEST_P(GameSceneOpeningTest, TheSceneOpensTheRequestedGame) {
     EXPECT_EQ(play.CurrentTurn(), hexaflip::PlayerTurn::Player1Turn);
     EXPECT_FALSE(play.DisableBoardClicks);
     EXPECT_FALSE(play.StartPanel->activeSelf());
-    EXPECT_EQ(Text(play.Player1Name), c.player1Name);
-    EXPECT_EQ(Text(play.Player2Name), c.player2Name);
-    EXPECT_EQ(play.LevelScoreAndHearts->activeSelf(), c.levelGroupShown);
-    EXPECT_EQ(play.BossLevelObject->activeSelf(), c.boss);
+    EXPECT_EQ(Text(play.Hud.Player1Name), c.player1Name);
+    EXPECT_EQ(Text(play.Hud.Player2Name), c.player2Name);
+    EXPECT_EQ(play.Hud.LevelScoreAndHearts->activeSelf(), c.levelGroupShown);
+    EXPECT_EQ(play.Hud.BossLevelObject->activeSelf(), c.boss);
     EXPECT_FLOAT_EQ(play.GameCamera->orthographicSize,
                     std::min(cells.SizeX(), cells.SizeY()) * 0.7f);
     // The cells sit under the board root, one per grid position, named by their place.
@@ -187,10 +187,10 @@ TEST_F(GameSceneTest, TheStartScreenOpensWhenNothingElseIsAskedAndPlayStartsTheS
     RunFrames(1);
     EXPECT_FALSE(Play().StartPanel->activeSelf());
     EXPECT_EQ(Board().GetBoard().SizeX(), 7);
-    EXPECT_EQ(Text(Play().LevelNumber), "4");
+    EXPECT_EQ(Text(Play().Hud.LevelNumber), "4");
     // The level's title stands under its number.
-    EXPECT_EQ(Text(Play().LevelTitle), "Many at Once");
-    EXPECT_TRUE(Play().LevelTitle->gameObject->activeInHierarchy());
+    EXPECT_EQ(Text(Play().Hud.LevelTitle), "Many at Once");
+    EXPECT_TRUE(Play().Hud.LevelTitle->gameObject->activeInHierarchy());
 }
 
 TEST_F(GameSceneTest, ALevelsHintStandsOverTheBoardUntilTheFirstMove) {
@@ -207,21 +207,21 @@ TEST_F(GameSceneTest, ALevelsHintStandsOverTheBoardUntilTheFirstMove) {
                              "clones\n#AI 0\n";
     gameManager->Levels[1] = board + "#Title Plain\n#AI 0\n";
     OpenScene(OpenLevel(1));
-    ASSERT_NE(Play().LevelHintObject, nullptr);
-    EXPECT_TRUE(Play().LevelHintObject->activeInHierarchy());
+    ASSERT_NE(Play().Hud.LevelHintObject, nullptr);
+    EXPECT_TRUE(Play().Hud.LevelHintObject->activeInHierarchy());
     // Too long for one legible line: broken at the space nearest its middle.
-    EXPECT_EQ(Text(Play().LevelHintLines[0]), "Tap your piece, then a lit");
-    EXPECT_EQ(Text(Play().LevelHintLines[1]), "cell beside it: it clones");
+    EXPECT_EQ(Text(Play().Hud.LevelHintLines[0]), "Tap your piece, then a lit");
+    EXPECT_EQ(Text(Play().Hud.LevelHintLines[1]), "cell beside it: it clones");
 
     Board().Click(2, 2, hexaflip::CellType::Player1);
-    EXPECT_TRUE(Play().LevelHintObject->activeSelf());  // a selection is not a move
+    EXPECT_TRUE(Play().Hud.LevelHintObject->activeSelf());  // a selection is not a move
     Board().Click(2, 4, hexaflip::CellType::Player1);
-    EXPECT_FALSE(Play().LevelHintObject->activeSelf());
+    EXPECT_FALSE(Play().Hud.LevelHintObject->activeSelf());
 
     // A level without a hint shows none.
     Play().LoadLevel(2);
     RunFrames(1);
-    EXPECT_FALSE(Play().LevelHintObject->activeSelf());
+    EXPECT_FALSE(Play().Hud.LevelHintObject->activeSelf());
 }
 
 TEST_F(GameSceneTest, WithoutHeartsTheOutOfLivesDialogOpensInsteadOfABoard) {
@@ -260,7 +260,7 @@ TEST_F(GameSceneTest, AReloadKeepsTheFirstSoundManagerAndOpensTheStartScreen) {
 
     ASSERT_TRUE(engine.Press(engine.FindObject("Play")));
     RunFrames(1);
-    EXPECT_EQ(Text(Play().LevelNumber), "1");
+    EXPECT_EQ(Text(Play().Hud.LevelNumber), "1");
     EXPECT_EQ(first->MusicSource, first->EnemyMusic);
     EXPECT_TRUE(first->EnemyMusic->isPlaying());
     int managers = 0;
@@ -279,7 +279,7 @@ TEST_F(GameSceneTest, APressOnAPieceSelectsItAndAPressOnAMarkedCellMovesIt) {
 
 TEST_F(GameSceneTest, TheNoMoreMovesMessageFlashesEachTimeItIsShown) {
     OpenScene(OpenLevel(1));
-    engine::GameObject* flash = Play().FlashTextObject;
+    engine::GameObject* flash = Play().Hud.FlashTextObject;
     auto* group = flash->GetComponent<engine::ui::CanvasGroup>();
     for (int shown = 0; shown < 2; ++shown) {
         Play().ShowNoMoreMoves();
@@ -296,8 +296,8 @@ TEST_F(GameSceneTest, TheNoMoreMovesMessageFlashesEachTimeItIsShown) {
 
 TEST_F(GameSceneTest, TheBossPulsesWhenABossLevelEnds) {
     OpenScene(OpenLevel(5));
-    engine::GameObject* boss = Play().BossLevelObject;
-    Play().BossAnim->Play(0);
+    engine::GameObject* boss = Play().Hud.BossLevelObject;
+    Play().Hud.BossAnim->Play(0);
     float largest = 1;
     for (int frame = 0; frame < 90; ++frame) {
         RunFrames(1);
@@ -312,8 +312,8 @@ TEST_F(GameSceneTest, EditModeShowsTheExportLevelNumber) {
     settings.EditMode = true;
     OpenScene(settings);
     EXPECT_TRUE(Board().EditMode);
-    EXPECT_TRUE(Play().EditModeLevelNumber->gameObject->activeInHierarchy());
-    EXPECT_EQ(Text(Play().EditModeLevelNumber), "2");
+    EXPECT_TRUE(Play().Hud.EditModeLevelNumber->gameObject->activeInHierarchy());
+    EXPECT_EQ(Text(Play().Hud.EditModeLevelNumber), "2");
 }
 
 TEST_F(GameSceneTest, TheHoneycombCoversTheViewWhateverTheBoardsWidth) {

@@ -17,6 +17,7 @@
 #include "kit/SaveNotice.h"
 #include "platform/PlatformServices.h"
 #include "platform/PlayServiceId.h"
+#include "screens/HelpPanel.h"
 #include "services/desktop/panels/AchievementsScreen.h"
 #include "services/desktop/panels/LeaderboardScreen.h"
 #include "services/desktop/panels/PurchaseConfirmPanel.h"
@@ -46,6 +47,24 @@ class LayoutCheck : public gametest::LocalServicesTest, public testing::WithPara
                 panels.push_back(child->gameObject);
         }
         return panels;
+    }
+
+    // A band of more than this share of a card's height with nothing in it reads as a card too
+    // large for its content.
+    static constexpr float LARGEST_BAND = 0.15f;
+
+    static engine::Transform* CardOf(const GameObject& panel) {
+        for (engine::Transform* child : panel.transform->children()) {
+            if (child->gameObject->name == "Card")
+                return child;
+        }
+        ADD_FAILURE() << panel.name << " has no card";
+        return panel.transform;
+    }
+
+    static void ExpectNoEmptyBand(const std::string& what, const engine::Transform& root) {
+        EXPECT_LE(gametest::LargestEmptyBand(root), LARGEST_BAND)
+            << what << ": an empty band across " << PathOf(root.gameObject);
     }
 
     void CheckScreen(const std::string& what) {
@@ -92,31 +111,55 @@ TEST_P(LayoutCheck, EveryServicePanelFitsTheWindow) {
     hexaflip::PlatformServices::GameService().Authenticate(nullptr);
     RunSeconds(hexaflip::LocalGameService::SIGN_IN_SECONDS + 0.1f);
     engine::Transform& canvas = *services->transform;
-    auto check = [&](const std::string& what, const char* name) {
+    // The cards of scores and achievements are as tall as what they hold.
+    auto check = [&](const std::string& what, const char* name, bool fitsItsContent = false) {
         RunFrames(2);
         engine::GameObject* panel = engine.FindObject(name);
         ASSERT_NE(panel, nullptr) << what;
         CheckScreen(what);
+        if (fitsItsContent)
+            ExpectNoEmptyBand(what, *CardOf(*panel));
         engine::Destroy(panel);
         RunFrames(1);
     };
     hexaflip::OpenLeaderboardScreen(GameService(), canvas,
                                     hexaflip::PlayServiceId::leaderboard_high_score);
-    check("the empty leaderboard", hexaflip::LEADERBOARD_SCREEN);
+    check("the empty leaderboard", hexaflip::LEADERBOARD_SCREEN, true);
     // More scores than it shows, of every width.
     for (int64_t score : {5, 40, 300, 2500, 10000, 123456, 7, 80, 999, 4000, 60000, 1})
         hexaflip::PlatformServices::GameService().ReportScore(
             score, hexaflip::PlayServiceId::leaderboard_high_score, nullptr);
     hexaflip::OpenLeaderboardScreen(GameService(), canvas,
                                     hexaflip::PlayServiceId::leaderboard_high_score);
-    check("the full leaderboard", hexaflip::LEADERBOARD_SCREEN);
+    check("the full leaderboard", hexaflip::LEADERBOARD_SCREEN, true);
     hexaflip::OpenAchievementsScreen(GameService(), canvas);
-    check("the achievements", hexaflip::ACHIEVEMENTS_SCREEN);
+    check("the achievements", hexaflip::ACHIEVEMENTS_SCREEN, true);
     hexaflip::PurchaseConfirmPanel::Open(
         canvas, {"Hearts refill", "All your hearts back at once.", "$0.99"}, nullptr);
     check("the purchase", hexaflip::PurchaseConfirmPanel::OBJECT_NAME);
     hexaflip::RewardedVideoBreak::Open(canvas, 15, nullptr);
     check("the video break", hexaflip::RewardedVideoBreak::OBJECT_NAME);
+}
+
+// Each page of the help fills its column without an empty band, in both shapes of the window.
+TEST_P(LayoutCheck, TheHelpPagesHaveNoEmptyBands) {
+    backend.SetScreenSize(GetParam().width, GetParam().height);
+    OpenGame(3);
+    Play().ShowHelp();
+    RunFrames(2);
+    auto* help = Play().HelpPanel->GetComponent<hexaflip::HelpScreen>();
+    ASSERT_NE(help, nullptr);
+    const engine::Transform* column = nullptr;
+    for (const engine::Transform* child : Play().HelpPanel->transform->children()) {
+        if (child->gameObject->name == "Column")
+            column = child;
+    }
+    ASSERT_NE(column, nullptr);
+    for (size_t page = 0; page < help->Pages.size(); ++page) {
+        help->ShowPage(static_cast<int>(page));
+        RunFrames(1);
+        ExpectNoEmptyBand("help page " + help->Pages[page]->name, *column);
+    }
 }
 
 // The notice of a failed save comes up over a game: it stays off the header (the counts, the

@@ -93,4 +93,35 @@ inline void CheckShownLayout(int width, int height) {
     }
 }
 
+// The tallest stretch of `root`'s height that no shown label, picture or button inside it
+// covers, as a share of that height: an empty band in a card or a screen's column. What fills
+// the whole of it (a page, a backdrop) does not count.
+inline float LargestEmptyBand(const engine::Transform& root) {
+    const std::vector<engine::ui::UiElement> shown = engine::ui::ShownElements();
+    engine::ui::Rect area;
+    std::vector<std::pair<float, float>> covered;
+    for (const engine::ui::UiElement& element : shown) {
+        if (element.object->transform == &root)
+            area = element.screenRect;
+    }
+    if (area.height() <= 0)
+        return 1;
+    for (const engine::ui::UiElement& element : shown) {
+        const engine::ui::Rect& r = element.screenRect;
+        if (element.kind == engine::ui::ElementKind::PanelKind ||
+            element.object->transform == &root || !element.object->transform->IsChildOf(&root) ||
+            r.height() >= 0.9f * area.height())
+            continue;
+        covered.push_back({std::max(r.min.y, area.min.y), std::min(r.max.y, area.max.y)});
+    }
+    std::sort(covered.begin(), covered.end());
+    float reached = area.min.y, band = 0;
+    for (const auto& [top, bottom] : covered) {
+        band = std::max(band, top - reached);
+        reached = std::max(reached, bottom);
+    }
+    band = std::max(band, area.max.y - reached);
+    return band / area.height();
+}
+
 }  // namespace gametest

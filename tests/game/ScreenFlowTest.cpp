@@ -279,7 +279,7 @@ TEST_F(ScreenFlowTest, NextLevelPlaysTheLevelAfterAWin) {
     EXPECT_EQ(Record().UnlockedLevels, 2);
     Steps({"NextButton"});
     EXPECT_EQ(Record().CurrentLevel, 2);
-    EXPECT_EQ(Text(Play().LevelNumber), "2");
+    EXPECT_EQ(Text(Play().Hud.LevelNumber), "2");
 }
 
 TEST_F(ScreenFlowTest, AGiveUpAfterAConfirmedRestartStillAsksAndCostsAnotherHeart) {
@@ -368,27 +368,27 @@ TEST_F(ScreenFlowTest, TwoPlayersStickUntilTheMainMenu) {
     OpenScene(hexaflip::GameSceneSettings{});
     Steps({"TwoPlayers", MOVE, "Pause", "Restart", "ConfirmNewBoard"});
     EXPECT_TRUE(Play().TwoPlayers());
-    EXPECT_EQ(Text(Play().Player1Name), "Player 1");
-    EXPECT_FALSE(Play().LevelScoreAndHearts->activeSelf());
+    EXPECT_EQ(Text(Play().Hud.Player1Name), "Player 1");
+    EXPECT_FALSE(Play().Hud.LevelScoreAndHearts->activeSelf());
     Steps({MOVE, LOSS, "RestartButton"});
     EXPECT_TRUE(Play().TwoPlayers()) << "a restart from the game over is another two-player game";
     Steps({MOVE, WIN, "ExitButton", "Play"});
     EXPECT_FALSE(Play().TwoPlayers());
-    EXPECT_EQ(Text(Play().Player1Name), "You");
+    EXPECT_EQ(Text(Play().Hud.Player1Name), "You");
 }
 
 TEST_F(ScreenFlowTest, WithoutHeartsPlayShowsTheDialogOverThePreviousBoard) {
     Record().UnlockedLevels = 3;
     OpenScene(hexaflip::GameSceneSettings{});
     Steps({"Play"});
-    const std::string level = Text(Play().LevelNumber);
+    const std::string level = Text(Play().Hud.LevelNumber);
     Record().Hearts = 0;
     Record().CurrentLevel = 3;
     Steps({"Pause", "Restart"});  // no move yet: a free restart, but no heart to start with
     EXPECT_EQ(Current(), Screen::OutOfLives);
-    EXPECT_EQ(Text(Play().Player1Name), "You");
-    EXPECT_EQ(Text(Play().Player2Name), "Enemy");
-    EXPECT_EQ(Text(Play().LevelNumber), level) << "the labels keep the old game's values";
+    EXPECT_EQ(Text(Play().Hud.Player1Name), "You");
+    EXPECT_EQ(Text(Play().Hud.Player2Name), "Enemy");
+    EXPECT_EQ(Text(Play().Hud.LevelNumber), level) << "the labels keep the old game's values";
     Steps({"Close"});
     EXPECT_EQ(Current(), Screen::Playing) << "back to the board below the dialog";
 }

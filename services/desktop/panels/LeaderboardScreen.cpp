@@ -25,7 +25,7 @@ constexpr float ROW_HEIGHT = 104;
 constexpr float ROW_STEP = 112;
 constexpr float ROWS_TOP = 260;     // below the ribbon, the board's name and the column heads
 constexpr float ROWS_BOTTOM = 250;  // above the rim: the player's name and the close control
-constexpr float EMPTY_HEIGHT = 300;
+constexpr float EMPTY_HEIGHT = 160;
 constexpr int ONE_COLUMN_MOST = 3;
 
 float CardWidth(int columns) {
@@ -105,10 +105,10 @@ void OpenLeaderboardScreen(const LocalGameService& service, engine::Transform& c
               "Signed in as " + service.Record().PlayerName, kit::SMALL_SIZE, kit::TEXT_SOFT);
 
     if (shown == 0) {
-        kit::Text("Empty", dialog.card, kit::TOP_CENTER, {0, -ROWS_TOP - 30}, {tall.x - 80, 90},
+        kit::Text("Empty", dialog.card, kit::TOP_CENTER, {0, -ROWS_TOP + 20}, {tall.x - 80, 90},
                   "No scores yet.", kit::HEADING_SIZE, kit::TEXT_WHITE);
-        kit::Text("EmptyHint", dialog.card, kit::TOP_CENTER, {0, -ROWS_TOP - 130},
-                  {tall.x - 80, 60}, "Win a level to set one.", kit::BODY_SIZE, kit::TEXT_SOFT);
+        kit::Text("EmptyHint", dialog.card, kit::TOP_CENTER, {0, -ROWS_TOP - 80}, {tall.x - 80, 60},
+                  "Win a level to set one.", kit::BODY_SIZE, kit::TEXT_SOFT);
     } else {
         // Heads over each column; the second column's show only in a wide window.
         auto columnMiddle = [&](int column) {
