@@ -18,6 +18,7 @@
 #include "screens/GamePlayManager.h"
 #include "screens/LevelController.h"
 #include "screens/LevelItem.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 
@@ -155,7 +156,7 @@ GameObject* MakeLevelButton(const kit::Kit& kit) {
                                   kit::TEXT_WHITE);
     item->LevelTitle = kit::Text("LevelTitle", face, kit::TOP_CENTER, {0, -38}, {156, 26}, "", 22,
                                  kit::TITLE_GOLD);
-    item->ThumbnailRoom = {140, 138};
+    item->ThumbnailRoom = {150, 138};  // the face's width, between the texts
     item->Thumbnail = kit::Picture("Thumbnail", face, kit::TOP_CENTER, {0, -67},
                                    item->ThumbnailRoom, engine::Sprite());
     item->LevelScore = kit::Text("LevelScore", face, kit::BOTTOM_CENTER, {0, 5}, {156, 24}, "", 20,
@@ -184,7 +185,7 @@ ui::RectTransform* BuildLevelSelect(const kit::Kit& kit, Transform* canvas) {
     ui::Panel* panel = kit::MakeScreen(kit, "LevelPanel", canvas);
     Transform* column =
         kit::Box("Column", panel->transform, kit::CENTER, {0, 0}, {1080, 1920})->transform;
-    kit::Text("Title", column, kit::TOP_CENTER, {0, -40}, {700, 130}, "Levels", 100,
+    kit::Text("Title", column, kit::TOP_CENTER, {0, -40}, {700, 130}, text::Tr("Levels"), 100,
               kit::TITLE_GOLD);
     ui::Button* back = kit::MakeRoundButton(kit, column, kit::TOP_LEFT, {50, -70}, 130, "Back",
                                             kit::Icon::ArrowLeft, kit::Style::Neutral,
