@@ -68,9 +68,24 @@ const BoardImages& DrawnBoardImages(float pixelsPerUnit) {
 Image DrawBoardPicture(const CellGrid& cells, int maxWidth, int maxHeight) {
     if (cells.SizeX() <= 0 || cells.SizeY() <= 0 || maxWidth <= 0 || maxHeight <= 0)
         return {};
-    // The board's extent in world units, as the board places its cells.
-    const float width = (cells.SizeX() - 1) * CELL_SPACING_X + art::HEX_TILE_WIDTH;
-    const float height = (cells.SizeY() - 1) * CELL_SPACING_Y + art::HEX_TILE_HEIGHT;
+    // The cells that are played on: a small level inside a large grid of blockers fills the
+    // picture as a board of its own size would, rather than a corner of it.
+    int minX = cells.SizeX(), maxX = -1, minY = cells.SizeY(), maxY = -1;
+    for (int x = 0; x < cells.SizeX(); ++x) {
+        for (int y = 0; y < cells.SizeY(); ++y) {
+            if (cells.At(x, y) == CellType::Blocker)
+                continue;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    if (maxX < 0)
+        return {};
+    // Their extent in world units, as the board places its cells.
+    const float width = (maxX - minX) * CELL_SPACING_X + art::HEX_TILE_WIDTH;
+    const float height = (maxY - minY) * CELL_SPACING_Y + art::HEX_TILE_HEIGHT;
     const float density = std::min(maxWidth / width, maxHeight / height);
     const BoardImages& drawn = DrawnBoardImages(density);
     Image picture =
@@ -80,15 +95,15 @@ Image DrawBoardPicture(const CellGrid& cells, int maxWidth, int maxHeight) {
         paint::DrawOver(picture, image, static_cast<int>(std::lround(centreX - image.width / 2.0f)),
                         static_cast<int>(std::lround(centreY - image.height / 2.0f)));
     };
-    for (int x = 0; x < cells.SizeX(); ++x) {
-        for (int y = 0; y < cells.SizeY(); ++y) {
+    for (int x = minX; x <= maxX; ++x) {
+        for (int y = minY; y <= maxY; ++y) {
             const CellType type = cells.At(x, y);
             if (type == CellType::Blocker)
                 continue;
             // Row 0 is at the bottom of the board, the top of a picture is its first row.
-            const float centreX = (art::HEX_TILE_WIDTH / 2 + x * CELL_SPACING_X) * density;
+            const float centreX = (art::HEX_TILE_WIDTH / 2 + (x - minX) * CELL_SPACING_X) * density;
             const float centreY =
-                (height - art::HEX_TILE_HEIGHT / 2 - y * CELL_SPACING_Y) * density;
+                (height - art::HEX_TILE_HEIGHT / 2 - (y - minY) * CELL_SPACING_Y) * density;
             centred(drawn.tile, centreX, centreY);
             if (type == CellType::Player1)
                 centred(drawn.player1, centreX, centreY);

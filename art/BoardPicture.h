@@ -21,8 +21,9 @@ struct BoardImages {
 // The board's pictures at `pixelsPerUnit`, drawn once and kept for the last few densities.
 const BoardImages& DrawnBoardImages(float pixelsPerUnit);
 
-// A board as the game draws it (tiles and pieces, no blockers), as large as fits in
-// `maxWidth` x `maxHeight` pixels, on a transparent ground: a level's thumbnail.
+// A board as the game draws it (tiles and pieces, no blockers), its played cells as large as
+// fit in `maxWidth` x `maxHeight` pixels, on a transparent ground: a level's thumbnail. A board
+// of blockers alone gives an empty picture.
 engine::Image DrawBoardPicture(const CellGrid& cells, int maxWidth, int maxHeight);
 
 }  // namespace hexaflip

@@ -26,11 +26,12 @@ SoundId AudioSource::LoadClip(const std::string& path) {
 
 void AudioSource::Play() {
     AudioDevice* device = Device();
-    if (!device || clip == 0)
+    if (!device || (clip == 0 && sequence.empty()))
         return;
     if (channel_ >= 0 && device->IsPlaying(channel_))
         device->Stop(channel_);
-    channel_ = device->Play(clip, loop, volume);
+    channel_ = sequence.empty() ? device->Play(clip, loop, volume)
+                                : device->PlaySequence(sequence, loop, volume);
 }
 
 void AudioSource::Stop() {

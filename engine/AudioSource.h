@@ -15,6 +15,8 @@ namespace engine {
 class AudioSource : public Component {
   public:
     SoundId clip = 0;
+    // When set, played instead of `clip`: its parts one after another (see SequencePart).
+    std::vector<SequencePart> sequence;
     bool loop = false;
     float volume = 1;
     bool playOnAwake = false;  // plays whenever the object becomes active

@@ -11,6 +11,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -35,10 +36,11 @@ class GameObject {
     bool IsDestroyed() const { return destroyed_; }
     uint64_t id() const { return id_; }
 
-    template <class T>
-    T* AddComponent() {
+    // Arguments go to T's constructor: the references a component needs from its first moment.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto owned = std::make_unique<T>();
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* component = owned.get();
         Attach(std::move(owned));
         return component;

@@ -15,7 +15,8 @@ namespace engine {
 
 class TextCache {
   public:
-    static constexpr size_t DEFAULT_MAX_PIXELS = size_t{8} << 20;  // 32 MB of texels
+    // Some pages of labels: more would only grow a long game's memory.
+    static constexpr size_t DEFAULT_MAX_PIXELS = size_t{2} << 20;  // 8 MB of texels
 
     explicit TextCache(size_t maxPixels = DEFAULT_MAX_PIXELS) : maxPixels_(maxPixels) {}
 

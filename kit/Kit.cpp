@@ -223,25 +223,32 @@ ui::Label* Text(const std::string& name, Transform* parent, Vector2 anchor, Vect
     return label;
 }
 
-ui::Image* Picture(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
-                   Vector2 size, const engine::Sprite& sprite, Color color) {
-    auto* image = Box(name, parent, anchor, position, size)->gameObject->AddComponent<ui::Image>();
+namespace {
+
+// A picture of `sprite` in a box of its own; presses go through it.
+template <class Shown>
+Shown* PictureBox(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                  Vector2 size, const engine::Sprite& sprite, Color color) {
+    auto* image = Box(name, parent, anchor, position, size)->gameObject->AddComponent<Shown>();
     image->sprite = sprite;
     image->color = color;
     image->raycastTarget = false;
     return image;
 }
 
+}  // namespace
+
+ui::Image* Picture(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                   Vector2 size, const engine::Sprite& sprite, Color color) {
+    return PictureBox<ui::Image>(name, parent, anchor, position, size, sprite, color);
+}
+
 SlicedImage* Sliced(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
                     Vector2 size, const engine::Sprite& sprite, float borderPixels,
                     float borderUnits, Color color) {
-    auto* image =
-        Box(name, parent, anchor, position, size)->gameObject->AddComponent<SlicedImage>();
-    image->sprite = sprite;
+    auto* image = PictureBox<SlicedImage>(name, parent, anchor, position, size, sprite, color);
     image->borderPixels = borderPixels;
     image->borderUnits = borderUnits;
-    image->color = color;
-    image->raycastTarget = false;
     return image;
 }
 

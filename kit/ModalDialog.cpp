@@ -4,10 +4,16 @@
 
 namespace hexaflip {
 
-std::map<uint64_t, engine::Vector2>& ModalDialog::Modals() {
-    static std::map<uint64_t, engine::Vector2> modals;
-    return modals;
-}
+namespace {
+
+// Where the screen layout placed a panel; it lives and goes with the panel, so a panel of a new
+// scene load never finds the place of a destroyed one.
+class LayoutPlace final : public engine::Component {
+  public:
+    engine::Vector2 position;
+};
+
+}  // namespace
 
 void ModalDialog::Show(engine::ui::Panel* value) {
     if (!value || value->IsDestroyed())
@@ -19,12 +25,12 @@ void ModalDialog::Show(engine::ui::Panel* value) {
 void ModalDialog::Hide(engine::ui::Panel* value) {
     if (!value || value->IsDestroyed())
         return;
-    auto& modals = Modals();
-    uint64_t key = value->gameObject->id();
-    auto entry = modals.find(key);
-    if (entry == modals.end())
-        entry = modals.emplace(key, value->anchoredPosition()).first;
-    value->SetAnchoredPosition(entry->second);
+    auto* place = value->gameObject->GetComponent<LayoutPlace>();
+    if (place == nullptr) {
+        place = value->gameObject->AddComponent<LayoutPlace>();
+        place->position = value->anchoredPosition();
+    }
+    value->SetAnchoredPosition(place->position);
     value->gameObject->SetActive(false);
 }
 

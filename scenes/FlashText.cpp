@@ -6,25 +6,18 @@
 
 namespace hexaflip {
 
-void FlashText::OnEnable() {
-    if (Group == nullptr)
-        return;
-    StopAllSequences();
-    StartSequence(Flash());
-}
-
-engine::Sequence FlashText::Flash() {
+engine::Sequence FlashText::Play() {
     for (int i = 0; i < FLASHES; ++i) {
-        Group->alpha = 1;
+        Group.alpha = 1;
         co_await engine::Seconds{SHOWN_SECONDS};
-        Group->alpha = 0;
+        Group.alpha = 0;
         co_await engine::Seconds{HIDDEN_SECONDS};
     }
-    Group->alpha = 1;
+    Group.alpha = 1;
     for (float t = 0; t < FADE_SECONDS;) {
         co_await engine::NextFrame{};
         t += engine::Time::deltaTime;
-        Group->alpha = 1 - std::min(t / FADE_SECONDS, 1.0f);
+        Group.alpha = 1 - std::min(t / FADE_SECONDS, 1.0f);
     }
 }
 

@@ -5,10 +5,9 @@
 namespace hexaflip {
 
 void FollowCameraView::LateUpdate() {
-    if (viewCamera == nullptr || referenceCamera == nullptr ||
-        !(referenceCamera->orthographicSize > 0))
+    if (!(referenceCamera.orthographicSize > 0))
         return;
-    const float scale = viewCamera->orthographicSize / referenceCamera->orthographicSize;
+    const float scale = viewCamera.orthographicSize / referenceCamera.orthographicSize;
     transform->localScale = {scale, scale, 1};
 }
 

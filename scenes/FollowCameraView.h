@@ -10,10 +10,14 @@ namespace hexaflip {
 // that draws nothing and never changes) and this scales it by the ratio of the two sizes.
 class FollowCameraView : public engine::Component {
   public:
-    engine::Camera* viewCamera = nullptr;
-    engine::Camera* referenceCamera = nullptr;
+    FollowCameraView(const engine::Camera& view, const engine::Camera& reference)
+        : viewCamera(view), referenceCamera(reference) {}
 
     void LateUpdate() override;
+
+  private:
+    const engine::Camera& viewCamera;
+    const engine::Camera& referenceCamera;
 };
 
 }  // namespace hexaflip

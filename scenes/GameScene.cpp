@@ -85,9 +85,7 @@ engine::SpriteRenderer* BuildBackground(engine::Camera* camera) {
     view->transform->localPosition = {0, 0, 10};
     auto* reference = view->AddComponent<engine::Camera>();
     reference->enabled = false;  // draws nothing: only its size counts
-    auto* follower = view->AddComponent<FollowCameraView>();
-    follower->viewCamera = camera;
-    follower->referenceCamera = reference;
+    view->AddComponent<FollowCameraView>(*camera, *reference);
 
     auto* object = GameObject::Create("Background", view->transform);
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
@@ -95,7 +93,7 @@ engine::SpriteRenderer* BuildBackground(engine::Camera* camera) {
     renderer->sortingOrder = -100;
     // Before the scaler: a new window shape gets its picture before the scaler fits it.
     object->AddComponent<HoneycombBackground>();
-    object->AddComponent<BackgroundScaler>()->backgroundCamera = reference;
+    object->AddComponent<BackgroundScaler>(*reference);
     return renderer;
 }
 
@@ -103,13 +101,10 @@ engine::SpriteRenderer* BuildBackground(engine::Camera* camera) {
 // it whole on every screen shape: centred below the header, or between its columns.
 Transform* BuildBoard(engine::Camera* camera, Transform* header) {
     auto* view = GameObject::Create("BoardView");
-    auto* fitter = view->AddComponent<BoardFitter>();
     auto* frame = GameObject::Create("BoardFrame", view->transform);
     frame->AddComponent<Resolution>();
     auto* board = GameObject::Create("Board", frame->transform);
-    fitter->Board = board->transform;
-    fitter->ViewCamera = camera;
-    fitter->Header = header;
+    auto* fitter = view->AddComponent<BoardFitter>(*board->transform, *camera, header);
     fitter->CellWidth = ShapeArt::HEX_TILE_WIDTH;
     fitter->CellHeight = ShapeArt::HEX_TILE_HEIGHT;
     return board->transform;
@@ -133,8 +128,14 @@ engine::AudioSource* AddSource(GameObject* manager, const char* name, bool music
     auto* source = object->AddComponent<engine::AudioSource>();
     source->loop = music;
     source->volume = music ? MUSIC_VOLUME : 1;
-    if (!silent)
-        source->clip = music ? MakeGameMusic(name) : MakeGameSound(name);
+    if (silent)
+        return source;
+    if (music) {
+        source->sequence = MakeGameMusic(name);
+        source->clip = source->sequence.empty() ? 0 : source->sequence.front().sound;
+    } else {
+        source->clip = MakeGameSound(name);
+    }
     return source;
 }
 

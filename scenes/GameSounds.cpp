@@ -1,7 +1,6 @@
 #include "scenes/GameSounds.h"
 
-#include <map>
-#include <string>
+#include <algorithm>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -12,39 +11,49 @@ namespace hexaflip {
 
 namespace {
 
-using Samples = std::vector<int16_t>;
-
-const Samples& Synthesised(std::string_view name, bool music) {
-    // Keyed by kind too: no effect shares a name with a tune today, but nothing forbids it.
-    static std::map<std::pair<bool, std::string>, Samples> made;
-    auto key = std::make_pair(music, std::string(name));
-    auto it = made.find(key);
-    if (it == made.end())
-        it = made.emplace(key, music ? synth::MakeMusic(name) : synth::MakeSound(name)).first;
-    return it->second;
-}
-
-engine::SoundId Make(std::string_view name, bool music) {
+engine::AudioDevice* OpenDevice() {
     engine::Engine* engine = engine::Engine::current();
     if (engine == nullptr)
-        return 0;
+        return nullptr;
     engine::AudioDevice& audio = engine->backend().Audio();
-    if (!audio.Available())
-        return 0;
-    const Samples& samples = Synthesised(name, music);
-    if (samples.empty())
-        return 0;
-    return audio.CreateSound(samples, synth::SAMPLE_RATE, synth::CHANNELS);
+    return audio.Available() ? &audio : nullptr;
 }
+
+// What a device that sounds nothing is given in place of samples.
+const std::vector<int16_t> SILENCE(synth::CHANNELS, 0);
 
 }  // namespace
 
 engine::SoundId MakeGameSound(std::string_view name) {
-    return Make(name, false);
+    engine::AudioDevice* audio = OpenDevice();
+    if (audio == nullptr)
+        return 0;
+    const bool known = std::ranges::find(synth::SOUND_NAMES, name) != synth::SOUND_NAMES.end();
+    if (!audio->PlaysSound())
+        return known ? audio->CreateSound(SILENCE, synth::SAMPLE_RATE, synth::CHANNELS) : 0;
+    const std::vector<int16_t> samples = synth::MakeSound(name);
+    return samples.empty() ? 0 : audio->CreateSound(samples, synth::SAMPLE_RATE, synth::CHANNELS);
 }
 
-engine::SoundId MakeGameMusic(std::string_view name) {
-    return Make(name, true);
+std::vector<engine::SequencePart> MakeGameMusic(std::string_view name) {
+    engine::AudioDevice* audio = OpenDevice();
+    if (audio == nullptr)
+        return {};
+    // Each section is held once by the device, however often the arrangement comes back to it.
+    const bool audible = audio->PlaysSound();
+    const synth::Tune tune = audible ? synth::MakeTune(name) : synth::TuneShape(name);
+    std::vector<engine::SequencePart> sections;
+    for (const synth::TuneSection& section : tune.sections) {
+        const engine::SoundId sound = audio->CreateSound(audible ? section.samples : SILENCE,
+                                                         synth::SAMPLE_RATE, synth::CHANNELS);
+        if (sound == 0)
+            return {};
+        sections.push_back({sound, section.bodyFrames});
+    }
+    std::vector<engine::SequencePart> played;
+    for (int index : tune.order)
+        played.push_back(sections[index]);
+    return played;
 }
 
 }  // namespace hexaflip

@@ -1,16 +1,19 @@
 #pragma once
 
-// The game's effects and tunes as sounds of the running audio device. The samples are
-// synthesised once per run, on first use; without an audio device nothing is made.
+// The game's effects and tunes as sounds of the running audio device, synthesised when asked
+// for (once per run: the sound manager that asks lives for the whole run); without an audio
+// device nothing is made.
 
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/Backend.h"
 
 namespace hexaflip {
 
-// An effect ("Select", "Move", ...) or a tune ("Menu", "Enemy", "Boss"); 0 when silent.
+// An effect ("Select", "Move", ...); 0 when silent.
 engine::SoundId MakeGameSound(std::string_view name);
-engine::SoundId MakeGameMusic(std::string_view name);
+// A tune ("Menu", "Enemy", "Boss") as the sequence of its sections; empty when silent.
+std::vector<engine::SequencePart> MakeGameMusic(std::string_view name);
 
 }  // namespace hexaflip

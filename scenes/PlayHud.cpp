@@ -123,7 +123,7 @@ engine::GameObject* BuildBossIntro(const kit::Kit& kit, Transform* canvas, const
               kit::TITLE_SIZE, kit::TITLE_GOLD);
     title = kit::Text("Title", intro->transform, kit::TOP_CENTER, {0, -380}, {820, 120}, "",
                       kit::HEADING_SIZE);
-    intro->AddComponent<IntroCard>()->Group = group;
+    intro->AddComponent<IntroCard>(*group);
     return intro;
 }
 
@@ -191,7 +191,7 @@ GameHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
                                      {900, 64}, "", kit::BODY_SIZE);
     hud.NoMoreMovesPlaysOn = kit::Text("PlaysOn", flash->transform, kit::TOP_CENTER, {0, -234},
                                        {900, 64}, "", kit::BODY_SIZE, kit::TEXT_SOFT);
-    flash->gameObject->AddComponent<FlashText>()->Group = flashGroup;
+    flash->gameObject->AddComponent<FlashText>(*flashGroup);
     hud.FlashTextObject = flash->gameObject;
 
     auto* boss = kit::Picture("BossLevelObject", header, kit::TOP_RIGHT, {-190, -250}, {110, 110},

@@ -115,7 +115,7 @@ void BuildStartupScene() {
     background->sprite = MakeBackgroundSprite();
     background->sortingOrder = -100;
     backgroundObject->AddComponent<HoneycombBackground>();
-    backgroundObject->AddComponent<BackgroundScaler>()->backgroundCamera = camera;
+    backgroundObject->AddComponent<BackgroundScaler>(*camera);
 
     auto* canvas = GameObject::Create("Canvas")->AddComponent<ui::Canvas>();
     const float shadowOffset = 8;

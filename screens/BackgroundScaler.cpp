@@ -35,12 +35,12 @@ void BackgroundScaler::UpdateBackgroundSize() {
         return;
     engine::Vector2 bounds = sr->sprite.boundsSize();
     float screenHeight = static_cast<float>(engine::Screen::height());
-    // Without a picture, a camera or a screen there is nothing to cover: dividing by zero
+    // Without a picture or a screen there is nothing to cover: dividing by zero
     // would give the object an infinite scale.
-    if (!backgroundCamera || bounds.x <= 0 || bounds.y <= 0 || screenHeight <= 0)
+    if (bounds.x <= 0 || bounds.y <= 0 || screenHeight <= 0)
         return;
     transform->localScale = {1, 1, 1};
-    float h = 2 * backgroundCamera->orthographicSize;
+    float h = 2 * backgroundCamera.orthographicSize;
     float w = h / screenHeight * static_cast<float>(engine::Screen::width());
     transform->localScale = {w / bounds.x, h / bounds.y, 1};
 }

@@ -11,7 +11,7 @@ namespace hexaflip {
 
 class BackgroundScaler : public engine::Component {
   public:
-    engine::Camera* backgroundCamera = nullptr;
+    explicit BackgroundScaler(const engine::Camera& camera) : backgroundCamera(camera) {}
 
     void Awake() override;
     void Start() override;
@@ -19,6 +19,8 @@ class BackgroundScaler : public engine::Component {
 
   private:
     void UpdateBackgroundSize();
+
+    const engine::Camera& backgroundCamera;
 
     engine::Vector2 resolution;  // the screen size the picture was last fitted to
 };

@@ -29,18 +29,18 @@ constexpr float SMALLEST_SCALE = 0.05f;
 void BoardFitter::Fit() {
     const int screenWidth = engine::Screen::width();
     const int screenHeight = engine::Screen::height();
-    if (Board == nullptr || ViewCamera == nullptr || Board->childCount() == 0 || screenWidth <= 0 ||
-        screenHeight <= 0 || !(ViewCamera->orthographicSize > 0))
+    if (boardRoot.childCount() == 0 || screenWidth <= 0 || screenHeight <= 0 ||
+        !(viewCamera.orthographicSize > 0))
         return;
 
     // The board in world units as it would stand with this object neither moved nor scaled:
     // the cells' places, stable while their pictures animate.
     transform->localPosition = {0, 0, transform->localPosition.z};
     transform->localScale = {1, 1, 1};
-    const engine::Vector3 origin = Board->position();
-    const engine::Vector3 scale = Board->lossyScale();
+    const engine::Vector3 origin = boardRoot.position();
+    const engine::Vector3 scale = boardRoot.lossyScale();
     Box board;
-    for (const engine::Transform* cell : Board->children()) {
+    for (const engine::Transform* cell : boardRoot.children()) {
         // Blockers are not drawn: the board the player sees is its other cells.
         if (!cell->gameObject->activeSelf())
             continue;
@@ -57,8 +57,8 @@ void BoardFitter::Fit() {
     if (board.empty() || !(board.width() > 0) || !(board.height() > 0))
         return;
 
-    const engine::Vector3 eye = ViewCamera->transform->position();
-    const float halfHeight = ViewCamera->orthographicSize;
+    const engine::Vector3 eye = viewCamera.transform->position();
+    const float halfHeight = viewCamera.orthographicSize;
     const float halfWidth = halfHeight * static_cast<float>(screenWidth) / screenHeight;
     const float pixelsPerUnit = static_cast<float>(screenHeight) / (2 * halfHeight);
     const float viewLeft = eye.x - halfWidth;
@@ -72,8 +72,8 @@ void BoardFitter::Fit() {
         // Landscape: the header stands in two columns at the sides, and the board takes the
         // whole height between them, as large as that room allows.
         float columnLeft = 0, columnRight = static_cast<float>(screenWidth);
-        if (Header != nullptr) {
-            for (const engine::ui::Rect& r : engine::ui::ShownGraphicRects(*Header)) {
+        if (header != nullptr) {
+            for (const engine::ui::Rect& r : engine::ui::ShownGraphicRects(*header)) {
                 if (r.center().x < screenWidth / 2.0f)
                     columnLeft = std::max(columnLeft, r.max.x);
                 else
@@ -94,13 +94,13 @@ void BoardFitter::Fit() {
         // The header counts where it stands above the board. The board fitted below the whole
         // view is at least as wide as the one fitted below the header, so the header parts it
         // clears, the final one clears too.
-        if (Header != nullptr) {
+        if (header != nullptr) {
             const float middle = (left + right) / 2;
             const float widest = fitScale(top) * board.width();
             const float spanLeft = (middle - widest / 2 - Margin - viewLeft) * pixelsPerUnit;
             const float spanRight = (middle + widest / 2 + Margin - viewLeft) * pixelsPerUnit;
             float headerBottom = 0;  // screen pixels from the top
-            for (const engine::ui::Rect& r : engine::ui::ShownGraphicRects(*Header)) {
+            for (const engine::ui::Rect& r : engine::ui::ShownGraphicRects(*header)) {
                 if (r.max.x > spanLeft && r.min.x < spanRight)
                     headerBottom = std::max(headerBottom, r.max.y);
             }

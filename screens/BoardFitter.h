@@ -14,15 +14,23 @@ namespace hexaflip {
 
 class BoardFitter : public engine::Component {
   public:
-    engine::Transform* Board = nullptr;    // the board's root; its children are the cells
-    engine::Camera* ViewCamera = nullptr;  // the camera that shows the board
-    engine::Transform* Header = nullptr;   // UI the board stays below, or between in landscape
-    float CellWidth = 0.96f;               // a cell's picture, in board units
+    // `board` is the board's root (its children are the cells), `camera` the camera that shows
+    // it, `stayClearOf` the UI the board stays below, or between in landscape (or none).
+    BoardFitter(const engine::Transform& board, const engine::Camera& camera,
+                const engine::Transform* stayClearOf)
+        : boardRoot(board), viewCamera(camera), header(stayClearOf) {}
+
+    float CellWidth = 0.96f;  // a cell's picture, in board units
     float CellHeight = 0.84f;
     float Margin = 0.25f;  // world units kept free around the board
 
     void LateUpdate() override { Fit(); }
     void Fit();
+
+  private:
+    const engine::Transform& boardRoot;
+    const engine::Camera& viewCamera;
+    const engine::Transform* header;
 };
 
 }  // namespace hexaflip

@@ -8,25 +8,18 @@
 
 namespace hexaflip {
 
-void IntroCard::OnEnable() {
-    if (Group == nullptr)
-        return;
-    StopAllSequences();
-    StartSequence(Present());
-}
-
 engine::Sequence IntroCard::Fade(float from, float to, float seconds) {
     const GameState* state = GameManager::SavedRecord();
     if (!(state && state->ReducedMotion)) {
         for (float t = 0; t < seconds; t += engine::Time::deltaTime) {
-            Group->alpha = from + (to - from) * std::min(t / seconds, 1.0f);
+            Group.alpha = from + (to - from) * std::min(t / seconds, 1.0f);
             co_await engine::NextFrame{};
         }
     }
-    Group->alpha = to;
+    Group.alpha = to;
 }
 
-engine::Sequence IntroCard::Present() {
+engine::Sequence IntroCard::Play() {
     co_await Fade(0, 1, FADE_IN_SECONDS);
     co_await engine::Seconds{HOLD_SECONDS};
     co_await Fade(1, 0, FADE_OUT_SECONDS);

@@ -4,24 +4,20 @@
 // out and switches itself off: the boss level's introduction. Reduced motion shows and hides it
 // without the fades.
 
-#include "engine/Component.h"
-#include "engine/Sequence.h"
-#include "engine/ui/CanvasGroup.h"
+#include "kit/GroupSequence.h"
 
 namespace hexaflip {
 
-class IntroCard : public engine::Component {
+class IntroCard : public kit::GroupSequence {
   public:
     static constexpr float FADE_IN_SECONDS = 0.25f;
     static constexpr float HOLD_SECONDS = 1.6f;
     static constexpr float FADE_OUT_SECONDS = 0.4f;
 
-    engine::ui::CanvasGroup* Group = nullptr;
-
-    void OnEnable() override;
+    using GroupSequence::GroupSequence;
 
   private:
-    engine::Sequence Present();
+    engine::Sequence Play() override;
     engine::Sequence Fade(float from, float to, float seconds);
 };
 

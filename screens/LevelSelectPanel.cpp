@@ -155,7 +155,7 @@ GameObject* MakeLevelButton(const kit::Kit& kit) {
                                   kit::TEXT_WHITE);
     item->LevelTitle = kit::Text("LevelTitle", face, kit::TOP_CENTER, {0, -38}, {156, 26}, "", 22,
                                  kit::TITLE_GOLD);
-    item->ThumbnailRoom = {140, 138};
+    item->ThumbnailRoom = {150, 138};  // the face's width, between the texts
     item->Thumbnail = kit::Picture("Thumbnail", face, kit::TOP_CENTER, {0, -67},
                                    item->ThumbnailRoom, engine::Sprite());
     item->LevelScore = kit::Text("LevelScore", face, kit::BOTTOM_CENTER, {0, 5}, {156, 24}, "", 20,

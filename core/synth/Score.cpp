@@ -29,10 +29,10 @@ std::vector<std::string_view> Tokens(std::string_view text) {
 
 }  // namespace
 
-Score::Score(int beatsPerMinute, int bars)
+Score::Score(int beatsPerMinute, int bars, double tailSeconds)
     : steps_(bars * STEPS_PER_BAR),
       stepFrames_(static_cast<int>(std::lround(SAMPLE_RATE * 60.0 / beatsPerMinute / 4.0))),
-      buffer_(steps_ * stepFrames_, true) {}
+      buffer_(steps_ * stepFrames_ + SecondsToFrames(tailSeconds), tailSeconds <= 0) {}
 
 int Score::FrameOf(double step) const {
     return static_cast<int>(std::lround(step * stepFrames_));

@@ -9,11 +9,13 @@
 
 namespace hexaflip::synth {
 
-// A looping tune laid out on a grid of sixteenth notes. Every step is a whole number of frames,
-// so the loop is exactly `bars` bars long and the beat never drifts across the seam.
+// A tune laid out on a grid of sixteenth notes. Every step is a whole number of frames, so the
+// bars are exactly `bars` bars long and the beat never drifts across a seam.
 class Score {
   public:
-    Score(int beatsPerMinute, int bars);
+    // With a tail, the buffer runs that much past the bars instead of looping: what rings past
+    // the end is kept there.
+    Score(int beatsPerMinute, int bars, double tailSeconds = 0);
 
     int Steps() const { return steps_; }
     int StepFrames() const { return stepFrames_; }

@@ -12,7 +12,10 @@ namespace hexaflip::synth {
 
 namespace {
 
-constexpr float EFFECT_PEAK = 0.8f;
+// Every effect at one loudness (RMS over its length, of full scale), as far as its peaks allow;
+// the game plays the tunes at half their level, a few decibels under the effects.
+constexpr float EFFECT_RMS = 0.1f;
+constexpr float EFFECT_PEAK = 0.9f;
 
 Note At(double seconds, double gateSeconds, float midi, float velocity = 1.0f, float pan = 0.0f) {
     Note note;
@@ -200,7 +203,9 @@ std::vector<int16_t> MakeSound(std::string_view name) {
     if (effect == EFFECTS.end()) {
         return {};
     }
-    return effect->second().ToPcm(EFFECT_PEAK);
+    const StereoBuffer sound = effect->second();
+    const double rms = std::sqrt(sound.Energy(sound.Frames()) / sound.Frames());
+    return sound.ToPcmScaled(LoudnessGain(rms, sound.Peak(), EFFECT_RMS, EFFECT_PEAK));
 }
 
 }  // namespace hexaflip::synth

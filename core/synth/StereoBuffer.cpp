@@ -115,14 +115,39 @@ void StereoBuffer::FadeOutEnd(double seconds) {
     }
 }
 
-std::vector<int16_t> StereoBuffer::ToPcm(float peak) const {
+float LoudnessGain(double rms, float peak, float targetRms, float maxPeak) {
+    if (rms <= 0.0 || peak <= 0.0f) {
+        return 0.0f;
+    }
+    return std::min(static_cast<float>(targetRms / rms), maxPeak / peak);
+}
+
+float StereoBuffer::Peak() const {
     float loudest = 0.0f;
     for (const auto* channel : {&left_, &right_}) {
         for (float sample : *channel) {
             loudest = std::max(loudest, std::fabs(sample));
         }
     }
-    const float scale = loudest > 0.0f ? peak * 32767.0f / loudest : 0.0f;
+    return loudest;
+}
+
+double StereoBuffer::Energy(int frames) const {
+    double sum = 0.0;
+    for (int frame = 0; frame < std::min(frames, Frames()); ++frame) {
+        sum += 0.5 * (static_cast<double>(left_[frame]) * left_[frame] +
+                      static_cast<double>(right_[frame]) * right_[frame]);
+    }
+    return sum;
+}
+
+std::vector<int16_t> StereoBuffer::ToPcm(float peak) const {
+    const float loudest = Peak();
+    return ToPcmScaled(loudest > 0.0f ? peak / loudest : 0.0f);
+}
+
+std::vector<int16_t> StereoBuffer::ToPcmScaled(float gain) const {
+    const float scale = gain * 32767.0f;
     std::vector<int16_t> pcm(static_cast<size_t>(Frames()) * CHANNELS);
     for (int frame = 0; frame < Frames(); ++frame) {
         pcm[2 * frame] = Round(left_[frame] * scale);

@@ -7,6 +7,10 @@ namespace hexaflip::synth {
 
 // Float stereo mix bus. A looping buffer wraps whatever is written past its end back to the
 // start, so a note or an echo that rings over the loop point continues into the next round.
+// The gain that brings a sound of this RMS and peak to `targetRms`, or as near as `maxPeak`
+// allows (all as fractions of full scale): the sounds are matched by loudness, not by peak.
+float LoudnessGain(double rms, float peak, float targetRms, float maxPeak);
+
 class StereoBuffer {
   public:
     StereoBuffer(int frames, bool loops);
@@ -42,6 +46,12 @@ class StereoBuffer {
     void FadeOutEnd(double seconds);
     // Scales to the given peak (a fraction of full scale) and interleaves as signed 16 bits.
     std::vector<int16_t> ToPcm(float peak) const;
+    // The same at a given gain: a sample of 1 / gain becomes full scale.
+    std::vector<int16_t> ToPcmScaled(float gain) const;
+    // The largest sample of either side, and the summed squares of both sides' first `frames`
+    // frames, averaged over the two (for the loudness of a whole tune).
+    float Peak() const;
+    double Energy(int frames) const;
 
   private:
     std::vector<float> left_;

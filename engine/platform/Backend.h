@@ -67,15 +67,33 @@ inline constexpr int KEY_F1 = 0x10007;
 // A game controller's Start button.
 inline constexpr int KEY_PAUSE = 0x10008;
 
+// One part of a played sequence: a sound and how many of its frames (at its own rate) come
+// before the next part starts; the frames past them ring on over the next part's start.
+struct SequencePart {
+    SoundId sound = 0;
+    int bodyFrames = 0;
+};
+
 class AudioDevice {
   public:
     virtual ~AudioDevice() = default;
     virtual bool Available() const = 0;  // false without an audio device: everything is silent
+    // False for a device that takes sounds but never sounds them (headless): the samples it is
+    // given need not be made.
+    virtual bool PlaysSound() const { return Available(); }
     virtual SoundId LoadSound(const std::string& path) = 0;  // 0 on failure
     // Interleaved signed 16-bit samples.
     virtual SoundId CreateSound(const std::vector<int16_t>& samples, int sampleRate,
                                 int channels) = 0;
     virtual ChannelId Play(SoundId sound, bool loop, float volume) = 0;
+    // The parts one after another without a gap (a tune made of sections, held in memory once
+    // each however often they come); with `loop`, from the first again after the last. One
+    // sequence plays at a time: a new one ends the one before. A device that cannot plays the
+    // first part alone.
+    virtual ChannelId PlaySequence(const std::vector<SequencePart>& parts, bool loop,
+                                   float volume) {
+        return parts.empty() ? -1 : Play(parts.front().sound, loop, volume);
+    }
     virtual void Stop(ChannelId channel) = 0;
     virtual bool IsPlaying(ChannelId channel) const = 0;
 };

@@ -120,8 +120,9 @@ TEST_P(EverySound, IsWholeStereoFramesOfSensibleLength) {
     ASSERT_FALSE(pcm.empty());
     EXPECT_EQ(pcm.size() % CHANNELS, 0u);
     if (GetParam().music) {
-        EXPECT_GE(Seconds(pcm), 8.0);
-        EXPECT_LE(Seconds(pcm), 20.0);
+        // A minute or two before the tune comes round again.
+        EXPECT_GE(Seconds(pcm), 60.0);
+        EXPECT_LE(Seconds(pcm), 120.0);
     } else {
         EXPECT_GE(Seconds(pcm), 0.1);
         EXPECT_LE(Seconds(pcm), 3.0);
@@ -218,6 +219,57 @@ TEST_P(EveryTune, MovesThroughSeveralPitches) {
 INSTANTIATE_TEST_SUITE_P(Synth, EveryTune,
                          ::testing::ValuesIn(std::vector<std::string>(MUSIC_NAMES.begin(),
                                                                       MUSIC_NAMES.end())));
+
+// A tune is a few distinct sections, each of several seconds, that its arrangement comes back
+// to; the arrangement is what MakeMusic renders whole.
+TEST_P(EveryTune, IsMadeOfDistinctSectionsThatTheArrangementComesBackTo) {
+    const Tune tune = MakeTune(GetParam());
+    ASSERT_GE(tune.sections.size(), 3u);
+    std::set<std::vector<int16_t>> distinct;
+    for (const TuneSection& section : tune.sections) {
+        EXPECT_GE(section.bodyFrames, 5 * SAMPLE_RATE);
+        EXPECT_GT(section.samples.size(), static_cast<size_t>(section.bodyFrames) * CHANNELS)
+            << "the tail that rings into the next section";
+        distinct.insert(section.samples);
+    }
+    EXPECT_EQ(distinct.size(), tune.sections.size());
+    std::map<int, int> plays;
+    size_t frames = 0;
+    for (int index : tune.order) {
+        ASSERT_GE(index, 0);
+        ASSERT_LT(index, static_cast<int>(tune.sections.size()));
+        ++plays[index];
+        frames += tune.sections[index].bodyFrames;
+    }
+    EXPECT_EQ(plays.size(), tune.sections.size()) << "every section is played";
+    for (const auto& [index, count] : plays)
+        EXPECT_GE(count, 2) << "section " << index << " comes back";
+    EXPECT_EQ(frames * CHANNELS, MakeMusic(GetParam()).size());
+}
+
+double RmsDecibels(const std::vector<int16_t>& pcm) {
+    double sum = 0.0;
+    for (int16_t sample : pcm)
+        sum += (sample / FULL_SCALE) * (sample / FULL_SCALE);
+    return 10.0 * std::log10(sum / static_cast<double>(pcm.size()));
+}
+
+// The tunes sound equally loud, and so do the effects: the game sets their balance by one level.
+TEST(SynthLoudness, TunesMatchEachOtherAndEffectsMatchEachOther) {
+    std::vector<double> tunes;
+    for (auto name : MUSIC_NAMES)
+        tunes.push_back(RmsDecibels(MakeMusic(name)));
+    std::vector<double> effects;
+    for (auto name : SOUND_NAMES)
+        effects.push_back(RmsDecibels(MakeSound(name)));
+    for (const auto* group : {&tunes, &effects}) {
+        const auto [quietest, loudest] = std::minmax_element(group->begin(), group->end());
+        EXPECT_LE(*loudest - *quietest, 1.0) << "decibels between the loudest and the quietest";
+    }
+    const double tune = tunes.front();
+    const double effect = effects.front();
+    EXPECT_NEAR(tune, effect, 4.0) << "tunes and effects made at neighbouring levels";
+}
 
 TEST(SynthNames, AreTheNamesTheGamePlays) {
     const std::set<std::string_view> effects(SOUND_NAMES.begin(), SOUND_NAMES.end());

@@ -54,6 +54,32 @@ TEST(BoardPicture, FillsTheBoxInTheBoardsProportions) {
     EXPECT_EQ(hexaflip::DrawBoardPicture(Board(9, 17), 0, 192).width, 0);
 }
 
+TEST(BoardPicture, ASmallLevelInALargeGridFillsThePictureAsItsOwnBoardWould) {
+    // A 5 x 5 field of cells in the middle of an 11 x 19 grid of blockers.
+    CellGrid grid(11, 19);
+    const CellGrid field = Board(5, 5);
+    for (int x = 0; x < 11; ++x) {
+        for (int y = 0; y < 19; ++y) {
+            const bool inside = x >= 3 && x < 8 && y >= 7 && y < 12;
+            grid.Set(x, y, inside ? field.At(x - 3, y - 7) : CellType::Blocker);
+        }
+    }
+    grid.Set(3, 7, CellType::Player1);
+    CellGrid alone = field;
+    alone.Set(0, 0, CellType::Player1);
+    const engine::Image framed = hexaflip::DrawBoardPicture(grid, 152, 152);
+    const engine::Image own = hexaflip::DrawBoardPicture(alone, 152, 152);
+    EXPECT_EQ(framed.width, own.width);
+    EXPECT_EQ(framed.height, own.height);
+    EXPECT_EQ(framed.rgba, own.rgba);
+    CellGrid blocked(3, 3);
+    for (int x = 0; x < 3; ++x) {
+        for (int y = 0; y < 3; ++y)
+            blocked.Set(x, y, CellType::Blocker);
+    }
+    EXPECT_EQ(hexaflip::DrawBoardPicture(blocked, 152, 152).width, 0) << "nothing to draw";
+}
+
 TEST(BoardPicture, ShowsThePiecesOnTheirCellsAndNothingForABlocker) {
     // A 3 x 3 board: cells at its corners and centre; the player's piece in the lower left
     // corner [0, 0], the enemy's in the upper right [2, 2], the centre [1, 1] blocked.

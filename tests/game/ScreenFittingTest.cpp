@@ -22,9 +22,7 @@ class BackgroundScalerTest : public enginetest::EngineTest {
         engine::Image image{widthPixels, heightPixels,
                             std::vector<uint8_t>(size_t(widthPixels) * heightPixels * 4, 255)};
         sr->sprite = engine::Sprite::FromImage(image, 100);
-        auto* scaler = object->AddComponent<BackgroundScaler>();
-        scaler->backgroundCamera = camera;
-        return scaler;
+        return object->AddComponent<BackgroundScaler>(*camera);
     }
 };
 
@@ -60,7 +58,7 @@ TEST_F(BackgroundScalerTest, CoveredViewReachesEveryEdgeOfTheScreen) {
 TEST_F(BackgroundScalerTest, ObjectWithoutASpriteRendererIsLeftAlone) {
     auto* object = GameObject::Create("Plain");
     object->transform->localScale = {2, 3, 4};
-    object->AddComponent<BackgroundScaler>()->backgroundCamera = camera;
+    object->AddComponent<BackgroundScaler>(*camera);
     RunFrames(1);
     backend.SetScreenSize(1920, 1080);
     RunFrames(1);
@@ -70,7 +68,7 @@ TEST_F(BackgroundScalerTest, ObjectWithoutASpriteRendererIsLeftAlone) {
 TEST_F(BackgroundScalerTest, RendererWithoutAPictureGetsNoInfiniteScale) {
     auto* object = GameObject::Create("Empty");
     object->AddComponent<engine::SpriteRenderer>();
-    object->AddComponent<BackgroundScaler>()->backgroundCamera = camera;
+    object->AddComponent<BackgroundScaler>(*camera);
     RunFrames(1);
     EXPECT_EQ(object->transform->localScale, (engine::Vector3{1, 1, 1}));
 }

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "tests/sdl/SdlTestSupport.h"
 
@@ -82,6 +84,33 @@ TEST_F(SdlDummyAudio, AStaleChannelNeverStopsTheNextSoundOnIt) {
     audio_.Stop(first);
     EXPECT_TRUE(audio_.IsPlaying(second));
     EXPECT_FALSE(audio_.IsPlaying(first));
+}
+
+// A tune of sections: they play one after another under one id; a new sequence ends the one
+// before, Stop ends it, and one that does not loop ends by itself after its last part.
+TEST_F(SdlDummyAudio, ASequencePlaysItsPartsUnderOneIdUntilStoppedOrDone) {
+    const SoundId first = audio_.CreateSound(Tone(44100, 0.06f, 2), 44100, 2);
+    const SoundId second = audio_.CreateSound(Tone(22050, 0.06f, 1), 22050, 1);
+    ASSERT_TRUE(first != 0 && second != 0);
+    // Each part's last 0.02 s ring on over the next one's start.
+    const std::vector<SequencePart> parts = {{first, 1764}, {second, 882}, {first, 1764}};
+    const ChannelId looping = audio_.PlaySequence(parts, true, 0.5f);
+    ASSERT_GE(looping, 0);
+    EXPECT_TRUE(audio_.IsPlaying(looping));
+    const ChannelId next = audio_.PlaySequence(parts, false, 0.5f);
+    ASSERT_GE(next, 0);
+    EXPECT_NE(next, looping);
+    EXPECT_FALSE(audio_.IsPlaying(looping)) << "one sequence at a time";
+    EXPECT_TRUE(audio_.IsPlaying(next));
+    // Three parts of 0.04 s: over long before the dummy device has played two seconds.
+    for (int wait = 0; wait < 200 && audio_.IsPlaying(next); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(audio_.IsPlaying(next));
+    const ChannelId again = audio_.PlaySequence(parts, true, 1);
+    audio_.Stop(again);
+    EXPECT_FALSE(audio_.IsPlaying(again));
+    EXPECT_EQ(audio_.PlaySequence({{12345, 100}}, true, 1), -1) << "an unknown sound";
+    EXPECT_EQ(audio_.PlaySequence({}, true, 1), -1);
 }
 
 TEST_F(SdlDummyAudio, BadInputIsRefused) {

@@ -31,6 +31,14 @@ ChannelId HeadlessAudio::Play(SoundId sound, bool loop, float volume) {
     return channel;
 }
 
+ChannelId HeadlessAudio::PlaySequence(const std::vector<SequencePart>& parts, bool loop,
+                                      float volume) {
+    if (!available || parts.empty())
+        return -1;
+    sequences.push_back(parts);
+    return Play(parts.front().sound, loop, volume);
+}
+
 void HeadlessAudio::Stop(ChannelId channel) {
     if (channel < 0)
         return;

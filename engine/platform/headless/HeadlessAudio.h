@@ -22,12 +22,17 @@ class HeadlessAudio : public AudioDevice {
 
     bool available = true;
     std::vector<Play> plays;
+    std::vector<std::vector<SequencePart>> sequences;  // each one played, in order
     std::vector<ChannelId> stops;
 
     bool Available() const override { return available; }
+    bool PlaysSound() const override { return false; }
     SoundId LoadSound(const std::string& path) override;
     SoundId CreateSound(const std::vector<int16_t>& samples, int sampleRate, int channels) override;
     ChannelId Play(SoundId sound, bool loop, float volume) override;
+    // Remembered as a play of its first part, and whole in `sequences`.
+    ChannelId PlaySequence(const std::vector<SequencePart>& parts, bool loop,
+                           float volume) override;
     void Stop(ChannelId channel) override;
     bool IsPlaying(ChannelId channel) const override;
 

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -16,6 +18,53 @@ constexpr int MIXER_CHANNELS = 32;
 constexpr uint32_t PLAY_COUNT_LIMIT = 1u << 20;  // keeps ChannelId positive
 
 }  // namespace
+
+struct SdlAudioDevice::Sequence {
+    struct Part {
+        const uint8_t* data = nullptr;
+        size_t bytes = 0;
+        size_t bodyBytes = 0;  // where the next part starts; the rest rings on over it
+    };
+    std::vector<Part> parts;
+    bool loop = false;
+    int volume = SDL_MIX_MAXVOLUME;
+    SDL_AudioFormat format = AUDIO_S16SYS;
+    size_t index = 0;                // the part playing
+    size_t position = 0;             // in its bytes
+    const Part* previous = nullptr;  // whose tail sounds over the start of this one
+    std::atomic<bool> finished{false};
+};
+
+void SdlAudioDevice::MixSequence(void* data, uint8_t* stream, int bytes) {
+    auto* sequence = static_cast<Sequence*>(data);
+    size_t left = static_cast<size_t>(std::max(bytes, 0));
+    while (left > 0 && !sequence->finished) {
+        const Sequence::Part& part = sequence->parts[sequence->index];
+        const size_t run = std::min(left, part.bodyBytes - sequence->position);
+        SDL_MixAudioFormat(stream, part.data + sequence->position, sequence->format,
+                           static_cast<Uint32>(run), sequence->volume);
+        if (const Sequence::Part* before = sequence->previous) {
+            const size_t tail = before->bytes - before->bodyBytes;
+            if (sequence->position < tail) {
+                SDL_MixAudioFormat(stream, before->data + before->bodyBytes + sequence->position,
+                                   sequence->format,
+                                   static_cast<Uint32>(std::min(run, tail - sequence->position)),
+                                   sequence->volume);
+            }
+        }
+        stream += run;
+        left -= run;
+        sequence->position += run;
+        if (sequence->position >= part.bodyBytes) {
+            sequence->previous = &part;
+            sequence->position = 0;
+            if (++sequence->index == sequence->parts.size()) {
+                sequence->index = 0;
+                sequence->finished = !sequence->loop;
+            }
+        }
+    }
+}
 
 SdlAudioDevice::SdlAudioDevice(bool open) {
     if (!open) {
@@ -41,6 +90,7 @@ SdlAudioDevice::SdlAudioDevice(bool open) {
 
 SdlAudioDevice::~SdlAudioDevice() {
     if (open_) {
+        StopSequence();
         Mix_HaltChannel(-1);
         for (auto& [id, sound] : sounds_) {
             Mix_FreeChunk(sound.chunk);
@@ -66,7 +116,7 @@ SoundId SdlAudioDevice::LoadSound(const std::string& path) {
     if (chunk == nullptr) {
         return 0;
     }
-    return Keep({chunk, {}});
+    return Keep({chunk, {}, deviceRate_});
 }
 
 SoundId SdlAudioDevice::CreateSound(const std::vector<int16_t>& samples, int sampleRate,
@@ -81,6 +131,7 @@ SoundId SdlAudioDevice::CreateSound(const std::vector<int16_t>& samples, int sam
     }
     const size_t bytes = samples.size() * sizeof(int16_t);
     Sound sound;
+    sound.sourceRate = sampleRate;
     sound.samples.resize(bytes * std::max(cvt.len_mult, 1));
     std::memcpy(sound.samples.data(), samples.data(), bytes);
     size_t convertedBytes = bytes;
@@ -119,6 +170,51 @@ ChannelId SdlAudioDevice::Play(SoundId sound, bool loop, float volume) {
     return static_cast<ChannelId>(plays_[channel] * MIXER_CHANNELS + channel);
 }
 
+ChannelId SdlAudioDevice::PlaySequence(const std::vector<SequencePart>& parts, bool loop,
+                                       float volume) {
+    if (!open_ || parts.empty()) {
+        return -1;
+    }
+    auto sequence = std::make_unique<Sequence>();
+    sequence->loop = loop;
+    sequence->volume =
+        static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * SDL_MIX_MAXVOLUME));
+    sequence->format = deviceFormat_;
+    const size_t frameBytes =
+        static_cast<size_t>(SDL_AUDIO_BITSIZE(deviceFormat_) / 8 * deviceChannels_);
+    for (const SequencePart& part : parts) {
+        const auto found = sounds_.find(part.sound);
+        if (found == sounds_.end() || found->second.chunk == nullptr || frameBytes == 0) {
+            return -1;
+        }
+        const Mix_Chunk& chunk = *found->second.chunk;
+        // The body in the device's frames, which the samples were converted to.
+        const double frames = static_cast<double>(part.bodyFrames) * deviceRate_ /
+                              std::max(found->second.sourceRate, 1);
+        const size_t body = std::min(static_cast<size_t>(std::lround(frames)) * frameBytes,
+                                     static_cast<size_t>(chunk.alen) / frameBytes * frameBytes);
+        if (body == 0) {
+            return -1;
+        }
+        sequence->parts.push_back({chunk.abuf, chunk.alen, body});
+    }
+    StopSequence();
+    sequence_ = std::move(sequence);
+    Mix_HookMusic(&SdlAudioDevice::MixSequence, sequence_.get());
+    sequenceChannel_ = nextSequenceChannel_;
+    nextSequenceChannel_ =
+        nextSequenceChannel_ == INT32_MAX ? SEQUENCE_CHANNELS : nextSequenceChannel_ + 1;
+    return sequenceChannel_;
+}
+
+void SdlAudioDevice::StopSequence() {
+    // The hook is swapped under the mixer's lock: once this returns, the old sequence is no
+    // longer read.
+    Mix_HookMusic(nullptr, nullptr);
+    sequence_.reset();
+    sequenceChannel_ = -1;
+}
+
 int SdlAudioDevice::MixerChannel(ChannelId channel) const {
     if (!open_ || channel < 0) {
         return -1;
@@ -129,6 +225,12 @@ int SdlAudioDevice::MixerChannel(ChannelId channel) const {
 }
 
 void SdlAudioDevice::Stop(ChannelId channel) {
+    if (open_ && channel >= SEQUENCE_CHANNELS) {
+        if (channel == sequenceChannel_) {
+            StopSequence();
+        }
+        return;
+    }
     const int mixer = MixerChannel(channel);
     if (mixer >= 0) {
         Mix_HaltChannel(mixer);
@@ -136,6 +238,9 @@ void SdlAudioDevice::Stop(ChannelId channel) {
 }
 
 bool SdlAudioDevice::IsPlaying(ChannelId channel) const {
+    if (channel >= SEQUENCE_CHANNELS) {
+        return open_ && channel == sequenceChannel_ && sequence_ && !sequence_->finished;
+    }
     const int mixer = MixerChannel(channel);
     return mixer >= 0 && Mix_Playing(mixer) != 0;
 }

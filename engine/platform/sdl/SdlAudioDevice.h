@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/platform/Backend.h"
@@ -25,6 +26,9 @@ class SdlAudioDevice final : public AudioDevice {
     SoundId LoadSound(const std::string& path) override;
     SoundId CreateSound(const std::vector<int16_t>& samples, int sampleRate, int channels) override;
     ChannelId Play(SoundId sound, bool loop, float volume) override;
+    // Mixed by the mixer's music hook, so that the parts join on the very sample.
+    ChannelId PlaySequence(const std::vector<SequencePart>& parts, bool loop,
+                           float volume) override;
     void Stop(ChannelId channel) override;
     bool IsPlaying(ChannelId channel) const override;
 
@@ -32,7 +36,12 @@ class SdlAudioDevice final : public AudioDevice {
     struct Sound {
         Mix_Chunk* chunk = nullptr;
         std::vector<uint8_t> samples;  // owned here for chunks made from memory
+        int sourceRate = 0;            // of the samples it was made from
     };
+    struct Sequence;
+    // The mixer's music hook: runs on the audio thread, with the mixer's lock held.
+    static void MixSequence(void* sequence, uint8_t* stream, int bytes);
+    void StopSequence();
 
     SoundId Keep(Sound sound);
     // A mixer channel is reused once its sound ends; a ChannelId carries the play count of its
@@ -46,7 +55,12 @@ class SdlAudioDevice final : public AudioDevice {
     int deviceChannels_ = 0;
     std::map<SoundId, Sound> sounds_;
     SoundId nextSound_ = 1;
-    std::vector<uint32_t> plays_;  // per mixer channel: how often it was started
+    std::vector<uint32_t> plays_;         // per mixer channel: how often it was started
+    std::unique_ptr<Sequence> sequence_;  // the one playing, read by the hook
+    ChannelId sequenceChannel_ = -1;
+    ChannelId nextSequenceChannel_ = SEQUENCE_CHANNELS;
+    // Sequences' ids lie above every mixer channel's.
+    static constexpr ChannelId SEQUENCE_CHANNELS = 1 << 30;
 };
 
 }  // namespace engine

@@ -19,7 +19,9 @@ namespace engine {
 
 class ScaledPictureCache {
   public:
-    static constexpr size_t DEFAULT_MAX_PIXELS = size_t{12} << 20;  // 48 MB
+    // A few screens of pictures: a frame is redrawn only where it changes, so a picture not
+    // kept costs its filtering there, seldom more.
+    static constexpr size_t DEFAULT_MAX_PIXELS = size_t{4} << 20;  // 16 MB
     static constexpr size_t DEFAULT_MAX_SEEN = 4096;
 
     explicit ScaledPictureCache(size_t maxPixels = DEFAULT_MAX_PIXELS,
