@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 
+#include "text/Languages.h"
+
 namespace hexaflip {
 namespace {
 
@@ -13,7 +15,7 @@ constexpr int MAX_WINDOW_SIDE = 16384;
 struct Flag {
     const char* name;
     const char* value;  // nullptr for a switch
-    const char* help;
+    std::string help;
     std::function<void(CommandLineOptions&, const std::string&)> apply;
 };
 
@@ -83,6 +85,26 @@ GameType ParseGameType(const std::string& value) {
     throw CommandLineError("--game-type wants classic or random, not '" + value + "'");
 }
 
+// The shipped languages' codes, "en, de, ... or ru".
+std::string LanguageCodes() {
+    std::string codes;
+    const auto languages = text::Languages();
+    for (size_t i = 0; i < languages.size(); ++i)
+        codes += (i == 0                      ? ""
+                  : i + 1 == languages.size() ? " or "
+                                              : ", ") +
+                 std::string(languages[i].code);
+    return codes;
+}
+
+// Only a shipped language: the code names the folder of its catalogue.
+std::string ParseLanguage(const std::string& value) {
+    const auto language = text::ShippedLanguage(value);
+    if (!language)
+        throw CommandLineError("--language wants " + LanguageCodes() + ", not '" + value + "'");
+    return *language;
+}
+
 const std::vector<Flag>& Flags() {
     static const std::vector<Flag> flags = {
         {"-h,--help", nullptr, "show this help and exit",
@@ -113,6 +135,10 @@ const std::vector<Flag>& Flags() {
          [](CommandLineOptions& o, const std::string& v) { o.screenshotAfter = ParseSeconds(v); }},
         {"--script", "FILE", "run the commands of FILE after start-up, then quit",
          [](CommandLineOptions& o, const std::string& v) { o.scriptPath = v; }},
+        {"--language", "CODE",
+         "the language of the game's texts: " + LanguageCodes() +
+             " (default: the one chosen in the settings, else the system's)",
+         [](CommandLineOptions& o, const std::string& v) { o.language = ParseLanguage(v); }},
         {"--level", "N", "start single-player level N",
          [](CommandLineOptions& o, const std::string& v) { o.level = ParseLevel(v); }},
         {"--two-player", nullptr, "start a two-player game",

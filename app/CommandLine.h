@@ -26,7 +26,8 @@ struct CommandLineOptions {
     int windowHeight = 900;
     bool windowGiven = false;  // --window: the window takes that size, not the remembered one
     bool fullscreen = false;
-    bool headless = false;          // render offscreen: no display, no sound
+    bool headless = false;  // render offscreen: no display, no sound
+    std::string language;   // a shipped language's code; empty: the settings' or the system's
     std::string renderer = "auto";  // the window's drawing: "auto", "gpu" or "software"
     std::string screenshotPath;
     float screenshotAfter = 0;  // seconds of game time before the screenshot

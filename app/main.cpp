@@ -32,6 +32,8 @@
 #include "scenes/StartupScene.h"
 #include "services/desktop/LocalServices.h"
 #include "session/GameManager.h"
+#include "session/LanguageChoice.h"
+#include "text/Translation.h"
 
 namespace {
 
@@ -78,8 +80,8 @@ std::optional<size_t> CampaignLevelCount() {
 // A message box over the window, for a player who started the game without a terminal. It
 // waits for the player's OK.
 void ShowStartFailure(engine::SdlBackend& backend, const std::string& message) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hexaflip cannot start", message.c_str(),
-                                 backend.Window()) != 0)
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, hexaflip::text::Tr("Hexaflip cannot start"),
+                                 message.c_str(), backend.Window()) != 0)
         std::cerr << "hexaflip: no message box: " << SDL_GetError() << "\n";
 }
 
@@ -194,6 +196,10 @@ int main(int argc, char** argv) {
     settings.executablePath = ExecutablePath(argv[0]);
     settings.developmentBuild = IsDevelopmentBuild();
     engine::Engine engine(*backend, settings);
+    // The messages below speak the command line's or the system's language; the game scene
+    // applies the player's choice once the record is loaded.
+    LanguageChoice::CommandLine = options.language;
+    LanguageChoice::Apply(nullptr);
     if (!options.headless && !backend->Audio().Available())
         std::cerr << "hexaflip: no sound device; playing without sound\n";
     // One running game per data folder, so that one process alone writes its save file. Held
@@ -205,10 +211,11 @@ int main(int argc, char** argv) {
             std::cerr << "hexaflip: another hexaflip is running with the data folder '"
                       << dataFolder << "'; close it first, or give this one --data-dir DIR\n";
             if (!options.headless) {
-                ShowStartFailure(*backend, "Hexaflip is already running with the data folder\n" +
-                                               dataFolder +
-                                               "\n\nClose it first, or start this one with "
-                                               "--data-dir DIR.");
+                ShowStartFailure(
+                    *backend,
+                    text::Fill(text::Tr("Hexaflip is already running with the data folder\n{1}\n\n"
+                                        "Close it first, or start this one with --data-dir DIR."),
+                               {dataFolder}));
             }
             return 1;
         }
@@ -220,12 +227,13 @@ int main(int argc, char** argv) {
                                         "); fix or remove that file, or give --data-dir DIR";
             std::cerr << "hexaflip: " << message << "\n";
             if (!options.headless) {
-                ShowStartFailure(*backend, "The data folder\n" + dataFolder +
-                                               "\ncannot be locked:\n" + lock->reason() +
-                                               "\n\nWithout the lock another copy of the game "
-                                               "could overwrite\nyour progress. Fix or remove "
-                                               "that file, or start\nthe game with --data-dir "
-                                               "DIR.");
+                ShowStartFailure(
+                    *backend,
+                    text::Fill(text::Tr("The data folder\n{1}\ncannot be locked:\n{2}\n\nWithout "
+                                        "the lock another copy of the game could overwrite\nyour "
+                                        "progress. Fix or remove that file, or start\nthe game "
+                                        "with --data-dir DIR."),
+                               {dataFolder, lock->reason()}));
             }
             return 1;
         }

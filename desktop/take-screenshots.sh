@@ -16,13 +16,14 @@ first_move() {
     printf 'cell %s %s\ncell %s %s\n' "$sx" "$sy" "$dx" "$dy"
 }
 
-# shoot NAME SIZE SCRIPT ARGS...: one picture from a fresh data folder.
+# shoot NAME SIZE SCRIPT ARGS...: one picture from a fresh data folder, in English as the
+# metadata's texts.
 shoot() {
     local name=$1 size=$2 script=$3
     shift 3
     printf '%s\nscreenshot %s\n' "$script" "$out/$name-$size.png" >"$scratch/$name.txt"
     "$game" --headless --window "$size" --data-dir "$scratch/data-$name-$size" \
-        --script "$scratch/$name.txt" "$@" >/dev/null
+        --language en --script "$scratch/$name.txt" "$@" >/dev/null
 }
 
 for size in 1920x1080 1080x1920; do

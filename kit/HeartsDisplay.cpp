@@ -9,13 +9,15 @@
 #include "progress/OleDate.h"
 #include "session/GameManager.h"
 #include "session/HeartSystem.h"
+#include "text/Translation.h"
 
 namespace hexaflip::kit {
 
 std::string HeartsDisplay::CaptionText(int hearts, int maxHearts, int secondsToNextHeart) {
     if (hearts >= maxHearts)
-        return "full";
-    return "next heart in " + HeartSystem::FormatCountdown(std::max(secondsToNextHeart, 0));
+        return text::Tr("full");
+    return text::Fill(text::Tr("next heart in {1}"),
+                      {HeartSystem::FormatCountdown(std::max(secondsToNextHeart, 0))});
 }
 
 namespace {

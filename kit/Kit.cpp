@@ -13,6 +13,7 @@
 #include "kit/PressLook.h"
 #include "kit/SlicedImage.h"
 #include "kit/SoundSwitch.h"
+#include "text/Translation.h"
 
 namespace hexaflip::kit {
 
@@ -187,6 +188,31 @@ std::string Ellipsized(const std::string& text, float fontSize, float width) {
     return ELLIPSIS;
 }
 
+std::vector<std::string> WrappedLines(const std::string& text, float fontSize, float width) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string line;
+        size_t word = start;
+        while (word < end) {
+            const size_t space = std::min(text.find(' ', word), end);
+            const std::string next = text.substr(word, space - word);
+            const std::string longer = line.empty() ? next : line + " " + next;
+            if (!line.empty() && TextWidth(longer, fontSize) > width) {
+                lines.push_back(line);
+                line = next;
+            } else {
+                line = longer;
+            }
+            word = space + 1;
+        }
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
 float FitFontSize(const std::string& text, float fontSize, float width) {
     const float measured = TextWidth(text, fontSize);
     if (measured <= width || measured <= 0)
@@ -220,6 +246,9 @@ ui::Label* Text(const std::string& name, Transform* parent, Vector2 anchor, Vect
     label->fontSize = fontSize;
     label->color = color;
     label->alignment = alignment;
+    // A translation may run longer than the English the box was laid out for: it then takes
+    // a somewhat smaller font instead of running over (the layout check keeps it readable).
+    label->bestFit = true;
     return label;
 }
 
@@ -328,14 +357,14 @@ ui::Button* MakeSwitch(const std::string& name, const std::string& caption, Tran
 
 ui::Button* MakeMusicSwitch(const Kit& kit, Transform* parent, Vector2 anchor, Vector2 position,
                             float diameter) {
-    return MakeSwitch<MusicButton>("MusicButton", "Music", parent, anchor, position, diameter,
-                                   kit.musicOn, kit.musicOff);
+    return MakeSwitch<MusicButton>("MusicButton", text::Tr("Music"), parent, anchor, position,
+                                   diameter, kit.musicOn, kit.musicOff);
 }
 
 ui::Button* MakeSoundSwitch(const Kit& kit, Transform* parent, Vector2 anchor, Vector2 position,
                             float diameter) {
-    return MakeSwitch<SoundButton>("SoundButton", "Sound", parent, anchor, position, diameter,
-                                   kit.soundOn, kit.soundOff);
+    return MakeSwitch<SoundButton>("SoundButton", text::Tr("Sound"), parent, anchor, position,
+                                   diameter, kit.soundOn, kit.soundOff);
 }
 
 HeartsDisplay* MakeHearts(const Kit& kit, const std::string& name, Transform* parent,
@@ -357,7 +386,7 @@ HeartsDisplay* MakeHearts(const Kit& kit, const std::string& name, Transform* pa
                           slot * 0.5f, TEXT_WHITE, ui::TextAlignment::MiddleLeft);
     display->Count->gameObject->SetActive(false);
     display->Caption = Text("HeartsCaption", block->transform, BOTTOM_CENTER, {0, 0},
-                            {size.x, captionHeight}, "full", captionSize, TEXT_SOFT);
+                            {size.x, captionHeight}, text::Tr("full"), captionSize, TEXT_SOFT);
     return display;
 }
 
@@ -402,12 +431,18 @@ Dialog MakeDialog(const Kit& kit, const std::string& name, Transform* canvas,
     SlicedImage* card = Card(kit, "Card", dialog.panel->transform, CENTER, {0, -40}, cardSize);
     card->raycastTarget = true;
     dialog.card = card->transform;
-    SlicedImage* ribbon =
-        Sliced("Ribbon", card->transform, TOP_CENTER, {0, 70},
-               {std::min(cardSize.x - 80, 760.0f), 140}, kit.face, FACE_BORDER, 44, RIBBON);
+    // The ribbon grows with a longer title (some languages need more letters), out over the
+    // card's edges if need be; only a title longer still takes a smaller font.
+    constexpr float TITLE_FONT = 76, TITLE_MARGIN = 60;
+    const float narrowest = std::min(cardSize.x - 80, 760.0f);
+    const float widest = std::max(cardSize.x + 40, narrowest);
+    const float fontSize = FitFontSize(title, TITLE_FONT, widest - TITLE_MARGIN);
+    const float ribbonWidth =
+        std::clamp(TextWidth(title, fontSize) * 1.08f + TITLE_MARGIN, narrowest, widest);
+    SlicedImage* ribbon = Sliced("Ribbon", card->transform, TOP_CENTER, {0, 70}, {ribbonWidth, 140},
+                                 kit.face, FACE_BORDER, 44, RIBBON);
     dialog.title = Text("Title", ribbon->transform, CENTER, {0, 4},
-                        {ribbon->GetComponent<ui::RectTransform>()->sizeDelta.x - 60, 120}, title,
-                        76, TITLE_GOLD);
+                        {ribbonWidth - TITLE_MARGIN, 120}, title, fontSize, TITLE_GOLD);
     dialog.panel->gameObject->SetActive(false);
     return dialog;
 }

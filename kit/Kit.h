@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -95,8 +96,12 @@ float TextWidth(const std::string& text, float fontSize);
 float FitFontSize(const std::string& text, float fontSize, float width);
 // `text` as it fits `width` at `fontSize`: whole, or cut at a character with an ellipsis.
 std::string Ellipsized(const std::string& text, float fontSize, float width);
+// A paragraph as the lines that fit `width` at `fontSize`, broken at spaces (and at a line
+// break); a word wider than `width` has a line of its own. A translation is as long as its
+// language needs, so texts of several lines are laid out from this, not broken by hand.
+std::vector<std::string> WrappedLines(const std::string& text, float fontSize, float width);
 
-// Placement.
+// Placement. A Text's label shrinks (bestFit) where its text would not fit its box.
 engine::ui::RectTransform* Box(const std::string& name, engine::Transform* parent, Vector2 anchor,
                                Vector2 position, Vector2 size);
 engine::ui::RectTransform* Fill(const std::string& name, engine::Transform* parent);

@@ -8,6 +8,7 @@
 #include "kit/Kit.h"
 #include "kit/OrientationLayout.h"
 #include "kit/SlicedImage.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 namespace {
@@ -45,8 +46,8 @@ void SaveNotice::Build() {
     kit::Text("Mark", badge->transform, kit::CENTER, {0, 0}, {BADGE, BADGE}, "!", kit::TITLE_SIZE,
               kit::TEXT_WARN);
     const float width = CARD_SIZE.x - TEXT_LEFT - 40;
-    kit::Text("Title", card->transform, kit::TOP_LEFT, {TEXT_LEFT, -30}, {width, 60}, MESSAGE,
-              kit::BODY_SIZE, kit::TEXT_WARN, ui::TextAlignment::MiddleLeft);
+    kit::Text("Title", card->transform, kit::TOP_LEFT, {TEXT_LEFT, -30}, {width, 60},
+              text::Tr(MESSAGE), kit::BODY_SIZE, kit::TEXT_WARN, ui::TextAlignment::MiddleLeft);
     reasonLabel =
         kit::Text("Reason", card->transform, kit::TOP_LEFT, {TEXT_LEFT, -100}, {width, 60}, "",
                   kit::SMALL_SIZE, kit::TEXT_WHITE, ui::TextAlignment::MiddleLeft);
@@ -58,7 +59,8 @@ void SaveNotice::Show(const std::string& reason) {
     if (reasonLabel == nullptr)
         Build();
     reasonLabel->text = reason;
-    message = reason.empty() ? std::string(MESSAGE) : std::string(MESSAGE) + ":\n" + reason;
+    const std::string title = text::Tr(MESSAGE);
+    message = reason.empty() ? title : title + ":\n" + reason;
     canvasObject->SetActive(true);
     remainingSeconds = SHOW_SECONDS;
 }

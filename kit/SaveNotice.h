@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "session/GameManager.h"
+#include "text/Translation.h"
 
 namespace engine::ui {
 class Label;
@@ -17,7 +18,7 @@ namespace hexaflip {
 
 class SaveNotice : public engine::Component, public SaveListener {
   public:
-    static constexpr const char* MESSAGE = "Progress could not be saved";
+    static constexpr const char* MESSAGE = text::Mark("Progress could not be saved");
     static constexpr float SHOW_SECONDS = 6;
 
     // Shows MESSAGE over `reason` (for example "The disk is full") for SHOW_SECONDS of real

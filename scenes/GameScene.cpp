@@ -49,7 +49,9 @@
 #include "services/AdManager.h"
 #include "services/PurchaseManager.h"
 #include "services/SocialServiceManager.h"
+#include "session/GameManager.h"
 #include "session/HeartSystem.h"
+#include "session/LanguageChoice.h"
 
 namespace hexaflip {
 
@@ -175,6 +177,8 @@ BoardStage BuildBoardStage() {
 }
 
 void BuildGameScene(const GameSceneSettings& settings) {
+    // Every text below is built in the player's language.
+    LanguageChoice::Apply(GameManager::SavedRecord());
     const BoardStage stage = BuildBoardStage();
     engine::Camera* camera = stage.Camera;
     Transform* header = stage.Header;

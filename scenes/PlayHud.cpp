@@ -14,6 +14,7 @@
 #include "screens/IntroCard.h"
 #include "screens/ManagerCall.h"
 #include "screens/TurnIndicator.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 
@@ -78,8 +79,9 @@ SideCard BuildSide(const kit::Kit& kit, Transform* header, const char* side, con
                           name, 46, color, align);
     card.score = kit::Text(std::string(side) + "Score", header, corner, {x + inset, -86},
                            {264, 106}, "0", 88, color, align);
-    card.thinking = kit::Text(std::string(side) + "Thinking", header, corner, {x + inset, -190},
-                              {264, 44}, "Thinking.", 30, kit::TEXT_SOFT, align);
+    card.thinking =
+        kit::Text(std::string(side) + "Thinking", header, corner, {x + inset, -190}, {264, 44},
+                  text::Tr("Thinking") + std::string("."), 30, kit::TEXT_SOFT, align);
     card.thinking->gameObject->SetActive(false);
     InColumn(header, card.name, corner, {x + inset, -30});
     InColumn(header, card.score, corner, {x + inset, -86});
@@ -119,8 +121,8 @@ engine::GameObject* BuildBossIntro(const kit::Kit& kit, Transform* canvas, const
     kit::Card(kit, "Backdrop", intro->transform, kit::CENTER, {0, 0}, {900, 560});
     kit::Picture("Emblem", intro->transform, kit::TOP_CENTER, {0, -50}, {170, 170},
                  sprites.bossEmblem);
-    kit::Text("Caption", intro->transform, kit::TOP_CENTER, {0, -236}, {820, 130}, "Boss level",
-              kit::TITLE_SIZE, kit::TITLE_GOLD);
+    kit::Text("Caption", intro->transform, kit::TOP_CENTER, {0, -236}, {820, 130},
+              text::Tr("Boss level"), kit::TITLE_SIZE, kit::TITLE_GOLD);
     title = kit::Text("Title", intro->transform, kit::TOP_CENTER, {0, -380}, {820, 120}, "",
                       kit::HEADING_SIZE);
     intro->AddComponent<IntroCard>(*group);
@@ -153,9 +155,10 @@ GameHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
     Transform* group =
         kit::Box("LevelScoreAndHearts", header, kit::TOP_CENTER, {0, -24}, {380, 330})->transform;
     hud.LevelScoreAndHearts = group->gameObject;
-    kit::Text("LevelCaption", group, kit::TOP_LEFT, {0, 0}, {190, 46}, "Level", 34, kit::TEXT_SOFT);
+    kit::Text("LevelCaption", group, kit::TOP_LEFT, {0, 0}, {190, 46}, text::Tr("Level"), 34,
+              kit::TEXT_SOFT);
     hud.LevelNumber = kit::Text("LevelNumber", group, kit::TOP_LEFT, {0, -42}, {190, 80}, "1", 64);
-    kit::Text("ScoreCaption", group, kit::TOP_RIGHT, {0, 0}, {190, 46}, "Score", 34,
+    kit::Text("ScoreCaption", group, kit::TOP_RIGHT, {0, 0}, {190, 46}, text::Tr("Score"), 34,
               kit::TEXT_SOFT);
     hud.ScoreNumber = kit::Text("ScoreNumber", group, kit::TOP_RIGHT, {0, -42}, {190, 80}, "0", 64);
     kit::MakeHearts(kit, "Hearts", group, kit::TOP_CENTER, {0, -140}, {380, 130}, 28);
@@ -185,8 +188,8 @@ GameHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
     auto* flashGroup = flash->gameObject->AddComponent<ui::CanvasGroup>();
     flashGroup->blocksRaycasts = false;
     kit::Card(kit, "Backdrop", flash->transform, kit::CENTER, {0, 0}, {960, 360});
-    kit::Text("Message", flash->transform, kit::TOP_CENTER, {0, -36}, {900, 110}, "No more moves!",
-              84, kit::TITLE_GOLD);
+    kit::Text("Message", flash->transform, kit::TOP_CENTER, {0, -36}, {900, 110},
+              text::Tr("No more moves!"), 84, kit::TITLE_GOLD);
     hud.NoMoreMovesStuck = kit::Text("Stuck", flash->transform, kit::TOP_CENTER, {0, -160},
                                      {900, 64}, "", kit::BODY_SIZE);
     hud.NoMoreMovesPlaysOn = kit::Text("PlaysOn", flash->transform, kit::TOP_CENTER, {0, -234},
@@ -196,8 +199,8 @@ GameHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
 
     auto* boss = kit::Picture("BossLevelObject", header, kit::TOP_RIGHT, {-190, -250}, {110, 110},
                               sprites.bossEmblem);
-    kit::Text("BossCaption", boss->transform, kit::BOTTOM_CENTER, {0, -46}, {160, 42}, "Boss", 32,
-              kit::TITLE_GOLD);
+    kit::Text("BossCaption", boss->transform, kit::BOTTOM_CENTER, {0, -46}, {160, 42},
+              text::Tr("Boss"), 32, kit::TITLE_GOLD);
     // Moved, not scaled: its pulse at the end of a boss level sets its scale.
     kit::Landscape(header, boss, kit::TOP_RIGHT, {-fromEdge(190), -250 * LANDSCAPE_SCALE});
     hud.BossLevelObject = boss->gameObject;

@@ -23,6 +23,7 @@
 #include "screens/BackgroundScaler.h"
 #include "screens/ScreenKeys.h"
 #include "session/GameManager.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 namespace {
@@ -91,9 +92,9 @@ void AddDamagedDataDetail(ui::Canvas* canvas, const std::string& detail) {
     Landscape(canvas, file->gameObject, {0, -530}, {1000, 100}, LANDSCAPE_TEXT_SCALE);
     const kit::Kit controls = kit::Kit::Make();
     ui::RectTransform* panel = kit::Fill("DamagedDataControls", canvas->transform);
-    ui::Button* quit =
-        kit::MakeButton(controls, panel->transform, {0.5f, 0.25f}, {0, -230}, {420, 130}, "Quit",
-                        "Quit", kit::Icon::Close, kit::Style::Danger, [] { Application::Quit(); });
+    ui::Button* quit = kit::MakeButton(controls, panel->transform, {0.5f, 0.25f}, {0, -230},
+                                       {420, 130}, "Quit", text::Tr("Quit"), kit::Icon::Close,
+                                       kit::Style::Danger, [] { Application::Quit(); });
     Landscape(canvas, quit->gameObject, {0, -740}, {420, 130}, LANDSCAPE_QUIT_SCALE);
     auto* keys = panel->gameObject->AddComponent<kit::DialogControls>();
     keys->Main = keys->Back = quit;

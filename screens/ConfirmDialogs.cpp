@@ -9,6 +9,7 @@
 #include "kit/Kit.h"
 #include "kit/OrientationLayout.h"
 #include "screens/ManagerCall.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 
@@ -30,10 +31,11 @@ struct Question {
 engine::GameObject* BuildQuestion(const kit::Kit& kit, engine::Transform* canvas,
                                   const Question& q) {
     using kit::Style;
-    kit::Dialog dialog = kit::MakeDialog(kit, q.panel, canvas, q.title, {880, 860});
+    const std::string costText = text::Tr(q.cost);
+    kit::Dialog dialog = kit::MakeDialog(kit, q.panel, canvas, text::Tr(q.title), {880, 860});
     kit::LandscapeCard(dialog.panel->transform, dialog, {880, 860});
     engine::Transform* card = dialog.card;
-    kit::Text("Question", card, kit::TOP_CENTER, {0, -140}, {800, 80}, q.question,
+    kit::Text("Question", card, kit::TOP_CENTER, {0, -140}, {800, 80}, text::Tr(q.question),
               kit::HEADING_SIZE * 0.85f);
     // The price, with the heart it costs: one centred group that keeps clear of the well's
     // rounded edges, the text taking a smaller font rather than touching them.
@@ -42,8 +44,8 @@ engine::GameObject* BuildQuestion(const kit::Kit& kit, engine::Transform* canvas
         kit::Well(kit, "Cost", card, kit::TOP_CENTER, {0, -250}, {WELL_WIDTH, 130})->transform;
     const float heart = q.costsHeart ? HEART + GAP : 0;
     const float room = WELL_WIDTH - 2 * PADDING - heart;
-    const float fontSize = kit::FitFontSize(q.cost, kit::BODY_SIZE, room);
-    const float textWidth = std::min(room, kit::TextWidth(q.cost, fontSize) * 1.08f);
+    const float fontSize = kit::FitFontSize(costText, kit::BODY_SIZE, room);
+    const float textWidth = std::min(room, kit::TextWidth(costText, fontSize) * 1.08f);
     const float left = (WELL_WIDTH - heart - textWidth) / 2;
     if (q.costsHeart)
         kit::Picture("Heart", cost, kit::MIDDLE_LEFT, {left, 0}, {HEART, HEART}, kit.heartFull);
@@ -51,15 +53,15 @@ engine::GameObject* BuildQuestion(const kit::Kit& kit, engine::Transform* canvas
     // wider than measured.
     const float textLeft = left + heart;
     kit::Text("CostText", cost, kit::MIDDLE_LEFT, {textLeft, 0},
-              {WELL_WIDTH - PADDING - textLeft, 80}, q.cost, fontSize, kit::TEXT_WARN,
+              {WELL_WIDTH - PADDING - textLeft, 80}, costText, fontSize, kit::TEXT_WARN,
               engine::ui::TextAlignment::MiddleLeft);
 
     auto* confirm =
         kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {0, 240}, {720, 160}, q.confirmName,
-                        q.confirmLabel, q.confirmIcon, Style::Danger, q.confirm);
+                        text::Tr(q.confirmLabel), q.confirmIcon, Style::Danger, q.confirm);
     auto* cancel =
         kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {0, 60}, {720, 150}, "KeepPlaying",
-                        "Keep playing", kit::Icon::Play, Style::Neutral, q.cancel);
+                        text::Tr("Keep playing"), kit::Icon::Play, Style::Neutral, q.cancel);
     // Return answers the question the player asked; Escape backs out of it.
     auto* keys = dialog.panel->gameObject->AddComponent<kit::DialogControls>();
     keys->Main = confirm;
@@ -72,26 +74,27 @@ engine::GameObject* BuildQuestion(const kit::Kit& kit, engine::Transform* canvas
 engine::GameObject* BuildRestartDialog(const kit::Kit& kit, engine::Transform* canvas) {
     return BuildQuestion(
         kit, canvas,
-        {"DialogRestart", "Restart?", "Start this level again?", "A restart costs one heart.", true,
-         "ConfirmRestart", "Restart", kit::Icon::Restart,
-         CallManager([](GamePlayManager& m) { m.RestartGame(true); }),
+        {"DialogRestart", text::Mark("Restart?"), text::Mark("Start this level again?"),
+         text::Mark("A restart costs one heart."), true, "ConfirmRestart", text::Mark("Restart"),
+         kit::Icon::Restart, CallManager([](GamePlayManager& m) { m.RestartGame(true); }),
          CallManager(&GamePlayManager::HideDialogRestart)});
 }
 
 engine::GameObject* BuildTwoPlayerRestartDialog(const kit::Kit& kit, engine::Transform* canvas) {
     return BuildQuestion(
         kit, canvas,
-        {"DialogRestartTwoPlayers", "Restart?", "Start a new board?", "This game will be lost.",
-         false, "ConfirmNewBoard", "New board", kit::Icon::Restart,
-         CallManager([](GamePlayManager& m) { m.RestartGame(false); }),
+        {"DialogRestartTwoPlayers", text::Mark("Restart?"), text::Mark("Start a new board?"),
+         text::Mark("This game will be lost."), false, "ConfirmNewBoard", text::Mark("New board"),
+         kit::Icon::Restart, CallManager([](GamePlayManager& m) { m.RestartGame(false); }),
          CallManager(&GamePlayManager::HideDialogRestart)});
 }
 
 engine::GameObject* BuildGiveUpDialog(const kit::Kit& kit, engine::Transform* canvas) {
     return BuildQuestion(
         kit, canvas,
-        {"DialogGiveUp", "Give up?", "Leave this game?", "Giving up costs one heart.", true,
-         "ConfirmGiveUp", "Give up", kit::Icon::GiveUp, CallManager(&GamePlayManager::GoToMainMenu),
+        {"DialogGiveUp", text::Mark("Give up?"), text::Mark("Leave this game?"),
+         text::Mark("Giving up costs one heart."), true, "ConfirmGiveUp", text::Mark("Give up"),
+         kit::Icon::GiveUp, CallManager(&GamePlayManager::GoToMainMenu),
          CallManager(&GamePlayManager::HideDialogGiveUp)});
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/SideNames.h"
 #include "kit/LabelText.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 
@@ -50,10 +51,14 @@ void GameHud::HideLevelHint() {
 GameHud::NoMoreMovesLines GameHud::NoMoreMovesText(PlayerTurn moving, bool twoPlayers) {
     const bool firstMoves = moving != PlayerTurn::Player2Turn;
     if (twoPlayers)
-        return firstMoves ? NoMoreMovesLines{"Player 2 cannot move", "Player 1 fills the board"}
-                          : NoMoreMovesLines{"Player 1 cannot move", "Player 2 fills the board"};
-    return firstMoves ? NoMoreMovesLines{"The enemy cannot move", "Your pieces fill the board"}
-                      : NoMoreMovesLines{"You cannot move", "The enemy fills the board"};
+        return firstMoves ? NoMoreMovesLines{text::Tr("Player 2 cannot move"),
+                                             text::Tr("Player 1 fills the board")}
+                          : NoMoreMovesLines{text::Tr("Player 1 cannot move"),
+                                             text::Tr("Player 2 fills the board")};
+    return firstMoves ? NoMoreMovesLines{text::Tr("The enemy cannot move"),
+                                         text::Tr("Your pieces fill the board")}
+                      : NoMoreMovesLines{text::Tr("You cannot move"),
+                                         text::Tr("The enemy fills the board")};
 }
 
 void GameHud::ShowNoMoreMoves(PlayerTurn moving, bool twoPlayers) {

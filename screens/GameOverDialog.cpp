@@ -18,6 +18,7 @@
 #include "screens/LevelItem.h"
 #include "screens/ManagerCall.h"
 #include "session/GameManager.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 
@@ -93,21 +94,21 @@ void GameOverDialog::Init(const GameResult& gameResult, bool twoPlayers) {
     if (SoundManager::instance)
         SoundManager::instance->StopMusic();
 
-    std::string title = "Game Over", result;
+    std::string title = text::Tr("Game Over"), result;
     switch (winner) {
         case WinType::Player1:
             if (twoPlayers) {
-                result = "Player one is victorious!";
+                result = text::Tr("Player one is victorious!");
             } else {
-                title = "Victory";
-                result = "You won!";
+                title = text::Tr("Victory");
+                result = text::Tr("You won!");
             }
             break;
         case WinType::Player2:
-            result = twoPlayers ? "Player two is victorious!" : "You lost!";
+            result = twoPlayers ? text::Tr("Player two is victorious!") : text::Tr("You lost!");
             break;
         case WinType::Draw:
-            result = DRAW_TEXT;
+            result = text::Tr(DRAW_TEXT);
             break;
     }
     kit::SetLabelText(Title, title);
@@ -120,7 +121,8 @@ void GameOverDialog::Init(const GameResult& gameResult, bool twoPlayers) {
     kit::SetLabelText(Stars, LevelItem::StarsText(twoPlayers ? 0 : gameResult.Stars));
     std::string best;
     if (state && !twoPlayers)
-        best = "Best score: " + std::to_string(state->GetScore(state->CurrentLevel));
+        best = text::Fill(text::Tr("Best score: {1}"),
+                          {std::to_string(state->GetScore(state->CurrentLevel))});
     kit::SetLabelText(LevelScore, best);
     if (NextButton) {
         NextButton->SetActive(state && !twoPlayers &&
@@ -198,7 +200,7 @@ void GameOverDialog::LayOutMiniBoard() {
 engine::GameObject* BuildGameOverDialog(const kit::Kit& kit, engine::Transform* canvas) {
     using kit::Icon;
     using kit::Style;
-    kit::Dialog dialog = kit::MakeDialog(kit, "DialogGameOver", canvas, "Game Over",
+    kit::Dialog dialog = kit::MakeDialog(kit, "DialogGameOver", canvas, text::Tr("Game Over"),
                                          {940, GameOverDialog::CARD_HEIGHT});
     auto* over = dialog.panel->gameObject->AddComponent<GameOverDialog>();
     over->Card = dialog.card->gameObject->GetComponent<ui::RectTransform>();
@@ -208,11 +210,11 @@ engine::GameObject* BuildGameOverDialog(const kit::Kit& kit, engine::Transform* 
     engine::Transform* holder = dialog.panel->transform;
     kit::LandscapeCard(holder, dialog, GameOverDialog::LANDSCAPE_CARD);
     constexpr float TEXTS_X = 460;  // the right column's middle
-    over->ResultText = kit::Text("ResultText", card, kit::TOP_CENTER, {-90, -120}, {680, 90}, "",
+    over->ResultText = kit::Text("ResultText", card, kit::TOP_CENTER, {-120, -120}, {620, 90}, "",
                                  kit::HEADING_SIZE);
     over->Stars = kit::Text("Stars", card, kit::TOP_CENTER, {300, -120}, {240, 90}, "",
                             kit::HEADING_SIZE, kit::TITLE_GOLD);
-    kit::Landscape(holder, over->ResultText, kit::TOP_CENTER, {TEXTS_X - 90, -120});
+    kit::Landscape(holder, over->ResultText, kit::TOP_CENTER, {TEXTS_X - 120, -120});
     kit::Landscape(holder, over->Stars, kit::TOP_CENTER, {TEXTS_X + 300, -120});
 
     // The two counts, each in its side's colour.
@@ -267,19 +269,19 @@ engine::GameObject* BuildGameOverDialog(const kit::Kit& kit, engine::Transform* 
     // The row of Menu and Restart is wide enough for both captions at the full button size, so
     // the three controls read alike; Next level sits above it, as wide as the row.
     over->NextButton = kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {0, 240}, {880, 160},
-                                       "NextButton", "Next level", Icon::Next, Style::Main,
-                                       CallManager(&GamePlayManager::NextLevel))
+                                       "NextButton", text::Tr("Next level"), Icon::Next,
+                                       Style::Main, CallManager(&GamePlayManager::NextLevel))
                            ->gameObject;
     // A restart from here is free: the game is over, nothing is abandoned.
     over->RestartButton =
         kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {225, 60}, {430, 150}, "RestartButton",
-                        "Restart", Icon::Restart, Style::Neutral,
+                        text::Tr("Restart"), Icon::Restart, Style::Neutral,
                         CallManager([](GamePlayManager& m) { m.RestartGame(false); }))
             ->gameObject;
-    over->ExitButton =
-        kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {-225, 60}, {430, 150}, "ExitButton", "Menu",
-                        Icon::Home, Style::Neutral, CallManager(&GamePlayManager::GoToMainMenu))
-            ->gameObject;
+    over->ExitButton = kit::MakeButton(kit, card, kit::BOTTOM_CENTER, {-225, 60}, {430, 150},
+                                       "ExitButton", text::Tr("Menu"), Icon::Home, Style::Neutral,
+                                       CallManager(&GamePlayManager::GoToMainMenu))
+                           ->gameObject;
     kit::Landscape(holder, over->NextButton->GetComponent<ui::Button>(), kit::BOTTOM_CENTER,
                    {TEXTS_X, 240});
     kit::Landscape(holder, over->RestartButton->GetComponent<ui::Button>(), kit::BOTTOM_CENTER,

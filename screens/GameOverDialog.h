@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Pixels.h"
+#include "text/Translation.h"
 
 namespace engine {
 class Transform;
@@ -32,7 +33,7 @@ struct Kit;
 class GameOverDialog : public engine::Component {
   public:
     // The draw's text has U+00B4 (acute accent) between "It" and "s", as the game shows it.
-    static constexpr const char* DRAW_TEXT = "It\u00B4s a draw!";
+    static constexpr const char* DRAW_TEXT = text::Mark("It´s a draw!");
     // The card's height with the next-level control, and what its row takes.
     static constexpr float CARD_HEIGHT = 1560;
     static constexpr float NEXT_ROW_HEIGHT = 180;

@@ -15,6 +15,7 @@
 #include "kit/OrientationLayout.h"
 #include "screens/ManagerCall.h"
 #include "session/GameManager.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 
@@ -109,10 +110,13 @@ void DrawExample(const kit::Kit& kit, const ExampleSprites& art, Transform* hold
     DrawPatch(art, area, {300, 0}, after);
 }
 
-void Lines(Transform* holder, Transform* page, const std::vector<const char*>& lines) {
+// The page's paragraph, in lines as wide as its language needs; somewhat narrower than the
+// page, so that the lines read as a column.
+void Lines(Transform* holder, Transform* page, const std::string& paragraph) {
+    constexpr float LINE_WIDTH = 900;
     float y = -1060;
     float landscapeY = -390;
-    for (const char* line : lines) {
+    for (const std::string& line : kit::WrappedLines(paragraph, kit::BODY_SIZE, LINE_WIDTH)) {
         kit::Landscape(
             holder,
             kit::Text("Line", page, kit::TOP_CENTER, {0, y}, {1000, 64}, line, kit::BODY_SIZE),
@@ -168,9 +172,10 @@ ui::Panel* BuildHelpPanel(const kit::Kit& kit, Transform* canvas) {
         kit::Box("Column", panel->transform, kit::CENTER, {0, 0}, PORTRAIT);
     kit::LandscapeFitted(holder, columnBox, LANDSCAPE, LANDSCAPE_SCALE);
     Transform* column = columnBox->transform;
+    const std::string title = text::Tr("How to play");
     kit::Landscape(holder,
-                   kit::Text("Title", column, kit::TOP_CENTER, {0, -110}, {800, 130}, "How to play",
-                             kit::TITLE_SIZE, kit::TITLE_GOLD),
+                   kit::Text("Title", column, kit::TOP_CENTER, {0, -110}, {800, 130}, title,
+                             kit::FitFontSize(title, kit::TITLE_SIZE, 800), kit::TITLE_GOLD),
                    kit::TOP_CENTER, {0, -60});
     auto* help = panel->gameObject->AddComponent<HelpScreen>();
 
@@ -179,11 +184,11 @@ ui::Panel* BuildHelpPanel(const kit::Kit& kit, Transform* canvas) {
         const char* name;
         const char* heading;
         std::vector<Cell> before, after;
-        std::vector<const char*> lines;
+        const char* paragraph;
     };
     const ExamplePage examples[] = {
         {"Clone",
-         "Clone",
+         text::Mark("Clone"),
          {{1, 3, '1', 's'},
           {1, 1, ' ', 'c'},
           {1, 5, ' ', 'c'},
@@ -192,10 +197,10 @@ ui::Panel* BuildHelpPanel(const kit::Kit& kit, Transform* canvas) {
           {2, 2, ' ', 'c'},
           {2, 4, ' ', 'c'}},
          {{1, 3, '1', ' '}, {2, 4, '1', ' '}},
-         {"Press one of your pieces, then a", "neighbouring cell: the piece clones,",
-          "and the one you had stays."}},
+         text::Mark("Press one of your pieces, then a neighbouring cell: the piece clones, and "
+                    "the one you had stays.")},
         {"Jump",
-         "Jump",
+         text::Mark("Jump"),
          {{0, 3, '1', 's'},
           {2, 3, ' ', 'j'},
           {2, 1, ' ', 'j'},
@@ -203,10 +208,10 @@ ui::Panel* BuildHelpPanel(const kit::Kit& kit, Transform* canvas) {
           {1, 0, ' ', 'j'},
           {1, 6, ' ', 'j'}},
          {{2, 3, '1', ' '}},
-         {"Or press a cell two steps away:", "the piece jumps there and",
-          "leaves its cell empty."}},
+         text::Mark("Or press a cell two steps away: the piece jumps there and leaves its cell "
+                    "empty.")},
         {"Capture",
-         "Capture",
+         text::Mark("Capture"),
          {{0, 2, '1', 's'},
           {1, 3, ' ', 'c'},
           {2, 2, '2', ' '},
@@ -219,9 +224,9 @@ ui::Panel* BuildHelpPanel(const kit::Kit& kit, Transform* canvas) {
           {2, 4, '1', ' '},
           {1, 5, '1', ' '},
           {2, 6, '2', ' '}},
-         {"Every enemy piece next to the", "cell you move to turns yours."}},
+         text::Mark("Every enemy piece next to the cell you move to turns yours.")},
         {"FullBoard",
-         "The full board",
+         text::Mark("The full board"),
          {{0, 0, '1', ' '},
           {0, 2, '1', ' '},
           {0, 4, '2', ' '},
@@ -244,17 +249,17 @@ ui::Panel* BuildHelpPanel(const kit::Kit& kit, Transform* canvas) {
           {2, 2, '1', ' '},
           {2, 4, '1', ' '},
           {2, 6, '1', ' '}},
-         {"A side that cannot move lets the", "other play out the board. When no",
-          "cell is empty, more cells win."}},
+         text::Mark("A side that cannot move lets the other play out the board. When no cell is "
+                    "empty, more cells win.")},
     };
     for (const ExamplePage& example : examples) {
-        Transform* page = Page(holder, example.name, column, example.heading);
+        Transform* page = Page(holder, example.name, column, text::Tr(example.heading));
         DrawExample(kit, art, holder, page, example.before, example.after);
-        Lines(holder, page, example.lines);
+        Lines(holder, page, text::Tr(example.paragraph));
         help->Pages.push_back(page->gameObject);
     }
 
-    Transform* page = Page(holder, "Hearts", column, "Hearts");
+    Transform* page = Page(holder, "Hearts", column, text::Tr("Hearts"));
     ui::RectTransform* heartsBox =
         kit::Box("Example", page, kit::TOP_CENTER, {0, -540}, {600, 320});
     kit::Landscape(holder, heartsBox, kit::TOP_CENTER, {-LANDSCAPE_HALF, -360});
@@ -265,11 +270,15 @@ ui::Panel* BuildHelpPanel(const kit::Kit& kit, Transform* canvas) {
     }
     const int minutes = GameManager::instance ? GameManager::instance->MinutesToGetNewHeart : 30;
     kit::Text("Countdown", hearts, kit::BOTTOM_CENTER, {0, 40}, {600, 60},
-              "next heart in " + std::to_string(minutes) + ":00", kit::BODY_SIZE, kit::TEXT_SOFT);
+              text::Fill(text::Tr("next heart in {1}"), {std::to_string(minutes) + ":00"}),
+              kit::BODY_SIZE, kit::TEXT_SOFT);
     Lines(holder, page,
-          {"A game needs a heart. Losing from", "level 2 on, restarting or leaving a",
-           "game costs one; one comes back",
-           ("every " + std::to_string(minutes) + " minutes.").c_str()});
+          text::Fill(text::TrN("A game needs a heart. Losing from level 2 on, restarting or "
+                               "leaving a game costs one; one comes back every minute.",
+                               "A game needs a heart. Losing from level 2 on, restarting or "
+                               "leaving a game costs one; one comes back every {1} minutes.",
+                               static_cast<unsigned long>(minutes)),
+                     {std::to_string(minutes)}));
     help->Pages.push_back(page->gameObject);
 
     for (size_t i = 0; i < help->Pages.size(); ++i) {
@@ -278,14 +287,14 @@ ui::Panel* BuildHelpPanel(const kit::Kit& kit, Transform* canvas) {
                                           kit.roundFace, kit::CARD_BORDER));
         kit::Landscape(holder, help->Dots.back(), kit::BOTTOM_CENTER, {x, 210});
     }
-    help->BackButton =
-        kit::MakeButton(kit, column, kit::BOTTOM_CENTER, {-280, 60}, {420, 150}, "HelpBack", "Back",
-                        Icon::ArrowLeft, Style::Neutral, [help] { help->PreviousPage(); });
-    help->NextButton =
-        kit::MakeButton(kit, column, kit::BOTTOM_CENTER, {280, 60}, {420, 150}, "HelpNext", "Next",
-                        Icon::ArrowRight, Style::Main, [help] { help->NextPage(); });
+    help->BackButton = kit::MakeButton(kit, column, kit::BOTTOM_CENTER, {-280, 60}, {420, 150},
+                                       "HelpBack", text::Tr("Back"), Icon::ArrowLeft,
+                                       Style::Neutral, [help] { help->PreviousPage(); });
+    help->NextButton = kit::MakeButton(kit, column, kit::BOTTOM_CENTER, {280, 60}, {420, 150},
+                                       "HelpNext", text::Tr("Next"), Icon::ArrowRight, Style::Main,
+                                       [help] { help->NextPage(); });
     help->DoneButton = kit::MakeButton(kit, column, kit::BOTTOM_CENTER, {280, 60}, {420, 150},
-                                       "HelpDone", "Got it", Icon::Check, Style::Main,
+                                       "HelpDone", text::Tr("Got it"), Icon::Check, Style::Main,
                                        CallManager(&GamePlayManager::HideHelp));
     kit::Landscape(holder, help->BackButton, kit::BOTTOM_CENTER, {-280, 30});
     kit::Landscape(holder, help->NextButton, kit::BOTTOM_CENTER, {280, 30});

@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollView.h"
 #include "screens/LevelItem.h"
 #include "session/GameManager.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 
@@ -70,7 +71,9 @@ void LevelController::LoadSomeThumbnails() {
 }
 
 std::string LevelController::UnlockedText(int unlocked, int levels) {
-    return std::to_string(unlocked) + " of " + std::to_string(levels) + " unlocked";
+    return text::Fill(
+        text::TrN("{1} of {2} unlocked", "{1} of {2} unlocked", static_cast<unsigned long>(levels)),
+        {std::to_string(unlocked), std::to_string(levels)});
 }
 
 void LevelController::ShowNotice(const std::string& text) {

@@ -14,19 +14,20 @@
 #include "screens/GamePlayManager.h"
 #include "screens/LevelController.h"
 #include "session/GameManager.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 
 std::string LevelItem::NumberText(int level) {
-    return "Level " + std::to_string(level);
+    return text::Fill(text::Tr("Level {1}"), {std::to_string(level)});
 }
 
 std::string LevelItem::ScoreText(int score) {
-    return "Score " + std::to_string(score);
+    return text::Fill(text::Tr("Score {1}"), {std::to_string(score)});
 }
 
 std::string LevelItem::UnlockText(int level) {
-    return "Win level " + std::to_string(level - 1) + " to unlock";
+    return text::Fill(text::Tr("Win level {1} to unlock"), {std::to_string(level - 1)});
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include "screens/GamePlayManager.h"
 #include "screens/LevelController.h"
 #include "screens/LevelItem.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 
@@ -184,7 +185,7 @@ ui::RectTransform* BuildLevelSelect(const kit::Kit& kit, Transform* canvas) {
     ui::Panel* panel = kit::MakeScreen(kit, "LevelPanel", canvas);
     Transform* column =
         kit::Box("Column", panel->transform, kit::CENTER, {0, 0}, {1080, 1920})->transform;
-    kit::Text("Title", column, kit::TOP_CENTER, {0, -40}, {700, 130}, "Levels", 100,
+    kit::Text("Title", column, kit::TOP_CENTER, {0, -40}, {700, 130}, text::Tr("Levels"), 100,
               kit::TITLE_GOLD);
     ui::Button* back = kit::MakeRoundButton(kit, column, kit::TOP_LEFT, {50, -70}, 130, "Back",
                                             kit::Icon::ArrowLeft, kit::Style::Neutral,

@@ -6,14 +6,20 @@
 
 #include "audio/SoundManager.h"
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "kit/DialogControls.h"
 #include "kit/Kit.h"
 #include "kit/OrientationLayout.h"
 #include "kit/PressLook.h"
+#include "screens/GamePlayManager.h"
 #include "screens/ManagerCall.h"
 #include "session/GameManager.h"
+#include "session/LanguageChoice.h"
+#include "session/SceneNames.h"
+#include "text/Languages.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 
@@ -44,11 +50,16 @@ std::string SettingsPanel::PercentText(float volume) {
 }
 
 std::string SettingsPanel::SpeedText(bool fast) {
-    return fast ? "Fast" : "Normal";
+    return fast ? text::Tr("Fast") : text::Tr("Normal");
 }
 
 std::string SettingsPanel::OnOffText(bool on) {
-    return on ? "On" : "Off";
+    return on ? text::Tr("On") : text::Tr("Off");
+}
+
+std::string SettingsPanel::LanguageText(const std::string& language) {
+    // TRANSLATORS: the language setting when the game follows the system's language.
+    return language.empty() ? text::Tr("System") : text::LanguageName(language);
 }
 
 void SettingsPanel::ChangeMusicVolume(GameState& state, int steps) {
@@ -72,6 +83,25 @@ void SettingsPanel::ToggleFullScreen(GameState& state) {
 
 void SettingsPanel::ToggleReducedMotion(GameState& state) {
     state.ReducedMotion = !state.ReducedMotion;
+}
+
+void SettingsPanel::NextLanguage(GameState& state) {
+    const auto languages = text::Languages();
+    auto current =
+        std::find_if(languages.begin(), languages.end(),
+                     [&state](const text::Language& l) { return state.Language == l.code; });
+    if (current == languages.end())
+        state.Language = languages.front().code;
+    else
+        state.Language = ++current == languages.end() ? "" : current->code;
+}
+
+void SettingsPanel::ApplyLanguage() {
+    // The player's choice now outranks the command line's for the rest of the run.
+    LanguageChoice::CommandLine.clear();
+    const GamePlayManager* play = GamePlayManager::instance;
+    if (play && play->StartPanel && play->StartPanel->activeSelf())
+        engine::SceneManager::LoadScene(GAME_SCENE);
 }
 
 void SettingsPanel::Apply(const GameState& state) {
@@ -134,7 +164,7 @@ engine::ui::RectTransform* BuildRow(const kit::Kit& kit, engine::Transform* pare
         kit::Box(name + "Row", parent, kit::TOP_CENTER, {0, y}, ROW_SIZE);
     engine::Transform* box = rowBox->transform;
     kit::Text(name + "Caption", box, MIDDLE_LEFT, {0, 0},
-              {ROW_SIZE.x - CONTROLS_WIDTH - 10, ROW_SIZE.y}, row.caption, kit::BODY_SIZE,
+              {ROW_SIZE.x - CONTROLS_WIDTH - 10, ROW_SIZE.y}, text::Tr(row.caption), kit::BODY_SIZE,
               kit::TEXT_WHITE, engine::ui::TextAlignment::MiddleLeft);
     SettingsPanel::Shown shown{nullptr, row.text, nullptr, row.on};
     if (row.toggle) {
@@ -162,25 +192,32 @@ engine::ui::RectTransform* BuildRow(const kit::Kit& kit, engine::Transform* pare
 engine::GameObject* BuildSettingsPanel(const kit::Kit& kit, engine::Transform* canvas) {
     using S = SettingsPanel;
     const Row rows[] = {
-        {"MusicVolume", "Music volume",
+        {"MusicVolume", text::Mark("Music volume"),
          [](const GameState& s) { return S::PercentText(s.MusicVolume); },
          [](GameState& s) { S::ChangeMusicVolume(s, -1); },
          [](GameState& s) { S::ChangeMusicVolume(s, 1); }},
-        {"SoundVolume", "Sound volume",
+        {"SoundVolume", text::Mark("Sound volume"),
          [](const GameState& s) { return S::PercentText(s.SoundVolume); },
          [](GameState& s) { S::ChangeSoundVolume(s, -1); },
          [](GameState& s) { S::ChangeSoundVolume(s, 1); }},
-        {"ComputerSpeed", "Computer speed",
+        {"ComputerSpeed", text::Mark("Computer speed"),
          [](const GameState& s) { return S::SpeedText(s.FastComputer); }, nullptr, nullptr,
          &S::ToggleComputerSpeed, [](const GameState& s) { return s.FastComputer; }},
-        {"FullScreen", "Full screen", [](const GameState& s) { return S::OnOffText(s.FullScreen); },
-         nullptr, nullptr, &S::ToggleFullScreen, [](const GameState& s) { return s.FullScreen; }},
-        {"ReducedMotion", "Reduced motion",
+        {"FullScreen", text::Mark("Full screen"),
+         [](const GameState& s) { return S::OnOffText(s.FullScreen); }, nullptr, nullptr,
+         &S::ToggleFullScreen, [](const GameState& s) { return s.FullScreen; }},
+        {"ReducedMotion", text::Mark("Reduced motion"),
          [](const GameState& s) { return S::OnOffText(s.ReducedMotion); }, nullptr, nullptr,
          &S::ToggleReducedMotion, [](const GameState& s) { return s.ReducedMotion; }},
+        {"Language", text::Mark("Language"),
+         [](const GameState& s) { return S::LanguageText(s.Language); }, nullptr, nullptr,
+         [](GameState& s) {
+             S::NextLanguage(s);
+             S::ApplyLanguage();
+         }},
     };
     const int count = static_cast<int>(std::size(rows));
-    kit::Dialog dialog = kit::MakeDialog(kit, "DialogSettings", canvas, "Settings",
+    kit::Dialog dialog = kit::MakeDialog(kit, "DialogSettings", canvas, text::Tr("Settings"),
                                          {ROW_SIZE.x + 2 * MARGIN, CardHeight(count)});
     // A landscape window shows the rows in two columns, the first one the longer.
     const int perColumn = (count + 1) / 2;
@@ -197,8 +234,8 @@ engine::GameObject* BuildSettingsPanel(const kit::Kit& kit, engine::Transform* c
                         -FIRST_ROW - (i % perColumn) * ROW_HEIGHT});
     }
     auto* done = kit::MakeButton(kit, dialog.card, kit::BOTTOM_CENTER, {0, 60}, {720, 150},
-                                 "SettingsDone", "Done", kit::Icon::Check, kit::Style::Main,
-                                 CallManager(&GamePlayManager::HideSettings));
+                                 "SettingsDone", text::Tr("Done"), kit::Icon::Check,
+                                 kit::Style::Main, CallManager(&GamePlayManager::HideSettings));
     auto* keys = dialog.panel->gameObject->AddComponent<kit::DialogControls>();
     keys->Main = keys->Back = done;
     return dialog.panel->gameObject;

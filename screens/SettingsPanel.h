@@ -49,13 +49,19 @@ class SettingsPanel : public engine::Component {
     static void ToggleComputerSpeed(GameState& state);
     static void ToggleFullScreen(GameState& state);
     static void ToggleReducedMotion(GameState& state);
+    // The next of the shipped languages, after them the system's again (an empty choice).
+    static void NextLanguage(GameState& state);
+    // Speaks the record's language: on the start screen at once, by building the scene anew;
+    // in a game from the next start screen on, so that the game goes on undisturbed.
+    static void ApplyLanguage();
     // Brings the window and the sound in line with the record: at start-up and after a change.
     static void Apply(const GameState& state);
 
-    // "70%", "Normal" or "Fast", "On" or "Off".
+    // "70%", "Normal" or "Fast", "On" or "Off", "System" or the language's own name.
     static std::string PercentText(float volume);
     static std::string SpeedText(bool fast);
     static std::string OnOffText(bool on);
+    static std::string LanguageText(const std::string& language);
 };
 
 // Builds the settings dialog, inactive, under the canvas.

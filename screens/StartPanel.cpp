@@ -13,6 +13,7 @@
 #include "screens/ManagerCall.h"
 #include "session/GameManager.h"
 #include "session/HeartSystem.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 
@@ -23,7 +24,8 @@ using engine::Vector2;
 
 std::string PlayText() {
     const GameState* state = GameManager::SavedRecord();
-    return "Play level " + std::to_string(state ? state->CurrentLevel : 1);
+    return text::Fill(text::Tr("Play level {1}"),
+                      {std::to_string(state ? state->CurrentLevel : 1)});
 }
 
 constexpr Vector2 WIDE{720, 170};
@@ -89,27 +91,28 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
                    kit::TITLE_GOLD),
          -60);
     left(kit::Text("Tagline", column, kit::TOP_CENTER, {0, -350}, {1000, 70},
-                   "Clone, jump, take them over", kit::BODY_SIZE, kit::TEXT_SOFT),
+                   text::Tr("Clone, jump, take them over"), kit::BODY_SIZE, kit::TEXT_SOFT),
          -270);
     left(kit::MakeHearts(kit, "Hearts", column, kit::TOP_CENTER, {0, -460}, {520, 200}), -380);
-    auto* notice =
-        kit::Text("LeftGameNotice", column, kit::TOP_CENTER, {0, -680}, {1000, 60},
-                  "A game left unfinished cost one heart", kit::SMALL_SIZE, kit::TEXT_WARN);
+    auto* notice = kit::Text("LeftGameNotice", column, kit::TOP_CENTER, {0, -680}, {1000, 60},
+                             text::Tr("A game left unfinished cost one heart"), kit::SMALL_SIZE,
+                             kit::TEXT_WARN);
     notice->gameObject->SetActive(false);
     left(notice, -600);
 
     // Laid out for the longest level number, so a later level's caption fits as well.
-    const std::string longestPlayText = "Play level " + std::to_string(GameState::LEVEL_COUNT);
+    const std::string longestPlayText =
+        text::Fill(text::Tr("Play level {1}"), {std::to_string(GameState::LEVEL_COUNT)});
     auto* play =
         kit::MakeButton(kit, column, kit::TOP_CENTER, {0, -770}, WIDE, "Play", longestPlayText,
                         Icon::Play, Style::Main, CallManager(&GamePlayManager::StartGame));
     right(play, -90);
-    right(kit::MakeButton(kit, column, kit::TOP_CENTER, {0, -980}, NORMAL, "Levels", "Levels",
-                          Icon::Levels, Style::Neutral,
+    right(kit::MakeButton(kit, column, kit::TOP_CENTER, {0, -980}, NORMAL, "Levels",
+                          text::Tr("Levels"), Icon::Levels, Style::Neutral,
                           CallManager(&GamePlayManager::ShowLevelSelect)),
           -300);
     right(kit::MakeButton(kit, column, kit::TOP_CENTER, {0, -1170}, NORMAL, "TwoPlayers",
-                          "Two players", Icon::TwoPlayers, Style::Neutral,
+                          text::Tr("Two players"), Icon::TwoPlayers, Style::Neutral,
                           CallManager(&GamePlayManager::StartTwoPlayerGame)),
           -490);
 
@@ -121,11 +124,14 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
         void (GamePlayManager::*operation)();
     };
     const Round rounds[] = {
-        {"Help", "Help", Icon::Help, &GamePlayManager::ShowHelp},
-        {"Achievements", "Awards", Icon::Trophy, &GamePlayManager::OnClickShowAchievement},
-        {"Leaderboard", "Ranking", Icon::Leaderboard, &GamePlayManager::OnClickShowLeaderboard},
-        {"Settings", "Settings", Icon::Settings, &GamePlayManager::ShowSettings},
-        {"MoreGames", "More games", Icon::MoreGames, &GamePlayManager::OnClickShowMoreGames},
+        {"Help", text::Mark("Help"), Icon::Help, &GamePlayManager::ShowHelp},
+        {"Achievements", text::Mark("Awards"), Icon::Trophy,
+         &GamePlayManager::OnClickShowAchievement},
+        {"Leaderboard", text::Mark("Ranking"), Icon::Leaderboard,
+         &GamePlayManager::OnClickShowLeaderboard},
+        {"Settings", text::Mark("Settings"), Icon::Settings, &GamePlayManager::ShowSettings},
+        {"MoreGames", text::Mark("More games"), Icon::MoreGames,
+         &GamePlayManager::OnClickShowMoreGames},
     };
     // The row is one part of the layout, so that closing it up (Start) holds in either shape.
     engine::ui::RectTransform* row =
@@ -138,9 +144,9 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
         auto* button = kit::MakeRoundButton(kit, row->transform, kit::TOP_CENTER, {x, 0}, ROUND,
                                             rounds[i].name, rounds[i].icon, Style::Neutral,
                                             CallManager(rounds[i].operation));
-        auto* caption =
-            kit::Text(std::string(rounds[i].name) + "Caption", row->transform, kit::TOP_CENTER,
-                      {x, -175}, {210, 50}, rounds[i].caption, 32, kit::TEXT_SOFT);
+        auto* caption = kit::Text(std::string(rounds[i].name) + "Caption", row->transform,
+                                  kit::TOP_CENTER, {x, -175}, {StartScreen::ROUND_SPACING - 6, 50},
+                                  text::Tr(rounds[i].caption), 32, kit::TEXT_SOFT);
         roundControls.push_back({button->GetComponent<engine::ui::RectTransform>(),
                                  caption->GetComponent<engine::ui::RectTransform>()});
     }

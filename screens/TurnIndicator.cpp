@@ -9,6 +9,7 @@
 #include "kit/SlicedImage.h"
 #include "play/BoardManager.h"
 #include "screens/GamePlayManager.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 
@@ -49,12 +50,14 @@ TurnIndicator::SideLook TurnIndicator::Look(CellType side, bool toMove) {
 }
 
 std::string TurnIndicator::TurnText(PlayerTurn turn) {
-    return turn == PlayerTurn::Player2Turn ? "Player 2's turn" : "Player 1's turn";
+    return (turn == PlayerTurn::Player2Turn ? text::Tr("Player 2's turn")
+                                            : text::Tr("Player 1's turn"));
 }
 
 std::string TurnIndicator::ThinkingText(double seconds) {
     const int dots = static_cast<int>(std::floor(seconds * 3)) % 3 + 1;
-    return "Thinking" + std::string(static_cast<size_t>(dots), '.');
+    // TRANSLATORS: the computer's turn, followed by one to three dots.
+    return text::Tr("Thinking") + std::string(static_cast<size_t>(dots), '.');
 }
 
 void TurnIndicator::Update() {

@@ -12,11 +12,12 @@ cd "$root"
 # include its own folder and the folders (with everything under them) listed after it. "SDL"
 # stands for the SDL2 headers; the standard and the other chosen libraries are open to all.
 rules='
-core/platform          -
-core/board             core/platform
+core/text              -
+core/platform          core/text
+core/board             core/platform core/text
 core/ai                core/board core/platform
-core/progress          core/board core/platform
-core/levels            core/board core/ai core/progress core/platform
+core/progress          core/board core/platform core/text
+core/levels            core/board core/ai core/progress core/platform core/text
 core/synth             -
 engine                 -
 engine/platform/sdl    engine SDL

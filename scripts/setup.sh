@@ -11,6 +11,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils xfonts-base
   appstream desktop-file-utils lintian help2man
+  # The catalogues of the player's texts: xgettext, msgmerge and msgfmt.
+  gettext
   clang libclang-rt-dev
   # The web build: the compiler, the tools to fetch and unpack Debian's source packages of the
   # libraries it compiles for the browser, and a headless browser for its test.

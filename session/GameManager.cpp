@@ -16,7 +16,9 @@
 #include "progress/LevelResource.h"
 #include "progress/OleDate.h"
 #include "session/HeartSystem.h"
+#include "session/LanguageChoice.h"
 #include "session/SceneNames.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 
@@ -165,7 +167,8 @@ void GameManager::ShowDamagedData(const std::string& detail) {
     // A player who started the game from a terminal reads the same as the window shows.
     std::cerr << "hexaflip: " << DAMAGED_DATA_MESSAGE << " " << detail << "\n";
     if (DamagedDataLabel != nullptr) {
-        DamagedDataLabel->text = DAMAGED_DATA_MESSAGE;
+        LanguageChoice::Apply(SavedRecord());
+        DamagedDataLabel->text = text::Tr(DAMAGED_DATA_MESSAGE);
         DamagedDataLabel->gameObject->SetActive(true);
     }
     if (ShowDamagedDataDetail)

@@ -14,6 +14,7 @@
 #include "engine/Singleton.h"
 #include "progress/GameState.h"
 #include "progress/SaveFile.h"
+#include "text/Translation.h"
 
 namespace engine::ui {
 class Label;
@@ -35,7 +36,7 @@ class GameManager : public engine::Singleton<GameManager> {
     static constexpr float MAIN_SCENE_DELAY_SECONDS = 2;
     static constexpr const char* SCREENSHOT_FILE = "Capture.png";
     static constexpr const char* DAMAGED_DATA_MESSAGE =
-        "The game data is damaged. Please reinstall the game.";
+        text::Mark("The game data is damaged. Please reinstall the game.");
 
     // Empty until the start-up sequence has loaded the save file.
     std::optional<hexaflip::GameState> GameState;

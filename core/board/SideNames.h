@@ -3,6 +3,8 @@
 // The sides' names as the game shows them: the player and the computer, or the two players of
 // a two-player game.
 
+#include "text/Translation.h"
+
 namespace hexaflip {
 
 struct SideNames {
@@ -10,8 +12,10 @@ struct SideNames {
     const char* Player2;
 };
 
-constexpr SideNames SideNamesFor(bool twoPlayers) {
-    return twoPlayers ? SideNames{"Player 1", "Player 2"} : SideNames{"You", "Enemy"};
+// In the player's language.
+inline SideNames SideNamesFor(bool twoPlayers) {
+    return twoPlayers ? SideNames{text::Tr("Player 1"), text::Tr("Player 2")}
+                      : SideNames{text::Tr("You"), text::Tr("Enemy")};
 }
 
 }  // namespace hexaflip

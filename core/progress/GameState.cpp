@@ -12,6 +12,7 @@
 #include "platform/PlayServiceId.h"
 #include "progress/Crypto.h"
 #include "progress/OleDate.h"
+#include "text/Languages.h"
 
 namespace hexaflip {
 namespace {
@@ -109,6 +110,14 @@ bool ReadBool(const Json& value, const char* key) {
     return value.get<bool>();
 }
 
+// A language the game no longer ships (or a damaged entry) follows the system again.
+std::string ReadLanguage(const Json& value, const char*) {
+    if (!value.is_string())
+        return {};
+    const std::string code = value.get<std::string>();
+    return text::ShippedLanguage(code) == code ? code : std::string();
+}
+
 // A stored array of another length is cut to, or padded with zeros to, the 500 levels, so that
 // no level number reads outside it.
 std::array<int32_t, GameState::LEVEL_COUNT> ReadLevelArray(const Json& value, const char* key) {
@@ -157,6 +166,7 @@ void ReadKeysPresent(const Json& json, GameState& state) {
     read("FastComputer", state.FastComputer, ReadBool);
     read("FullScreen", state.FullScreen, ReadBool);
     read("ReducedMotion", state.ReducedMotion, ReadBool);
+    read("Language", state.Language, ReadLanguage);
     read("Version", state.Version, ReadFloat);
 }
 
@@ -241,6 +251,7 @@ std::string GameState::ToJsonString(bool encrypt) const {
     json["FastComputer"] = FastComputer;
     json["FullScreen"] = FullScreen;
     json["ReducedMotion"] = ReducedMotion;
+    json["Language"] = Language;
     json["Version"] = FloatForJson(Version);
     const std::string text = json.dump();
     return encrypt ? Crypto::EncryptString(text) : text;

@@ -64,6 +64,8 @@ class GameState {
     bool FastComputer = false;
     bool FullScreen = false;
     bool ReducedMotion = false;
+    // The language the player chose, a code of text::Languages(); empty: the system's.
+    std::string Language;
     float Version = CURRENT_VERSION;
 
     // Keeps a new best score and reports the total and its highest tier. Throws

@@ -132,6 +132,9 @@ class Backend {
     virtual bool IsFullscreen() const { return false; }
     // Whether the screen may blank or lock while the game runs (not while a game is played).
     virtual void AllowScreenSaver(bool) {}
+    // The player's languages as locale names ("de_DE", "pt_BR", "fr"), most wanted first; none
+    // where the system does not say.
+    virtual std::vector<std::string> PreferredLocales() { return {}; }
 };
 
 }  // namespace engine

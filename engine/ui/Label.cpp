@@ -27,13 +27,16 @@ void Label::Draw(const UiNode& node, Color tint) {
     if (!texture_.valid() || text != renderedText_ || pixelSize != renderedPixelSize_) {
         TextCache& texts = Engine::current()->texts();
         Sprite rendered = texts.Get(text, pixelSize);
+        fittedPixelSize_ = pixelSize;
         if (bestFit && rendered.valid() &&
             (rendered.width() > box.width() || rendered.height() > box.height())) {
             const float fit = std::min(box.width() / static_cast<float>(rendered.width()),
                                        box.height() / static_cast<float>(rendered.height()));
             const int fitted = static_cast<int>(std::floor(pixelSize * fit));
-            if (fitted > 0)
+            if (fitted > 0) {
                 rendered = texts.Get(text, fitted);
+                fittedPixelSize_ = fitted;
+            }
         }
         texture_ = std::move(rendered);
         renderedText_ = text;

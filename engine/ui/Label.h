@@ -37,11 +37,17 @@ class Label : public Graphic {
     int renderCount() const { return renders_; }  // how often the text was (re)fetched
     // The drawn text's size in screen pixels; zero before it is first drawn.
     Vector2 renderedSize() const;
+    // The share of fontSize the text is drawn at: below 1 where bestFit shrank it.
+    float fittedShare() const {
+        return renderedPixelSize_ > 0 ? static_cast<float>(fittedPixelSize_) / renderedPixelSize_
+                                      : 1.0f;
+    }
 
   private:
     Sprite texture_;
     std::string renderedText_;
     int renderedPixelSize_ = 0;  // the size asked for, before any best fit
+    int fittedPixelSize_ = 0;    // the size drawn
     int renders_ = 0;
 };
 

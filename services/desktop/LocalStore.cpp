@@ -2,12 +2,14 @@
 
 #include "platform/PlatformServices.h"
 #include "services/desktop/panels/PurchaseConfirmPanel.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 
 const std::vector<LocalStore::CatalogueEntry>& LocalStore::Catalogue() {
     static const std::vector<CatalogueEntry> catalogue = {
-        {"refilllives_vop", "Hearts refill", "All your hearts back at once.", "$0.99"},
+        {"refilllives_vop", text::Mark("Hearts refill"),
+         text::Mark("All your hearts back at once."), "$0.99"},
     };
     return catalogue;
 }
@@ -39,7 +41,8 @@ void LocalStore::Initialize(StoreListener& storeListener,
         Product product{definition, {}, false};
         for (const CatalogueEntry& entry : Catalogue()) {
             if (entry.id == definition.id) {
-                product.metadata = {std::string(entry.title), std::string(entry.description),
+                // The catalogue speaks the player's language, as a store's would.
+                product.metadata = {text::Tr(entry.title), text::Tr(entry.description),
                                     std::string(entry.price)};
                 product.availableToPurchase = true;
             }

@@ -18,7 +18,7 @@ fail() {
 status=0
 "$check" "$fixture" >"$work/out" || status=$?
 [ "$status" -eq 1 ] || fail "fixture: exit status $status, expected 1"
-expected='core/board/Rules.cpp:2: includes <SDL2/SDL.h> (SDL): core/board may include only core/board core/platform
+expected='core/board/Rules.cpp:2: includes <SDL2/SDL.h> (SDL): core/board may include only core/board core/platform core/text
 layers: 1 violation(s)'
 [ "$(cat "$work/out")" = "$expected" ] || fail "fixture: printed $(cat "$work/out")"
 
@@ -31,8 +31,8 @@ sed -i '/SDL/d' "$work/clean/core/board/Rules.cpp"
 # One added file per case: the file, its text, the line the check must print.
 cases=(
     "play/Picker.cpp|#include \"screens/Screen.h\"|play/Picker.cpp:1: includes \"screens/Screen.h\" (screens): play may include only play core audio session engine"
-    "core/board/Moves.cpp|#include \"engine/Sprite.h\"|core/board/Moves.cpp:1: includes \"engine/Sprite.h\" (engine): core/board may include only core/board core/platform"
-    "core/board/Look.cpp|#include \"../../play/BoardView.h\"|core/board/Look.cpp:1: includes \"../../play/BoardView.h\" (play): core/board may include only core/board core/platform"
+    "core/board/Moves.cpp|#include \"engine/Sprite.h\"|core/board/Moves.cpp:1: includes \"engine/Sprite.h\" (engine): core/board may include only core/board core/platform core/text"
+    "core/board/Look.cpp|#include \"../../play/BoardView.h\"|core/board/Look.cpp:1: includes \"../../play/BoardView.h\" (play): core/board may include only core/board core/platform core/text"
     "engine/Window.cpp|  #  include <SDL_ttf.h>|engine/Window.cpp:1: includes <SDL_ttf.h> (SDL): engine may include only itself"
     "extras/Helper.cpp|#include <vector>|extras/Helper.cpp: no layer rule covers its folder"
 )

@@ -57,7 +57,8 @@ TEST_F(GameStateTest, JsonIsCompactWithKeysInDeclarationOrder) {
               "\"TimeToRefill\":46014.25,\"LevelScore\":[7" +
                   zeros + "],\"LevelStars\":[0" + zeros +
                   "],\"MusicVolume\":1.0,\"SoundVolume\":1.0,\"FastComputer\":false,"
-                  "\"FullScreen\":false,\"ReducedMotion\":false,\"Version\":1.1}");
+                  "\"FullScreen\":false,\"ReducedMotion\":false,\"Language\":\"\","
+                  "\"Version\":1.1}");
     EXPECT_EQ(state.ToJsonString(true), Crypto::EncryptString(state.ToJsonString(false)));
 }
 
@@ -84,6 +85,7 @@ GameState UnusualRecord() {
     state.FastComputer = true;
     state.FullScreen = true;
     state.ReducedMotion = true;
+    state.Language = "pt_BR";
     return state;
 }
 
@@ -106,6 +108,7 @@ void ExpectSameRecord(const GameState& a, const GameState& b) {
     EXPECT_EQ(a.FastComputer, b.FastComputer);
     EXPECT_EQ(a.FullScreen, b.FullScreen);
     EXPECT_EQ(a.ReducedMotion, b.ReducedMotion);
+    EXPECT_EQ(a.Language, b.Language);
     EXPECT_EQ(a.Version, b.Version);
 }
 
@@ -189,11 +192,19 @@ TEST_F(GameStateTest, SettingsOfAnOlderSaveKeepTheirDefaultsAndVolumesStayInRang
     EXPECT_FALSE(older.FastComputer);
     EXPECT_FALSE(older.FullScreen);
     EXPECT_FALSE(older.ReducedMotion);
+    EXPECT_EQ(older.Language, "");
 
     GameState loud;
     loud.FromJsonFile("{\"MusicVolume\":7.5,\"SoundVolume\":-2,\"Version\":1.1}");
     EXPECT_EQ(loud.MusicVolume, 1.0f);
     EXPECT_EQ(loud.SoundVolume, 0.0f);
+
+    // A language no longer shipped, a damaged entry or a path follows the system again.
+    for (const char* language : {"\"ru\"", "\"xx\"", "\"../../etc\"", "3", "\"de_DE\""}) {
+        GameState record;
+        record.FromJsonFile(std::string("{\"Language\":") + language + ",\"Version\":1.1}");
+        EXPECT_EQ(record.Language, std::string(language) == "\"ru\"" ? "ru" : "") << language;
+    }
 }
 
 TEST_F(GameStateTest, StoredScoresOfAnotherLengthArePaddedOrCut) {

@@ -1,8 +1,9 @@
-// Every panel of the game scene on phones of every shape and on the desktop's landscape screens: no
-// label's text runs out of its rectangle, no two visible buttons overlap, and every control lies
-// inside the window. The panels are found, not listed: each child of every canvas is one, so a
-// screen added later is checked too. The local services open theirs on demand: each is opened,
-// the leaderboard empty and full.
+// Every panel of the game scene on phones of every shape and on the desktop's landscape screens,
+// in every language the game ships: no label's text runs out of its rectangle (nor shrinks to
+// an unreadable size), no two visible buttons overlap, and every control lies inside the window.
+// The panels are found, not listed: each child of every canvas is one, so a screen added later is
+// checked too. The local services open theirs on demand: each is opened, the leaderboard empty and
+// full.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,9 @@
 #include "services/desktop/panels/LeaderboardScreen.h"
 #include "services/desktop/panels/PurchaseConfirmPanel.h"
 #include "services/desktop/panels/RewardedVideoBreak.h"
+#include "session/LanguageChoice.h"
+#include "text/Languages.h"
+#include "text/Translation.h"
 
 namespace {
 
@@ -34,8 +38,26 @@ using gametest::PathOf;
 using gametest::PIXEL;
 using gametest::Window;
 
-class LayoutCheck : public gametest::LocalServicesTest, public testing::WithParamInterface<Window> {
+engine::EngineSettings BuiltAssets() {
+    engine::EngineSettings settings;
+    settings.assetsDir = std::string(HEXAFLIP_BINARY_DIR) + "/assets";
+    return settings;
+}
+
+class LayoutCheck : public gametest::LocalServicesTest,
+                    public testing::WithParamInterface<std::tuple<Window, const char*>> {
   protected:
+    LayoutCheck() : LocalServicesTest(BuiltAssets()) {
+        hexaflip::LanguageChoice::CommandLine = Language();
+    }
+    ~LayoutCheck() override {
+        hexaflip::LanguageChoice::CommandLine.clear();
+        hexaflip::text::SetLanguage("en", "");
+    }
+
+    static Window Shape() { return std::get<0>(GetParam()); }
+    static const char* Language() { return std::get<1>(GetParam()); }
+
     // The panels: every child of every canvas.
     std::vector<GameObject*> Panels() {
         std::vector<GameObject*> panels;
@@ -69,12 +91,12 @@ class LayoutCheck : public gametest::LocalServicesTest, public testing::WithPara
 
     void CheckScreen(const std::string& what) {
         SCOPED_TRACE(what);
-        gametest::CheckShownLayout(GetParam().width, GetParam().height);
+        gametest::CheckShownLayout(Shape().width, Shape().height);
     }
 };
 
 TEST_P(LayoutCheck, EveryPanelFitsTheWindow) {
-    const Window window = GetParam();
+    const Window window = Shape();
     backend.SetScreenSize(window.width, window.height);
     // Three pages of levels, the second in view, with a long title among them.
     Record().UnlockedLevels = 45;
@@ -84,6 +106,7 @@ TEST_P(LayoutCheck, EveryPanelFitsTheWindow) {
     OpenScene(settings);
     Record().CurrentLevel = 21;
     RunFrames(2);
+    ASSERT_EQ(hexaflip::text::CurrentLanguage(), Language());
 
     const std::vector<GameObject*> panels = Panels();
     ASSERT_GT(panels.size(), 8u);
@@ -106,8 +129,9 @@ TEST_P(LayoutCheck, EveryPanelFitsTheWindow) {
 }
 
 TEST_P(LayoutCheck, EveryServicePanelFitsTheWindow) {
-    backend.SetScreenSize(GetParam().width, GetParam().height);
+    backend.SetScreenSize(Shape().width, Shape().height);
     OpenGame(3);
+    ASSERT_EQ(hexaflip::text::CurrentLanguage(), Language());
     hexaflip::PlatformServices::GameService().Authenticate(nullptr);
     RunSeconds(hexaflip::LocalGameService::SIGN_IN_SECONDS + 0.1f);
     engine::Transform& canvas = *services->transform;
@@ -135,7 +159,10 @@ TEST_P(LayoutCheck, EveryServicePanelFitsTheWindow) {
     hexaflip::OpenAchievementsScreen(GameService(), canvas);
     check("the achievements", hexaflip::ACHIEVEMENTS_SCREEN, true);
     hexaflip::PurchaseConfirmPanel::Open(
-        canvas, {"Hearts refill", "All your hearts back at once.", "$0.99"}, nullptr);
+        canvas,
+        {hexaflip::text::Tr("Hearts refill"), hexaflip::text::Tr("All your hearts back at once."),
+         "$0.99"},
+        nullptr);
     check("the purchase", hexaflip::PurchaseConfirmPanel::OBJECT_NAME);
     hexaflip::RewardedVideoBreak::Open(canvas, 15, nullptr);
     check("the video break", hexaflip::RewardedVideoBreak::OBJECT_NAME);
@@ -143,7 +170,7 @@ TEST_P(LayoutCheck, EveryServicePanelFitsTheWindow) {
 
 // Each page of the help fills its column without an empty band, in both shapes of the window.
 TEST_P(LayoutCheck, TheHelpPagesHaveNoEmptyBands) {
-    backend.SetScreenSize(GetParam().width, GetParam().height);
+    backend.SetScreenSize(Shape().width, Shape().height);
     OpenGame(3);
     Play().ShowHelp();
     RunFrames(2);
@@ -165,7 +192,7 @@ TEST_P(LayoutCheck, TheHelpPagesHaveNoEmptyBands) {
 // The notice of a failed save comes up over a game: it stays off the header (the counts, the
 // hearts, the pause control) and its words fit it.
 TEST_P(LayoutCheck, TheSaveNoticeKeepsClearOfTheHeader) {
-    backend.SetScreenSize(GetParam().width, GetParam().height);
+    backend.SetScreenSize(Shape().width, Shape().height);
     hexaflip::GameSceneSettings settings;
     settings.Opening = hexaflip::Opening::Level;
     OpenScene(settings);
@@ -194,14 +221,23 @@ TEST_P(LayoutCheck, TheSaveNoticeKeepsClearOfTheHeader) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LayoutCheck,
-                         testing::Values(Window{480, 800}, Window{1080, 1920}, Window{1080, 2400},
-                                         Window{1440, 2560}, Window{1280, 720}, Window{1366, 768},
-                                         Window{1920, 1080}, Window{2560, 1440},
-                                         Window{3840, 2160}),
-                         [](const testing::TestParamInfo<Window>& shape) {
-                             return std::to_string(shape.param.width) + "x" +
-                                    std::to_string(shape.param.height);
-                         });
+std::vector<const char*> LanguageCodes() {
+    std::vector<const char*> codes;
+    for (const hexaflip::text::Language& language : hexaflip::text::Languages())
+        codes.push_back(language.code);
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, LayoutCheck,
+    testing::Combine(testing::Values(Window{480, 800}, Window{1080, 1920}, Window{1080, 2400},
+                                     Window{1440, 2560}, Window{1280, 720}, Window{1366, 768},
+                                     Window{1920, 1080}, Window{2560, 1440}, Window{3840, 2160}),
+                     testing::ValuesIn(LanguageCodes())),
+    [](const testing::TestParamInfo<std::tuple<Window, const char*>>& shape) {
+        const Window window = std::get<0>(shape.param);
+        return std::to_string(window.width) + "x" + std::to_string(window.height) + "_" +
+               std::get<1>(shape.param);
+    });
 
 }  // namespace

@@ -14,12 +14,16 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiRenderer.h"
+#include "kit/Kit.h"
 
 namespace gametest {
 
 struct Window {
     int width, height;
 };
+inline void PrintTo(const Window& window, std::ostream* out) {
+    *out << window.width << "x" << window.height;
+}
 
 constexpr float PIXEL = 1;  // rounding of drawn text and rectangles
 
@@ -60,8 +64,8 @@ inline std::vector<engine::ui::UiElement> VisibleButtons(
     return visible;
 }
 
-// Every shown label holds its text; the buttons a player sees lie inside the window and clear
-// of each other.
+// Every shown label holds its text, at a readable size; the buttons a player sees lie inside the
+// window and clear of each other.
 inline void CheckShownLayout(int width, int height) {
     const Window window{width, height};
     const std::vector<engine::ui::UiElement> shown = engine::ui::ShownElements();
@@ -75,6 +79,10 @@ inline void CheckShownLayout(int width, int height) {
             << PathOf(element.object) << " \"" << label->text << "\" is too wide";
         EXPECT_LE(text.y, element.screenRect.height() + PIXEL)
             << PathOf(element.object) << " \"" << label->text << "\" is too high";
+        // A longer translation may take a smaller font, never an unreadable one.
+        EXPECT_GE(label->fittedShare(), hexaflip::kit::MIN_FONT_SHARE)
+            << PathOf(element.object) << " \"" << label->text << "\" shrinks to "
+            << label->fittedShare() << " of its size";
     }
     const std::vector<engine::ui::UiElement> buttons = VisibleButtons(shown);
     for (size_t i = 0; i < buttons.size(); ++i) {

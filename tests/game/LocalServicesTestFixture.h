@@ -25,7 +25,11 @@ class LocalServicesTest : public GameSceneTest {
     std::filesystem::path dataFolder = MakeDataFolder();
     engine::GameObject* services = nullptr;
 
-    LocalServicesTest() { Install({}); }
+    // `settings`, for example, to find the built assets.
+    explicit LocalServicesTest(engine::EngineSettings settings = {})
+        : GameSceneTest(std::move(settings)) {
+        Install({});
+    }
     ~LocalServicesTest() override {
         std::error_code error;
         std::filesystem::remove_all(dataFolder, error);

@@ -10,14 +10,29 @@
 #include "kit/Kit.h"
 #include "kit/PressLook.h"
 #include "screens/SettingsPanel.h"
+#include "session/LanguageChoice.h"
+#include "text/Languages.h"
+#include "text/Translation.h"
 
 namespace gametest {
 namespace {
 
 using hexaflip::SettingsPanel;
 
+engine::EngineSettings BuiltAssets() {
+    engine::EngineSettings settings;
+    settings.assetsDir = std::string(HEXAFLIP_BINARY_DIR) + "/assets";
+    return settings;
+}
+
 class SettingsTest : public GameSceneTest {
   protected:
+    SettingsTest() : GameSceneTest(BuiltAssets()) {}
+    ~SettingsTest() override {
+        hexaflip::LanguageChoice::CommandLine.clear();
+        hexaflip::text::SetLanguage("en", "");
+    }
+
     void Press(const std::string& name) {
         const auto button = engine::ui::FindPressableButton(name);
         ASSERT_TRUE(button) << "no button " << name;
@@ -28,6 +43,15 @@ class SettingsTest : public GameSceneTest {
     void F11() {
         backend.QueueEvent({engine::InputEventType::KeyUp, 0, 0, engine::KEY_F11});
         RunFrames(1);
+    }
+    // The settings from the pause dialog of level 1.
+    void OpenSettingsInAGame() {
+        hexaflip::GameSceneSettings settings;
+        settings.Opening = hexaflip::Opening::Level;
+        settings.Level = 1;
+        OpenScene(settings);
+        Press("Pause");
+        Press("Settings");
     }
     // The value a row shows: its label, or the label of its switch.
     std::string Value(const char* name) {
@@ -84,12 +108,7 @@ TEST_F(SettingsTest, TheControlsChangeTheRecordWhichKeepsThemAndActAtOnce) {
 }
 
 TEST_F(SettingsTest, FromThePauseDialogDoneGoesBackToIt) {
-    hexaflip::GameSceneSettings settings;
-    settings.Opening = hexaflip::Opening::Level;
-    settings.Level = 1;
-    OpenScene(settings);
-    Press("Pause");
-    Press("Settings");
+    OpenSettingsInAGame();
     ASSERT_TRUE(Play().DialogSettings->activeSelf());
     EXPECT_FALSE(Play().DialogPause->activeSelf()) << "in its place, not over it";
     Press("SettingsDone");
@@ -127,6 +146,49 @@ TEST_F(SettingsTest, AWindowAskedForOnTheCommandLineStaysOneAndTheSettingSaysSo)
     EXPECT_FALSE(Record().FullScreen);
 }
 
+TEST_F(SettingsTest, TheLanguageFollowsTheSystemUntilThePlayerChoosesOneOnTheStartScreen) {
+    backend.preferredLocales = {"eo", "fr_CA"};
+    hexaflip::LanguageChoice::CommandLine = "it";  // the player's choice outranks it
+    OpenScene({});
+    EXPECT_EQ(Value("Levels"), "Livelli");
+    hexaflip::LanguageChoice::CommandLine.clear();
+    OpenScene({});
+    EXPECT_EQ(Value("Levels"), "Niveaux") << "the system's first shipped language";
+    Press("Settings");
+    EXPECT_EQ(Value("LanguageToggle"), "Système");
+
+    Press("LanguageToggle");  // English, built anew at once
+    RunFrames(2);
+    EXPECT_EQ(Record().Language, "en");
+    EXPECT_EQ(Value("Levels"), "Levels");
+    Press("Settings");
+    EXPECT_EQ(Value("LanguageToggle"), "English");
+    Press("LanguageToggle");
+    RunFrames(2);
+    EXPECT_EQ(Record().Language, "de");
+    EXPECT_EQ(Value("Levels"), "Level");
+    EXPECT_TRUE(Play().StartPanel->activeSelf());
+
+    hexaflip::GameState read;
+    read.FromJsonFile(Record().ToJsonString(true));
+    EXPECT_EQ(read.Language, "de") << "kept with the record";
+}
+
+TEST_F(SettingsTest, InAGameTheLanguageWaitsForTheNextStartScreen) {
+    OpenSettingsInAGame();
+    Press("LanguageToggle");
+    RunFrames(2);
+    EXPECT_EQ(Record().Language, "en");
+    ASSERT_TRUE(Play().DialogSettings->activeSelf()) << "the game goes on undisturbed";
+    Press("LanguageToggle");
+    Press("SettingsDone");
+    EXPECT_TRUE(Play().DialogPause->activeSelf());
+    EXPECT_EQ(Value("Resume"), "Resume");
+    Play().GoToMainMenu();
+    RunFrames(2);
+    EXPECT_EQ(Value("Levels"), "Level");
+}
+
 TEST(SettingsTextTest, ValuesReadAsThePlayerSeesThem) {
     EXPECT_EQ(SettingsPanel::PercentText(0.7f), "70%");
     EXPECT_EQ(SettingsPanel::PercentText(0), "0%");
@@ -136,6 +198,18 @@ TEST(SettingsTextTest, ValuesReadAsThePlayerSeesThem) {
     for (int i = 0; i < 12; ++i)
         SettingsPanel::ChangeSoundVolume(state, -1);
     EXPECT_EQ(state.SoundVolume, 0.0f) << "ten steps reach silence, and no further";
+
+    // Every shipped language once, in order, then the system's again.
+    std::vector<std::string> seen;
+    for (size_t i = 0; i <= hexaflip::text::Languages().size(); ++i) {
+        SettingsPanel::NextLanguage(state);
+        seen.push_back(state.Language);
+    }
+    EXPECT_EQ(seen.front(), "en");
+    EXPECT_EQ(seen[4], "pt_BR");
+    EXPECT_EQ(seen.back(), "");
+    EXPECT_EQ(SettingsPanel::LanguageText(""), "System");
+    EXPECT_EQ(SettingsPanel::LanguageText("ru"), "Русский");
 }
 
 }  // namespace

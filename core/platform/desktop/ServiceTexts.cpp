@@ -1,28 +1,47 @@
 #include "platform/desktop/ServiceTexts.h"
 
+#include <array>
 #include <ctime>
 
+#include "text/Translation.h"
+
 namespace hexaflip {
+namespace {
+
+constexpr std::array<const char*, 12> MONTHS = {
+    // TRANSLATORS: the months, short, as in a date "23 Dec 2026".
+    text::Mark("Jan"), text::Mark("Feb"), text::Mark("Mar"), text::Mark("Apr"),
+    text::Mark("May"), text::Mark("Jun"), text::Mark("Jul"), text::Mark("Aug"),
+    text::Mark("Sep"), text::Mark("Oct"), text::Mark("Nov"), text::Mark("Dec"),
+};
+
+}  // namespace
 
 std::string ServiceDate(int64_t secondsSinceEpoch) {
     const std::time_t moment = static_cast<std::time_t>(secondsSinceEpoch);
     std::tm local{};
-    if (!localtime_r(&moment, &local))
+    if (!localtime_r(&moment, &local) || local.tm_mon < 0 || local.tm_mon >= 12)
         return {};
-    char text[32];
-    const size_t length = std::strftime(text, sizeof text, "%d %b %Y", &local);
-    return std::string(text, length);
+    char day[8];
+    std::snprintf(day, sizeof day, "%02d", local.tm_mday);
+    // TRANSLATORS: a date: {1} the day (two digits), {2} the month, {3} the year.
+    return text::Fill(text::Tr("{1} {2} {3}"),
+                      {day, text::Tr(MONTHS[static_cast<size_t>(local.tm_mon)]),
+                       std::to_string(local.tm_year + 1900)});
 }
 
 std::string AchievementStatus(const AchievementInfo& info, const AchievementState* state,
                               int stepsToUnlock) {
     if (state && state->Unlocked)
-        return "Unlocked " + ServiceDate(state->UnlockedAt);
+        return text::Fill(text::Tr("Unlocked {1}"), {ServiceDate(state->UnlockedAt)});
     if (info.Incremental) {
         const int steps = state ? state->Steps : 0;
-        return std::to_string(steps) + " of " + std::to_string(stepsToUnlock) + " levels";
+        // TRANSLATORS: the steps of an achievement, "3 of 10 levels".
+        return text::Fill(text::TrN("{1} of {2} level", "{1} of {2} levels",
+                                    static_cast<unsigned long>(stepsToUnlock)),
+                          {std::to_string(steps), std::to_string(stepsToUnlock)});
     }
-    return "Locked";
+    return text::Tr("Locked");
 }
 
 std::string UnlockedSummary(const GameServiceRecord& record) {
@@ -32,8 +51,9 @@ std::string UnlockedSummary(const GameServiceRecord& record) {
         if (it != record.Achievements.end() && it->second.Unlocked)
             ++unlocked;
     }
-    return std::to_string(unlocked) + " of " + std::to_string(AchievementCatalogue().size()) +
-           " unlocked";
+    const size_t all = AchievementCatalogue().size();
+    return text::Fill(text::TrN("{1} of {2} unlocked", "{1} of {2} unlocked", all),
+                      {std::to_string(unlocked), std::to_string(all)});
 }
 
 }  // namespace hexaflip

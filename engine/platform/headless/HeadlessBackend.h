@@ -62,6 +62,8 @@ class HeadlessBackend : public Backend {
     int fullscreenToggles = 0;
     void AllowScreenSaver(bool allowed) override { screenSaverAllowed = allowed; }
     bool screenSaverAllowed = true;
+    std::vector<std::string> PreferredLocales() override { return preferredLocales; }
+    std::vector<std::string> preferredLocales;
 
   private:
     int width_;

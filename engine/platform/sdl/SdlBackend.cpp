@@ -648,6 +648,23 @@ bool SdlBackend::ToggleFullscreen() {
     return SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
 }
 
+std::vector<std::string> SdlBackend::PreferredLocales() {
+    std::vector<std::string> locales;
+    SDL_Locale* list = SDL_GetPreferredLocales();
+    if (list == nullptr) {
+        return locales;
+    }
+    for (const SDL_Locale* locale = list; locale->language != nullptr; ++locale) {
+        std::string name = locale->language;
+        if (locale->country != nullptr) {
+            name += std::string("_") + locale->country;
+        }
+        locales.push_back(std::move(name));
+    }
+    SDL_free(list);
+    return locales;
+}
+
 bool SdlBackend::IsWebAddress(const std::string& url) {
     // Only web addresses: anything else (file:, custom schemes) could run or open local things.
     if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) {

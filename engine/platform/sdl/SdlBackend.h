@@ -105,6 +105,7 @@ class SdlBackend final : public Backend {
     bool ToggleFullscreen() override;
     bool IsFullscreen() const override;
     void AllowScreenSaver(bool allowed) override;
+    std::vector<std::string> PreferredLocales() override;
 
     // The window's screen, its windowed size and place (kept while full screen) and whether it
     // fills the screen, as the next run should bring it back; none offscreen.

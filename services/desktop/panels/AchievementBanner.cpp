@@ -9,6 +9,7 @@
 #include "kit/KitArt.h"
 #include "kit/SlicedImage.h"
 #include "services/desktop/panels/BadgeView.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 namespace {
@@ -40,10 +41,11 @@ void AchievementBanner::Build(const AchievementInfo& info) {
                                          CARD_SIZE, look.card, kit::CARD_BORDER_PIXELS, 50);
     card = face->gameObject;
     AddBadge(look, info, true, face->transform, kit::MIDDLE_LEFT, {40, 0}, 130);
-    kit::Text("BannerCaption", face->transform, kit::TOP_LEFT, {200, -28}, {660, 50}, TITLE,
-              kit::SMALL_SIZE, kit::TITLE_GOLD, engine::ui::TextAlignment::MiddleLeft);
+    kit::Text("BannerCaption", face->transform, kit::TOP_LEFT, {200, -28}, {660, 50},
+              text::Tr(TITLE), kit::SMALL_SIZE, kit::TITLE_GOLD,
+              engine::ui::TextAlignment::MiddleLeft);
     kit::Text("BannerName", face->transform, kit::TOP_LEFT, {200, -82}, {660, 80},
-              std::string(info.Name), kit::HEADING_SIZE, kit::TEXT_WHITE,
+              text::Tr(info.Name), kit::HEADING_SIZE, kit::TEXT_WHITE,
               engine::ui::TextAlignment::MiddleLeft);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "platform/desktop/AchievementCatalogue.h"
+#include "text/Translation.h"
 
 namespace engine {
 class Transform;
@@ -19,7 +20,7 @@ namespace hexaflip {
 class AchievementBanner : public engine::Component {
   public:
     static constexpr const char* OBJECT_NAME = "AchievementBanner";
-    static constexpr const char* TITLE = "Achievement unlocked";
+    static constexpr const char* TITLE = text::Mark("Achievement unlocked");
     static constexpr float SLIDE_SECONDS = 0.35f;
     static constexpr float SHOW_SECONDS = 3.0f;  // slides included
 

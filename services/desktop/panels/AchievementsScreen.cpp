@@ -8,6 +8,7 @@
 #include "services/desktop/LocalGameService.h"
 #include "services/desktop/panels/BadgeView.h"
 #include "services/desktop/panels/ServicePanel.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 namespace {
@@ -48,13 +49,13 @@ kit::SlicedImage* AddRow(const kit::Kit& look, const LocalGameService& service,
     const float textLeft = badge + 28;
     const float textWidth = ROW.x - textLeft - 16;
     kit::Text("Name", row, kit::TOP_LEFT, {textLeft, -6}, {textWidth * 0.5f, 48},
-              std::string(info.Name), 40, unlocked ? kit::TEXT_WHITE : kit::TEXT_SOFT,
+              text::Tr(info.Name), 40, unlocked ? kit::TEXT_WHITE : kit::TEXT_SOFT,
               TextAlignment::MiddleLeft);
     kit::Text("Status", row, kit::TOP_RIGHT, {-16, -6}, {textWidth * 0.5f, 48},
               AchievementStatus(info, state, service.StepsToUnlock(info)), 30,
               unlocked ? kit::TITLE_GOLD : kit::TEXT_SOFT, TextAlignment::MiddleRight);
     kit::Text("Description", row, kit::BOTTOM_LEFT, {textLeft, 8}, {textWidth, 40},
-              std::string(info.Description), 30, kit::TEXT_SOFT, TextAlignment::MiddleLeft);
+              text::Tr(info.Description), 30, kit::TEXT_SOFT, TextAlignment::MiddleLeft);
     return well;
 }
 
@@ -70,7 +71,8 @@ void OpenAchievementsScreen(const LocalGameService& service, engine::Transform& 
     const Vector2 wide = CardSize(LANDSCAPE_COLUMNS, wideRows);
 
     const kit::Kit look = kit::Kit::Make();
-    kit::Dialog dialog = kit::MakeDialog(look, ACHIEVEMENTS_SCREEN, &canvas, "Achievements", tall);
+    kit::Dialog dialog =
+        kit::MakeDialog(look, ACHIEVEMENTS_SCREEN, &canvas, text::Tr("Achievements"), tall);
     engine::Transform* holder = dialog.panel->transform;
     kit::LandscapeCard(holder, dialog, wide);
     kit::Text("Summary", dialog.card, kit::TOP_CENTER, {0, -86}, {tall.x - 80, 56},

@@ -11,6 +11,7 @@
 #include "platform/desktop/ServiceTexts.h"
 #include "services/desktop/LocalGameService.h"
 #include "services/desktop/panels/ServicePanel.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 namespace {
@@ -57,12 +58,12 @@ engine::Color RankColour(int rank) {
 engine::ui::RectTransform* AddHeads(engine::Transform* card, float x) {
     engine::ui::RectTransform* heads =
         kit::Box("Heads", card, kit::TOP_CENTER, {x, -ROWS_TOP + 66}, {COLUMN_WIDTH, 50});
-    kit::Text("RankHeader", heads->transform, kit::MIDDLE_LEFT, {30, 0}, {160, 50}, "Rank",
-              kit::SMALL_SIZE, kit::TEXT_SOFT, TextAlignment::MiddleLeft);
-    kit::Text("ScoreHeader", heads->transform, kit::MIDDLE_LEFT, {190, 0}, {300, 50}, "Score",
-              kit::SMALL_SIZE, kit::TEXT_SOFT, TextAlignment::MiddleLeft);
-    kit::Text("DateHeader", heads->transform, kit::MIDDLE_RIGHT, {-30, 0}, {340, 50}, "Date",
-              kit::SMALL_SIZE, kit::TEXT_SOFT, TextAlignment::MiddleRight);
+    kit::Text("RankHeader", heads->transform, kit::MIDDLE_LEFT, {30, 0}, {160, 50},
+              text::Tr("Rank"), kit::SMALL_SIZE, kit::TEXT_SOFT, TextAlignment::MiddleLeft);
+    kit::Text("ScoreHeader", heads->transform, kit::MIDDLE_LEFT, {190, 0}, {300, 50},
+              text::Tr("Score"), kit::SMALL_SIZE, kit::TEXT_SOFT, TextAlignment::MiddleLeft);
+    kit::Text("DateHeader", heads->transform, kit::MIDDLE_RIGHT, {-30, 0}, {340, 50},
+              text::Tr("Date"), kit::SMALL_SIZE, kit::TEXT_SOFT, TextAlignment::MiddleRight);
     return heads;
 }
 
@@ -96,19 +97,21 @@ void OpenLeaderboardScreen(const LocalGameService& service, engine::Transform& c
     const engine::Vector2 wide{CardWidth(wideColumns), CardHeight(wideRows)};
 
     const kit::Kit look = kit::Kit::Make();
-    kit::Dialog dialog = kit::MakeDialog(look, LEADERBOARD_SCREEN, &canvas, "Leaderboard", tall);
+    kit::Dialog dialog =
+        kit::MakeDialog(look, LEADERBOARD_SCREEN, &canvas, text::Tr("Leaderboard"), tall);
     engine::Transform* holder = dialog.panel->transform;
     kit::LandscapeCard(holder, dialog, wide);
-    kit::Text("Board", dialog.card, kit::TOP_CENTER, {0, -96}, {tall.x - 80, 60}, "Total score",
-              kit::BODY_SIZE, kit::TEXT_SOFT);
+    kit::Text("Board", dialog.card, kit::TOP_CENTER, {0, -96}, {tall.x - 80, 60},
+              text::Tr("Total score"), kit::BODY_SIZE, kit::TEXT_SOFT);
     kit::Text("Player", dialog.card, kit::BOTTOM_CENTER, {0, 190}, {tall.x - 80, 50},
-              "Signed in as " + service.Record().PlayerName, kit::SMALL_SIZE, kit::TEXT_SOFT);
+              text::Fill(text::Tr("Signed in as {1}"), {service.Record().PlayerName}),
+              kit::SMALL_SIZE, kit::TEXT_SOFT);
 
     if (shown == 0) {
         kit::Text("Empty", dialog.card, kit::TOP_CENTER, {0, -ROWS_TOP + 20}, {tall.x - 80, 90},
-                  "No scores yet.", kit::HEADING_SIZE, kit::TEXT_WHITE);
+                  text::Tr("No scores yet."), kit::HEADING_SIZE, kit::TEXT_WHITE);
         kit::Text("EmptyHint", dialog.card, kit::TOP_CENTER, {0, -ROWS_TOP - 80}, {tall.x - 80, 60},
-                  "Win a level to set one.", kit::BODY_SIZE, kit::TEXT_SOFT);
+                  text::Tr("Win a level to set one."), kit::BODY_SIZE, kit::TEXT_SOFT);
     } else {
         // Heads over each column; the second column's show only in a wide window.
         auto columnMiddle = [&](int column) {

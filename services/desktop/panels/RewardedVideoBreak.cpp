@@ -15,24 +15,22 @@
 #include "kit/Kit.h"
 #include "kit/OrientationLayout.h"
 #include "kit/SlicedImage.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 namespace {
 
 using engine::Vector2;
 
-struct Tip {
-    const char* first;
-    const char* second;
-};
-
-constexpr std::array<Tip, 6> TIPS = {{
-    {"Clone onto a neighbouring cell:", "your piece stays where it was."},
-    {"Jump two cells away:", "the piece leaves its cell empty."},
-    {"Every enemy piece next to where", "you land turns to your side."},
-    {"When the board is full,", "the side with more cells wins."},
-    {"A jump leaves a hole behind.", "Clone when you can."},
-    {"Can't move? The other side", "fills the rest of the board."},
+// Two lines each, split at the line break.
+constexpr std::array<const char*, 6> TIPS = {{
+    // TRANSLATORS: each tip is two short lines, split where the line break is.
+    text::Mark("Clone onto a neighbouring cell:\nyour piece stays where it was."),
+    text::Mark("Jump two cells away:\nthe piece leaves its cell empty."),
+    text::Mark("Every enemy piece next to where\nyou land turns to your side."),
+    text::Mark("When the board is full,\nthe side with more cells wins."),
+    text::Mark("A jump leaves a hole behind.\nClone when you can."),
+    text::Mark("Can't move? The other side\nfills the rest of the board."),
 }};
 constexpr int TIPS_PER_BREAK = 3;
 
@@ -79,10 +77,10 @@ RewardedVideoBreak* RewardedVideoBreak::Open(engine::Transform& canvas, float se
     view->firstTip = nextFirstTip;
     nextFirstTip = (nextFirstTip + TIPS_PER_BREAK) % static_cast<int>(TIPS.size());
 
-    kit::Text("Title", root, kit::TOP_CENTER, {0, -150}, {1000, 130}, "A short break",
+    kit::Text("Title", root, kit::TOP_CENTER, {0, -150}, {1000, 130}, text::Tr("A short break"),
               kit::TITLE_SIZE, kit::TITLE_GOLD);
     kit::Text("Subtitle", root, kit::TOP_CENTER, {0, -280}, {1000, 60},
-              "Two hearts when it is over", kit::BODY_SIZE, kit::TEXT_SOFT);
+              text::Tr("Two hearts when it is over"), kit::BODY_SIZE, kit::TEXT_SOFT);
     // Escape closes the break early, as the close control does.
     screen->gameObject->AddComponent<kit::DialogControls>()->Back =
         kit::MakeRoundButton(look, root, kit::TOP_RIGHT, {-40, -40}, 120, "CloseVideo",
@@ -136,10 +134,12 @@ RewardedVideoBreak* RewardedVideoBreak::Open(engine::Transform& canvas, float se
 
 void RewardedVideoBreak::ShowTip(int index) {
     tipShown = index;
-    const Tip& tip = TIPS[(firstTip + index) % TIPS.size()];
-    tipLines[0]->text = tip.first;
-    tipLines[1]->text = tip.second;
-    tipCount->text = "Tip " + std::to_string(index + 1) + " of " + std::to_string(TIPS_PER_BREAK);
+    const std::string tip = text::Tr(TIPS[(firstTip + index) % TIPS.size()]);
+    const size_t lineBreak = tip.find('\n');
+    tipLines[0]->text = tip.substr(0, lineBreak);
+    tipLines[1]->text = lineBreak == std::string::npos ? "" : tip.substr(lineBreak + 1);
+    tipCount->text = text::Fill(text::Tr("Tip {1} of {2}"),
+                                {std::to_string(index + 1), std::to_string(TIPS_PER_BREAK)});
 }
 
 // The little board plays the rule of a move once per tip: the clone grows into the empty
@@ -168,7 +168,7 @@ void RewardedVideoBreak::Update() {
     tipGroup->alpha = Smooth(tipTime / FADE_SECONDS);
     Animate(tipTime);
     const int seconds = static_cast<int>(std::ceil(duration - elapsed));
-    countdown->text = "Reward in " + std::to_string(seconds) + " s";
+    countdown->text = text::Fill(text::Tr("Reward in {1} s"), {std::to_string(seconds)});
     progress->fillAmount = std::clamp(elapsed / duration, 0.0f, 1.0f);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "kit/DialogControls.h"
 #include "kit/Kit.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 
@@ -22,9 +23,9 @@ engine::Vector2 CanvasSize(engine::Transform& canvas) {
 }
 
 void AddCloseButton(const kit::Kit& look, engine::Transform* card, engine::GameObject* panel) {
-    engine::ui::Button* close =
-        kit::MakeButton(look, card, kit::BOTTOM_CENTER, {0, 40}, {440, 130}, "CloseScreen", "Close",
-                        kit::Icon::Close, kit::Style::Neutral, [panel] { engine::Destroy(panel); });
+    engine::ui::Button* close = kit::MakeButton(
+        look, card, kit::BOTTOM_CENTER, {0, 40}, {440, 130}, "CloseScreen", text::Tr("Close"),
+        kit::Icon::Close, kit::Style::Neutral, [panel] { engine::Destroy(panel); });
     auto* keys = panel->AddComponent<kit::DialogControls>();
     keys->Main = close;
     keys->Back = close;

@@ -1,0 +1,136 @@
+#include "text/Translation.h"
+
+#include <libintl.h>
+
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include "text/Languages.h"
+#include "text/MoCatalogue.h"
+
+namespace hexaflip::text {
+namespace {
+
+std::string& Current() {
+    static std::string language = "en";
+    return language;
+}
+
+std::filesystem::path CataloguePath(const std::string& language, const std::string& localeFolder) {
+    return std::filesystem::path(localeFolder) / language / "LC_MESSAGES" /
+           (std::string(DOMAIN) + ".mo");
+}
+
+bool HasCatalogue(const std::string& language, const std::string& localeFolder) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(CataloguePath(language, localeFolder), error);
+}
+
+#ifdef __GLIBC__
+// Points gettext at `language` whatever locales the system has installed: the game's choice
+// may be one the system lacks.
+bool SelectCatalogue(const std::string& language, const std::string& localeFolder) {
+    if (bindtextdomain(DOMAIN, localeFolder.c_str()) == nullptr ||
+        bind_textdomain_codeset(DOMAIN, "UTF-8") == nullptr)
+        return false;
+    // glibc follows the LANGUAGE list unless the messages' locale is plain "C"; C.UTF-8 is
+    // built into glibc, so no installed locale is needed.
+    if (std::setlocale(LC_MESSAGES, "C.UTF-8") == nullptr)
+        return false;
+    setenv("LANGUAGE", language.c_str(), 1);
+    // Setting the domain again also drops what glibc looked up for the language before.
+    textdomain(DOMAIN);
+    return true;
+}
+#else
+// Another libc's gettext (the browser's) cannot be relied on to read a catalogue: the game
+// reads it itself.
+std::optional<MoCatalogue>& Catalogue() {
+    static std::optional<MoCatalogue> catalogue;
+    return catalogue;
+}
+
+bool SelectCatalogue(const std::string& language, const std::string& localeFolder) {
+    std::ifstream in(CataloguePath(language, localeFolder), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    Catalogue() = in ? MoCatalogue::Read(bytes.str()) : std::nullopt;
+    return Catalogue().has_value();
+}
+#endif
+
+}  // namespace
+
+const char* Tr(const char* english) {
+    if (Current() == "en")
+        return english;
+#ifdef __GLIBC__
+    return dgettext(DOMAIN, english);
+#else
+    const char* translated = Catalogue() ? Catalogue()->Find(english) : nullptr;
+    return translated ? translated : english;
+#endif
+}
+
+std::string Tr(std::string_view english) {
+    return Tr(std::string(english).c_str());
+}
+
+const char* TrN(const char* singular, const char* plural, unsigned long count) {
+    if (Current() == "en")
+        return count == 1 ? singular : plural;
+#ifdef __GLIBC__
+    return dngettext(DOMAIN, singular, plural, count);
+#else
+    const char* translated = Catalogue() ? Catalogue()->FindPlural(singular, count) : nullptr;
+    return translated ? translated : count == 1 ? singular : plural;
+#endif
+}
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string out;
+    out.reserve(pattern.size());
+    size_t i = 0;
+    while (i < pattern.size()) {
+        const size_t close = pattern.find('}', i);
+        if (pattern[i] == '{' && close != std::string_view::npos && close > i + 1 &&
+            close - i <= 3) {
+            size_t number = 0;
+            bool digits = true;
+            for (size_t d = i + 1; d < close; ++d) {
+                digits = digits && std::isdigit(static_cast<unsigned char>(pattern[d]));
+                number = number * 10 + static_cast<size_t>(pattern[d] - '0');
+            }
+            if (digits && number >= 1 && number <= values.size()) {
+                out += *(values.begin() + (number - 1));
+                i = close + 1;
+                continue;
+            }
+        }
+        out += pattern[i++];
+    }
+    return out;
+}
+
+bool SetLanguage(const std::string& language, const std::string& localeFolder) {
+    if (language != "en" &&
+        (ShippedLanguage(language) != language || !HasCatalogue(language, localeFolder) ||
+         !SelectCatalogue(language, localeFolder))) {
+        Current() = "en";
+        return false;
+    }
+    Current() = language;
+    return true;
+}
+
+const std::string& CurrentLanguage() {
+    return Current();
+}
+
+}  // namespace hexaflip::text
