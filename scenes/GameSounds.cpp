@@ -28,7 +28,8 @@ engine::SoundId MakeGameSound(std::string_view name) {
     engine::AudioDevice* audio = OpenDevice();
     if (audio == nullptr)
         return 0;
-    const bool known = std::ranges::find(synth::SOUND_NAMES, name) != synth::SOUND_NAMES.end();
+    const bool known = std::find(synth::SOUND_NAMES.begin(), synth::SOUND_NAMES.end(), name) !=
+                       synth::SOUND_NAMES.end();  // emscripten's library has no ranges::find
     if (!audio->PlaysSound())
         return known ? audio->CreateSound(SILENCE, synth::SAMPLE_RATE, synth::CHANNELS) : 0;
     const std::vector<int16_t> samples = synth::MakeSound(name);
