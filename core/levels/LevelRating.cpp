@@ -213,6 +213,14 @@ std::vector<std::string> CurveProblems(const std::vector<LevelRating>& ratings) 
             problems.push_back(level + STAND_INS.front().name + " wins " + percent(share(0)) +
                                ", below " + percent(weakestNeeds));
         }
+        int unfinished = 0;
+        for (const int count : rating.unfinished) {
+            unfinished += count;
+        }
+        if (unfinished > 0) {
+            problems.push_back(level + std::to_string(unfinished) + " game(s) reached the cap of " +
+                               std::to_string(MAX_RATING_MOVES) + " moves");
+        }
     }
     const std::vector<ChapterRating> chapters = SummariseChapters(ratings);
     for (size_t i = 1; i < chapters.size(); ++i) {

@@ -91,8 +91,8 @@ std::vector<ChapterRating> SummariseChapters(const std::vector<LevelRating>& rat
 
 // What the campaign's curve aims at, one line per level or chapter that misses it: the
 // strongest stand-in wins every level at least 80 % of its games; the weakest wins levels 1 to 9
-// at least half and level 10 at least a fifth of its games; from one chapter to the next the
-// mean loss rises, by 0.8 at most.
+// at least half and level 10 at least a fifth of its games; no game reaches the move cap; from
+// one chapter to the next the mean loss rises, by 0.8 at most.
 std::vector<std::string> CurveProblems(const std::vector<LevelRating>& ratings);
 
 // Rates every level text (level n is texts[n - 1]) on `jobs` threads. The result does not

@@ -22,7 +22,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_campaign import CLONE, add_pieces, parse  # noqa: E402
+from make_campaign import add_pieces, parse, remove_piece, with_grid  # noqa: E402
 
 # Above the aims (80 %, 50 % and 20 %), so that a fresh seed still finds them met.
 STRONGEST_FLOOR = 0.88
@@ -36,32 +36,19 @@ def rewrite_with_piece(path, seed):
     grid = parse(text)
     if not add_pieces(grid, 1, 1, random.Random(seed)):
         return False
-    headers = [line for line in text.splitlines()
-               if line.startswith("#") and not line.startswith("#Board")]
-    cells = grid.text("x", 0, False).splitlines()
-    body = [line for line in cells if not line.startswith("#Title") and
-            not line.startswith("#AI")]
     with open(path, "w") as f:
-        f.write("\n".join(body + headers) + "\n")
+        f.write(with_grid(text, grid))
     return True
 
 
 def rewrite_without_piece(path, seed):
-    """Takes away a piece of the player's that has another beside it, so none is left alone."""
     with open(path) as f:
         text = f.read()
     grid = parse(text)
-    options = sorted((x, y) for (x, y), t in grid.cells.items() if t == 1 and any(
-        grid.at(x + dx, y + dy) == 1 for dx, dy in CLONE if grid.inside(x + dx, y + dy)))
-    if len(options) < 2:
+    if not remove_piece(grid, 1, random.Random(seed)):
         return False
-    grid.cells[random.Random(seed).choice(options)] = 0
-    headers = [line for line in text.splitlines()
-               if line.startswith("#") and not line.startswith("#Board")]
-    body = [line for line in grid.text("x", 0, False).splitlines()
-            if not line.startswith("#Title") and not line.startswith("#AI")]
     with open(path, "w") as f:
-        f.write("\n".join(body + headers) + "\n")
+        f.write(with_grid(text, grid))
     return True
 
 

@@ -167,14 +167,34 @@ def add_pieces(grid, side, count, rng):
     return True
 
 
+def remove_piece(grid, side, rng):
+    """Takes away a piece of `side` that has another beside it, so none is left alone."""
+    options = sorted((x, y) for (x, y), t in grid.cells.items() if t == side and any(
+        grid.at(x + dx, y + dy) == side for dx, dy in CLONE if grid.inside(x + dx, y + dy)))
+    if len(options) < 2:
+        return False
+    grid.cells[rng.choice(options)] = 0
+    return True
+
+
+def with_grid(text, grid):
+    """The level text with the cells of `grid` and the header lines of `text`."""
+    headers = [line for line in text.splitlines()
+               if line.startswith("#") and not line.startswith("#Board")]
+    body = [line for line in grid.text("x", 0, False).splitlines()
+            if not line.startswith("#Title") and not line.startswith("#AI")]
+    return "\n".join(body + headers) + "\n"
+
+
 def shape(tool, size, seed, style):
     out = subprocess.run([tool, "levels", "new", "--size", f"{size[0]}x{size[1]}", "--seed",
                           str(seed), "--style", style], check=True, capture_output=True, text=True)
     return parse(out.stdout)
 
 
-def candidates_for(tool, level, count):
-    """(handicap, style, size, seed, grid) for `count` candidates of a level."""
+def candidates_for(tool, level, count, offset=0):
+    """(handicap, style, size, seed, grid) for `count` candidates of a level; another `offset`
+    gives other candidates."""
     rng = random.Random(level * 7919)
     result = []
     target = target_loss(level)
@@ -187,7 +207,7 @@ def candidates_for(tool, level, count):
         handicaps = list(range(-1, 9))
     else:
         handicaps = list(range(-2, 7))
-    for k in range(count):
+    for k in range(offset, offset + count):
         style = STYLES[(level + k) % len(STYLES)]
         size = rng.choice(sizes_for(level))
         seed = level * 100 + k + 1

@@ -15,11 +15,8 @@ import sys
 FIRST_ORDERED = 11
 
 
-def main():
-    folder = sys.argv[1]
-    with open(os.path.join(folder, "rating", "rating.tsv")) as table:
-        header = table.readline().rstrip("\n").split("\t")
-        rows = [dict(zip(header, line.rstrip("\n").split("\t"))) for line in table]
+def order(folder, rows):
+    """Rewrites the levels of each opponent group in the order of their loss in `rows`."""
     texts = {}
     for row in rows:
         level = int(row["level"])
@@ -39,6 +36,14 @@ def main():
     for level, text in placed.items():
         with open(os.path.join(folder, f"level{level:03d}.txt"), "w") as f:
             f.write(text)
+
+
+def main():
+    folder = sys.argv[1]
+    with open(os.path.join(folder, "rating", "rating.tsv")) as table:
+        header = table.readline().rstrip("\n").split("\t")
+        rows = [dict(zip(header, line.rstrip("\n").split("\t"))) for line in table]
+    order(folder, rows)
 
 
 if __name__ == "__main__":

@@ -220,10 +220,16 @@ TEST(ChapterRatingTest, TheCurveNamesEveryLevelAndChapterOffItsAim) {
     ratings[3] = Rated(4, 0, {4, 10, 10, 10, 10});   // the weakest wins level 4 too rarely
     ratings[9] = Rated(10, 0, {2, 10, 10, 10, 10});  // a fifth is enough on level 10
     ratings[14] = Rated(15, 1, {5, 10, 10, 10, 7});  // the strongest below 80 %
+    // Two of the weakest stand-in's five lost games on level 17 stopped at the cap instead.
+    std::vector<RatingGame> capped(StandIns().size() * 10, WIN);
+    std::fill(capped.begin() + 5, capped.begin() + 10, LOSS);
+    capped[6] = capped[9] = UNFINISHED;
+    ratings[16] = SummariseRating(17, "Level", 1, false, capped, 10);
     const std::vector<std::string> problems = CurveProblems(ratings);
     const std::vector<std::string> expected = {
         "level 4: simple-easy wins 40 %, below 50 %",
         "level 15: minimax-hard wins 70 %, below 80 %",
+        "level 17: 2 game(s) reached the cap of 1000 moves",
         "chapter 3: mean loss 0.50, not above 0.53 before it",
     };
     EXPECT_EQ(problems, expected);

@@ -128,6 +128,9 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowOptions& options)
         throw SdlError(std::string("cannot open a window: ") + SDL_GetError());
     }
     backend->windowed_ = r;
+    if (!placement.fullscreen) {
+        backend->KeepPlaceUnderFrame(r);
+    }
     // A game controller is welcome, not needed: without the subsystem the keys still play.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
         backend->subsystems_ |= SDL_INIT_GAMECONTROLLER;
@@ -560,6 +563,30 @@ void SdlBackend::ControllerEvent(const SDL_Event& e, std::vector<InputEvent>& ev
         }
         default:
             break;
+    }
+}
+
+void SdlBackend::KeepPlaceUnderFrame(const ScreenRect& wanted) {
+    // A window manager that frames the window puts its frame where the window was asked for,
+    // so the window itself, and the place kept at the end of the run, would come out lower by
+    // the title bar each run. Once the frame is known SDL moves the window itself there. The
+    // frame comes a moment after the window shows: it is waited for, briefly (a display without
+    // a window manager gives none).
+    constexpr Uint32 FRAME_WAIT_MS = 300;
+    const Uint32 start = SDL_GetTicks();
+    int top = 0, left = 0, bottom = 0, right = 0;
+    while (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0 ||
+           (top == 0 && left == 0)) {
+        if (SDL_GetTicks() - start > FRAME_WAIT_MS) {
+            return;
+        }
+        SDL_PumpEvents();
+        SDL_Delay(10);
+    }
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    if (x != wanted.x || y != wanted.y) {
+        SDL_SetWindowPosition(window_, wanted.x, wanted.y);
     }
 }
 

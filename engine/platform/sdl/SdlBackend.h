@@ -122,6 +122,8 @@ class SdlBackend final : public Backend {
     // Game controllers, plugged in and out while the game runs: the d-pad and the left stick
     // are the arrow keys, A is Return, B is Escape, Start is KEY_PAUSE.
     void ControllerEvent(const SDL_Event& e, std::vector<InputEvent>& events);
+    // Moves a framed window back to `wanted`, where the window manager put its frame.
+    void KeepPlaceUnderFrame(const ScreenRect& wanted);
     void RememberWindowedPlace();
     // Mouse positions come in window points; the engine wants drawable pixels.
     void ToPixels(int windowX, int windowY, float& x, float& y) const;
