@@ -27,7 +27,7 @@ struct Kit;
 // Keeps the play control's level and the notice current while the screen is open.
 class StartScreen : public engine::Component {
   public:
-    static constexpr float ROUND_SPACING = 220;
+    static constexpr float ROUND_SPACING = 204;
 
     engine::ui::Label* PlayLabel = nullptr;
     engine::GameObject* Notice = nullptr;
