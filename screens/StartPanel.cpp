@@ -121,17 +121,20 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
         const char* name;
         const char* caption;
         Icon icon;
-        void (GamePlayManager::*operation)();
+        // Each call made from its own member pointer: several live in a base class of the
+        // manager, and one table-wide pointer type would convert them.
+        std::function<void()> press;
     };
     const Round rounds[] = {
-        {"Help", text::Mark("Help"), Icon::Help, &GamePlayManager::ShowHelp},
+        {"Help", text::Mark("Help"), Icon::Help, CallManager(&GamePlayManager::ShowHelp)},
         {"Achievements", text::Mark("Awards"), Icon::Trophy,
-         &GamePlayManager::OnClickShowAchievement},
+         CallManager(&GamePlayManager::OnClickShowAchievement)},
         {"Leaderboard", text::Mark("Ranking"), Icon::Leaderboard,
-         &GamePlayManager::OnClickShowLeaderboard},
-        {"Settings", text::Mark("Settings"), Icon::Settings, &GamePlayManager::ShowSettings},
+         CallManager(&GamePlayManager::OnClickShowLeaderboard)},
+        {"Settings", text::Mark("Settings"), Icon::Settings,
+         CallManager(&GamePlayManager::ShowSettings)},
         {"MoreGames", text::Mark("More games"), Icon::MoreGames,
-         &GamePlayManager::OnClickShowMoreGames},
+         CallManager(&GamePlayManager::OnClickShowMoreGames)},
     };
     // The row is one part of the layout, so that closing it up (Start) holds in either shape.
     engine::ui::RectTransform* row =
@@ -141,9 +144,9 @@ engine::ui::Panel* BuildStartPanel(const kit::Kit& kit, Transform* canvas) {
     const int count = static_cast<int>(std::size(rounds));
     for (int i = 0; i < count; ++i) {
         const float x = (i - (count - 1) / 2.0f) * StartScreen::ROUND_SPACING;
-        auto* button = kit::MakeRoundButton(kit, row->transform, kit::TOP_CENTER, {x, 0}, ROUND,
-                                            rounds[i].name, rounds[i].icon, Style::Neutral,
-                                            CallManager(rounds[i].operation));
+        auto* button =
+            kit::MakeRoundButton(kit, row->transform, kit::TOP_CENTER, {x, 0}, ROUND,
+                                 rounds[i].name, rounds[i].icon, Style::Neutral, rounds[i].press);
         auto* caption = kit::Text(std::string(rounds[i].name) + "Caption", row->transform,
                                   kit::TOP_CENTER, {x, -175}, {StartScreen::ROUND_SPACING - 6, 50},
                                   text::Tr(rounds[i].caption), 32, kit::TEXT_SOFT);
