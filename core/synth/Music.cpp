@@ -299,16 +299,16 @@ StereoBuffer Boss(const Section& section, int bpm) {
     return Finish(score, 0.28f, 0.15f, 2500.0f);
 }
 
-struct TuneSpec {
+struct TuneRecipe {
     std::string_view name;
     int beatsPerMinute;
     StereoBuffer (*section)(const Section&, int bpm);
     std::vector<int> order;  // indices into SECTIONS
 };
 
-const std::vector<TuneSpec>& Tunes() {
+const std::vector<TuneRecipe>& Tunes() {
     // Theme, theme again, the breakdown, then the theme: 71 s, 76 s and 69 s before the top.
-    static const std::vector<TuneSpec> tunes = {
+    static const std::vector<TuneRecipe> tunes = {
         {"Menu", 108, Menu, {0, 1, 0, 1, 2, 2, 0, 1}},
         {"Enemy", 126, Enemy, {0, 1, 0, 1, 2, 2, 0, 1, 0, 1}},
         {"Boss", 140, Boss, {0, 1, 0, 1, 2, 2, 0, 1, 0, 1}},
@@ -316,10 +316,10 @@ const std::vector<TuneSpec>& Tunes() {
     return tunes;
 }
 
-const TuneSpec* SpecOf(std::string_view name) {
-    for (const TuneSpec& spec : Tunes()) {
-        if (spec.name == name)
-            return &spec;
+const TuneRecipe* RecipeOf(std::string_view name) {
+    for (const TuneRecipe& recipe : Tunes()) {
+        if (recipe.name == name)
+            return &recipe;
     }
     return nullptr;
 }
@@ -327,28 +327,28 @@ const TuneSpec* SpecOf(std::string_view name) {
 }  // namespace
 
 Tune TuneShape(std::string_view name) {
-    const TuneSpec* spec = SpecOf(name);
-    if (spec == nullptr)
+    const TuneRecipe* recipe = RecipeOf(name);
+    if (recipe == nullptr)
         return {};
     Tune tune;
-    tune.order = spec->order;
-    const Score score(spec->beatsPerMinute, BARS);
+    tune.order = recipe->order;
+    const Score score(recipe->beatsPerMinute, BARS);
     tune.sections.assign(SECTION_COUNT, {{}, score.Steps() * score.StepFrames()});
     return tune;
 }
 
 Tune MakeTune(std::string_view name) {
-    if (const TuneSpec* found = SpecOf(name)) {
-        const TuneSpec& spec = *found;
+    if (const TuneRecipe* found = RecipeOf(name)) {
+        const TuneRecipe& recipe = *found;
         // One section's mix at a time, kept at its own full level; then all are brought down by
         // one gain for the whole tune, so that the breakdown stays quieter than the theme.
         Tune tune;
-        tune.order = spec.order;
+        tune.order = recipe.order;
         std::vector<float> levels;  // each section's loudest sample
         std::vector<double> energies;
         float peak = 0;
         for (const Section& section : SECTIONS) {
-            const StereoBuffer mix = spec.section(section, spec.beatsPerMinute);
+            const StereoBuffer mix = recipe.section(section, recipe.beatsPerMinute);
             const int body = mix.Frames() - SecondsToFrames(TAIL_SECONDS);
             levels.push_back(mix.Peak());
             energies.push_back(mix.Energy(body));
@@ -357,7 +357,7 @@ Tune MakeTune(std::string_view name) {
         }
         double energy = 0;
         double frames = 0;
-        for (int index : spec.order) {
+        for (int index : recipe.order) {
             energy += energies[index];
             frames += tune.sections[index].bodyFrames;
         }
