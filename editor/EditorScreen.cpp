@@ -145,11 +145,11 @@ void EditorScreen::ShowDraft() {
     if (TitleField)
         TitleField->color = titleFocused ? FOCUSED_FIELD : TYPED_FIELD;
     SetText(ComputerLevel, std::to_string(draft.AiLevel()) + ": " + OpponentName(draft.AiLevel()));
-    SetText(BossFlag, text::Tr(draft.IsBoss() ? "Boss: yes" : "Boss: no"));
+    SetText(BossFlag, text::Tr(draft.IsBoss() ? text::Mark("Boss: yes") : text::Mark("Boss: no")));
     const auto [sizeX, sizeY] = draft.Size();
     SetText(ShapeSize, std::to_string(sizeX) + " x " + std::to_string(sizeY));
     SetText(ShapeStyle, StyleName(draft.Style()));
-    SetText(PlayLabel, text::Tr(trying ? "Edit" : "Play"));
+    SetText(PlayLabel, text::Tr(trying ? text::Mark("Edit") : text::Mark("Play")));
     if (PlayIcon)
         PlayIcon->sprite = trying ? EditSprite : PlaySprite;
 }
