@@ -145,11 +145,11 @@ void EditorScreen::ShowDraft() {
     if (TitleField)
         TitleField->color = titleFocused ? FOCUSED_FIELD : TYPED_FIELD;
     SetText(ComputerLevel, std::to_string(draft.AiLevel()) + ": " + OpponentName(draft.AiLevel()));
-    SetText(BossFlag, text::Tr(draft.IsBoss() ? "Boss: yes" : "Boss: no"));
+    SetText(BossFlag, text::Tr(draft.IsBoss() ? text::Mark("Boss: yes") : text::Mark("Boss: no")));
     const auto [sizeX, sizeY] = draft.Size();
     SetText(ShapeSize, std::to_string(sizeX) + " x " + std::to_string(sizeY));
     SetText(ShapeStyle, StyleName(draft.Style()));
-    SetText(PlayLabel, text::Tr(trying ? "Edit" : "Play"));
+    SetText(PlayLabel, text::Tr(trying ? text::Mark("Edit") : text::Mark("Play")));
     if (PlayIcon)
         PlayIcon->sprite = trying ? EditSprite : PlaySprite;
 }
@@ -408,6 +408,14 @@ void Caption(engine::Transform* row, const char* text) {
               kit::TEXT_SOFT, engine::ui::TextAlignment::MiddleLeft);
 }
 
+// A button whose label changes between two texts is laid out for the wider, so that neither
+// takes a smaller font than the other.
+std::string WiderOf(const char* one, const char* other) {
+    const std::string a = text::Tr(one);
+    const std::string b = text::Tr(other);
+    return kit::TextWidth(a, CAPTION_SIZE) >= kit::TextWidth(b, CAPTION_SIZE) ? a : b;
+}
+
 // A press on a well gives its field the focus.
 void MakePressable(kit::SlicedImage* well, std::function<void()> onPress) {
     well->gameObject->AddComponent<engine::ui::Button>()->AddListener(std::move(onPress));
@@ -472,8 +480,8 @@ EditorScreen* BuildEditorScreen(const kit::Kit& kit, engine::Transform* canvas) 
         Stepper(kit, computer, "ComputerLevel", 170, 380, call(&EditorScreen::OnClickWeaker),
                 call(&EditorScreen::OnClickStronger), kit::SMALL_SIZE);
     auto* boss = kit::MakeButton(kit, computer, kit::MIDDLE_RIGHT, {0, 0}, {220, ROW_HEIGHT},
-                                 "Boss", text::Tr("Boss: no"), Icon::None, Style::Neutral,
-                                 call(&EditorScreen::OnClickBoss));
+                                 "Boss", WiderOf("Boss: no", "Boss: yes"), Icon::None,
+                                 Style::Neutral, call(&EditorScreen::OnClickBoss));
     screen->BossFlag = boss->gameObject->GetComponentInChildren<engine::ui::Label>();
 
     engine::Transform* shape = Row(panel->transform, "ShapeRow", 3);
@@ -488,9 +496,9 @@ EditorScreen* BuildEditorScreen(const kit::Kit& kit, engine::Transform* canvas) 
     engine::Transform* actions = Row(panel->transform, "ActionRow", 4);
     kit::MakeButton(kit, actions, kit::MIDDLE_LEFT, {0, 0}, {320, ROW_HEIGHT}, "New",
                     text::Tr("New"), Icon::Restart, Style::Neutral, call(&EditorScreen::NewBoard));
-    auto* play =
-        kit::MakeButton(kit, actions, kit::CENTER, {0, 0}, {320, ROW_HEIGHT}, "Play",
-                        text::Tr("Play"), Icon::Play, Style::Main, call(&EditorScreen::PlayOrEdit));
+    auto* play = kit::MakeButton(kit, actions, kit::CENTER, {0, 0}, {320, ROW_HEIGHT}, "Play",
+                                 WiderOf("Play", "Edit"), Icon::Play, Style::Main,
+                                 call(&EditorScreen::PlayOrEdit));
     screen->PlayLabel = play->gameObject->GetComponentInChildren<engine::ui::Label>();
     screen->PlayIcon = play->gameObject->GetComponentInChildren<engine::ui::Image>();
     screen->PlaySprite = kit.Icon(Icon::Play);
