@@ -12,6 +12,7 @@
 #include "app/FailureGuard.h"
 #include "app/GameLoop.h"
 #include "app/HeadlessPlay.h"
+#include "app/MemoryReturn.h"
 #include "app/Script.h"
 #include "app/ScriptLoop.h"
 #include "app/WindowSettings.h"
@@ -118,6 +119,7 @@ void MoveOldDataFolderOnce(const std::string& dataFolder) {
 
 int main(int argc, char** argv) {
     using namespace hexaflip;
+    ReturnLargeBlocksToTheSystem();
     CommandLineOptions options;
     try {
         options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
