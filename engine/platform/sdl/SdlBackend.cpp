@@ -649,6 +649,10 @@ bool SdlBackend::ToggleFullscreen() {
 }
 
 std::vector<std::string> SdlBackend::PreferredLocales() {
+    return SystemLocales();
+}
+
+std::vector<std::string> SdlBackend::SystemLocales() {
     std::vector<std::string> locales;
     SDL_Locale* list = SDL_GetPreferredLocales();
     if (list == nullptr) {
