@@ -12,6 +12,7 @@
 #include "app/FailureGuard.h"
 #include "app/GameLoop.h"
 #include "app/HeadlessPlay.h"
+#include "app/MemoryReturn.h"
 #include "app/Script.h"
 #include "app/ScriptLoop.h"
 #include "app/WindowSettings.h"
@@ -125,6 +126,7 @@ void MoveOldDataFolderOnce(const std::string& dataFolder) {
 
 int main(int argc, char** argv) {
     using namespace hexaflip;
+    ReturnLargeBlocksToTheSystem();
     // The command line's own messages speak the system's language, or the one --language names.
     const std::string executable = ExecutablePath(argv[0]);
     const std::vector<std::string> systemLocales = engine::SdlBackend::SystemLocales();
