@@ -12,6 +12,7 @@
 #include "app/FailureGuard.h"
 #include "app/GameLoop.h"
 #include "app/HeadlessPlay.h"
+#include "app/MemoryReturn.h"
 #include "app/Script.h"
 #include "app/ScriptLoop.h"
 #include "app/WindowSettings.h"
@@ -125,6 +126,7 @@ void MoveOldDataFolderOnce(const std::string& dataFolder) {
 
 int main(int argc, char** argv) {
     using namespace hexaflip;
+    ReturnLargeBlocksToTheSystem();
     // The command line's own messages speak the system's language, or the one --language names.
     const std::string executable = ExecutablePath(argv[0]);
     const std::vector<std::string> systemLocales = engine::SdlBackend::SystemLocales();
@@ -198,6 +200,13 @@ int main(int argc, char** argv) {
             std::cerr << "hexaflip: " << backend->DrawingChosen() << "\n";
             engine::SetWindowIcon(backend->Window(), GameIcon(WINDOW_ICON_SIZE));
         }
+    } catch (const engine::NoDisplayError&) {
+        std::cerr << "hexaflip: "
+                  << text::Tr(
+                         "no display to open a window on (is DISPLAY set?); --headless "
+                         "plays without one")
+                  << "\n";
+        return 1;
     } catch (const engine::SdlError& error) {
         std::cerr << "hexaflip: " << error.what() << "\n";
         return 1;
