@@ -421,7 +421,7 @@ CommandRun SetUpLevels(CLI::App& command) {
     const std::vector<CLI::Option*> rateWords = {
         AddValue(*rate, "DIR", words->file, "DIR", "the plain level texts, in name order")};
     CLI::Option* games =
-        AddValue(*rate, "--games", words->games, "N", "games per stand-in and level (16)");
+        AddValue(*rate, "--games", words->games, "N", "games per stand-in and level (200)");
     CLI::Option* jobs = AddValue(*rate, "--jobs", words->jobs, "N", "threads (all cores)");
     CLI::Option* rateSeed = AddValue(*rate, "--seed", words->rateSeed, "N",
                                      "the stand-ins' seed (1); another seed "

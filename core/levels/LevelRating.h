@@ -64,7 +64,9 @@ LevelRating SummariseRating(int level, const std::string& title, int aiLevel, bo
                             std::span<const RatingGame> games, int gamesPerStandIn);
 
 struct RatingOptions {
-    int gamesPerStandIn = 16;
+    // Enough that a re-rate moves a chapter's mean loss by about 0.02, well under the campaign's
+    // steps of about 0.1 from one chapter to the next.
+    int gamesPerStandIn = 200;
     int jobs = 1;
     // Another seed gives the stand-ins other games: an independent re-rate.
     int seed = 1;

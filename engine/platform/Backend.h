@@ -85,6 +85,8 @@ class AudioDevice {
     // Interleaved signed 16-bit samples.
     virtual SoundId CreateSound(const std::vector<int16_t>& samples, int sampleRate,
                                 int channels) = 0;
+    // Frees a sound made or loaded before, stopping it where it plays; its id is not used again.
+    virtual void DestroySound(SoundId sound) = 0;
     virtual ChannelId Play(SoundId sound, bool loop, float volume) = 0;
     // The parts one after another without a gap (a tune made of sections, held in memory once
     // each however often they come); with `loop`, from the first again after the last. One

@@ -111,7 +111,7 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowOptions& options)
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") &&
         (requested == nullptr || driver != requested)) {
-        throw SdlError(
+        throw NoDisplayError(
             "no display to open a window on (is DISPLAY set?); --headless plays "
             "without one");
     }
@@ -649,6 +649,10 @@ bool SdlBackend::ToggleFullscreen() {
 }
 
 std::vector<std::string> SdlBackend::PreferredLocales() {
+    return SystemLocales();
+}
+
+std::vector<std::string> SdlBackend::SystemLocales() {
     std::vector<std::string> locales;
     SDL_Locale* list = SDL_GetPreferredLocales();
     if (list == nullptr) {

@@ -106,6 +106,8 @@ class SdlBackend final : public Backend {
     bool IsFullscreen() const override;
     void AllowScreenSaver(bool allowed) override;
     std::vector<std::string> PreferredLocales() override;
+    // The system's languages, most wanted first ("de_AT", "en"); SDL needs no start for them.
+    static std::vector<std::string> SystemLocales();
 
     // The window's screen, its windowed size and place (kept while full screen) and whether it
     // fills the screen, as the next run should bring it back; none offscreen.
