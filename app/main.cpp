@@ -200,6 +200,13 @@ int main(int argc, char** argv) {
             std::cerr << "hexaflip: " << backend->DrawingChosen() << "\n";
             engine::SetWindowIcon(backend->Window(), GameIcon(WINDOW_ICON_SIZE));
         }
+    } catch (const engine::NoDisplayError&) {
+        std::cerr << "hexaflip: "
+                  << text::Tr(
+                         "no display to open a window on (is DISPLAY set?); --headless "
+                         "plays without one")
+                  << "\n";
+        return 1;
     } catch (const engine::SdlError& error) {
         std::cerr << "hexaflip: " << error.what() << "\n";
         return 1;

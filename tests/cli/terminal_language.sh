@@ -15,12 +15,13 @@ cases=(
     "LANG=ru_RU.UTF-8 LANGUAGE=|--language xx|2|--language ожидает"
     "LANG=es_ES.UTF-8 LANGUAGE=|--level 1 --two-player|2|--level y --two-player se excluyen"
     "LANG=pt_BR.UTF-8 LANGUAGE=|--windowz|2|Tente “hexaflip --help”."
+    "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER LANG=de_DE.UTF-8 LANGUAGE=|--data-dir $work/nodisplay|1|keine Anzeige, auf der sich ein Fenster öffnen lässt"
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r environment arguments expected wanted <<<"$case"
     # shellcheck disable=SC2086
     status=0
-    env $environment "$HEXAFLIP_BIN" $arguments >"$work/out" 2>&1 || status=$?
+    timeout 60 env $environment "$HEXAFLIP_BIN" $arguments >"$work/out" 2>&1 || status=$?
     [ "$status" -eq "$expected" ] || fail "$environment $arguments: status $status, not $expected"
     grep -qF -- "$wanted" "$work/out" ||
         fail "$environment $arguments: no '$wanted' in: $(head -5 "$work/out")"

@@ -111,7 +111,7 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowOptions& options)
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") &&
         (requested == nullptr || driver != requested)) {
-        throw SdlError(
+        throw NoDisplayError(
             "no display to open a window on (is DISPLAY set?); --headless plays "
             "without one");
     }
