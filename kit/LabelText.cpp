@@ -16,25 +16,11 @@ void SetLabelText(engine::ui::Label* label, const std::string& text) {
         label->text = text;
 }
 
-TwoLines SplitInTwoLines(const std::string& text, size_t lineLength) {
-    if (text.size() <= lineLength)
-        return {text, ""};
-    const size_t middle = text.size() / 2;
-    const size_t before = text.rfind(' ', middle);
-    const size_t after = text.find(' ', middle);
-    size_t cut = before;
-    if (cut == std::string::npos || (after != std::string::npos && after - middle < middle - cut))
-        cut = after;
-    if (cut == std::string::npos)
-        return {text, ""};
-    return {text.substr(0, cut), text.substr(cut + 1)};
-}
-
-TwoLines FitInTwoLines(const std::string& text, float fontSize, float width) {
-    if (TextWidth(text, fontSize) <= width)
-        return {text, ""};
+TwoLines BalancedInTwoLines(const std::string& text, float fontSize, float width) {
     TwoLines best{text, ""};
     float bestWidth = TextWidth(text, fontSize);
+    if (bestWidth <= width)
+        return best;
     for (size_t space = text.find(' '); space != std::string::npos;
          space = text.find(' ', space + 1)) {
         TwoLines lines{text.substr(0, space), text.substr(space + 1)};
@@ -45,7 +31,12 @@ TwoLines FitInTwoLines(const std::string& text, float fontSize, float width) {
             bestWidth = wider;
         }
     }
-    return {Ellipsized(best.first, fontSize, width), Ellipsized(best.second, fontSize, width)};
+    return best;
+}
+
+TwoLines FitInTwoLines(const std::string& text, float fontSize, float width) {
+    const TwoLines lines = BalancedInTwoLines(text, fontSize, width);
+    return {Ellipsized(lines.first, fontSize, width), Ellipsized(lines.second, fontSize, width)};
 }
 
 }  // namespace hexaflip::kit

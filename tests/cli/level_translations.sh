@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The levels' catalogues keep up with the level texts: po/levels/hexaflip-levels.pot holds
 # exactly the campaign's titles and hints (scripts/update-level-translations.sh makes it), each
-# catalogue of po/LINGUAS that is written translates all of them, none fuzzy; and the game
+# catalogue of po/LINGUAS translates all of them, none fuzzy; and the game
 # shows a level's title in the language asked for, and every title whole on its level select
 # card in the font the game draws with (no "…" where a title was too long for two lines).
 set -euo pipefail
@@ -17,8 +17,13 @@ if ! diff <(msgids "$src/po/levels/hexaflip-levels.pot") <(msgids "$work/current
     fail "po/levels/hexaflip-levels.pot is behind the levels: run scripts/update-level-translations.sh"
 fi
 
-for language in de; do
+languages=$(grep -E '^[A-Za-z_]+$' "$src/po/LINGUAS")
+for language in $languages; do
     po=$src/po/levels/$language.po
+    if [ ! -f "$po" ]; then
+        fail "po/LINGUAS names $language, but po/levels/$language.po is missing"
+        continue
+    fi
     msgcmp "$po" "$src/po/levels/hexaflip-levels.pot" >"$work/cmp" 2>&1 || {
         cat "$work/cmp"
         fail "$language: level texts of the template are missing"
@@ -45,7 +50,7 @@ done
     for _ in $(seq 14); do printf 'dump -\npress ArrowRight\nwait 1\n'; done
     printf 'dump -\n'
 } >"$work/pages.txt"
-for language in de; do
+for language in $languages; do
     mkdir -p "$work/pages-$language"
     timeout 300 "$HEXAFLIP_BIN" --headless --window 1920x1080 --data-dir "$work/pages-$language" \
         --language "$language" --script "$work/pages.txt" >"$work/pages-$language.txt"

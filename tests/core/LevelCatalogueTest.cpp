@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "levels/LevelText.h"
+#include "text/Languages.h"
 #include "text/MoCatalogue.h"
 #include "text/Translation.h"
 
@@ -48,16 +49,17 @@ std::vector<std::string> CampaignTexts() {
     return texts;
 }
 
-// The languages whose level catalogue is written.
-const char* const TRANSLATED[] = {"de"};
-
 // Titles that a language rightly keeps as they are in English (a name that is one there too).
 const std::set<std::pair<std::string, std::string>> KEPT_AS_IN_ENGLISH = {};
 
 TEST(LevelCatalogueTest, EveryLanguageTranslatesEveryTitleAndHint) {
     const std::vector<std::string> texts = CampaignTexts();
     ASSERT_GE(texts.size(), 310u) << "300 titles and the first chapter's hints";
-    for (const char* language : TRANSLATED) {
+    ASSERT_GT(Languages().size(), 1u);
+    for (const Language& shipped : Languages()) {
+        const std::string language = shipped.code;
+        if (language == "en")
+            continue;  // the level files' own texts
         const auto catalogue = MoCatalogue::Read(
             Bytes(LOCALE_FOLDER + "/" + language + "/LC_MESSAGES/" + LEVEL_DOMAIN + ".mo"));
         ASSERT_TRUE(catalogue.has_value()) << language;
@@ -86,6 +88,8 @@ TEST(LevelCatalogueTest, ALevelTextShowsInTheChosenLanguage) {
         {"de", "Clone to grow, jump to strike", "Klone zum Wachsen, spring zum Angriff"},
         {"de", "", ""},
         {"de", "A title no level has", "A title no level has"},
+        {"ru", "The Leap", "Прыжок"},
+        {"pt_BR", "Salty Halo", "Halo de sal"},
         {"en", "The Leap", "The Leap"},
     };
     for (const auto& c : cases) {
