@@ -233,6 +233,19 @@ Image SdlBackend::RenderText(const std::string& utf8, int pixelSize) {
     return image;
 }
 
+int SdlBackend::TextWidth(const std::string& utf8, int pixelSize) {
+    TTF_Font* font = fonts_.Get(pixelSize);
+    if (font == nullptr || utf8.empty()) {
+        return 0;
+    }
+    // A line's picture is as wide as SDL_ttf measures it; lines are drawn to be measured.
+    if (utf8.find('\n') != std::string::npos) {
+        return RenderText(utf8, pixelSize).width;
+    }
+    int width = 0, height = 0;
+    return TTF_SizeUTF8(font, utf8.c_str(), &width, &height) == 0 ? width : 0;
+}
+
 void SdlBackend::BeginFrame(Color clear) {
     if (offscreen_) {
         offscreen_->BeginFrame(clear);

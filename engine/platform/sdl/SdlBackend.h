@@ -82,6 +82,7 @@ class SdlBackend final : public Backend {
     void DestroyTexture(TextureId texture) override;
     Image LoadImage(const std::string& path) override;
     Image RenderText(const std::string& utf8, int pixelSize) override;
+    int TextWidth(const std::string& utf8, int pixelSize) override;
 
     void BeginFrame(Color clear) override;
     void Draw(const DrawQuad& quad) override;
