@@ -95,7 +95,8 @@ std::string LanguageCodes() {
     std::string codes;
     const auto languages = text::Languages();
     for (size_t i = 0; i < languages.size(); ++i)
-        codes += (i == 0                      ? std::string()
+        codes += (i == 0 ? std::string()
+                  // TRANSLATORS: between the last two language codes, "pl or ru".
                   : i + 1 == languages.size() ? std::string(text::Tr(" or "))
                                               : std::string(", ")) +
                  languages[i].code;
@@ -199,6 +200,7 @@ std::vector<BoundFlag> AddFlags(CLI::App& app) {
         "use or lock), an internal error, or a script's screenshot or dump not written; 2 a\n"
         "wrong command line or script line; 3 a script's button or cell not there; 4 the save\n"
         "made on closing failed (the save before it is kept)."));
+    // TRANSLATORS: the headings of --help: "Usage: hexaflip [OPTIONS]", then "Options:".
     app.get_formatter()->label("Usage", text::Tr("Usage"));
     app.get_formatter()->label("OPTIONS", text::Tr("OPTIONS"));
     app.option_defaults()->group(text::Tr("Options"));

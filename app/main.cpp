@@ -275,7 +275,8 @@ int main(int argc, char** argv) {
         if (options.dataDir.empty())
             MoveOldDataFolderOnce(dataFolder);
     }
-    if (const auto levelCount = CampaignLevelCount()) {
+    // Only a level asked for needs the campaign read here: the start-up scene reads it anyway.
+    if (const auto levelCount = options.level ? CampaignLevelCount() : std::nullopt) {
         try {
             CheckLevelOption(options, *levelCount);
         } catch (const CommandLineError& error) {

@@ -114,6 +114,10 @@ class Backend {
     virtual Image LoadImage(const std::string& path) = 0;
     // White glyphs whose alpha is the coverage, tinted when drawn. `pixelSize` is the font size.
     virtual Image RenderText(const std::string& utf8, int pixelSize) = 0;
+    // The width of RenderText's picture of the text, without drawing it where the backend can.
+    virtual int TextWidth(const std::string& utf8, int pixelSize) {
+        return RenderText(utf8, pixelSize).width;
+    }
 
     virtual void BeginFrame(Color clear) = 0;
     virtual void Draw(const DrawQuad& quad) = 0;

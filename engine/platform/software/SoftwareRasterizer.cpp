@@ -13,13 +13,13 @@ uint32_t ToByte(float v) {
 }
 
 PixelTint ToTint(const Color& color) {
-    const uint32_t a = ToByte(color.a);
-    return {Div255(ToByte(color.r) * a), Div255(ToByte(color.g) * a), Div255(ToByte(color.b) * a),
-            a};
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
+// The tint as a plain colour, premultiplied.
 uint32_t ToPixel(const PixelTint& tint) {
-    return tint.a << 24 | tint.r << 16 | tint.g << 8 | tint.b;
+    return tint.a << 24 | Div255(tint.r * tint.a) << 16 | Div255(tint.g * tint.a) << 8 |
+           Div255(tint.b * tint.a);
 }
 
 // First pixel whose centre lies at or after `edge`. An edge a rounding error past a centre
@@ -287,8 +287,10 @@ void SoftwareRasterizer::DrawScaled(const Placement& at, const SoftwareTexture& 
         DrawFiltered(at, texture, source, tint);
         return;
     }
-    // The tint goes into the kept picture: drawing it then is a plain copy or blend.
-    const uint32_t tintKey = tint.r << 24 | tint.g << 16 | tint.b << 8 | tint.a;
+    // The tint's colour goes into the kept picture, its alpha is applied as it is drawn: a
+    // picture fading in is kept once, and drawing it is a copy or a blend.
+    const PixelTint colour = tint.Colour();
+    const uint32_t tintKey = tint.r << 24 | tint.g << 16 | tint.b << 8;
     const ScaledPictureCache::Key key{&texture,      source.left, source.top, source.right,
                                       source.bottom, at.width,    at.height,  at.left - left,
                                       at.top - top,  at.flipX,    at.flipY,   tintKey};
@@ -306,7 +308,7 @@ void SoftwareRasterizer::DrawScaled(const Placement& at, const SoftwareTexture& 
         inside.x0 = inside.y0 = inside.originX = inside.originY = 0;
         inside.x1 = right - left;
         inside.y1 = bottom - top;
-        DrawFiltered(inside, texture, source, tint);
+        DrawFiltered(inside, texture, source, colour);
         SetTarget(target, width, height);
         clip_ = clip;
         hidden_ = hidden;
@@ -322,7 +324,8 @@ void SoftwareRasterizer::DrawScaled(const Placement& at, const SoftwareTexture& 
     whole.width = static_cast<float>(picture->Width());
     whole.height = static_cast<float>(picture->Height());
     whole.flipX = whole.flipY = false;
-    DrawTexelForPixel(whole, *picture, {0, 0, picture->Width(), picture->Height()}, PixelTint{});
+    DrawTexelForPixel(whole, *picture, {0, 0, picture->Width(), picture->Height()},
+                      PixelTint{255, 255, 255, tint.a});
 }
 
 void SoftwareRasterizer::NearestTaps(std::vector<int>& taps, int origin, int first, int last,

@@ -52,6 +52,8 @@ class SoftwareRasterizer {
     void EndFrame();
     // Before a texture goes: its kept scaled pictures go with it.
     void Forget(const SoftwareTexture* texture);
+    // The pixels of the scaled pictures kept now.
+    size_t KeptPixels() const { return scaled_.keptPixels(); }
 
     // 0xAARRGGBB premultiplied, rounded as the rasterizer rounds.
     static uint32_t PremultipliedPixel(Color color);
