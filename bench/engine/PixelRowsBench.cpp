@@ -29,9 +29,13 @@ std::vector<uint32_t> Pixels(uint32_t seed) {
 void BM_ComposeRow(benchmark::State& state) {
     const std::vector<uint32_t> source = Pixels(1);
     std::vector<uint32_t> target = Pixels(2);
-    const bool opaque = state.range(0) == 0;
-    const engine::PixelTint tints[] = {
-        {}, {}, {255, 255, 255, 120}, {200, 120, 60, 255}, {200, 120, 60, 120}};
+    const bool opaque = state.range(0) == 0 || state.range(0) == 5;
+    const engine::PixelTint tints[] = {{},
+                                       {},
+                                       {255, 255, 255, 120},
+                                       {200, 120, 60, 255},
+                                       {200, 120, 60, 120},
+                                       {255, 255, 255, 120}};
     const engine::PixelTint tint = tints[state.range(0)];
     for (auto _ : state) {
         engine::ComposeRow(target.data(), source.data(), ROW, opaque, tint);
@@ -39,8 +43,8 @@ void BM_ComposeRow(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * ROW);
 }
-// copy, blend, fade, tinted copy, tinted blend
-BENCHMARK(BM_ComposeRow)->DenseRange(0, 4);
+// copy, blend, fade, tinted copy, tinted blend, fade of an opaque picture
+BENCHMARK(BM_ComposeRow)->DenseRange(0, 5);
 
 void BM_LerpRow(benchmark::State& state) {
     const std::vector<uint32_t> a = Pixels(1), b = Pixels(2);

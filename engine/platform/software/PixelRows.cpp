@@ -42,6 +42,17 @@ void FadeBlendRow(uint32_t* __restrict target, const uint32_t* __restrict source
     }
 }
 
+// An opaque source faded: its alpha is the fade's, so what shows of the target is the same
+// share everywhere, and no pixel's alpha has to be read.
+ROW_KERNEL
+void FadeOpaqueRow(uint32_t* __restrict target, const uint32_t* __restrict source, int count,
+                   uint32_t alpha) {
+    const uint32_t keep = 255 - alpha;
+    for (int i = 0; i < count; ++i) {
+        target[i] = ScalePixel(source[i], alpha) + ScalePixel(target[i], keep);
+    }
+}
+
 ROW_KERNEL
 void TintCopyRow(uint32_t* __restrict target, const uint32_t* __restrict source, int count,
                  PixelTint tint) {
@@ -74,7 +85,11 @@ void ComposeRow(uint32_t* target, const uint32_t* source, int count, bool opaque
     } else if (opaque && tint.a == 255) {
         TintCopyRow(target, source, count, tint);
     } else if (tint.IsFade()) {
-        FadeBlendRow(target, source, count, tint.a);
+        if (opaque) {
+            FadeOpaqueRow(target, source, count, tint.a);
+        } else {
+            FadeBlendRow(target, source, count, tint.a);
+        }
     } else {
         TintBlendRow(target, source, count, tint);
     }
