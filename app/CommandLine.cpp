@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "text/Languages.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 namespace {
@@ -15,7 +16,7 @@ constexpr int MAX_WINDOW_SIDE = 16384;
 struct Flag {
     const char* name;
     const char* value;  // nullptr for a switch
-    std::string help;
+    const char* help;   // marked for the catalogue, translated where the help is written
     std::function<void(CommandLineOptions&, const std::string&)> apply;
 };
 
@@ -25,8 +26,9 @@ int ParseSide(const std::string& text, const std::string& whole) {
     const auto [ptr, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || ptr != end || value < 1 ||
         value > MAX_WINDOW_SIDE) {
-        throw CommandLineError("--window wants WIDTHxHEIGHT in pixels (1 to " +
-                               std::to_string(MAX_WINDOW_SIDE) + "), not '" + whole + "'");
+        throw CommandLineError(
+            text::Fill(text::Tr("--window wants WIDTHxHEIGHT in pixels (1 to {1}), not '{2}'"),
+                       {std::to_string(MAX_WINDOW_SIDE), whole}));
     }
     return value;
 }
@@ -34,8 +36,8 @@ int ParseSide(const std::string& text, const std::string& whole) {
 void ParseWindow(CommandLineOptions& options, const std::string& value) {
     const size_t x = value.find_first_of("xX");
     if (x == std::string::npos) {
-        throw CommandLineError("--window wants WIDTHxHEIGHT, for example 540x900, not '" + value +
-                               "'");
+        throw CommandLineError(text::Fill(
+            text::Tr("--window wants WIDTHxHEIGHT, for example 540x900, not '{1}'"), {value}));
     }
     options.windowWidth = ParseSide(value.substr(0, x), value);
     options.windowHeight = ParseSide(value.substr(x + 1), value);
@@ -48,7 +50,8 @@ float ParseSeconds(const std::string& value) {
     const auto [ptr, error] = std::from_chars(value.data(), end, seconds);
     if (value.empty() || error != std::errc() || ptr != end || !std::isfinite(seconds) ||
         seconds < 0) {
-        throw CommandLineError("--after wants a number of seconds, not '" + value + "'");
+        throw CommandLineError(
+            text::Fill(text::Tr("--after wants a number of seconds, not '{1}'"), {value}));
     }
     return seconds;
 }
@@ -60,9 +63,9 @@ int ParseWhole(const char* flag, const std::string& text, int low, int high) {
     const char* end = text.data() + text.size();
     const auto [ptr, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || ptr != end || value < low || value > high) {
-        throw CommandLineError(std::string(flag) + " wants a whole number from " +
-                               std::to_string(low) + " to " + std::to_string(high) + ", not '" +
-                               text + "'");
+        throw CommandLineError(
+            text::Fill(text::Tr("{1} wants a whole number from {2} to {3}, not '{4}'"),
+                       {flag, std::to_string(low), std::to_string(high), text}));
     }
     return value;
 }
@@ -73,7 +76,8 @@ int ParseLevel(const std::string& text) {
     const char* end = text.data() + text.size();
     const auto [ptr, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || ptr != end || value < 1)
-        throw CommandLineError("--level wants a level number (1 or more), not '" + text + "'");
+        throw CommandLineError(
+            text::Fill(text::Tr("--level wants a level number (1 or more), not '{1}'"), {text}));
     return value;
 }
 
@@ -82,7 +86,8 @@ GameType ParseGameType(const std::string& value) {
         return GameType::Classic;
     if (value == "random")
         return GameType::Random;
-    throw CommandLineError("--game-type wants classic or random, not '" + value + "'");
+    throw CommandLineError(
+        text::Fill(text::Tr("--game-type wants classic or random, not '{1}'"), {value}));
 }
 
 // The shipped languages' codes, "en, de, ... or ru".
@@ -90,10 +95,11 @@ std::string LanguageCodes() {
     std::string codes;
     const auto languages = text::Languages();
     for (size_t i = 0; i < languages.size(); ++i)
-        codes += (i == 0                      ? ""
-                  : i + 1 == languages.size() ? " or "
-                                              : ", ") +
-                 std::string(languages[i].code);
+        codes += (i == 0 ? std::string()
+                  // TRANSLATORS: between the last two language codes, "pl or ru".
+                  : i + 1 == languages.size() ? std::string(text::Tr(" or "))
+                                              : std::string(", ")) +
+                 languages[i].code;
     return codes;
 }
 
@@ -101,70 +107,77 @@ std::string LanguageCodes() {
 std::string ParseLanguage(const std::string& value) {
     const auto language = text::ShippedLanguage(value);
     if (!language)
-        throw CommandLineError("--language wants " + LanguageCodes() + ", not '" + value + "'");
+        throw CommandLineError(
+            text::Fill(text::Tr("--language wants {1}, not '{2}'"), {LanguageCodes(), value}));
     return *language;
 }
 
 const std::vector<Flag>& Flags() {
     static const std::vector<Flag> flags = {
-        {"-h,--help", nullptr, "show this help and exit",
+        {"-h,--help", nullptr, text::Mark("show this help and exit"),
          [](CommandLineOptions& o, const std::string&) { o.help = true; }},
-        {"--version", nullptr, "show the version and exit",
+        {"--version", nullptr, text::Mark("show the version and exit"),
          [](CommandLineOptions& o, const std::string&) { o.version = true; }},
-        {"--data-dir", "DIR", "keep the save file in DIR instead of the per-user folder",
+        {"--data-dir", "DIR",
+         text::Mark("keep the save file in DIR instead of the per-user folder"),
          [](CommandLineOptions& o, const std::string& v) { o.dataDir = v; }},
-        {"--assets", "DIR", "read the game's resources from DIR",
+        {"--assets", "DIR", text::Mark("read the game's resources from DIR"),
          [](CommandLineOptions& o, const std::string& v) { o.assetsDir = v; }},
-        {"--window", "WxH", "window size (default: fits the screen; 540x900 headless)",
+        {"--window", "WxH", text::Mark("window size (default: fits the screen; 540x900 headless)"),
          ParseWindow},
-        {"--fullscreen", nullptr, "fill the screen",
+        {"--fullscreen", nullptr, text::Mark("fill the screen"),
          [](CommandLineOptions& o, const std::string&) { o.fullscreen = true; }},
         {"--renderer", "WHICH",
-         "how the window draws: gpu, software (the game's own rasterizer) or auto (default: "
-         "the GPU unless it would draw in software)",
+         text::Mark("how the window draws: gpu, software (the game's own rasterizer) or auto "
+                    "(default: the GPU unless it would draw in software)"),
          [](CommandLineOptions& o, const std::string& v) {
              if (v != "auto" && v != "gpu" && v != "software")
-                 throw CommandLineError("--renderer wants gpu, software or auto, not '" + v + "'");
+                 throw CommandLineError(text::Fill(
+                     text::Tr("--renderer wants gpu, software or auto, not '{1}'"), {v}));
              o.renderer = v;
          }},
-        {"--headless", nullptr, "draw offscreen, without a window or sound",
+        {"--headless", nullptr, text::Mark("draw offscreen, without a window or sound"),
          [](CommandLineOptions& o, const std::string&) { o.headless = true; }},
-        {"--screenshot", "FILE", "save the screen as a PNG file, then quit",
+        {"--screenshot", "FILE", text::Mark("save the screen as a PNG file, then quit"),
          [](CommandLineOptions& o, const std::string& v) { o.screenshotPath = v; }},
-        {"--after", "SECONDS", "game time before the screenshot (default 0)",
+        {"--after", "SECONDS", text::Mark("game time before the screenshot (default 0)"),
          [](CommandLineOptions& o, const std::string& v) { o.screenshotAfter = ParseSeconds(v); }},
-        {"--script", "FILE", "run the commands of FILE after start-up, then quit",
+        {"--script", "FILE", text::Mark("run the commands of FILE after start-up, then quit"),
          [](CommandLineOptions& o, const std::string& v) { o.scriptPath = v; }},
         {"--language", "CODE",
-         "the language of the game's texts: " + LanguageCodes() +
-             " (default: the one chosen in the settings, else the system's)",
+         text::Mark("the language of the game's texts: {1} (default: the one chosen in the "
+                    "settings, else the system's)"),
          [](CommandLineOptions& o, const std::string& v) { o.language = ParseLanguage(v); }},
-        {"--level", "N", "start single-player level N",
+        {"--level", "N", text::Mark("start single-player level N"),
          [](CommandLineOptions& o, const std::string& v) { o.level = ParseLevel(v); }},
-        {"--two-player", nullptr, "start a two-player game",
+        {"--two-player", nullptr, text::Mark("start a two-player game"),
          [](CommandLineOptions& o, const std::string&) { o.twoPlayers = true; }},
-        {"--game-type", "TYPE", "single-player boards: classic (the campaign's) or random",
+        {"--game-type", "TYPE",
+         text::Mark("single-player boards: classic (the campaign's) or random"),
          [](CommandLineOptions& o, const std::string& v) { o.gameType = ParseGameType(v); }},
-        {"--auto-play", nullptr, "the computer plays both sides after the first move",
+        {"--auto-play", nullptr, text::Mark("the computer plays both sides after the first move"),
          [](CommandLineOptions& o, const std::string&) { o.autoPlay = true; }},
         {"--edit-mode", nullptr,
-         "presses on the board edit its cells (a development build opens the level editor)",
+         text::Mark("presses on the board edit its cells (a development build opens the level "
+                    "editor)"),
          [](CommandLineOptions& o, const std::string&) { o.editMode = true; }},
-        {"--export-dir", "DIR", "where the level editor saves (default: Boards in the data folder)",
+        {"--export-dir", "DIR",
+         text::Mark("where the level editor saves (default: Boards in the data folder)"),
          [](CommandLineOptions& o, const std::string& v) { o.exportDir = v; }},
-        {"--minutes-per-heart", "N", "minutes from one heart to the next (default 30)",
+        {"--minutes-per-heart", "N", text::Mark("minutes from one heart to the next (default 30)"),
          [](CommandLineOptions& o, const std::string& v) {
              o.minutesPerHeart = ParseWhole("--minutes-per-heart", v, 1, MAX_MINUTES_PER_HEART);
          }},
-        {"--quit-on-game-over", nullptr, "print the result and exit when the game is over",
+        {"--quit-on-game-over", nullptr,
+         text::Mark("print the result and exit when the game is over"),
          [](CommandLineOptions& o, const std::string&) { o.quitOnGameOver = true; }},
-        {"--no-ads", nullptr, "no rewarded video is ever ready",
+        {"--no-ads", nullptr, text::Mark("no rewarded video is ever ready"),
          [](CommandLineOptions& o, const std::string&) { o.noAds = true; }},
-        {"--no-store", nullptr, "the store is unavailable: no purchases",
+        {"--no-store", nullptr, text::Mark("the store is unavailable: no purchases"),
          [](CommandLineOptions& o, const std::string&) { o.noStore = true; }},
-        {"--no-game-service", nullptr, "signing in to the game service fails",
+        {"--no-game-service", nullptr, text::Mark("signing in to the game service fails"),
          [](CommandLineOptions& o, const std::string&) { o.noGameService = true; }},
-        {"--more-games-url", "URL", "the web address that More games opens",
+        {"--more-games-url", "URL", text::Mark("the web address that More games opens"),
          [](CommandLineOptions& o, const std::string& v) { o.moreGamesUrl = v; }},
     };
     return flags;
@@ -180,18 +193,23 @@ struct BoundFlag {
 std::vector<BoundFlag> AddFlags(CLI::App& app) {
     app.name("hexaflip");
     app.description(
-        "A strategy board game on a honeycomb: clone or jump your pieces and flip your\n"
-        "opponent's.");
-    app.footer(
+        text::Tr("A strategy board game on a honeycomb: clone or jump your pieces and flip your\n"
+                 "opponent's."));
+    app.footer(text::Tr(
         "Exit status: 0 ended normally; 1 could not start (no display, a data folder it cannot\n"
         "use or lock), an internal error, or a script's screenshot or dump not written; 2 a\n"
         "wrong command line or script line; 3 a script's button or cell not there; 4 the save\n"
-        "made on closing failed (the save before it is kept).");
+        "made on closing failed (the save before it is kept)."));
+    // TRANSLATORS: the headings of --help: "Usage: hexaflip [OPTIONS]", then "Options:".
+    app.get_formatter()->label("Usage", text::Tr("Usage"));
+    app.get_formatter()->label("OPTIONS", text::Tr("OPTIONS"));
+    app.option_defaults()->group(text::Tr("Options"));
     app.set_help_flag();  // --help is a row of the table like every other flag
     app.allow_extras();   // reported with our own message below
     std::vector<BoundFlag> bound;
     for (const Flag& flag : Flags()) {
-        const std::string help = flag.help;
+        // Only the language's help has a place: the codes, which stay as they are typed.
+        const std::string help = text::Fill(text::Tr(flag.help), {LanguageCodes()});
         CLI::Option* option = flag.value == nullptr
                                   ? app.add_flag(flag.name, help)
                                   : app.add_option(flag.name, help)
@@ -209,8 +227,8 @@ std::string LongName(const Flag& flag) {
 }
 
 CommandLineError NeedsAValue(const Flag& flag) {
-    return CommandLineError(LongName(flag) + " needs a value: " + LongName(flag) + " " +
-                            flag.value);
+    return CommandLineError(
+        text::Fill(text::Tr("{1} needs a value: {1} {2}"), {LongName(flag), flag.value}));
 }
 
 // CLI11 reports a value option without its value as "NAME: 1 required TYPE missing".
@@ -238,9 +256,10 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& arguments) {
         throw Translate(error, bound);
     }
     if (const std::vector<std::string> extra = app.remaining(); !extra.empty()) {
-        throw CommandLineError(extra.front().starts_with("-")
-                                   ? "unknown option '" + extra.front() + "'"
-                                   : "unexpected argument '" + extra.front() + "'");
+        throw CommandLineError(
+            extra.front().starts_with("-")
+                ? text::Fill(text::Tr("unknown option '{1}'"), {extra.front()})
+                : text::Fill(text::Tr("unexpected argument '{1}'"), {extra.front()}));
     }
 
     CommandLineOptions options;
@@ -251,13 +270,14 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& arguments) {
             continue;
         }
         if (each.option->count() > 1) {
-            throw CommandLineError(LongName(flag) + " is given twice");
+            throw CommandLineError(text::Fill(text::Tr("{1} is given twice"), {LongName(flag)}));
         }
         const std::string& value = results.front();
         if (flag.value == nullptr) {
             // A plain switch reads as "true"; "--help=yes" brings its own word.
             if (value != "true") {
-                throw CommandLineError(LongName(flag) + " takes no value");
+                throw CommandLineError(
+                    text::Fill(text::Tr("{1} takes no value"), {LongName(flag)}));
             }
             flag.apply(options, "");
             continue;
@@ -269,27 +289,27 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& arguments) {
         flag.apply(options, value);
     }
     if (app.count("--after") > 0 && options.screenshotPath.empty()) {
-        throw CommandLineError("--after goes with --screenshot FILE");
+        throw CommandLineError(text::Tr("--after goes with --screenshot FILE"));
     }
     if (!options.scriptPath.empty() &&
         (!options.screenshotPath.empty() || options.quitOnGameOver)) {
         // A script takes its own screenshots and decides when to quit.
-        throw CommandLineError("--script excludes --screenshot and --quit-on-game-over");
+        throw CommandLineError(text::Tr("--script excludes --screenshot and --quit-on-game-over"));
     }
     if (options.fullscreen && options.headless) {
-        throw CommandLineError("--fullscreen and --headless exclude each other");
+        throw CommandLineError(text::Tr("--fullscreen and --headless exclude each other"));
     }
     if (options.level && options.twoPlayers) {
-        throw CommandLineError("--level and --two-player exclude each other");
+        throw CommandLineError(text::Tr("--level and --two-player exclude each other"));
     }
     if (options.headless && options.quitOnGameOver && !options.autoPlay) {
         // Nobody is at the screen to play the moves the computer does not make.
-        throw CommandLineError("--headless --quit-on-game-over needs --auto-play");
+        throw CommandLineError(text::Tr("--headless --quit-on-game-over needs --auto-play"));
     }
     if (options.headless && options.quitOnGameOver && !options.level && !options.twoPlayers) {
         // The game opens on the start screen, where nobody would ever start a game.
         throw CommandLineError(
-            "--headless --quit-on-game-over needs a game: --level N or --two-player");
+            text::Tr("--headless --quit-on-game-over needs a game: --level N or --two-player"));
     }
     return options;
 }
@@ -297,9 +317,11 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& arguments) {
 void CheckLevelOption(const CommandLineOptions& options, size_t levelCount) {
     if (options.level && static_cast<size_t>(*options.level) > levelCount) {
         // A level beyond the campaign would build no board and be saved as the current level.
-        throw CommandLineError("--level " + std::to_string(*options.level) + ": the campaign has " +
-                               std::to_string(levelCount) + " levels (1 to " +
-                               std::to_string(levelCount) + ")");
+        const std::string count = std::to_string(levelCount);
+        throw CommandLineError(
+            text::Fill(text::TrN("--level {1}: the campaign has {2} level (1 to {2})",
+                                 "--level {1}: the campaign has {2} levels (1 to {2})", levelCount),
+                       {std::to_string(*options.level), count}));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "session/GameManager.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 
@@ -11,7 +12,8 @@ int RunSavingOnFailure(const std::function<int()>& loop, std::ostream& err) {
     try {
         return loop();
     } catch (const std::exception& error) {
-        err << "hexaflip: stopped by an internal error: " << error.what() << "\n";
+        err << "hexaflip: "
+            << text::Fill(text::Tr("stopped by an internal error: {1}"), {error.what()}) << "\n";
     }
     // The save a quit makes; the engine's frame is not run again, it may be what failed.
     if (GameManager::instance != nullptr && !GameManager::instance->IsDestroyed())

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/platform/sdl/SdlBackend.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 namespace {
@@ -46,8 +47,10 @@ int RunGameLoop(engine::Engine& engine, engine::SdlBackend& backend,
             engine::Time::time + 1e-6 >= options.screenshotAfter) {
             screenshotTaken = true;
             if (std::string reason; !SaveScreenshot(backend, options.screenshotPath, reason)) {
-                std::cerr << "hexaflip: cannot write the screenshot '" << options.screenshotPath
-                          << "': " << reason << "\n";
+                std::cerr << "hexaflip: "
+                          << text::Fill(text::Tr("cannot write the screenshot '{1}': {2}"),
+                                        {options.screenshotPath, reason})
+                          << "\n";
                 status = 1;
             }
             backend.RequestQuit();

@@ -12,6 +12,7 @@
 #include "app/FailureGuard.h"
 #include "app/GameLoop.h"
 #include "app/HeadlessPlay.h"
+#include "app/MemoryReturn.h"
 #include "app/Script.h"
 #include "app/ScriptLoop.h"
 #include "app/WindowSettings.h"
@@ -82,7 +83,10 @@ std::optional<size_t> CampaignLevelCount() {
 void ShowStartFailure(engine::SdlBackend& backend, const std::string& message) {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, hexaflip::text::Tr("Hexaflip cannot start"),
                                  message.c_str(), backend.Window()) != 0)
-        std::cerr << "hexaflip: no message box: " << SDL_GetError() << "\n";
+        std::cerr << "hexaflip: "
+                  << hexaflip::text::Fill(hexaflip::text::Tr("no message box: {1}"),
+                                          {SDL_GetError()})
+                  << "\n";
 }
 
 // The quit's save failed: the window stays a few seconds more with the notice over the game.
@@ -110,21 +114,35 @@ void MoveOldDataFolderOnce(const std::string& dataFolder) {
     }
     std::filesystem::remove(old + "/" + hexaflip::DataFolderLock::FILE_NAME, error);
     for (const std::string& kept : hexaflip::MoveOldDataFolder(old, dataFolder))
-        std::cerr << "hexaflip: kept '" << old << "/" << kept
-                  << "': the data folder has one of that name already\n";
+        std::cerr << "hexaflip: "
+                  << hexaflip::text::Fill(
+                         hexaflip::text::Tr(
+                             "kept '{1}': the data folder has one of that name already"),
+                         {old + "/" + kept})
+                  << "\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace hexaflip;
+    ReturnLargeBlocksToTheSystem();
+    // The command line's own messages speak the system's language, or the one --language names.
+    const std::string executable = ExecutablePath(argv[0]);
+    const std::vector<std::string> systemLocales = engine::SdlBackend::SystemLocales();
+    LanguageChoice::ApplyForTerminal(engine::FindAssetsFolder(executable), systemLocales);
     CommandLineOptions options;
     try {
         options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const CommandLineError& error) {
-        std::cerr << "hexaflip: " << error.what() << "\nTry 'hexaflip --help'.\n";
+        std::cerr << "hexaflip: " << error.what() << "\n"
+                  << text::Tr("Try 'hexaflip --help'.") << "\n";
         return 2;
     }
+    LanguageChoice::CommandLine = options.language;
+    LanguageChoice::ApplyForTerminal(
+        options.assetsDir.empty() ? engine::FindAssetsFolder(executable) : options.assetsDir,
+        systemLocales);
     if (options.help) {
         std::cout << CommandLineUsage();
         return 0;
@@ -144,14 +162,17 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.assetsDir.empty() && !std::filesystem::is_directory(options.assetsDir)) {
-        std::cerr << "hexaflip: --assets: no folder '" << options.assetsDir << "'\n";
+        std::cerr << "hexaflip: "
+                  << text::Fill(text::Tr("--assets: no folder '{1}'"), {options.assetsDir}) << "\n";
         return 2;
     }
     if (!options.dataDir.empty()) {
         std::error_code error;
         std::filesystem::create_directories(options.dataDir, error);
         if (!std::filesystem::is_directory(options.dataDir)) {
-            std::cerr << "hexaflip: cannot use the data folder '" << options.dataDir << "'\n";
+            std::cerr << "hexaflip: "
+                      << text::Fill(text::Tr("cannot use the data folder '{1}'"), {options.dataDir})
+                      << "\n";
             return 1;
         }
     }
@@ -179,37 +200,50 @@ int main(int argc, char** argv) {
             std::cerr << "hexaflip: " << backend->DrawingChosen() << "\n";
             engine::SetWindowIcon(backend->Window(), GameIcon(WINDOW_ICON_SIZE));
         }
+    } catch (const engine::NoDisplayError&) {
+        std::cerr << "hexaflip: "
+                  << text::Tr(
+                         "no display to open a window on (is DISPLAY set?); --headless "
+                         "plays without one")
+                  << "\n";
+        return 1;
     } catch (const engine::SdlError& error) {
         std::cerr << "hexaflip: " << error.what() << "\n";
         return 1;
     }
     // Without a font every text of the game would be missing.
     if (backend->FontFile().empty()) {
-        std::cerr << "hexaflip: no font found (the game uses DejaVu Sans, from the package "
-                     "fonts-dejavu-core)\n";
+        std::cerr << "hexaflip: "
+                  << text::Tr(
+                         "no font found (the game uses DejaVu Sans, from the package "
+                         "fonts-dejavu-core)")
+                  << "\n";
         return 1;
     }
 
     engine::EngineSettings settings;
     settings.dataDir = options.dataDir;
     settings.assetsDir = options.assetsDir;
-    settings.executablePath = ExecutablePath(argv[0]);
+    settings.executablePath = executable;
     settings.developmentBuild = IsDevelopmentBuild();
     engine::Engine engine(*backend, settings);
     // The messages below speak the command line's or the system's language; the game scene
     // applies the player's choice once the record is loaded.
-    LanguageChoice::CommandLine = options.language;
     LanguageChoice::Apply(nullptr);
     if (!options.headless && !backend->Audio().Available())
-        std::cerr << "hexaflip: no sound device; playing without sound\n";
+        std::cerr << "hexaflip: " << text::Tr("no sound device; playing without sound") << "\n";
     // One running game per data folder, so that one process alone writes its save file. Held
     // until the program ends.
     std::optional<DataFolderLock> lock;
     if (!dataFolder.empty()) {
         lock.emplace(dataFolder);
         if (lock->outcome() == DataFolderLock::Outcome::HeldByAnother) {
-            std::cerr << "hexaflip: another hexaflip is running with the data folder '"
-                      << dataFolder << "'; close it first, or give this one --data-dir DIR\n";
+            std::cerr << "hexaflip: "
+                      << text::Fill(text::Tr("another hexaflip is running with the data folder "
+                                             "'{1}'; close it first, or give this one --data-dir "
+                                             "DIR"),
+                                    {dataFolder})
+                      << "\n";
             if (!options.headless) {
                 ShowStartFailure(
                     *backend,
@@ -222,10 +256,11 @@ int main(int argc, char** argv) {
         // Without the lock a second game could play on the same folder and overwrite this
         // one's progress, so there is no playing on as if it were held.
         if (lock->outcome() == DataFolderLock::Outcome::Unavailable) {
-            const std::string message = "cannot lock the data folder '" + dataFolder + "' (" +
-                                        lock->reason() +
-                                        "); fix or remove that file, or give --data-dir DIR";
-            std::cerr << "hexaflip: " << message << "\n";
+            std::cerr << "hexaflip: "
+                      << text::Fill(text::Tr("cannot lock the data folder '{1}' ({2}); fix or "
+                                             "remove that file, or give --data-dir DIR"),
+                                    {dataFolder, lock->reason()})
+                      << "\n";
             if (!options.headless) {
                 ShowStartFailure(
                     *backend,
@@ -240,11 +275,13 @@ int main(int argc, char** argv) {
         if (options.dataDir.empty())
             MoveOldDataFolderOnce(dataFolder);
     }
-    if (const auto levelCount = CampaignLevelCount()) {
+    // Only a level asked for needs the campaign read here: the start-up scene reads it anyway.
+    if (const auto levelCount = options.level ? CampaignLevelCount() : std::nullopt) {
         try {
             CheckLevelOption(options, *levelCount);
         } catch (const CommandLineError& error) {
-            std::cerr << "hexaflip: " << error.what() << "\nTry 'hexaflip --help'.\n";
+            std::cerr << "hexaflip: " << error.what() << "\n"
+                      << text::Tr("Try 'hexaflip --help'.") << "\n";
             return 2;
         }
     }

@@ -110,8 +110,9 @@ void SoundManager::SwitchMusicTo(engine::AudioSource* chosen) {
     if (MusicSource == nullptr) {
         MusicSource = chosen;
     } else if (MusicSource->gameObject->name != chosen->gameObject->name) {
-        // Told apart by name: a source of the same name counts as the one already in use.
-        MusicSource->Stop();
+        // Told apart by name: a source of the same name counts as the one already in use. The
+        // tune left is made again when it is next wanted: one tune is held at a time.
+        MusicSource->Unload();
         MusicSource = chosen;
     }
 }

@@ -27,6 +27,7 @@
 #include "progress/AtomicFile.h"
 #include "screens/BoardCamera.h"
 #include "session/GameManager.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 
@@ -38,7 +39,7 @@ constexpr float PANEL_MARGIN = 16;
 constexpr float LANDSCAPE_SCALE = 0.9f;
 constexpr char CARET = '|';
 // An emptied level number field names no level.
-constexpr const char* NO_NUMBER = "Type a level number first";
+constexpr const char* NO_NUMBER = text::Mark("Type a level number first");
 // Every field is a well on the panel's card, as in the dialogs; the one that takes the keys is lit.
 constexpr engine::Color FOCUSED_FIELD{0.30f, 0.24f, 0.60f, 1};
 constexpr engine::Color TYPED_FIELD = kit::CARD_INSET;
@@ -48,11 +49,19 @@ void SetText(engine::ui::Label* label, const std::string& text) {
         label->text = text;
 }
 
+// The computer's way of playing and its difficulty, as the panel and the status line name it.
 std::string OpponentName(int aiLevel) {
+    // TRANSLATORS: the computer of the level editor: "minimax" searches moves ahead, "simple"
+    // takes the best move it sees now; easy, normal and hard are its difficulty.
+    static const char* const names[2][3] = {
+        {text::Mark("simple easy"), text::Mark("simple normal"), text::Mark("simple hard")},
+        {text::Mark("minimax easy"), text::Mark("minimax normal"), text::Mark("minimax hard")}};
     const ComputerOpponent opponent = OpponentForAiLevel(aiLevel);
-    static const char* const difficulties[] = {"easy", "normal", "hard"};
-    return std::string(opponent.useMinimax ? "minimax " : "simple ") +
-           difficulties[static_cast<int>(opponent.difficulty)];
+    return text::Tr(names[opponent.useMinimax ? 1 : 0][static_cast<int>(opponent.difficulty)]);
+}
+
+std::string StyleName(ShapeStyle style) {
+    return text::Tr(ShapeStyleName(style));
 }
 
 // The folder and the file: enough to tell which, short enough for the status line.
@@ -136,17 +145,17 @@ void EditorScreen::ShowDraft() {
     if (TitleField)
         TitleField->color = titleFocused ? FOCUSED_FIELD : TYPED_FIELD;
     SetText(ComputerLevel, std::to_string(draft.AiLevel()) + ": " + OpponentName(draft.AiLevel()));
-    SetText(BossFlag, draft.IsBoss() ? "Boss: yes" : "Boss: no");
+    SetText(BossFlag, text::Tr(draft.IsBoss() ? text::Mark("Boss: yes") : text::Mark("Boss: no")));
     const auto [sizeX, sizeY] = draft.Size();
     SetText(ShapeSize, std::to_string(sizeX) + " x " + std::to_string(sizeY));
-    SetText(ShapeStyle, std::string(ShapeStyleName(draft.Style())));
-    SetText(PlayLabel, trying ? "Edit" : "Play");
+    SetText(ShapeStyle, StyleName(draft.Style()));
+    SetText(PlayLabel, text::Tr(trying ? text::Mark("Edit") : text::Mark("Play")));
     if (PlayIcon)
         PlayIcon->sprite = trying ? EditSprite : PlaySprite;
 }
 
 std::string EditorScreen::TitleCutNote() const {
-    return draft.OpenedTitleCut() ? "; title shortened to what the field takes" : "";
+    return draft.OpenedTitleCut() ? text::Tr("; title shortened to what the field takes") : "";
 }
 
 void EditorScreen::SetStatus(const std::string& text) {
@@ -237,42 +246,47 @@ void EditorScreen::NewBoard() {
     const CellGrid grid = draft.NewShape();
     EditBoard(draft.Export(grid));
     const auto [sizeX, sizeY] = draft.Size();
-    SetStatus("New " + std::string(ShapeStyleName(draft.Style())) + " board, " +
-              std::to_string(sizeX) + " x " + std::to_string(sizeY));
+    SetStatus(text::Fill(text::Tr("New {1} board, {2} x {3}"),
+                         {StyleName(draft.Style()), std::to_string(sizeX), std::to_string(sizeY)}));
 }
 
 void EditorScreen::OpenCampaignLevel() {
     if (draft.LevelNumber().empty()) {
-        SetStatus(NO_NUMBER);
+        SetStatus(text::Tr(NO_NUMBER));
         return;
     }
     const int level = NumberOf(draft.LevelNumber());
     const std::vector<std::string>* levels =
         GameManager::instance ? &GameManager::instance->Levels : nullptr;
     if (!levels || level < 1 || static_cast<size_t>(level) > levels->size()) {
-        SetStatus("No campaign level " + draft.LevelNumber() + ": the campaign has " +
-                  std::to_string(levels ? levels->size() : 0) + " levels");
+        const size_t count = levels ? levels->size() : 0;
+        SetStatus(text::Fill(text::TrN("No campaign level {1}: the campaign has {2} level",
+                                       "No campaign level {1}: the campaign has {2} levels", count),
+                             {draft.LevelNumber(), std::to_string(count)}));
         return;
     }
     try {
         const CellGrid grid = draft.Open((*levels)[level - 1]);
         EditBoard(draft.Export(grid));
-        SetStatus("Campaign level " + draft.LevelNumber() + ": " + draft.Title() + TitleCutNote());
+        SetStatus(
+            text::Fill(text::Tr("Campaign level {1}: {2}"), {draft.LevelNumber(), draft.Title()}) +
+            TitleCutNote());
     } catch (const LevelTextError& error) {
-        SetStatus("Campaign level " + draft.LevelNumber() + " cannot be read: " + error.what());
+        SetStatus(text::Fill(text::Tr("Campaign level {1} cannot be read: {2}"),
+                             {draft.LevelNumber(), error.what()}));
     }
 }
 
 void EditorScreen::OpenCustomLevel() {
     const auto name = CustomLevelFileName(draft.LevelNumber());
     if (!name) {
-        SetStatus(NO_NUMBER);
+        SetStatus(text::Tr(NO_NUMBER));
         return;
     }
     const std::filesystem::path path = ExportFolder / *name;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        SetStatus("No saved level " + ShortPath(path));
+        SetStatus(text::Fill(text::Tr("No saved level {1}"), {ShortPath(path)}));
         return;
     }
     std::ostringstream text;
@@ -280,9 +294,9 @@ void EditorScreen::OpenCustomLevel() {
     try {
         const CellGrid grid = draft.Open(text.str());
         EditBoard(draft.Export(grid));
-        SetStatus("Opened " + ShortPath(path) + TitleCutNote());
+        SetStatus(text::Fill(text::Tr("Opened {1}"), {ShortPath(path)}) + TitleCutNote());
     } catch (const LevelTextError& error) {
-        SetStatus(*name + " cannot be read: " + error.what());
+        SetStatus(text::Fill(text::Tr("{1} cannot be read: {2}"), {*name, error.what()}));
     }
 }
 
@@ -292,14 +306,14 @@ void EditorScreen::PlayOrEdit() {
         return;
     if (trying) {
         EditBoard(editedText);
-        SetStatus("Editing again");
+        SetStatus(text::Tr("Editing again"));
         return;
     }
     editedText = EditedText();
     board->EditMode = false;
     if (!board->CreateBoardFromText(editedText)) {
         board->EditMode = true;
-        SetStatus("This board cannot be played");
+        SetStatus(text::Tr("This board cannot be played"));
         return;
     }
     trying = true;
@@ -307,11 +321,12 @@ void EditorScreen::PlayOrEdit() {
     const GameRules* rules = board->Rules();
     if (rules && rules->IsGameOver()) {
         // The board was full, or no side could move: the rules ended it as it was built.
-        SetStatus("No one can move on this board");
+        SetStatus(text::Tr("No one can move on this board"));
     } else if (rules && !rules->PlayerCanMakeMove(CellType::Player1)) {
-        SetStatus("Your pieces cannot move: press Edit");
+        SetStatus(text::Tr("Your pieces cannot move: press Edit"));
     } else {
-        SetStatus("Your move, against the " + OpponentName(draft.AiLevel()) + " computer");
+        SetStatus(text::Fill(text::Tr("Your move, against the {1} computer"),
+                             {OpponentName(draft.AiLevel())}));
     }
 }
 
@@ -322,34 +337,39 @@ void EditorScreen::SaveBoard() {
     try {
         const std::filesystem::path path = SaveCustomLevel(ExportFolder, draft.LevelNumber(), text);
         const std::vector<std::string> problems = CheckLevelText(text);
-        SetStatus("Saved " + ShortPath(path) +
-                  (problems.empty() ? "" : "; not yet a campaign level: " + problems.front()));
+        SetStatus(problems.empty()
+                      ? text::Fill(text::Tr("Saved {1}"), {ShortPath(path)})
+                      : text::Fill(text::Tr("Saved {1}; not yet a campaign level: {2}"),
+                                   {ShortPath(path), problems.front()}));
     } catch (const std::invalid_argument&) {
-        SetStatus("Not saved: the level number must be 1 to 6 digits");
+        SetStatus(text::Tr("Not saved: the level number must be 1 to 6 digits"));
     } catch (const FileWriteError& error) {
-        SetStatus("Not saved: " + error.reason + " (" + ShortPath(ExportFolder) + ")");
+        SetStatus(
+            text::Fill(text::Tr("Not saved: {1} ({2})"), {error.reason, ShortPath(ExportFolder)}));
     }
 }
 
 engine::Sequence EditorScreen::UpdateScore(int player1Score, int player2Score, float pause) {
     co_await engine::Seconds{pause};
     if (trying)
-        SetStatus("You " + std::to_string(player1Score) + " : " + std::to_string(player2Score) +
-                  " computer");
+        SetStatus(text::Fill(text::Tr("You {1} : {2} computer"),
+                             {std::to_string(player1Score), std::to_string(player2Score)}));
 }
 
 void EditorScreen::ShowWinner(const GameResult& gameResult) {
     const PieceCounts& counts = gameResult.Counts;
     const std::string score =
         std::to_string(counts.Player1) + " : " + std::to_string(counts.Player2);
-    const char* result = gameResult.Winner == WinType::Player1   ? "You win "
-                         : gameResult.Winner == WinType::Player2 ? "The computer wins "
-                                                                 : "A draw ";
-    SetStatus(result + score + "; press Edit to change the board");
+    const char* result = gameResult.Winner == WinType::Player1
+                             ? text::Mark("You win {1}; press Edit to change the board")
+                         : gameResult.Winner == WinType::Player2
+                             ? text::Mark("The computer wins {1}; press Edit to change the board")
+                             : text::Mark("A draw {1}; press Edit to change the board");
+    SetStatus(text::Fill(text::Tr(result), {score}));
 }
 
 void EditorScreen::ShowNoMoreMoves() {
-    SetStatus("No more moves: the computer fills the board");
+    SetStatus(text::Tr("No more moves: the computer fills the board"));
 }
 
 void EditorScreen::UpdateCamera(int x, int y) {
@@ -388,6 +408,14 @@ void Caption(engine::Transform* row, const char* text) {
               kit::TEXT_SOFT, engine::ui::TextAlignment::MiddleLeft);
 }
 
+// A button whose label changes between two texts is laid out for the wider, so that neither
+// takes a smaller font than the other.
+std::string WiderOf(const char* one, const char* other) {
+    const std::string a = text::Tr(one);
+    const std::string b = text::Tr(other);
+    return kit::TextWidth(a, CAPTION_SIZE) >= kit::TextWidth(b, CAPTION_SIZE) ? a : b;
+}
+
 // A press on a well gives its field the focus.
 void MakePressable(kit::SlicedImage* well, std::function<void()> onPress) {
     well->gameObject->AddComponent<engine::ui::Button>()->AddListener(std::move(onPress));
@@ -424,18 +452,20 @@ EditorScreen* BuildEditorScreen(const kit::Kit& kit, engine::Transform* canvas) 
     };
 
     engine::Transform* level = Row(panel->transform, "LevelRow", 0);
-    Caption(level, "Level");
+    Caption(level, text::Tr("Level"));
     screen->EditModeLevelNumber =
         Stepper(kit, level, "EditModeLevelNumber", 170, 170, call(&EditorScreen::OnClickLevelDown),
                 call(&EditorScreen::OnClickLevelUp), VALUE_SIZE, &screen->LevelNumberField);
     MakePressable(screen->LevelNumberField, call(&EditorScreen::OnClickLevelNumber));
     kit::MakeButton(kit, level, kit::MIDDLE_RIGHT, {-230, 0}, {220, ROW_HEIGHT}, "OpenLevel",
-                    "Level", Icon::Levels, Style::Neutral, call(&EditorScreen::OpenCampaignLevel));
-    kit::MakeButton(kit, level, kit::MIDDLE_RIGHT, {0, 0}, {220, ROW_HEIGHT}, "OpenFile", "File",
-                    Icon::Next, Style::Neutral, call(&EditorScreen::OpenCustomLevel));
+                    text::Tr("Level"), Icon::Levels, Style::Neutral,
+                    call(&EditorScreen::OpenCampaignLevel));
+    kit::MakeButton(kit, level, kit::MIDDLE_RIGHT, {0, 0}, {220, ROW_HEIGHT}, "OpenFile",
+                    text::Tr("File"), Icon::Next, Style::Neutral,
+                    call(&EditorScreen::OpenCustomLevel));
 
     engine::Transform* title = Row(panel->transform, "TitleRow", 1);
-    Caption(title, "Title");
+    Caption(title, text::Tr("Title"));
     screen->TitleField =
         kit::Well(kit, "TitleWell", title, kit::MIDDLE_LEFT, {170, 0}, {ROW_WIDTH - 170, ARROW});
     MakePressable(screen->TitleField, call(&EditorScreen::OnClickTitle));
@@ -449,13 +479,13 @@ EditorScreen* BuildEditorScreen(const kit::Kit& kit, engine::Transform* canvas) 
     screen->ComputerLevel =
         Stepper(kit, computer, "ComputerLevel", 170, 380, call(&EditorScreen::OnClickWeaker),
                 call(&EditorScreen::OnClickStronger), kit::SMALL_SIZE);
-    auto* boss =
-        kit::MakeButton(kit, computer, kit::MIDDLE_RIGHT, {0, 0}, {220, ROW_HEIGHT}, "Boss",
-                        "Boss: no", Icon::None, Style::Neutral, call(&EditorScreen::OnClickBoss));
+    auto* boss = kit::MakeButton(kit, computer, kit::MIDDLE_RIGHT, {0, 0}, {220, ROW_HEIGHT},
+                                 "Boss", WiderOf("Boss: no", "Boss: yes"), Icon::None,
+                                 Style::Neutral, call(&EditorScreen::OnClickBoss));
     screen->BossFlag = boss->gameObject->GetComponentInChildren<engine::ui::Label>();
 
     engine::Transform* shape = Row(panel->transform, "ShapeRow", 3);
-    Caption(shape, "Shape");
+    Caption(shape, text::Tr("Shape"));
     screen->ShapeSize =
         Stepper(kit, shape, "ShapeSize", 170, 200, call(&EditorScreen::OnClickSizeDown),
                 call(&EditorScreen::OnClickSizeUp));
@@ -464,17 +494,18 @@ EditorScreen* BuildEditorScreen(const kit::Kit& kit, engine::Transform* canvas) 
                 call(&EditorScreen::OnClickStyleDown), call(&EditorScreen::OnClickStyleUp));
 
     engine::Transform* actions = Row(panel->transform, "ActionRow", 4);
-    kit::MakeButton(kit, actions, kit::MIDDLE_LEFT, {0, 0}, {320, ROW_HEIGHT}, "New", "New",
-                    Icon::Restart, Style::Neutral, call(&EditorScreen::NewBoard));
+    kit::MakeButton(kit, actions, kit::MIDDLE_LEFT, {0, 0}, {320, ROW_HEIGHT}, "New",
+                    text::Tr("New"), Icon::Restart, Style::Neutral, call(&EditorScreen::NewBoard));
     auto* play = kit::MakeButton(kit, actions, kit::CENTER, {0, 0}, {320, ROW_HEIGHT}, "Play",
-                                 "Play", Icon::Play, Style::Main, call(&EditorScreen::PlayOrEdit));
+                                 WiderOf("Play", "Edit"), Icon::Play, Style::Main,
+                                 call(&EditorScreen::PlayOrEdit));
     screen->PlayLabel = play->gameObject->GetComponentInChildren<engine::ui::Label>();
     screen->PlayIcon = play->gameObject->GetComponentInChildren<engine::ui::Image>();
     screen->PlaySprite = kit.Icon(Icon::Play);
     // Back from the trial to the board as it was.
     screen->EditSprite = kit.Icon(Icon::ArrowLeft);
-    kit::MakeButton(kit, actions, kit::MIDDLE_RIGHT, {0, 0}, {320, ROW_HEIGHT}, "Save", "Save",
-                    Icon::Check, Style::Accent, call(&EditorScreen::SaveBoard));
+    kit::MakeButton(kit, actions, kit::MIDDLE_RIGHT, {0, 0}, {320, ROW_HEIGHT}, "Save",
+                    text::Tr("Save"), Icon::Check, Style::Accent, call(&EditorScreen::SaveBoard));
 
     engine::Transform* status = Row(panel->transform, "StatusRow", 5);
     screen->Status = kit::Text("Status", status, kit::CENTER, {0, 0}, {ROW_WIDTH, ROW_HEIGHT}, "",

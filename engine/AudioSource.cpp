@@ -1,5 +1,9 @@
 #include "engine/AudioSource.h"
 
+#include <chrono>
+#include <set>
+#include <system_error>
+
 #include "engine/Engine.h"
 
 namespace engine {
@@ -25,6 +29,17 @@ SoundId AudioSource::LoadClip(const std::string& path) {
 }
 
 void AudioSource::Play() {
+    if (sequence.empty() && makeSequence && Device()) {
+        Prepare();
+        playWhenMade_ = true;
+        if (!TakeMade())
+            return;
+        playWhenMade_ = false;
+    }
+    PlayNow();
+}
+
+void AudioSource::PlayNow() {
     AudioDevice* device = Device();
     if (!device || (clip == 0 && sequence.empty()))
         return;
@@ -35,6 +50,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
+    playWhenMade_ = false;
     AudioDevice* device = Device();
     if (device && channel_ >= 0 && device->IsPlaying(channel_))
         device->Stop(channel_);
@@ -42,8 +58,60 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::isPlaying() const {
+    if (playWhenMade_)
+        return true;
     AudioDevice* device = Device();
     return device && channel_ >= 0 && device->IsPlaying(channel_);
+}
+
+void AudioSource::Prepare() {
+    unloadWhenMade_ = false;
+    if (!sequence.empty() || !makeSequence || making_.valid() || !Device())
+        return;
+    try {
+        making_ = std::async(std::launch::async, makeSequence);
+    } catch (const std::system_error&) {
+        // No threads to be had (a browser without them): made here, at once.
+        std::promise<SequenceUpload> made;
+        made.set_value(makeSequence());
+        making_ = made.get_future();
+    }
+}
+
+bool AudioSource::TakeMade() {
+    if (!making_.valid() || making_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    const SequenceUpload upload = making_.get();
+    if (unloadWhenMade_ || !Device()) {
+        unloadWhenMade_ = false;
+        return false;
+    }
+    sequence = upload ? upload() : std::vector<SequencePart>{};
+    clip = sequence.empty() ? 0 : sequence.front().sound;
+    return !sequence.empty();
+}
+
+void AudioSource::Unload() {
+    Stop();
+    if (!makeSequence)
+        return;
+    if (making_.valid())
+        unloadWhenMade_ = true;
+    AudioDevice* device = Device();
+    std::set<SoundId> freed;
+    for (const SequencePart& part : sequence) {
+        if (device && freed.insert(part.sound).second)
+            device->DestroySound(part.sound);
+    }
+    sequence.clear();
+    clip = 0;
+}
+
+void AudioSource::Update() {
+    if (TakeMade() && playWhenMade_) {
+        playWhenMade_ = false;
+        PlayNow();
+    }
 }
 
 const std::string& AudioSource::soundName() const {

@@ -1,8 +1,12 @@
 #pragma once
 
 // The screens' backdrop (gradient with the honeycomb over it) drawn once into one opaque
-// picture of the window's size and kept, so a frame copies one picture instead of blending two
-// over the whole window. Drawn again when the window's size changes.
+// picture and kept, so a frame copies one picture instead of blending two over the whole
+// window. The gradient runs down and the tiles are whole pixels wide, so the columns repeat
+// from tile to tile: one tile's width of them is kept, as tall as the window, and drawn side by
+// side. Drawn again when the window's size changes.
+
+#include <optional>
 
 #include "engine/Sprite.h"
 #include "engine/ui/Graphic.h"
@@ -14,9 +18,21 @@ namespace hexaflip::kit {
 // `tileSize` pixels each, placed as the tiled picture places them over that rectangle.
 engine::Image BakeBackdrop(int width, int height, engine::Vector2 tileSize,
                            const engine::Image& gradient, const engine::Image& honeycomb);
+// Its columns [left, left + count) alone.
+engine::Image BakeBackdropColumns(int width, int height, engine::Vector2 tileSize,
+                                  const engine::Image& gradient, const engine::Image& honeycomb,
+                                  int left, int count);
+
+// One period of that picture's columns: the first whole tile's left edge and its width in
+// pixels; nothing when the picture holds no whole tile across.
+struct BackdropPeriod {
+    int left = 0;
+    int width = 0;
+};
+std::optional<BackdropPeriod> PeriodOfBackdrop(int width, int height, engine::Vector2 tileSize);
 
 // Sits before `target` on the same node and hands it the baked picture for the node's size
-// before it draws; draws nothing itself.
+// before it draws (one period, repeated across); draws nothing itself.
 class BackdropBaker : public engine::ui::Graphic {
   public:
     BackdropBaker() { raycastTarget = false; }

@@ -161,8 +161,9 @@ float TextWidth(const std::string& text, float fontSize) {
     const int pixels = static_cast<int>(std::lround(fontSize));
     if (running == nullptr || text.empty() || pixels <= 0)
         return 0;
-    // Through the text cache: the label drawn at this size then finds its text rendered.
-    return static_cast<float>(running->texts().Get(text, pixels).width());
+    // Measured, not drawn: most texts measured are tries at a cut or a line break that are
+    // never shown, and would fill the text cache.
+    return static_cast<float>(running->backend().TextWidth(text, pixels));
 }
 
 std::string Ellipsized(const std::string& text, float fontSize, float width) {

@@ -1,6 +1,9 @@
 #include "kit/LabelText.h"
 
+#include <algorithm>
+
 #include "engine/ui/Label.h"
+#include "kit/Kit.h"
 
 namespace hexaflip::kit {
 
@@ -13,18 +16,27 @@ void SetLabelText(engine::ui::Label* label, const std::string& text) {
         label->text = text;
 }
 
-TwoLines SplitInTwoLines(const std::string& text, size_t lineLength) {
-    if (text.size() <= lineLength)
-        return {text, ""};
-    const size_t middle = text.size() / 2;
-    const size_t before = text.rfind(' ', middle);
-    const size_t after = text.find(' ', middle);
-    size_t cut = before;
-    if (cut == std::string::npos || (after != std::string::npos && after - middle < middle - cut))
-        cut = after;
-    if (cut == std::string::npos)
-        return {text, ""};
-    return {text.substr(0, cut), text.substr(cut + 1)};
+TwoLines BalancedInTwoLines(const std::string& text, float fontSize, float width) {
+    TwoLines best{text, ""};
+    float bestWidth = TextWidth(text, fontSize);
+    if (bestWidth <= width)
+        return best;
+    for (size_t space = text.find(' '); space != std::string::npos;
+         space = text.find(' ', space + 1)) {
+        TwoLines lines{text.substr(0, space), text.substr(space + 1)};
+        const float wider =
+            std::max(TextWidth(lines.first, fontSize), TextWidth(lines.second, fontSize));
+        if (wider < bestWidth) {
+            best = std::move(lines);
+            bestWidth = wider;
+        }
+    }
+    return best;
+}
+
+TwoLines FitInTwoLines(const std::string& text, float fontSize, float width) {
+    const TwoLines lines = BalancedInTwoLines(text, fontSize, width);
+    return {Ellipsized(lines.first, fontSize, width), Ellipsized(lines.second, fontSize, width)};
 }
 
 }  // namespace hexaflip::kit

@@ -133,8 +133,12 @@ engine::AudioSource* AddSource(GameObject* manager, const char* name, bool music
     if (silent)
         return source;
     if (music) {
-        source->sequence = MakeGameMusic(name);
-        source->clip = source->sequence.empty() ? 0 : source->sequence.front().sound;
+        // A device that sounds the tune gets it made when it is wanted, off the game thread.
+        source->makeSequence = GameMusicMaker(name);
+        if (!source->makeSequence) {
+            source->sequence = MakeGameMusic(name);
+            source->clip = source->sequence.empty() ? 0 : source->sequence.front().sound;
+        }
     } else {
         source->clip = MakeGameSound(name);
     }
@@ -158,6 +162,8 @@ void BuildSoundManager() {
     manager->LoseSound = AddSource(object, "Lose", false, copy);
     manager->DrawSound = AddSource(object, "Draw", false, copy);
     manager->MusicSource = manager->MenuMusic;
+    if (!copy)
+        manager->MenuMusic->Prepare();
 }
 
 }  // namespace

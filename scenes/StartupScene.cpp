@@ -20,6 +20,7 @@
 #include "kit/SaveNotice.h"
 #include "scenes/GameArt.h"
 #include "scenes/HoneycombBackground.h"
+#include "scenes/MusicPrefetch.h"
 #include "screens/BackgroundScaler.h"
 #include "screens/ScreenKeys.h"
 #include "session/GameManager.h"
@@ -130,6 +131,7 @@ void BuildStartupScene() {
     AddSprite("Player2", ShapeArt::FacetedGem(gemPixels, BoardColors::PLAYER2_COLOR), pixelsPerUnit,
               {0.75f, -0.4f, 0});
 
+    GameObject::Create("MusicPrefetch")->AddComponent<MusicPrefetch>();
     // Loads the record and the levels, then opens "Game"; it lives for the whole run.
     auto* gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
     // The keys of the damaged-data screen, and F11, as on the game's screens.

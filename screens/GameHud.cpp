@@ -1,6 +1,8 @@
 #include "screens/GameHud.h"
 
 #include "board/SideNames.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "kit/LabelText.h"
 #include "text/Translation.h"
 
@@ -37,7 +39,8 @@ void GameHud::ShowTotalScore(int64_t total) {
 void GameHud::ShowLevelHint(const std::string& hint) {
     if (!LevelHintObject)
         return;
-    const kit::TwoLines lines = kit::SplitInTwoLines(hint, HINT_LINE_LENGTH);
+    const float width = LevelHintLines[0]->GetComponent<engine::ui::RectTransform>()->sizeDelta.x;
+    const kit::TwoLines lines = kit::BalancedInTwoLines(hint, LevelHintLines[0]->fontSize, width);
     kit::SetLabelText(LevelHintLines[0], lines.first);
     kit::SetLabelText(LevelHintLines[1], lines.second);
     LevelHintObject->SetActive(!hint.empty());

@@ -69,10 +69,6 @@ struct GameHud {
     void ShowBossLevel(bool boss);
     void PlayBossAnimation();
     void Celebrate(engine::Color color);
-
-  private:
-    // A hint longer than this takes two lines.
-    static constexpr size_t HINT_LINE_LENGTH = 34;
 };
 
 }  // namespace hexaflip

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "kit/Kit.h"
+#include "kit/LabelText.h"
 #include "levels/LevelText.h"
 #include "screens/GamePlayManager.h"
 #include "screens/LevelController.h"
@@ -58,12 +59,27 @@ std::string LevelItem::StarsText(int stars) {
 
 std::string LevelItem::TitleOf(int level) {
     const std::optional<LevelText> text = ReadLevel(level);
-    return text ? text->title : "";
+    return text ? text::TrLevel(text->title) : "";
 }
 
 std::string LevelItem::HintOf(int level) {
     const std::optional<LevelText> text = ReadLevel(level);
-    return text ? text->hint : "";
+    return text ? text::TrLevel(text->hint) : "";
+}
+
+void LevelItem::ShowTitle(const std::string& title, bool locked) {
+    // One size for every card: a long title takes a second line, and only one too long for two
+    // is cut, never shrunk.
+    auto* first = LevelTitle->GetComponent<engine::ui::RectTransform>();
+    const kit::TwoLines lines = kit::FitInTwoLines(title, LevelTitle->fontSize, first->sizeDelta.x);
+    LevelTitle->text = lines.first;
+    const float top = lines.second.empty() ? TitleTop + TitleLineHeight / 2 : TitleTop;
+    first->SetAnchoredPosition({first->anchoredPosition().x, -top});
+    kit::SetLabelText(LevelTitleLine2, lines.second);
+    for (engine::ui::Label* line : {LevelTitle, LevelTitleLine2}) {
+        if (line)
+            line->color = locked ? kit::TEXT_SOFT : kit::TITLE_GOLD;
+    }
 }
 
 void LevelItem::InitData(const MapData& data) {
@@ -72,15 +88,10 @@ void LevelItem::InitData(const MapData& data) {
         LevelNumber->text = NumberText(data.Level);
     const GameState* state = GameManager::SavedRecord();
     if (LevelScore)
-        LevelScore->text =
-            data.IsLock ? LOCKED_TEXT : ScoreText(state ? state->GetScore(data.Level) : 0);
-    if (LevelTitle) {
-        // One size for every card: a long title is cut, never shrunk.
-        const engine::Vector2 room =
-            LevelTitle->GetComponent<engine::ui::RectTransform>()->sizeDelta;
-        LevelTitle->text = kit::Ellipsized(TitleOf(data.Level), LevelTitle->fontSize, room.x);
-        LevelTitle->color = data.IsLock ? kit::TEXT_SOFT : kit::TITLE_GOLD;
-    }
+        LevelScore->text = data.IsLock ? text::Tr(LOCKED_TEXT)
+                                       : ScoreText(state ? state->GetScore(data.Level) : 0);
+    if (LevelTitle)
+        ShowTitle(TitleOf(data.Level), data.IsLock);
     if (LevelStars)
         LevelStars->text = data.IsLock ? "" : StarsText(state ? state->GetStars(data.Level) : 0);
     if (LockIcon)

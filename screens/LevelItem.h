@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "screens/MapData.h"
+#include "text/Translation.h"
 
 namespace engine::ui {
 class Image;
@@ -24,7 +25,13 @@ class LevelItem : public engine::Component {
     engine::ui::Label* LevelNumber = nullptr;
     engine::ui::Image* Thumbnail = nullptr;
     engine::ui::Label* LevelScore = nullptr;
+    // The title in one line, or two where it is too long for one: LevelTitle holds the first.
     engine::ui::Label* LevelTitle = nullptr;
+    engine::ui::Label* LevelTitleLine2 = nullptr;
+    // Where the title's first line sits (from the card's top) when it has two; a title of one
+    // line sits half a line lower, in the middle of the same room.
+    float TitleTop = 0;
+    float TitleLineHeight = 0;
     engine::GameObject* LockIcon = nullptr;
     engine::ui::Label* LevelStars = nullptr;  // the level's best stars
     // The room the thumbnail is fitted into, keeping the picture's proportions.
@@ -39,21 +46,24 @@ class LevelItem : public engine::Component {
 
     const std::optional<MapData>& data() const { return currentData; }
 
-    // "Level 7", "Score 120"; the title of the level's text, empty without one.
+    // "Level 7", "Score 120"; the title of the level's text in the current language, empty
+    // without one.
     static std::string NumberText(int level);
     static std::string ScoreText(int score);
     static std::string TitleOf(int level);
     // "Win level 6 to unlock" for level 7.
     static std::string UnlockText(int level);
-    static constexpr const char* LOCKED_TEXT = "Locked";
+    static constexpr const char* LOCKED_TEXT = text::Mark("Locked");  // translated where shown
     // The opacity of a locked level's picture.
     static constexpr float LOCKED_PICTURE_ALPHA = 0.3f;
     // "★★☆": `stars` of the three lit; "" for none, so an unwon level shows no row.
     static std::string StarsText(int stars);
-    // The hint of campaign level `level`, or "" when it has none.
+    // The hint of campaign level `level` in the current language, or "" when it has none.
     static std::string HintOf(int level);
 
   private:
+    void ShowTitle(const std::string& title, bool locked);
+
     std::optional<MapData> currentData;
     bool thumbnailPending = false;
 };

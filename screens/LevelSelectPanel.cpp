@@ -154,15 +154,21 @@ GameObject* MakeLevelButton(const kit::Kit& kit) {
     }
     item->LevelNumber = kit::Text("LevelNumber", face, kit::TOP_CENTER, {0, -5}, {156, 32}, "", 26,
                                   kit::TEXT_WHITE);
-    item->LevelTitle = kit::Text("LevelTitle", face, kit::TOP_CENTER, {0, -38}, {156, 26}, "", 22,
-                                 kit::TITLE_GOLD);
-    item->ThumbnailRoom = {150, 138};  // the face's width, between the texts
-    item->Thumbnail = kit::Picture("Thumbnail", face, kit::TOP_CENTER, {0, -67},
+    // Two lines of room for the title: a translation may need both.
+    item->TitleTop = 36;
+    item->TitleLineHeight = 25;
+    item->LevelTitle = kit::Text("LevelTitle", face, kit::TOP_CENTER, {0, -item->TitleTop},
+                                 {156, 26}, "", 22, kit::TITLE_GOLD);
+    item->LevelTitleLine2 =
+        kit::Text("LevelTitleLine2", face, kit::TOP_CENTER,
+                  {0, -item->TitleTop - item->TitleLineHeight}, {156, 26}, "", 22, kit::TITLE_GOLD);
+    item->ThumbnailRoom = {150, 114};  // the face's width, between the texts
+    item->Thumbnail = kit::Picture("Thumbnail", face, kit::TOP_CENTER, {0, -89},
                                    item->ThumbnailRoom, engine::Sprite());
     item->LevelScore = kit::Text("LevelScore", face, kit::BOTTOM_CENTER, {0, 5}, {156, 24}, "", 20,
                                  kit::TEXT_SOFT);
     item->LevelScore->bestFit = true;
-    item->LockIcon = kit::Picture("Lock", face, kit::TOP_CENTER, {0, -106}, {60, 60},
+    item->LockIcon = kit::Picture("Lock", face, kit::TOP_CENTER, {0, -116}, {60, 60},
                                   kit.Icon(kit::Icon::Lock), kit::TEXT_WHITE)
                          ->gameObject;
     item->LockIcon->SetActive(false);

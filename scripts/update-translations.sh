@@ -15,8 +15,8 @@ fi
 
 # Where players report bugs, as the package says (desktop/CMakeLists.txt).
 bugs=$(sed -n 's/^set(HEXAFLIP_BUGTRACKER "\([^"]*\)".*/\1/p' desktop/CMakeLists.txt)
-# The folders whose texts a player sees; the editor of a development build is the author's.
-folders=(core kit screens services session play scenes art audio app)
+# The folders whose texts a player sees.
+folders=(core kit screens services session play scenes art audio app editor)
 # shellcheck disable=SC2046
 xgettext --language=C++ --from-code=UTF-8 --keyword= --keyword=Tr --keyword=TrN:1,2 \
   --keyword=Mark --add-comments=TRANSLATORS: --sort-by-file --package-name=hexaflip \

@@ -128,7 +128,8 @@ void GameManager::ReportSaveFailure(const std::string& message, const std::strin
     // The previous save stays whole; the next pause or quit tries again. The player is told, and
     // a player at a terminal also sees it after the window has closed.
     lastSaveError_ = message;
-    std::cerr << "hexaflip: progress could not be saved: " << message << "\n";
+    std::cerr << "hexaflip: " << text::Fill(text::Tr("progress could not be saved: {1}"), {message})
+              << "\n";
     if (SaveNoticeListener != nullptr)
         SaveNoticeListener->SaveFailed(reason);
 }
@@ -136,16 +137,17 @@ void GameManager::ReportSaveFailure(const std::string& message, const std::strin
 void GameManager::LoadAllLevels() {
     const std::string folder = engine::Application::assetsPath();
     if (folder.empty())
-        throw std::runtime_error("No assets folder was found beside the program.");
+        throw std::runtime_error(text::Tr("No assets folder was found beside the program."));
     const std::string file = folder + "/" + LEVEL_RESOURCE + ".txt";
     const std::optional<std::string> resource = engine::Resources::LoadText(LEVEL_RESOURCE);
     if (!resource)
-        throw std::runtime_error("Missing file: " + file);
+        throw std::runtime_error(text::Fill(text::Tr("Missing file: {1}"), {file}));
     try {
         Levels = ReadLevelResource(*resource);
         ReadEveryLevel();
     } catch (const std::exception& error) {
-        throw std::runtime_error("Cannot read " + file + ": " + error.what());
+        throw std::runtime_error(
+            text::Fill(text::Tr("Cannot read {1}: {2}"), {file, error.what()}));
     }
 }
 
@@ -165,9 +167,9 @@ void GameManager::ShowDamagedData(const std::string& detail) {
     levelDataDamaged_ = true;
     damagedDataDetail_ = detail;
     // A player who started the game from a terminal reads the same as the window shows.
-    std::cerr << "hexaflip: " << DAMAGED_DATA_MESSAGE << " " << detail << "\n";
+    LanguageChoice::Apply(SavedRecord());
+    std::cerr << "hexaflip: " << text::Tr(DAMAGED_DATA_MESSAGE) << " " << detail << "\n";
     if (DamagedDataLabel != nullptr) {
-        LanguageChoice::Apply(SavedRecord());
         DamagedDataLabel->text = text::Tr(DAMAGED_DATA_MESSAGE);
         DamagedDataLabel->gameObject->SetActive(true);
     }

@@ -27,6 +27,13 @@ bool LanguageChoice::Apply(const GameState* record) {
     return text::SetLanguage(Chosen(record), LocaleFolder(engine::Application::assetsPath()));
 }
 
+bool LanguageChoice::ApplyForTerminal(const std::string& assetsFolder,
+                                      const std::vector<std::string>& systemLocales) {
+    const std::string language =
+        CommandLine.empty() ? text::PreferredLanguage(systemLocales) : CommandLine;
+    return text::SetLanguage(language, LocaleFolder(assetsFolder));
+}
+
 std::string LanguageChoice::LocaleFolder(const std::string& assetsFolder) {
     namespace fs = std::filesystem;
     fs::path assets = fs::path(assetsFolder).lexically_normal();

@@ -5,6 +5,7 @@
 // game ships, else English. Applied before a scene builds its texts.
 
 #include <string>
+#include <vector>
 
 namespace hexaflip {
 
@@ -19,6 +20,11 @@ struct LanguageChoice {
     // Makes Tr speak the chosen language, from the catalogues beside the assets; false, and
     // English, when that language's catalogue is missing.
     static bool Apply(const GameState* record);
+    // Before the engine exists, for the command line's own messages: the language of
+    // CommandLine, else the system's first shipped one of `systemLocales`, with the catalogues
+    // beside `assetsFolder`. False, and English, when that catalogue is missing.
+    static bool ApplyForTerminal(const std::string& assetsFolder,
+                                 const std::vector<std::string>& systemLocales);
     // The folder of the catalogues beside `assetsFolder`: "locale" next to it in a build
     // folder, share/locale for an installed game (its assets in share/hexaflip/assets).
     static std::string LocaleFolder(const std::string& assetsFolder);

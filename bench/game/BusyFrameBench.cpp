@@ -15,41 +15,16 @@
 #include <vector>
 
 #include "BusyBoard.h"
+#include "FrameBaseline.h"
 #include "engine/Time.h"
 #include "engine/platform/sdl/SdlBackend.h"
 
 namespace {
 
-double Seconds(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
-template <typename Work>
-double MedianSeconds(int rounds, Work work) {
-    std::vector<double> seconds;
-    for (int i = 0; i < rounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        seconds.push_back(Seconds(start));
-    }
-    return Median(seconds);
-}
-
-// A frame's pixels filled with one colour, the baseline of every frame of that size.
-double FillSeconds(int width, int height) {
-    std::vector<uint32_t> frame(static_cast<size_t>(width) * height);
-    uint32_t colour = 0xff102030;
-    return MedianSeconds(101, [&] {
-        std::fill(frame.begin(), frame.end(), ++colour);
-        benchmark::DoNotOptimize(frame.data());
-        benchmark::ClobberMemory();
-    });
-}
+using gamebench::FillSeconds;
+using gamebench::Median;
+using gamebench::MedianSeconds;
+using gamebench::Seconds;
 
 void BM_FillFrame(benchmark::State& state) {
     std::vector<uint32_t> frame(static_cast<size_t>(state.range(0)) * state.range(1));

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <vector>
 
 #include "BenchGame.h"
+#include "FrameBaseline.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/platform/sdl/SdlBackend.h"
@@ -88,6 +90,41 @@ BENCHMARK(BM_LevelSelectOpen)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The frames from the press to the end of the screen's fade-in, each timed alone: the opening
+// frame, then the fade's, where the whole screen changes every frame. "slowest_ms" is the
+// median over the openings of each one's slowest frame, "x_fill" that over a fill of the frame.
+void BM_LevelSelectOpening(benchmark::State& state) {
+    Game game;
+    constexpr int FRAMES = 16;  // the fade's 0.2 s at 60 a second, and a few still frames
+    std::vector<double> slowest, opening, fading;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.OpenStartScreen();
+        state.ResumeTiming();
+        hexaflip::GamePlayManager::instance->ShowLevelSelect();
+        double slowestFrame = 0;
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            const double start = CpuSeconds();
+            MeasuredFrame(game.engine);
+            const double seconds = CpuSeconds() - start;
+            slowestFrame = std::max(slowestFrame, seconds);
+            (frame == 0 ? opening : fading).push_back(seconds);
+        }
+        slowest.push_back(slowestFrame);
+    }
+    const double fill = gamebench::FillSeconds(1080, 1920);
+    state.counters["slowest_ms"] = gamebench::Median(slowest) * 1000;
+    state.counters["open_ms"] = gamebench::Median(opening) * 1000;
+    state.counters["fade_ms"] = gamebench::Median(fading) * 1000;
+    state.counters["x_fill"] = gamebench::Median(slowest) / fill;
+}
+BENCHMARK(BM_LevelSelectOpening)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(10)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

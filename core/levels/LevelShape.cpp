@@ -12,6 +12,7 @@
 #include "board/Random.h"
 #include "levels/BoardReach.h"
 #include "levels/RandomBoard.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 namespace {
@@ -19,8 +20,11 @@ namespace {
 constexpr std::array<ShapeStyle, 7> STYLES = {
     ShapeStyle::Open,      ShapeStyle::Pillars, ShapeStyle::Walls,      ShapeStyle::Islands,
     ShapeStyle::Corridors, ShapeStyle::Rings,   ShapeStyle::Outnumbered};
+// TRANSLATORS: the shapes of the boards the level editor makes: no blockers, pillars of
+// blockers, walls, islands of open cells, corridors, rings, and the player outnumbered.
 constexpr std::array<std::string_view, 7> STYLE_NAMES = {
-    "open", "pillars", "walls", "islands", "corridors", "rings", "outnumbered"};
+    text::Mark("open"),      text::Mark("pillars"), text::Mark("walls"),      text::Mark("islands"),
+    text::Mark("corridors"), text::Mark("rings"),   text::Mark("outnumbered")};
 
 // A shape that leaves fewer open cells than this is drawn again: too small a game to be a level.
 constexpr int MIN_OPEN_SHARE_PERCENT = 45;

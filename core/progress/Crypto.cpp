@@ -17,11 +17,40 @@ using Sha1 = std::array<uint8_t, SHA_DIGEST_LENGTH>;
 // libcrypto counts in int; texts here are saves and level lines, far below this.
 constexpr size_t kMaxTextSize = size_t{1} << 30;
 
-Sha1 Sha1Of(const uint8_t* data, size_t size) {
-    Sha1 digest{};
-    SHA1(data, size, digest.data());
-    return digest;
+// SHA-1 looked up in libcrypto once: its one-shot SHA1() looks the algorithm up again each
+// time, which was most of the cost of the 101 rounds of a key.
+const EVP_MD* Sha1Algorithm() {
+    static EVP_MD* const algorithm = EVP_MD_fetch(nullptr, "SHA1", nullptr);
+    return algorithm;
 }
+
+struct DigestContextDeleter {
+    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+
+// The rounds of one key share a context.
+class Sha1Rounds {
+  public:
+    Sha1Rounds() : context_(EVP_MD_CTX_new()) {
+        if (!context_ || Sha1Algorithm() == nullptr) {
+            throw CryptoError("cannot set up SHA-1");
+        }
+    }
+    Sha1 Of(const uint8_t* data, size_t size) {
+        Sha1 digest{};
+        unsigned int length = 0;
+        if (EVP_DigestInit_ex2(context_.get(), Sha1Algorithm(), nullptr) != 1 ||
+            EVP_DigestUpdate(context_.get(), data, size) != 1 ||
+            EVP_DigestFinal_ex(context_.get(), digest.data(), &length) != 1 ||
+            length != digest.size()) {
+            throw CryptoError("cannot compute SHA-1");
+        }
+        return digest;
+    }
+
+  private:
+    std::unique_ptr<EVP_MD_CTX, DigestContextDeleter> context_;
+};
 
 struct CipherContextDeleter {
     void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
@@ -119,15 +148,16 @@ void CheckPassword(std::string_view password) {
 CipherKey Crypto::DeriveKey(std::string_view password) {
     CheckPassword(password);
     const auto* passwordBytes = reinterpret_cast<const uint8_t*>(password.data());
-    Sha1 base = Sha1Of(passwordBytes, password.size());
+    Sha1Rounds sha1;
+    Sha1 base = sha1.Of(passwordBytes, password.size());
     for (int i = 0; i < 98; ++i) {
-        base = Sha1Of(base.data(), base.size());
+        base = sha1.Of(base.data(), base.size());
     }
-    const Sha1 block0 = Sha1Of(base.data(), base.size());
+    const Sha1 block0 = sha1.Of(base.data(), base.size());
     std::array<uint8_t, 1 + SHA_DIGEST_LENGTH> prefixed{};
     prefixed[0] = '1';
     std::copy(base.begin(), base.end(), prefixed.begin() + 1);
-    const Sha1 block1 = Sha1Of(prefixed.data(), prefixed.size());
+    const Sha1 block1 = sha1.Of(prefixed.data(), prefixed.size());
 
     CipherKey result;
     auto next = std::copy(block0.begin(), block0.end(), result.key.begin());

@@ -11,6 +11,7 @@
 
 #include "progress/AtomicFile.h"
 #include "progress/KeptFile.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 namespace {
@@ -93,23 +94,23 @@ std::string SaveFile::FailureText(const FileWriteError& error) {
     const auto is = [&code](std::errc cause) { return code == cause; };
     if (is(std::errc::read_only_file_system) || is(std::errc::permission_denied) ||
         is(std::errc::operation_not_permitted))
-        return "The save folder is read-only";
+        return text::Tr("The save folder is read-only");
 #ifdef EDQUOT
     const bool overQuota = code == std::error_code(EDQUOT, std::generic_category());
 #else
     const bool overQuota = false;
 #endif
     if (is(std::errc::no_space_on_device) || overQuota)
-        return "The disk is full";
+        return text::Tr("The disk is full");
     if (is(std::errc::file_exists) || is(std::errc::not_a_directory))
-        return "A file is in the way of the save folder";
+        return text::Tr("A file is in the way of the save folder");
     if (is(std::errc::is_a_directory))
-        return "A folder is in the way of the save file";
+        return text::Tr("A folder is in the way of the save file");
     if (is(std::errc::io_error))
-        return "The disk could not be written";
+        return text::Tr("The disk could not be written");
     if (error.reason.empty())
-        return "The save file could not be written";
-    return "The save file could not be written (" + error.reason + ")";
+        return text::Tr("The save file could not be written");
+    return text::Fill(text::Tr("The save file could not be written ({1})"), {error.reason});
 }
 
 }  // namespace hexaflip

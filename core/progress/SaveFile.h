@@ -47,8 +47,8 @@ class SaveFile {
     // Replaces the content of gameFilePath + "/" + fileName with `dataFile`.
     void SaveDataFile(const std::string& fileName, const std::string& dataFile) const;
 
-    // Why a save failed, in the player's words: "The save folder is read-only". A cause without
-    // words of its own gives the system's text with them.
+    // Why a save failed, in the player's words and language: "The save folder is read-only". A
+    // cause without words of its own gives the system's text with them.
     static std::string FailureText(const FileWriteError& error);
 
     // Loads a save file at any path, as the game loads its own.

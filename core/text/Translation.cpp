@@ -22,9 +22,10 @@ std::string& Current() {
     return language;
 }
 
-std::filesystem::path CataloguePath(const std::string& language, const std::string& localeFolder) {
+std::filesystem::path CataloguePath(const std::string& language, const std::string& localeFolder,
+                                    const char* domain = DOMAIN) {
     return std::filesystem::path(localeFolder) / language / "LC_MESSAGES" /
-           (std::string(DOMAIN) + ".mo");
+           (std::string(domain) + ".mo");
 }
 
 bool HasCatalogue(const std::string& language, const std::string& localeFolder) {
@@ -36,9 +37,11 @@ bool HasCatalogue(const std::string& language, const std::string& localeFolder) 
 // Points gettext at `language` whatever locales the system has installed: the game's choice
 // may be one the system lacks.
 bool SelectCatalogue(const std::string& language, const std::string& localeFolder) {
-    if (bindtextdomain(DOMAIN, localeFolder.c_str()) == nullptr ||
-        bind_textdomain_codeset(DOMAIN, "UTF-8") == nullptr)
-        return false;
+    for (const char* domain : {DOMAIN, LEVEL_DOMAIN}) {
+        if (bindtextdomain(domain, localeFolder.c_str()) == nullptr ||
+            bind_textdomain_codeset(domain, "UTF-8") == nullptr)
+            return false;
+    }
     // glibc follows the LANGUAGE list unless the messages' locale is plain "C"; C.UTF-8 is
     // built into glibc, so no installed locale is needed.
     if (std::setlocale(LC_MESSAGES, "C.UTF-8") == nullptr)
@@ -56,11 +59,21 @@ std::optional<MoCatalogue>& Catalogue() {
     return catalogue;
 }
 
-bool SelectCatalogue(const std::string& language, const std::string& localeFolder) {
-    std::ifstream in(CataloguePath(language, localeFolder), std::ios::binary);
+std::optional<MoCatalogue>& LevelCatalogue() {
+    static std::optional<MoCatalogue> catalogue;
+    return catalogue;
+}
+
+std::optional<MoCatalogue> ReadCatalogue(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    Catalogue() = in ? MoCatalogue::Read(bytes.str()) : std::nullopt;
+    return in ? MoCatalogue::Read(bytes.str()) : std::nullopt;
+}
+
+bool SelectCatalogue(const std::string& language, const std::string& localeFolder) {
+    Catalogue() = ReadCatalogue(CataloguePath(language, localeFolder));
+    LevelCatalogue() = ReadCatalogue(CataloguePath(language, localeFolder, LEVEL_DOMAIN));
     return Catalogue().has_value();
 }
 #endif
@@ -80,6 +93,19 @@ const char* Tr(const char* english) {
 
 std::string Tr(std::string_view english) {
     return Tr(std::string(english).c_str());
+}
+
+std::string TrLevel(std::string_view english) {
+    // gettext answers "" with the catalogue's header.
+    if (english.empty() || Current() == "en")
+        return std::string(english);
+    const std::string key(english);
+#ifdef __GLIBC__
+    return dgettext(LEVEL_DOMAIN, key.c_str());
+#else
+    const char* translated = LevelCatalogue() ? LevelCatalogue()->Find(key) : nullptr;
+    return translated ? translated : key;
+#endif
 }
 
 const char* TrN(const char* singular, const char* plural, unsigned long count) {

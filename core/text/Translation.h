@@ -16,6 +16,10 @@ namespace hexaflip::text {
 
 // The catalogue's domain: po/hexaflip.pot, LANG/LC_MESSAGES/hexaflip.mo.
 inline constexpr const char* DOMAIN = "hexaflip";
+// The campaign's titles and hints, a catalogue of their own (po/levels/, made from the level
+// texts by scripts/update-level-translations.sh): a level author refreshes it without touching
+// the game's texts.
+inline constexpr const char* LEVEL_DOMAIN = "hexaflip-levels";
 
 // `english` in the current language.
 const char* Tr(const char* english);
@@ -23,6 +27,8 @@ std::string Tr(std::string_view english);  // for texts kept as views (tables of
 // The form of the current language for `count`: English has "one" and "other", Polish and
 // Russian three forms, as the catalogue's Plural-Forms header says.
 const char* TrN(const char* singular, const char* plural, unsigned long count);
+// A level's title or hint (the English of its level text) in the current language; "" stays "".
+std::string TrLevel(std::string_view english);
 // Only marks a text for the catalogue; Tr translates it where it is shown.
 constexpr const char* Mark(const char* english) {
     return english;
@@ -34,7 +40,8 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
 
 // Switches every later Tr to `language` (a code of LANGUAGES, "en" for the English texts),
 // with the catalogues of `localeFolder` (LANG/LC_MESSAGES/hexaflip.mo under it). False, and
-// English, when the language has no catalogue there.
+// English, when the language has no catalogue there. Without the level catalogue beside it,
+// the levels keep their English titles and hints.
 bool SetLanguage(const std::string& language, const std::string& localeFolder);
 // The language Tr speaks: "en" until SetLanguage chose another.
 const std::string& CurrentLanguage();

@@ -85,6 +85,8 @@ class AudioDevice {
     // Interleaved signed 16-bit samples.
     virtual SoundId CreateSound(const std::vector<int16_t>& samples, int sampleRate,
                                 int channels) = 0;
+    // Frees a sound made or loaded before, stopping it where it plays; its id is not used again.
+    virtual void DestroySound(SoundId sound) = 0;
     virtual ChannelId Play(SoundId sound, bool loop, float volume) = 0;
     // The parts one after another without a gap (a tune made of sections, held in memory once
     // each however often they come); with `loop`, from the first again after the last. One
@@ -112,6 +114,10 @@ class Backend {
     virtual Image LoadImage(const std::string& path) = 0;
     // White glyphs whose alpha is the coverage, tinted when drawn. `pixelSize` is the font size.
     virtual Image RenderText(const std::string& utf8, int pixelSize) = 0;
+    // The width of RenderText's picture of the text, without drawing it where the backend can.
+    virtual int TextWidth(const std::string& utf8, int pixelSize) {
+        return RenderText(utf8, pixelSize).width;
+    }
 
     virtual void BeginFrame(Color clear) = 0;
     virtual void Draw(const DrawQuad& quad) = 0;

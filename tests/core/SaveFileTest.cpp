@@ -21,6 +21,7 @@
 #include "progress/Crypto.h"
 #include "progress/OleDate.h"
 #include "progress/SaveFile.h"
+#include "text/Translation.h"
 
 namespace hexaflip {
 namespace {
@@ -459,6 +460,30 @@ TEST(SaveFailureText, SaysTheCauseInPlainWordsAndKeepsTheSystemsTextForAnUnknown
     // A failure the filesystem library reports in the system's category reads the same.
     const FileWriteError fromLibrary("path", "", std::error_code(EROFS, std::system_category()));
     EXPECT_EQ(SaveFile::FailureText(fromLibrary), "The save folder is read-only");
+}
+
+// The notice shows the cause in the player's language, with the system's own text for a cause
+// without words of its own.
+TEST(SaveFailureText, SpeaksThePlayersLanguage) {
+    const std::string locales = std::string(HEXAFLIP_BINARY_DIR) + "/locale";
+    const struct {
+        const char* language;
+        int error;
+        const char* text;
+    } cases[] = {
+        {"de", ENOSPC, "Der Datenträger ist voll"},
+        {"ru", EROFS, "Папка сохранений доступна только для чтения"},
+        {"fr", ENAMETOOLONG, "Impossible d’écrire le fichier de sauvegarde ({1})"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(text::SetLanguage(c.language, locales)) << c.language;
+        const FileWriteError error("path: cannot write", std::strerror(c.error),
+                                   std::error_code(c.error, std::generic_category()));
+        // The system's own text, which the C library may translate as well.
+        EXPECT_EQ(SaveFile::FailureText(error), text::Fill(c.text, {std::strerror(c.error)}))
+            << c.language;
+    }
+    text::SetLanguage("en", locales);
 }
 
 struct ClampCase {

@@ -104,8 +104,8 @@ TEST_F(TranslationTest, PluralFormsFollowEachLanguagesRule) {
         unsigned long count;
         const char* form;
     } cases[] = {
-        {"de", 1, "{1} von {2} Level"},   {"fr", 0, "{1} niveau sur {2}"},
-        {"fr", 1, "{1} niveau sur {2}"},  {"fr", 2, "{1} niveaux sur {2}"},
+        {"de", 1, "{1} von {2} Level"},   {"fr", 0, "{1} sur {2} niveau"},
+        {"fr", 1, "{1} sur {2} niveau"},  {"fr", 2, "{1} sur {2} niveaux"},
         {"es", 1, "{1} de {2} nivel"},    {"es", 0, "{1} de {2} niveles"},
         {"pl", 1, "{1} z {2} poziomu"},   {"pl", 3, "{1} z {2} poziomów"},
         {"pl", 12, "{1} z {2} poziomów"}, {"pl", 22, "{1} z {2} poziomów"},

@@ -192,6 +192,65 @@ TEST_P(HiddenPixels, LeavingOutCoveredPixelsDrawsTheSameFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, HiddenPixels, ::testing::Range(1, 301));
 
+// A frame large enough to be drawn in several bands comes out as the same quads drawn in one
+// pass by the rasterizer alone: nothing lost or drawn twice where a quad crosses a band's edge,
+// whatever kind of quad it is, over a backdrop that covers the frame.
+class FrameBands : public ::testing::TestWithParam<int> {};
+
+TEST_P(FrameBands, AFrameDrawnInBandsMatchesItDrawnInOnePass) {
+    constexpr int BIG_WIDTH = 700;
+    const int bigHeight = SoftwareRenderer::BandRows(BIG_WIDTH) * 3 + 37;
+    std::mt19937 random(GetParam());
+    const std::vector<Image> pictures = Pictures(random);
+    SoftwareRenderer renderer(BIG_WIDTH, bigHeight);
+    std::vector<TextureId> ids;
+    std::vector<SoftwareTexture> textures;
+    for (const Image& picture : pictures) {
+        ids.push_back(renderer.CreateTexture(picture));
+        textures.emplace_back(picture);
+    }
+    DrawQuad backdrop;
+    backdrop.texture = ids[0];
+    backdrop.centerX = BIG_WIDTH / 2.0f;
+    backdrop.centerY = bigHeight / 2.0f;
+    backdrop.width = BIG_WIDTH;
+    backdrop.height = float(bigHeight);
+    std::vector<DrawQuad> quads{backdrop};
+    std::uniform_int_distribution<int> acrossX(0, BIG_WIDTH - WIDTH),
+        acrossY(0, bigHeight - HEIGHT);
+    for (int i = 0; i < 150; ++i) {
+        DrawQuad quad = RandomQuad(random, pictures, ids);
+        quad.centerX += float(acrossX(random));
+        quad.centerY += float(acrossY(random));
+        quads.push_back(quad);
+    }
+    const Color clear{0.2f, 0.3f, 0.4f, 1};
+    std::vector<uint32_t> onePass(static_cast<size_t>(BIG_WIDTH) * bigHeight);
+    SoftwareRasterizer rasterizer;
+    // Three times: drawn filtered, then kept, then from the kept pictures.
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.RedrawWhole();
+        renderer.BeginFrame(clear);
+        for (const DrawQuad& quad : quads)
+            renderer.Draw(quad);
+        renderer.EndFrame();
+        rasterizer.SetTarget(onePass.data(), BIG_WIDTH, bigHeight);
+        rasterizer.Clear(clear);
+        for (const DrawQuad& quad : quads) {
+            const auto id = std::find(ids.begin(), ids.end(), quad.texture);
+            rasterizer.Draw(quad, id == ids.end() ? nullptr : &textures[id - ids.begin()]);
+        }
+        rasterizer.EndFrame();
+        const std::vector<uint32_t> banded(renderer.Pixels(), renderer.Pixels() + onePass.size());
+        int differing = 0;
+        for (size_t i = 0; i < onePass.size(); ++i)
+            differing += banded[i] != onePass[i];
+        ASSERT_EQ(differing, 0) << "frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FrameBands, ::testing::Range(1, 41));
+
 // The next frame of an animation: some quads moved or retinted, some gone, some new, a pair
 // swapped in the drawing order, now and then another clear colour.
 void NextFrame(std::vector<DrawQuad>& quads, Color& clear, std::mt19937& random,

@@ -382,6 +382,41 @@ TEST_F(SoftwareRasterizerKept, KeptScaledPicturesLookAsTheDirectDraw) {
     }
 }
 
+// A quad fading in (its tint's alpha rising frame by frame, its colour the same) is kept once,
+// in its colour, and each frame drawn from that picture comes out exactly as the quad filtered
+// directly in that frame's tint, over an opaque frame and over a see-through one.
+TEST_F(SoftwareRasterizerKept, AFadingQuadIsKeptOnceAndDrawnAsTheDirectDraw) {
+    const SoftwareTexture texture(MixedImage());
+    for (const Color colour : {Color{0.6f, 0.8f, 0.4f, 1}, Color{1, 1, 1, 1}}) {
+        for (const float below : {1.0f, 0.5f}) {
+            SoftwareRasterizer kept;
+            std::vector<uint32_t> frame(WIDTH * HEIGHT), direct(WIDTH * HEIGHT);
+            const Color clear{0.1f, 0.2f, 0.3f, below};
+            size_t keptPixels = 0;
+            for (int step = 0; step <= 10; ++step) {
+                DrawQuad quad = Quad(2.3f, 3.7f, 11.5f, 9.3f);
+                quad.tint = colour;
+                quad.tint.a = 0.3f + 0.07f * step;
+                kept.SetTarget(frame.data(), WIDTH, HEIGHT);
+                kept.Clear(clear);
+                kept.Draw(quad, &texture);
+                kept.EndFrame();
+                SoftwareRasterizer fresh;
+                fresh.SetTarget(direct.data(), WIDTH, HEIGHT);
+                fresh.Clear(clear);
+                fresh.Draw(quad, &texture);
+                ASSERT_EQ(frame, direct) << "step " << step;
+                if (step == 2) {
+                    keptPixels = kept.KeptPixels();
+                } else if (step > 2) {
+                    EXPECT_EQ(kept.KeptPixels(), keptPixels) << "step " << step;
+                }
+            }
+            EXPECT_GT(keptPixels, 0u);
+        }
+    }
+}
+
 // The tint is part of a kept picture: a quad whose tint changes (a button held down) is drawn
 // in its new tint at once, and from then on from a picture kept in that tint.
 TEST_F(SoftwareRasterizerKept, AChangedTintIsDrawnInTheNewTint) {

@@ -1,33 +1,59 @@
-// A text broken for a label of two lines: at the space nearest its middle, only when too long.
+// A text broken for a label of two lines by the width the backend draws it at: whole when it
+// fits, else at the space that balances the lines; on a card's label, a line still too wide is
+// cut with an ellipsis. The headless backend draws every character 0.55 of the font size wide,
+// so at size 20 a line of 110 holds ten characters (code points, not bytes).
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/Engine.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 #include "kit/LabelText.h"
 
 namespace {
 
-struct SplitCase {
+constexpr float SIZE = 20, WIDTH = 110;
+
+class TwoLinesTest : public ::testing::Test {
+  protected:
+    engine::HeadlessBackend backend{1080, 1920};
+    engine::Engine engine{backend, {}};
+};
+
+struct LinesCase {
     const char* text;
-    size_t lineLength;
     const char* first;
     const char* second;
 };
 
-TEST(SplitInTwoLinesTest, BreaksALongTextAtTheSpaceNearestItsMiddle) {
-    const SplitCase cases[] = {
-        {"Tap a piece", 34, "Tap a piece", ""},  // short enough: one line
-        {"abcd efgh", 9, "abcd efgh", ""},       // exactly the length still fits
-        {"abcd efgh", 8, "abcd", "efgh"},
-        {"a bcdefgh ij", 8, "a bcdefgh", "ij"},  // the space after the middle is nearer
-        {"ab cdefgh i", 8, "ab", "cdefgh i"},    // the space before the middle is nearer
-        {"abcdefghijk", 8, "abcdefghijk", ""},   // no space: nowhere to break
-        {"Tap your piece, then a lit cell beside it: it clones", 34, "Tap your piece, then a lit",
-         "cell beside it: it clones"},
+TEST_F(TwoLinesTest, ALongTextBreaksWhereItsLinesAreMostEven) {
+    const LinesCase cases[] = {
+        {"abcd efg", "abcd efg", ""},         // fits: one line
+        {"abcde fghi", "abcde fghi", ""},     // exactly the width still fits
+        {"Tap a piece", "Tap a", "piece"},    // the most even of the two breaks
+        {"a bcdefgh ij", "a bcdefgh", "ij"},  // the break after the middle is more even
+        {"Тихий круг", "Тихий круг", ""},     // twice as many bytes as characters: fits
+        {"Gassen aus Bernstein", "Gassen aus", "Bernstein"},
+        {"abcdefghijkl", "abcdefghijkl", ""},  // no space: nowhere to break
+        {"", "", ""},
     };
-    for (const SplitCase& c : cases) {
-        const auto lines = hexaflip::kit::SplitInTwoLines(c.text, c.lineLength);
+    for (const LinesCase& c : cases) {
+        const auto lines = hexaflip::kit::BalancedInTwoLines(c.text, SIZE, WIDTH);
+        EXPECT_EQ(lines.first, c.first) << c.text;
+        EXPECT_EQ(lines.second, c.second) << c.text;
+    }
+}
+
+TEST_F(TwoLinesTest, OnACardALineTooWideForItIsCut) {
+    const LinesCase cases[] = {
+        {"Barnstenen steegjes", "Barnstenen", "steegjes"},  // both lines fit: whole
+        {"abcdefghijkl", "abcdefghi\u2026", ""},
+        {"Wachsen und zuschlagen", "Wachsen u\u2026", "zuschlagen"},
+        {"Salty Halo", "Salty Halo", ""},
+    };
+    for (const LinesCase& c : cases) {
+        const auto lines = hexaflip::kit::FitInTwoLines(c.text, SIZE, WIDTH);
         EXPECT_EQ(lines.first, c.first) << c.text;
         EXPECT_EQ(lines.second, c.second) << c.text;
     }

@@ -375,19 +375,33 @@ TEST_F(LevelSelectTest, LockedLevelsShowALockAndSayWhichWinOpensThem) {
     EXPECT_GT(Board().GetBoard().SizeX(), 0);
 }
 
-// Every card takes the same title size: a title too long for its card is cut with an ellipsis.
-TEST_F(LevelSelectTest, ALongTitleIsCutWithAnEllipsisAtTheCardsOwnSize) {
+// Every card takes the same title size: a title too long for one line takes two, whole, and
+// only one too long for two is cut, with an ellipsis.
+TEST_F(LevelSelectTest, ALongTitleTakesTwoLinesAtTheCardsOwnSize) {
+    const std::string twoLines = "The Long Road Home";
+    const std::string tooLong = "Supercalifragilisticexpialidocious";
+    gameManager->Levels[0] += "\n#Title " + twoLines + "\n";
+    gameManager->Levels[1] += "\n#Title " + tooLong + "\n";
     LevelController& select = Open(10, 1);
-    const LevelItem* item = select.PoolListController[1][0];
-    const float size = item->LevelTitle->fontSize;
-    const float width = item->LevelTitle->GetComponent<engine::ui::RectTransform>()->sizeDelta.x;
-    const std::string longTitle = "The Very Long Road Home!";
-    const std::string cut = hexaflip::kit::Ellipsized(longTitle, size, width);
-    EXPECT_NE(cut, longTitle);
+    const LevelItem* first = select.PoolListController[1][0];
+    const LevelItem* second = select.PoolListController[1][1];
+    const float size = first->LevelTitle->fontSize;
+    const float width = first->LevelTitle->GetComponent<engine::ui::RectTransform>()->sizeDelta.x;
+    ASSERT_GT(hexaflip::kit::TextWidth(twoLines, size), width) << "too long for one line";
+    EXPECT_FALSE(first->LevelTitleLine2->text.empty());
+    EXPECT_EQ(first->LevelTitle->text + " " + first->LevelTitleLine2->text, twoLines);
+    for (const engine::ui::Label* line : {first->LevelTitle, first->LevelTitleLine2})
+        EXPECT_LE(hexaflip::kit::TextWidth(line->text, size), width) << line->text;
+    // Two lines sit where one would be centred: the first is higher than a lone line.
+    const LevelItem* third = select.PoolListController[1][2];
+    EXPECT_TRUE(third->LevelTitleLine2->text.empty()) << third->LevelTitle->text;
+    EXPECT_GT(ScreenRectOf(third->LevelTitle).min.y, ScreenRectOf(first->LevelTitle).min.y);
+
+    const std::string cut = second->LevelTitle->text;
+    ASSERT_GE(cut.size(), 3u);
     EXPECT_EQ(cut.substr(cut.size() - 3), "\u2026");
-    EXPECT_EQ(longTitle.rfind(cut.substr(0, cut.size() - 3), 0), 0u) << "a cut of the title";
+    EXPECT_EQ(tooLong.rfind(cut.substr(0, cut.size() - 3), 0), 0u) << "a cut of the title";
     EXPECT_LE(hexaflip::kit::TextWidth(cut, size), width);
-    EXPECT_EQ(hexaflip::kit::Ellipsized("Tiny", size, width), "Tiny");
     for (const LevelItem* other : select.PoolListController[1])
         EXPECT_EQ(other->LevelTitle->fontSize, size);
 }

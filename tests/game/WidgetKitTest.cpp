@@ -429,17 +429,35 @@ TEST_F(WidgetKitTest, AScreenCopiesOneBakedBackdropThatLooksLikeTheTwoLayers) {
         RunFrames(1);
         const engine::Sprite baked = engine.keptSprites()["kit/backdrop"];
         ASSERT_TRUE(baked.valid());
-        EXPECT_EQ(baked.width(), w);
+        const std::optional<kit::BackdropPeriod> period = kit::PeriodOfBackdrop(w, h, tile);
+        ASSERT_TRUE(period.has_value());
+        EXPECT_EQ(baked.width(), period->width) << "one period of the columns is kept";
         EXPECT_EQ(baked.height(), h);
         EXPECT_TRUE(baked.opaque()) << "hides what the screen covers";
         EXPECT_TRUE(QuadsOf(backend, sprites.honeycomb).empty()) << "no blending per frame";
-        ASSERT_EQ(QuadsOf(backend, baked).size(), 1u);
-        const engine::Image screenFrame = DrawnWith(
-            backend.lastFrame(),
-            {{baked.texture(), kit::BakeBackdrop(w, h, tile, gradient, honeycomb)}}, w, h);
+        float across = 0;
+        for (const engine::DrawQuad& q : QuadsOf(backend, baked)) {
+            EXPECT_FLOAT_EQ(q.height, float(h));
+            across += q.width;
+        }
+        EXPECT_FLOAT_EQ(across, float(w)) << "side by side over the window, once";
+        const engine::Image screenFrame =
+            DrawnWith(backend.lastFrame(),
+                      {{baked.texture(), kit::BakeBackdropColumns(w, h, tile, gradient, honeycomb,
+                                                                  period->left, period->width)}},
+                      w, h);
+        // Against the layered drawing where its tiles are whole across; its cut tiles at the
+        // sides are sampled in another phase than the rest, which the period's copies are not.
+        const int wholeEnd = period->left + (w - period->left) / period->width * period->width;
         int worst = 0;
-        for (size_t i = 0; i < screenFrame.rgba.size(); ++i)
-            worst = std::max(worst, std::abs(screenFrame.rgba[i] - layeredFrame.rgba[i]));
+        for (int y = 0; y < h; ++y) {
+            for (int x = period->left; x < wholeEnd; ++x) {
+                for (int channel = 0; channel < 4; ++channel) {
+                    const size_t i = (size_t(y) * w + x) * 4 + channel;
+                    worst = std::max(worst, std::abs(screenFrame.rgba[i] - layeredFrame.rgba[i]));
+                }
+            }
+        }
         EXPECT_LE(worst, 2) << "per channel, against the layered drawing";
         engine::Destroy(screen->gameObject);
         RunFrames(1);
@@ -496,6 +514,27 @@ TEST(BakedBackdropTest, EveryWholeTileIsDrawnPixelForPixelAlike) {
         }
         EXPECT_EQ(unlike, 0) << "of " << whole.size() << " tiles of " << whole[0].width << " x "
                              << whole[0].height;
+
+        // So one period of the columns, repeated, is the whole picture wherever its tiles are
+        // whole across (the cut ones at the sides are sampled in another phase).
+        const std::optional<kit::BackdropPeriod> period =
+            kit::PeriodOfBackdrop(c.width, c.height, tile);
+        ASSERT_TRUE(period.has_value());
+        EXPECT_EQ(period->left, x0);
+        EXPECT_EQ(period->width, w);
+        const engine::Image strip = kit::BakeBackdropColumns(c.width, c.height, tile, ground, cells,
+                                                             period->left, period->width);
+        ASSERT_EQ(strip.width, w);
+        const int wholeEnd = x0 + (c.width - x0) / w * w;
+        int differ = 0;
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = x0; x < wholeEnd; ++x) {
+                for (int channel = 0; channel < 4; ++channel)
+                    differ += baked.rgba[(size_t(y) * c.width + x) * 4 + channel] !=
+                              strip.rgba[(size_t(y) * w + (x - x0) % w) * 4 + channel];
+            }
+        }
+        EXPECT_EQ(differ, 0) << "columns " << x0 << " to " << wholeEnd;
     }
 }
 

@@ -252,6 +252,21 @@ TEST_F(SdlRender, TextInTwoSizesAndEmptyText) {
     EXPECT_GT(twoLines.height, backend_->RenderText("Game", 24).height * 3 / 2);
 }
 
+TEST_F(SdlRender, TextWidthIsTheWidthOfTheTextsPicture) {
+    struct Case {
+        const char* text;
+        int size;
+    };
+    const Case cases[] = {{"Hexaflip", 32},        {"Level 12", 16},       {"Niveau réussi !", 48},
+                          {"Уровень пройден", 24}, {"  spaced  ", 30},     {"W", 7},
+                          {"Game\nOver", 24},      {"Zagraj w poziom", 61}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(backend_->TextWidth(c.text, c.size), backend_->RenderText(c.text, c.size).width)
+            << c.text << " at " << c.size;
+    }
+    EXPECT_EQ(backend_->TextWidth("", 24), 0);
+}
+
 TEST_F(SdlRender, ScreenshotDuringAFrameSavesTheLastFinishedOne) {
     backend_->BeginFrame({1, 0, 0, 1});
     backend_->EndFrame();

@@ -15,11 +15,19 @@ SoundId HeadlessAudio::LoadSound(const std::string& path) {
     return id;
 }
 
-SoundId HeadlessAudio::CreateSound(const std::vector<int16_t>& samples, int sampleRate,
-                                   int channels) {
-    if (!available || samples.empty() || sampleRate <= 0 || channels <= 0)
+SoundId HeadlessAudio::CreateSound(const std::vector<int16_t>& made, int sampleRate, int channels) {
+    if (!available || made.empty() || sampleRate <= 0 || channels <= 0)
         return 0;
+    if (playsSound)
+        samples[nextSound_] = made;
     return nextSound_++;
+}
+
+void HeadlessAudio::DestroySound(SoundId sound) {
+    if (sound == 0 || sound >= nextSound_)
+        return;
+    destroyed.push_back(sound);
+    samples.erase(sound);
 }
 
 ChannelId HeadlessAudio::Play(SoundId sound, bool loop, float volume) {

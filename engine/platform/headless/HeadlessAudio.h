@@ -21,14 +21,19 @@ class HeadlessAudio : public AudioDevice {
     };
 
     bool available = true;
+    // As a device that sounds its samples: they are made for it, and kept here by sound.
+    bool playsSound = false;
+    std::map<SoundId, std::vector<int16_t>> samples;
+    std::vector<SoundId> destroyed;
     std::vector<Play> plays;
     std::vector<std::vector<SequencePart>> sequences;  // each one played, in order
     std::vector<ChannelId> stops;
 
     bool Available() const override { return available; }
-    bool PlaysSound() const override { return false; }
+    bool PlaysSound() const override { return available && playsSound; }
     SoundId LoadSound(const std::string& path) override;
-    SoundId CreateSound(const std::vector<int16_t>& samples, int sampleRate, int channels) override;
+    SoundId CreateSound(const std::vector<int16_t>& made, int sampleRate, int channels) override;
+    void DestroySound(SoundId sound) override;
     ChannelId Play(SoundId sound, bool loop, float volume) override;
     // Remembered as a play of its first part, and whole in `sequences`.
     ChannelId PlaySequence(const std::vector<SequencePart>& parts, bool loop,

@@ -152,6 +152,18 @@ SoundId SdlAudioDevice::CreateSound(const std::vector<int16_t>& samples, int sam
     return Keep(std::move(sound));
 }
 
+void SdlAudioDevice::DestroySound(SoundId sound) {
+    const auto found = sounds_.find(sound);
+    if (found == sounds_.end())
+        return;
+    const uint8_t* data = found->second.chunk->abuf;
+    if (sequence_ && std::any_of(sequence_->parts.begin(), sequence_->parts.end(),
+                                 [&](const Sequence::Part& part) { return part.data == data; }))
+        StopSequence();
+    Mix_FreeChunk(found->second.chunk);  // halts the channels that play it
+    sounds_.erase(found);
+}
+
 ChannelId SdlAudioDevice::Play(SoundId sound, bool loop, float volume) {
     if (!open_) {
         return -1;

@@ -25,6 +25,7 @@ class SdlAudioDevice final : public AudioDevice {
     bool Available() const override { return open_; }
     SoundId LoadSound(const std::string& path) override;
     SoundId CreateSound(const std::vector<int16_t>& samples, int sampleRate, int channels) override;
+    void DestroySound(SoundId sound) override;
     ChannelId Play(SoundId sound, bool loop, float volume) override;
     // Mixed by the mixer's music hook, so that the parts join on the very sample.
     ChannelId PlaySequence(const std::vector<SequencePart>& parts, bool loop,

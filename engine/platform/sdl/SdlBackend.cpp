@@ -111,7 +111,7 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowOptions& options)
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") &&
         (requested == nullptr || driver != requested)) {
-        throw SdlError(
+        throw NoDisplayError(
             "no display to open a window on (is DISPLAY set?); --headless plays "
             "without one");
     }
@@ -129,7 +129,8 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowOptions& options)
     }
     backend->windowed_ = r;
     if (!placement.fullscreen) {
-        backend->KeepPlaceUnderFrame(r);
+        backend->placeUnderFrame_ = r;
+        backend->placeAskedAt_ = SDL_GetTicks64();
     }
     // A game controller is welcome, not needed: without the subsystem the keys still play.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
@@ -230,6 +231,19 @@ Image SdlBackend::RenderText(const std::string& utf8, int pixelSize) {
         SDL_FreeSurface(surface);
     }
     return image;
+}
+
+int SdlBackend::TextWidth(const std::string& utf8, int pixelSize) {
+    TTF_Font* font = fonts_.Get(pixelSize);
+    if (font == nullptr || utf8.empty()) {
+        return 0;
+    }
+    // A line's picture is as wide as SDL_ttf measures it; lines are drawn to be measured.
+    if (utf8.find('\n') != std::string::npos) {
+        return RenderText(utf8, pixelSize).width;
+    }
+    int width = 0, height = 0;
+    return TTF_SizeUTF8(font, utf8.c_str(), &width, &height) == 0 ? width : 0;
 }
 
 void SdlBackend::BeginFrame(Color clear) {
@@ -342,6 +356,10 @@ void SdlBackend::ToPixels(int windowX, int windowY, float& x, float& y) const {
 }
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
+    if (placeUnderFrame_) {
+        SDL_PumpEvents();  // the frame's size comes as a property change
+        KeepPlaceUnderFrame();
+    }
     if (quitRequested_ && !quitSent_) {
         quitSent_ = true;
         Emit(events, InputEventType::Quit);
@@ -566,23 +584,23 @@ void SdlBackend::ControllerEvent(const SDL_Event& e, std::vector<InputEvent>& ev
     }
 }
 
-void SdlBackend::KeepPlaceUnderFrame(const ScreenRect& wanted) {
+void SdlBackend::KeepPlaceUnderFrame() {
     // A window manager that frames the window puts its frame where the window was asked for,
     // so the window itself, and the place kept at the end of the run, would come out lower by
     // the title bar each run. Once the frame is known SDL moves the window itself there. The
-    // frame comes a moment after the window shows: it is waited for, briefly (a display without
+    // frame comes a moment after the window shows: it is looked for a while (a display without
     // a window manager gives none).
-    constexpr Uint32 FRAME_WAIT_MS = 300;
-    const Uint32 start = SDL_GetTicks();
+    constexpr uint64_t FRAME_WAIT_MS = 1000;
     int top = 0, left = 0, bottom = 0, right = 0;
-    while (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0 ||
-           (top == 0 && left == 0)) {
-        if (SDL_GetTicks() - start > FRAME_WAIT_MS) {
-            return;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0 ||
+        (top == 0 && left == 0)) {
+        if (SDL_GetTicks64() - placeAskedAt_ > FRAME_WAIT_MS) {
+            placeUnderFrame_.reset();
         }
-        SDL_PumpEvents();
-        SDL_Delay(10);
+        return;
     }
+    const ScreenRect wanted = *placeUnderFrame_;
+    placeUnderFrame_.reset();
     int x = 0, y = 0;
     SDL_GetWindowPosition(window_, &x, &y);
     if (x != wanted.x || y != wanted.y) {
@@ -649,6 +667,10 @@ bool SdlBackend::ToggleFullscreen() {
 }
 
 std::vector<std::string> SdlBackend::PreferredLocales() {
+    return SystemLocales();
+}
+
+std::vector<std::string> SdlBackend::SystemLocales() {
     std::vector<std::string> locales;
     SDL_Locale* list = SDL_GetPreferredLocales();
     if (list == nullptr) {

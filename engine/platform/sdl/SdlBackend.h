@@ -82,6 +82,7 @@ class SdlBackend final : public Backend {
     void DestroyTexture(TextureId texture) override;
     Image LoadImage(const std::string& path) override;
     Image RenderText(const std::string& utf8, int pixelSize) override;
+    int TextWidth(const std::string& utf8, int pixelSize) override;
 
     void BeginFrame(Color clear) override;
     void Draw(const DrawQuad& quad) override;
@@ -106,6 +107,8 @@ class SdlBackend final : public Backend {
     bool IsFullscreen() const override;
     void AllowScreenSaver(bool allowed) override;
     std::vector<std::string> PreferredLocales() override;
+    // The system's languages, most wanted first ("de_AT", "en"); SDL needs no start for them.
+    static std::vector<std::string> SystemLocales();
 
     // The window's screen, its windowed size and place (kept while full screen) and whether it
     // fills the screen, as the next run should bring it back; none offscreen.
@@ -122,8 +125,11 @@ class SdlBackend final : public Backend {
     // Game controllers, plugged in and out while the game runs: the d-pad and the left stick
     // are the arrow keys, A is Return, B is Escape, Start is KEY_PAUSE.
     void ControllerEvent(const SDL_Event& e, std::vector<InputEvent>& events);
-    // Moves a framed window back to `wanted`, where the window manager put its frame.
-    void KeepPlaceUnderFrame(const ScreenRect& wanted);
+    // Moves a framed window back to where it was asked for (placeUnderFrame_), where the
+    // window manager put its frame, once the frame is known; looked at with each frame's events
+    // for a short while, so that the first picture does not wait for a frame that may never
+    // come (a display without a window manager).
+    void KeepPlaceUnderFrame();
     void RememberWindowedPlace();
     // Mouse positions come in window points; the engine wants drawable pixels.
     void ToPixels(int windowX, int windowY, float& x, float& y) const;
@@ -132,6 +138,8 @@ class SdlBackend final : public Backend {
     SDL_Window* window_ = nullptr;
     std::unique_ptr<WindowDrawing> drawing_;  // window only
     std::string drawingChosen_;
+    std::optional<ScreenRect> placeUnderFrame_;
+    uint64_t placeAskedAt_ = 0;  // SDL ticks
     std::unique_ptr<SoftwareRenderer> offscreen_;
     bool shown_ = false;  // a frame is on the screen
     int shownWidth_ = 0, shownHeight_ = 0;

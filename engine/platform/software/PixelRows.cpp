@@ -13,6 +13,20 @@ namespace {
 #define ROW_KERNEL
 #endif
 
+// Copied in pieces of a fixed size, which the compiler turns into plain vector moves: the C
+// library copies a row of a few kilobytes with `rep movsb`, which some processors run twenty
+// times slower when the two rows lie a few bytes apart modulo 4096, as a frame's rows and a
+// picture's often do.
+ROW_KERNEL
+void CopyRow(uint32_t* __restrict target, const uint32_t* __restrict source, int count) {
+    constexpr int PIECE = 64;  // pixels
+    int i = 0;
+    for (; i + PIECE <= count; i += PIECE) {
+        std::memcpy(target + i, source + i, PIECE * 4);
+    }
+    std::memcpy(target + i, source + i, static_cast<size_t>(count - i) * 4);
+}
+
 ROW_KERNEL
 void BlendRow(uint32_t* __restrict target, const uint32_t* __restrict source, int count) {
     for (int i = 0; i < count; ++i) {
@@ -25,6 +39,17 @@ void FadeBlendRow(uint32_t* __restrict target, const uint32_t* __restrict source
                   uint32_t alpha) {
     for (int i = 0; i < count; ++i) {
         target[i] = Over(ScalePixel(source[i], alpha), target[i]);
+    }
+}
+
+// An opaque source faded: its alpha is the fade's, so what shows of the target is the same
+// share everywhere, and no pixel's alpha has to be read.
+ROW_KERNEL
+void FadeOpaqueRow(uint32_t* __restrict target, const uint32_t* __restrict source, int count,
+                   uint32_t alpha) {
+    const uint32_t keep = 255 - alpha;
+    for (int i = 0; i < count; ++i) {
+        target[i] = ScalePixel(source[i], alpha) + ScalePixel(target[i], keep);
     }
 }
 
@@ -53,14 +78,18 @@ void ComposeRow(uint32_t* target, const uint32_t* source, int count, bool opaque
     }
     if (tint.IsWhite()) {
         if (opaque) {
-            std::memcpy(target, source, static_cast<size_t>(count) * 4);
+            CopyRow(target, source, count);
         } else {
             BlendRow(target, source, count);
         }
     } else if (opaque && tint.a == 255) {
         TintCopyRow(target, source, count, tint);
     } else if (tint.IsFade()) {
-        FadeBlendRow(target, source, count, tint.a);
+        if (opaque) {
+            FadeOpaqueRow(target, source, count, tint.a);
+        } else {
+            FadeBlendRow(target, source, count, tint.a);
+        }
     } else {
         TintBlendRow(target, source, count, tint);
     }

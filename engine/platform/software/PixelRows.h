@@ -7,12 +7,16 @@
 
 namespace engine {
 
-// Per channel multipliers 0..255, already premultiplied by the tint's alpha.
+// A quad's tint: colour multipliers 0..255 for red, green and blue, and its alpha 0..255. A
+// texel is coloured first, then faded, so that a picture kept in a tint's colour is drawn in
+// any fade of it exactly as the texel tinted directly.
 struct PixelTint {
     uint32_t r = 255, g = 255, b = 255, a = 255;
-    bool IsWhite() const { return r == 255 && g == 255 && b == 255 && a == 255; }
+    bool IsWhite() const { return IsFade() && a == 255; }
     // White made see-through: every channel scaled alike.
-    bool IsFade() const { return r == a && g == a && b == a; }
+    bool IsFade() const { return r == 255 && g == 255 && b == 255; }
+    // The colour alone, opaque.
+    PixelTint Colour() const { return {r, g, b, 255}; }
 };
 
 // x / 255, rounded, for x up to 255 * 255.
@@ -35,9 +39,13 @@ inline uint32_t Over(uint32_t source, uint32_t target) {
     return source + ScalePixel(target, 255 - (source >> 24));
 }
 
+// A premultiplied pixel in the tint: its colour channels times the tint's colour, then every
+// channel times the tint's alpha.
 inline uint32_t Tinted(uint32_t pixel, const PixelTint& tint) {
-    return Div255((pixel >> 24) * tint.a) << 24 | Div255(((pixel >> 16) & 0xff) * tint.r) << 16 |
-           Div255(((pixel >> 8) & 0xff) * tint.g) << 8 | Div255((pixel & 0xff) * tint.b);
+    const uint32_t coloured =
+        (pixel & 0xff000000u) | Div255(((pixel >> 16) & 0xff) * tint.r) << 16 |
+        Div255(((pixel >> 8) & 0xff) * tint.g) << 8 | Div255((pixel & 0xff) * tint.b);
+    return ScalePixel(coloured, tint.a);
 }
 
 // a towards b by weight / 256 (weight 0..255), every channel.

@@ -13,13 +13,13 @@ uint32_t ToByte(float v) {
 }
 
 PixelTint ToTint(const Color& color) {
-    const uint32_t a = ToByte(color.a);
-    return {Div255(ToByte(color.r) * a), Div255(ToByte(color.g) * a), Div255(ToByte(color.b) * a),
-            a};
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
+// The tint as a plain colour, premultiplied.
 uint32_t ToPixel(const PixelTint& tint) {
-    return tint.a << 24 | tint.r << 16 | tint.g << 8 | tint.b;
+    return tint.a << 24 | Div255(tint.r * tint.a) << 16 | Div255(tint.g * tint.a) << 8 |
+           Div255(tint.b * tint.a);
 }
 
 // First pixel whose centre lies at or after `edge`. An edge a rounding error past a centre
@@ -287,8 +287,10 @@ void SoftwareRasterizer::DrawScaled(const Placement& at, const SoftwareTexture& 
         DrawFiltered(at, texture, source, tint);
         return;
     }
-    // The tint goes into the kept picture: drawing it then is a plain copy or blend.
-    const uint32_t tintKey = tint.r << 24 | tint.g << 16 | tint.b << 8 | tint.a;
+    // The tint's colour goes into the kept picture, its alpha is applied as it is drawn: a
+    // picture fading in is kept once, and drawing it is a copy or a blend.
+    const PixelTint colour = tint.Colour();
+    const uint32_t tintKey = tint.r << 24 | tint.g << 16 | tint.b << 8;
     const ScaledPictureCache::Key key{&texture,      source.left, source.top, source.right,
                                       source.bottom, at.width,    at.height,  at.left - left,
                                       at.top - top,  at.flipX,    at.flipY,   tintKey};
@@ -306,7 +308,7 @@ void SoftwareRasterizer::DrawScaled(const Placement& at, const SoftwareTexture& 
         inside.x0 = inside.y0 = inside.originX = inside.originY = 0;
         inside.x1 = right - left;
         inside.y1 = bottom - top;
-        DrawFiltered(inside, texture, source, tint);
+        DrawFiltered(inside, texture, source, colour);
         SetTarget(target, width, height);
         clip_ = clip;
         hidden_ = hidden;
@@ -322,7 +324,8 @@ void SoftwareRasterizer::DrawScaled(const Placement& at, const SoftwareTexture& 
     whole.width = static_cast<float>(picture->Width());
     whole.height = static_cast<float>(picture->Height());
     whole.flipX = whole.flipY = false;
-    DrawTexelForPixel(whole, *picture, {0, 0, picture->Width(), picture->Height()}, PixelTint{});
+    DrawTexelForPixel(whole, *picture, {0, 0, picture->Width(), picture->Height()},
+                      PixelTint{255, 255, 255, tint.a});
 }
 
 void SoftwareRasterizer::NearestTaps(std::vector<int>& taps, int origin, int first, int last,
@@ -406,56 +409,110 @@ void SoftwareRasterizer::DrawTexelForPixel(const Placement& at, const SoftwareTe
     }
 }
 
-void SoftwareRasterizer::FilterSourceRow(int slot, const SoftwareTexture& texture, int row,
-                                         bool flipX) {
-    FilteredRow& filtered = filtered_[slot];
-    const int count = static_cast<int>(columnTaps_.size());
+void SoftwareRasterizer::EndFrame() {
+    scaled_.EndFrame();
+    for (ColumnFilter& filter : columnFilters_) {
+        filter.texture = nullptr;
+    }
+}
+
+void SoftwareRasterizer::Forget(const SoftwareTexture* texture) {
+    scaled_.Forget(texture);
+    for (ColumnFilter& filter : columnFilters_) {
+        if (filter.texture == texture) {
+            filter.texture = nullptr;
+        }
+    }
+}
+
+SoftwareRasterizer::ColumnFilter& SoftwareRasterizer::ColumnFilterFor(
+    const Placement& at, const SoftwareTexture& texture, const SourceRect& source) {
+    ++filterUses_;
+    ColumnFilter* oldest = &columnFilters_[0];
+    for (ColumnFilter& filter : columnFilters_) {
+        if (filter.texture == &texture && filter.left == at.left && filter.width == at.width &&
+            filter.originX == at.originX && filter.x0 == at.x0 && filter.x1 == at.x1 &&
+            filter.sourceLeft == source.left && filter.sourceRight == source.right &&
+            filter.flipX == at.flipX) {
+            filter.lastUsed = filterUses_;
+            return filter;
+        }
+        if (filter.lastUsed < oldest->lastUsed)
+            oldest = &filter;
+    }
+    ColumnFilter& filter = *oldest;
+    filter.texture = &texture;
+    filter.left = at.left;
+    filter.width = at.width;
+    filter.originX = at.originX;
+    filter.x0 = at.x0;
+    filter.x1 = at.x1;
+    filter.sourceLeft = source.left;
+    filter.sourceRight = source.right;
+    filter.flipX = at.flipX;
+    filter.lastUsed = filterUses_;
+    FilterTaps(filter.taps, at.originX, at.x0, at.x1, at.left, at.width, source.left, source.right,
+               at.flipX);
+    const size_t count = filter.taps.size();
+    filter.firsts.resize(count);
+    filter.seconds.resize(count);
+    filter.weights.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        filter.firsts[i] = filter.taps[i].first;
+        filter.seconds[i] = filter.taps[i].second;
+        filter.weights[i] = filter.taps[i].weight;
+    }
+    filter.filtered[0].row = filter.filtered[1].row = -1;
+    return filter;
+}
+
+void SoftwareRasterizer::FilterSourceRow(ColumnFilter& filter, int slot,
+                                         const SoftwareTexture& texture, int row) {
+    FilteredRow& filtered = filter.filtered[slot];
+    const std::vector<FilterTap>& taps = filter.taps;
+    const int count = static_cast<int>(taps.size());
     filtered.row = row;
-    filtered.pixels.assign(static_cast<size_t>(count), 0);
+    filtered.pixels.resize(static_cast<size_t>(count));
     filtered.from = filtered.to = 0;
     if (texture.RunsBegin(row) == texture.RunsEnd(row)) {
+        std::fill(filtered.pixels.begin(), filtered.pixels.end(), 0u);
         return;
     }
     // Only the target columns whose taps reach the row's runs.
     int from = 0, to = count;
-    if (!flipX) {
+    if (!filter.flipX) {
         const int low = texture.RunsBegin(row)->begin;
         const int high = (texture.RunsEnd(row) - 1)->end;
         from = static_cast<int>(
-            std::partition_point(columnTaps_.begin(), columnTaps_.end(),
+            std::partition_point(taps.begin(), taps.end(),
                                  [low](const FilterTap& t) { return t.second < low; }) -
-            columnTaps_.begin());
+            taps.begin());
         to = static_cast<int>(
-            std::partition_point(columnTaps_.begin() + from, columnTaps_.end(),
+            std::partition_point(taps.begin() + from, taps.end(),
                                  [high](const FilterTap& t) { return t.first < high; }) -
-            columnTaps_.begin());
+            taps.begin());
     }
-    FilterRow(filtered.pixels.data() + from, texture.Row(row), columnFirsts_.data() + from,
-              columnSeconds_.data() + from, columnWeights_.data() + from, to - from);
+    // Outside [from, to) the row is transparent.
+    std::fill(filtered.pixels.begin(), filtered.pixels.begin() + from, 0u);
+    std::fill(filtered.pixels.begin() + to, filtered.pixels.end(), 0u);
+    FilterRow(filtered.pixels.data() + from, texture.Row(row), filter.firsts.data() + from,
+              filter.seconds.data() + from, filter.weights.data() + from, to - from);
     filtered.from = from;
     filtered.to = to;
 }
 
 void SoftwareRasterizer::DrawFiltered(const Placement& at, const SoftwareTexture& texture,
                                       const SourceRect& source, const PixelTint& tint) {
-    FilterTaps(columnTaps_, at.originX, at.x0, at.x1, at.left, at.width, source.left, source.right,
-               at.flipX);
+    ColumnFilter& filter = ColumnFilterFor(at, texture, source);
     FilterTaps(rowTaps_, at.originY, at.y0, at.y1, at.top, at.height, source.top, source.bottom,
                at.flipY);
-    const size_t count = columnTaps_.size();
-    columnFirsts_.resize(count);
-    columnSeconds_.resize(count);
-    columnWeights_.resize(count);
-    for (size_t i = 0; i < count; ++i) {
-        columnFirsts_[i] = columnTaps_[i].first;
-        columnSeconds_[i] = columnTaps_[i].second;
-        columnWeights_[i] = columnTaps_[i].weight;
-    }
-    gathered_.resize(count);
-    filtered_[0].row = filtered_[1].row = -1;
-    const auto find = [this](int row) {
-        return filtered_[0].row == row ? 0 : filtered_[1].row == row ? 1 : -1;
+    gathered_.resize(filter.taps.size());
+    FilteredRow* const filtered = filter.filtered;
+    const auto find = [filtered](int row) {
+        return filtered[0].row == row ? 0 : filtered[1].row == row ? 1 : -1;
     };
+    // An opaque picture in white is filtered straight onto the target: nothing to blend.
+    const bool direct = texture.Opaque() && tint.IsWhite();
     for (int y = at.y0; y < at.y1; ++y) {
         const HiddenSpans::Row hidden = HiddenRow(y);
         if (!hidden.Empty() && hidden.Hides(at.x0, at.x1)) {
@@ -465,35 +522,41 @@ void SoftwareRasterizer::DrawFiltered(const Placement& at, const SoftwareTexture
         int upper = find(tap.first), lower = find(tap.second);
         if (upper < 0) {
             upper = lower == 0 ? 1 : 0;
-            FilterSourceRow(upper, texture, tap.first, at.flipX);
+            FilterSourceRow(filter, upper, texture, tap.first);
         }
         if (lower < 0) {
             lower = upper == 0 ? 1 : 0;
-            FilterSourceRow(lower, texture, tap.second, at.flipX);
+            FilterSourceRow(filter, lower, texture, tap.second);
         }
-        const FilteredRow& a = filtered_[upper];
-        const FilteredRow& b = filtered_[lower];
+        const FilteredRow& a = filtered[upper];
+        const FilteredRow& b = filtered[lower];
         const bool aEmpty = a.from >= a.to, bEmpty = b.from >= b.to || tap.weight == 0;
         if (aEmpty && bEmpty) {
             continue;
         }
         const int from = aEmpty ? b.from : bEmpty ? a.from : std::min(a.from, b.from);
         const int to = aEmpty ? b.to : bEmpty ? a.to : std::max(a.to, b.to);
-        const uint32_t* pixels = a.pixels.data();
-        if (tap.weight != 0) {
-            LerpRow(gathered_.data() + from, a.pixels.data() + from, b.pixels.data() + from,
-                    tap.weight, to - from);
-            pixels = gathered_.data();
-        }
         uint32_t* target = pixels_ + static_cast<size_t>(y) * width_ + at.x0;
+        // Columns [begin, end) of the quad, counted from at.x0.
+        const auto put = [&](int begin, int end) {
+            const int count = end - begin;
+            if (tap.weight == 0) {
+                ComposeRow(target + begin, a.pixels.data() + begin, count, texture.Opaque(), tint);
+            } else if (direct) {
+                LerpRow(target + begin, a.pixels.data() + begin, b.pixels.data() + begin,
+                        tap.weight, count);
+            } else {
+                LerpRow(gathered_.data() + begin, a.pixels.data() + begin, b.pixels.data() + begin,
+                        tap.weight, count);
+                ComposeRow(target + begin, gathered_.data() + begin, count, texture.Opaque(), tint);
+            }
+        };
         if (hidden.Empty()) {
-            ComposeRow(target + from, pixels + from, to - from, texture.Opaque(), tint);
+            put(from, to);
             continue;
         }
-        hidden.ForVisible(at.x0 + from, at.x0 + to, [&](int begin, int end) {
-            ComposeRow(target + (begin - at.x0), pixels + (begin - at.x0), end - begin,
-                       texture.Opaque(), tint);
-        });
+        hidden.ForVisible(at.x0 + from, at.x0 + to,
+                          [&](int begin, int end) { put(begin - at.x0, end - at.x0); });
     }
 }
 

@@ -48,9 +48,12 @@ class SoftwareRasterizer {
     // quads ignore it (drawing a hidden pixel is wasted, never wrong).
     void SetHidden(const HiddenSpans* hidden) { hidden_ = hidden; }
     // Scaled pictures are kept between frames while they are drawn the same way.
-    void EndFrame() { scaled_.EndFrame(); }
+    // Column filters last a frame: a texture may go after it.
+    void EndFrame();
     // Before a texture goes: its kept scaled pictures go with it.
-    void Forget(const SoftwareTexture* texture) { scaled_.Forget(texture); }
+    void Forget(const SoftwareTexture* texture);
+    // The pixels of the scaled pictures kept now.
+    size_t KeptPixels() const { return scaled_.keptPixels(); }
 
     // 0xAARRGGBB premultiplied, rounded as the rasterizer rounds.
     static uint32_t PremultipliedPixel(Color color);
@@ -92,8 +95,14 @@ class SoftwareRasterizer {
                       const PixelTint& tint);
     void DrawRotated(const DrawQuad& quad, const SoftwareTexture* texture, const SourceRect& source,
                      const PixelTint& tint);
-    // Filters source row `row` along the target's columns into scratch `slot`.
-    void FilterSourceRow(int slot, const SoftwareTexture& texture, int row, bool flipX);
+    struct ColumnFilter;
+    // The column filter of a quad placed `at`, made anew unless one of the last few drawn
+    // has the same columns: a quad drawn band by band keeps its taps and its filtered rows.
+    ColumnFilter& ColumnFilterFor(const Placement& at, const SoftwareTexture& texture,
+                                  const SourceRect& source);
+    // Filters source row `row` along the filter's columns into its `slot`.
+    static void FilterSourceRow(ColumnFilter& filter, int slot, const SoftwareTexture& texture,
+                                int row);
     void FillRect(const DrawQuad& quad, uint32_t color);
     // Target pixels [first, last), spanning `count` pixels from `start`, over source texels
     // [begin, end), reversed when `flip`: the texel under each pixel's centre...
@@ -116,9 +125,8 @@ class SoftwareRasterizer {
     const HiddenSpans* hidden_ = nullptr;
     // Scratch, kept to spare allocations.
     std::vector<int> columns_, rows_;
-    std::vector<FilterTap> columnTaps_, rowTaps_;
-    std::vector<int> columnFirsts_, columnSeconds_;
-    std::vector<uint32_t> columnWeights_, gathered_;
+    std::vector<FilterTap> rowTaps_;
+    std::vector<uint32_t> gathered_;
     // Two source rows filtered along the columns, transparent outside [from, to): consecutive
     // target rows mostly share them.
     struct FilteredRow {
@@ -126,7 +134,21 @@ class SoftwareRasterizer {
         int from = 0, to = 0;
         std::vector<uint32_t> pixels;
     };
-    FilteredRow filtered_[2];
+    // A quad's columns: the texel pair each filters between, and the source rows filtered last.
+    struct ColumnFilter {
+        const SoftwareTexture* texture = nullptr;
+        float left = 0, width = 0;
+        int originX = 0, x0 = 0, x1 = 0, sourceLeft = 0, sourceRight = 0;
+        bool flipX = false;
+        uint64_t lastUsed = 0;
+        std::vector<FilterTap> taps;
+        std::vector<int> firsts, seconds;
+        std::vector<uint32_t> weights;
+        FilteredRow filtered[2];
+    };
+    static constexpr size_t COLUMN_FILTERS = 4;
+    ColumnFilter columnFilters_[COLUMN_FILTERS];
+    uint64_t filterUses_ = 0;
     ScaledPictureCache scaled_;
 };
 

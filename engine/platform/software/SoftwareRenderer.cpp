@@ -83,14 +83,24 @@ constexpr long long SMALLEST_COVER = 1024;
 }  // namespace
 
 void SoftwareRenderer::FindCovers() {
-    covers_.clear();
+    frameCovers_.clear();
     if (!skipHidden_) {
         return;
     }
     for (size_t i = 0; i < held_.size(); ++i) {
         const PixelRect cover = rasterizer_.OpaqueCover(held_[i].quad, held_[i].texture);
         if (cover.Area() >= SMALLEST_COVER) {
-            covers_.push_back({cover, i});
+            frameCovers_.push_back({cover, i});
+        }
+    }
+}
+
+void SoftwareRenderer::CoversOf(const PixelRect& part) {
+    covers_.clear();
+    for (const Cover& cover : frameCovers_) {
+        const PixelRect inside = cover.rect.Intersection(part);
+        if (inside.Area() >= SMALLEST_COVER) {
+            covers_.push_back({inside, cover.quad});
         }
     }
 }
@@ -240,7 +250,7 @@ void SoftwareRenderer::MergeChanges() {
 
 void SoftwareRenderer::DrawPart(const PixelRect& part, Color clear) {
     rasterizer_.SetClip(part);
-    FindCovers();
+    CoversOf(part);
     ClearUncovered(clear);
     size_t later = 0;  // the first cover of a quad after the current one
     for (size_t i = 0; i < held_.size(); ++i) {
@@ -265,8 +275,14 @@ void SoftwareRenderer::Flush() {
         held.reach = rasterizer_.Reach(held.quad, held.texture).value_or(PixelRect{});
     }
     FindChanges(clear);
+    FindCovers();
+    // In bands of rows that stay in the processor's cache while every layer is drawn over
+    // them: a large part then goes out to memory once, not once a layer.
     for (const PixelRect& part : changed_) {
-        DrawPart(part, clear);
+        const int rows = BandRows(part.x1 - part.x0);
+        for (int top = part.y0; top < part.y1; top += rows) {
+            DrawPart({part.x0, top, part.x1, std::min(top + rows, part.y1)}, clear);
+        }
     }
     rasterizer_.SetClip({0, 0, width_, height_});
     drawn_.clear();

@@ -12,6 +12,7 @@
 // the quads that came, went or changed between the two frames' lists, each redrawn whole from
 // every quad that reaches it. A moving piece then costs its own rectangles, a still frame none.
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -46,6 +47,13 @@ class SoftwareRenderer {
     void SetSkipHidden(bool skip) { skipHidden_ = skip; }
     // The next frame is drawn whole, whatever the last one was (a picture lost, a measurement).
     void RedrawWhole() { kept_ = false; }
+    // A large part of a frame is drawn in bands of this many rows, each with every quad that
+    // reaches it, so that the layers meet in the processor's cache rather than in memory: half
+    // a megabyte, about what a core keeps close, and never so few rows that each quad's setup
+    // outweighs its pixels.
+    static constexpr int BandRows(int width) {
+        return std::max(16, (128 << 10) / std::max(width, 1));
+    }
     // The rectangles the last finished frame drew, disjoint; empty when it looked as the one
     // before.
     const std::vector<PixelRect>& Changed() const { return changed_; }
@@ -77,6 +85,8 @@ class SoftwareRenderer {
     void DrawPart(const PixelRect& part, Color clear);
     // The pixels each held quad is sure to paint opaque, where that is worth knowing.
     void FindCovers();
+    // The frame's covers within `part`.
+    void CoversOf(const PixelRect& part);
     // The frame's clear, leaving out what the covers paint.
     void ClearUncovered(Color clear);
     // Sets the rasterizer to leave out what the covers from `later` on hide of the quad, when
@@ -103,7 +113,7 @@ class SoftwareRenderer {
     bool skipHidden_ = true;
     std::vector<Held> held_;
     // Scratch for Flush, kept to spare allocations.
-    std::vector<Cover> covers_;
+    std::vector<Cover> frameCovers_, covers_;
     std::vector<PixelRect> hiding_;
     HiddenSpans spans_;
     SoftwareRasterizer rasterizer_;
