@@ -19,9 +19,10 @@ namespace engine {
 
 class ScaledPictureCache {
   public:
-    // A few screens of pictures: a frame is redrawn only where it changes, so a picture not
-    // kept costs its filtering there, seldom more.
-    static constexpr size_t DEFAULT_MAX_PIXELS = size_t{4} << 20;  // 16 MB
+    // About a phone screen of pictures: a frame is redrawn only where it changes, so a picture
+    // not kept costs its filtering there, seldom more, and a frame keeps all it uses anyway.
+    // Twice this kept no fewer frames cheap, and held a long game's memory 8 MB higher.
+    static constexpr size_t DEFAULT_MAX_PIXELS = size_t{2} << 20;  // 8 MB
     static constexpr size_t DEFAULT_MAX_SEEN = 4096;
 
     explicit ScaledPictureCache(size_t maxPixels = DEFAULT_MAX_PIXELS,
