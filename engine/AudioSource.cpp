@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <set>
-#include <system_error>
 
 #include "engine/Engine.h"
+#include "engine/Worker.h"
 
 namespace engine {
 
@@ -68,14 +68,7 @@ void AudioSource::Prepare() {
     unloadWhenMade_ = false;
     if (!sequence.empty() || !makeSequence || making_.valid() || !Device())
         return;
-    try {
-        making_ = std::async(std::launch::async, makeSequence);
-    } catch (const std::system_error&) {
-        // No threads to be had (a browser without them): made here, at once.
-        std::promise<SequenceUpload> made;
-        made.set_value(makeSequence());
-        making_ = made.get_future();
-    }
+    making_ = OnWorker(makeSequence);
 }
 
 bool AudioSource::TakeMade() {

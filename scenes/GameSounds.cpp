@@ -6,11 +6,11 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Worker.h"
 #include "synth/SynthFormat.h"
 #include "synth/Synthesizer.h"
 
@@ -92,12 +92,10 @@ void PrepareGameMusic(std::string_view name) {
     engine::AudioDevice* audio = OpenDevice();
     if (audio == nullptr || !audio->PlaysSound() || PreparedTunes().contains(name))
         return;
-    std::string tuneName(name);
-    try {
-        PreparedTunes()[tuneName] = std::async(std::launch::async, SynthesisedTune, tuneName);
-    } catch (const std::system_error&) {
-        // No threads to be had: the tune is made when it is wanted.
-    }
+    // Without threads the tune is made when it is wanted: made now it would stall this frame.
+    if constexpr (engine::HAS_WORKER_THREADS)
+        PreparedTunes()[std::string(name)] =
+            engine::OnWorker([tuneName = std::string(name)] { return SynthesisedTune(tuneName); });
 }
 
 std::function<engine::AudioSource::SequenceUpload()> GameMusicMaker(std::string_view name) {

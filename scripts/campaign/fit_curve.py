@@ -7,6 +7,8 @@ stronger opponent first trades places with one of the hardest of the opponent be
 --order, each opponent's levels then stand in the order of their loss (order_campaign.py);
 with --order-chapters, each opponent's chapters do, their ordinary levels moving together.
 With --refill, a stretch of levels first tries new boards, as make_campaign.py makes them.
+With --variants, every level off its aim by more than --skip then gets a few variants of about as
+many pieces more or fewer as its miss asks, rated side by side at its place, and keeps the nearest.
 
 Each round rates the campaign with a new seed and proposes a change for every level that misses
 its aim by more than --tolerance, or that stands on the wrong side of its aim in a chapter off
@@ -22,7 +24,7 @@ The first chapter only keeps its floor for the weakest stand-in, rated with many
 these small boards are quick and a margin of a few percent matters there.
 
 Usage: fit_curve.py DIR [--exchange] [--order] [--order-chapters] [--refill A-B[,C-D]]
-                    [--rounds N] [--seed N] [--games N] [--jobs N]
+                    [--variants] [--skip LOSS] [--rounds N] [--seed N] [--games N] [--jobs N]
                     [--tool PATH] [--top LOSS] [--tolerance LOSS]
 """
 
@@ -37,19 +39,21 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_campaign import (CHAPTER, CLONE, LEVELS, add_pieces, candidates_for, parse,  # noqa: E402
-                           rate, remove_piece, with_grid)
+                           rate, read_rating, remove_piece, with_grid)
 from order_campaign import order  # noqa: E402
 
 # The chapters' mean losses, from the teaching chapter as measured to the last. A few extra
 # pieces hardly move a level whose handicap is already large, so each opponent keeps about the
-# range of losses its boards give (levels ladder's order: 0, 2, 1, 4, 5), rising in steps of
-# about a tenth: more than a re-rate's noise on a chapter, less than the 0.8 a step may take.
+# range of losses its boards give (levels ladder's order: 0, 2, 1, 4, 5). The steps between
+# chapters are four to five times what a re-rate at levels rate's default number of games moves
+# a chapter's mean by (about 0.02; less on the first opponents, where most games are won), so
+# that a fresh seed finds every chapter above the one before; far less than the 0.8 allowed.
 CHAPTER_AIMS = [0.36,
-                0.48, 0.58, 0.68, 0.78, 0.90,                    # 0, the minimax player at Easy
-                1.04, 1.17, 1.30, 1.43,                          # 2
-                1.57, 1.69, 1.81, 1.93, 2.05,                    # 1
-                2.16, 2.25, 2.34, 2.43, 2.52, 2.61, 2.70, 2.79,  # 4
-                2.89, 2.98, 3.07, 3.16, 3.25, 3.34, 3.43]        # 5
+                0.50, 0.60, 0.70, 0.80, 0.90,                    # 0, the minimax player at Easy
+                1.02, 1.14, 1.26, 1.38,                          # 2
+                1.50, 1.61, 1.72, 1.83, 1.94,                    # 1
+                2.05, 2.15, 2.25, 2.35, 2.45, 2.55, 2.65, 2.75,  # 4
+                2.86, 2.96, 3.06, 3.16, 3.26, 3.36, 3.46]        # 5
 # make_campaign.py's first candidates made the boards the levels have; new boards start here.
 REFILL_CANDIDATES_FROM = 20
 # A board of a stronger opponent whose loss is this far below its first chapter's aim trades
@@ -58,6 +62,8 @@ EXCHANGE_MARGIN = 0.25
 BOSS_EXTRA = 0.2
 # Within this a chapter's mean counts as on its aim: a fraction of a step between chapters.
 CHAPTER_TOLERANCE = 0.03
+# How far a level may stand from its own aim to bring its chapter's mean to the chapter's.
+CHAPTER_REACH = 0.6
 # Above the aim of 80 %, so that a fresh seed still finds it met.
 STRONGEST_FLOOR = 0.92
 # The weakest stand-in's aims (half of levels 1 to 9, a fifth of level 10) with a margin.
@@ -258,6 +264,93 @@ def refill(args, levels):
     print(f"new boards on {replaced}", flush=True)
 
 
+def strongest_misses(row):
+    """0 where minimax Hard wins at the floor, else a penalty that grows with the shortfall."""
+    strongest = shares(row)[-1]
+    return 1 + 10 * (STRONGEST_FLOOR - strongest) if strongest < STRONGEST_FLOOR else 0
+
+
+def make_variants(args, rows):
+    """{level: [its text, variants...]} for the levels from 11 on that miss their aim."""
+    variants = {}
+    for level, row in rows.items():
+        miss = float(row["loss_score"]) - aim(level, args.top)
+        if level <= CHAPTER or (abs(miss) <= args.skip and not strongest_misses(row)):
+            continue
+        # Positive: pieces more for the player.
+        wanted = round(miss / LOSS_PER_PIECE)
+        if strongest_misses(row):
+            wanted = max(wanted, 1)
+        text = read(args.folder, level)
+        found = [text]
+        for i, pieces in enumerate((wanted - 1, wanted, wanted + 1, wanted or 1, wanted - 2,
+                                     wanted + 2)):
+            variant = pieces and propose(text, pieces > 0, pieces < 0, abs(pieces), False,
+                                         random.Random(args.seed * 7 + level * 1000 + i))
+            if variant and variant not in found:
+                found.append(variant)
+        variants[level] = found
+    return variants
+
+
+def choose_variants(args, rows, rated):
+    """{level: batch}: per level the variant nearest its aim that keeps the floor; then, in a
+    chapter off its aim, the swaps that bring the chapter's mean nearest its aim, each level
+    staying within CHAPTER_REACH of its own."""
+    def loss(row):
+        return float(row["loss_score"])
+
+    choice = {level: min(results, key=lambda item: abs(loss(item[1]) - aim(level, args.top)) +
+                         strongest_misses(item[1]))
+              for level, results in rated.items() if results}
+    for chapter in range(1, LEVELS // CHAPTER):
+        members = range(chapter * CHAPTER + 1, (chapter + 1) * CHAPTER + 1)
+        losses = {level: loss(choice[level][1] if level in choice else rows[level])
+                  for level in members}
+        for _ in range(CHAPTER):
+            miss = sum(losses.values()) / CHAPTER - chapter_aim(chapter, args.top)
+            best = None
+            for level in members:
+                for batch, row in rated.get(level, []):
+                    after = abs(miss + (loss(row) - losses[level]) / CHAPTER)
+                    if (not strongest_misses(row) and after < abs(miss) - 0.005 and
+                            abs(loss(row) - aim(level, args.top)) <= CHAPTER_REACH and
+                            (best is None or after < best[0])):
+                        best = (after, level, batch, row)
+            if abs(miss) <= CHAPTER_TOLERANCE or best is None:
+                break
+            _, level, batch, row = best
+            choice[level] = (batch, row)
+            losses[level] = loss(row)
+    return {level: batch for level, (batch, _) in choice.items()}
+
+
+def fit_by_variants(args, rows):
+    """Gives every level from level 11 on that misses its aim by more than --skip a few variants
+    with about as many pieces more or fewer as its miss asks, and up to two on either side;
+    all are rated at their places in a few batches with the same seed, the level's own board
+    among them, and the one chosen by choose_variants stays. One pass moves a level by several
+    pieces without the drift of keeping every change that a single rating happens to favour."""
+    variants = make_variants(args, rows)
+    filler = read(args.folder, 1)
+    rated = {level: [] for level in variants}
+    for batch in range(max((len(found) for found in variants.values()), default=0)):
+        trial = {level: found[batch] for level, found in variants.items() if batch < len(found)}
+        results, failing = rate_at_places(args.tool, trial, filler, args.jobs, args.games,
+                                          args.seed)
+        for level, row in results.items():
+            if level not in failing:
+                rated[level].append((batch, row))
+        print(f"variants, batch {batch + 1}: {len(trial)} rated", flush=True)
+    changed = []
+    for level, batch in choose_variants(args, rows, rated).items():
+        if batch:
+            with open(level_path(args.folder, level), "w") as f:
+                f.write(variants[level][batch])
+            changed.append(level)
+    print(f"variants kept on {changed}", flush=True)
+
+
 def order_chapters(folder, rows):
     """Puts each opponent's chapters in the order of their mean loss, moving the ordinary levels
     of a chapter together and leaving the bosses where they are."""
@@ -301,6 +394,12 @@ def main():
     parser.add_argument("--refill", default="",
                         help="levels A-B[,C-D...]: first try new boards for them, as make_campaign.py makes")
     parser.add_argument("--refill-candidates", type=int, default=8)
+    parser.add_argument("--variants", action="store_true",
+                        help="then give each level off its aim variants, rated side by side")
+    parser.add_argument("--skip", type=float, default=0.08,
+                        help="with --variants, a level this near its aim keeps its board")
+    parser.add_argument("--rated", action="store_true",
+                        help="with --variants, start from DIR/rating/rating.tsv, rated as DIR is")
     args = parser.parse_args()
 
     fit_first_chapter(args)
@@ -324,6 +423,13 @@ def main():
                     for row in rate(args.tool, args.folder, args.jobs, args.games, args.seed - 2)}
         if args.order:
             order(args.folder, list(rows.values()))
+    if args.variants:
+        if args.rated:
+            rows = {int(row["level"]): row for row in read_rating(args.folder)}
+        else:
+            rows = {int(row["level"]): row
+                    for row in rate(args.tool, args.folder, args.jobs, args.games, args.seed - 5)}
+        fit_by_variants(args, rows)
     for round_number in range(args.rounds):
         seed = args.seed + round_number
         rows = {int(row["level"]): row

@@ -224,6 +224,11 @@ def candidates_for(tool, level, count, offset=0):
 def rate(tool, folder, jobs, games, seed):
     subprocess.run([tool, "levels", "rate", folder, "--jobs", str(jobs), "--games", str(games),
                     "--seed", str(seed)], capture_output=True, text=True)
+    return read_rating(folder)
+
+
+def read_rating(folder):
+    """The rows of FOLDER/rating/rating.tsv, as the last levels rate of FOLDER wrote them."""
     rows = []
     with open(os.path.join(folder, "rating", "rating.tsv")) as table:
         header = table.readline().rstrip("\n").split("\t")
