@@ -305,11 +305,21 @@ ui::Button* MakeButton(const Kit& kit, Transform* parent, Vector2 anchor, Vector
         return faced.button;
     }
     // Icon and text as one group, centred; a long label takes a smaller font rather than
-    // running out of the face.
-    const bool hasIcon = icon != kit::Icon::None;
-    const float gap = hasIcon ? h * 0.15f : 0;
-    const float room = faced.faceSize.x - h * 0.5f - (hasIcon ? iconSize + gap : 0);
-    const float fontSize = FitFontSize(label, std::min(BUTTON_TEXT_SIZE, h * 0.42f), room);
+    // running out of the face. Where that font would be much smaller, the label keeps more of
+    // its size and the icon goes (a narrow button with a long translation).
+    const float fullSize = std::min(BUTTON_TEXT_SIZE, h * 0.42f);
+    const float textRoom = faced.faceSize.x - h * 0.5f;
+    bool hasIcon = icon != kit::Icon::None;
+    float gap = hasIcon ? h * 0.15f : 0;
+    float room = textRoom - (hasIcon ? iconSize + gap : 0);
+    float fontSize = FitFontSize(label, fullSize, room);
+    constexpr float SMALLEST_BESIDE_ICON = 0.85f;
+    if (hasIcon && fontSize < fullSize * SMALLEST_BESIDE_ICON) {
+        hasIcon = false;
+        gap = 0;
+        room = textRoom;
+        fontSize = FitFontSize(label, fullSize, room);
+    }
     const float textWidth = std::min(room, TextWidth(label, fontSize) * 1.08f);
     const float group = (hasIcon ? iconSize + gap : 0) + textWidth;
     const float left = (faced.faceSize.x - group) / 2;
