@@ -12,6 +12,7 @@
 #include "kit/OrientationLayout.h"
 #include "scenes/FlashText.h"
 #include "screens/IntroCard.h"
+#include "screens/LevelHintBox.h"
 #include "screens/ManagerCall.h"
 #include "screens/TurnIndicator.h"
 #include "text/Translation.h"
@@ -207,18 +208,35 @@ GameHud BuildPlayHud(const kit::Kit& kit, Transform* header, Transform* canvas,
     hud.BossAnim = boss->gameObject->AddComponent<engine::Animator>();
     hud.BossAnim->states[0] = BossPulse;
 
-    // The level's hint, low over the board until the first move; presses go through it.
-    auto* hint = kit::Box("LevelHint", canvas, kit::BOTTOM_CENTER, {0, 48}, {1000, 170});
+    // The level's hint until the first move; presses go through it. Low over the board in a
+    // portrait window; in a landscape one the board takes the whole height, so the hint stands
+    // in the column under the pause button, in more and shorter lines.
+    constexpr Vector2 HINT_SIZE{1000, 170};
+    constexpr Vector2 SIDE_HINT_SIZE{
+        CARD_WIDTH * 1.55f,
+        LevelHintBox::PADDING * 2 + LevelHintBox::LINE_HEIGHT * LevelHintBox::MAX_LINES};
+    constexpr float HINT_PADDING = 30;
+    auto* hint = kit::Box("LevelHint", canvas, kit::BOTTOM_CENTER, {0, 48}, HINT_SIZE);
+    kit::Landscape(canvas, hint, kit::TOP_RIGHT, {-28, -680}, 1, SIDE_HINT_SIZE);
     hint->gameObject->AddComponent<ui::CanvasGroup>()->blocksRaycasts = false;
-    kit::Card(kit, "Backdrop", hint->transform, kit::CENTER, {0, 0}, {1000, 170});
-    for (int line = 0; line < 2; ++line) {
-        hud.LevelHintLines[line] =
-            kit::Text("Line" + std::to_string(line + 1), hint->transform, kit::TOP_CENTER,
-                      {0, -22.0f - 64 * line}, {940, 62}, "", kit::BODY_SIZE, kit::TITLE_GOLD);
-        hud.LevelHintLines[line]->bestFit = true;
+    auto* backdrop = kit::Card(kit, "Backdrop", hint->transform, kit::CENTER, {0, 0}, HINT_SIZE);
+    kit::Landscape(canvas, backdrop, kit::CENTER, {0, 0}, 1, SIDE_HINT_SIZE);
+    auto* box = hint->gameObject->AddComponent<LevelHintBox>();
+    box->Backdrop = backdrop->GetComponent<engine::ui::RectTransform>();
+    box->PortraitWidth = HINT_SIZE.x - 2 * HINT_PADDING;
+    box->LandscapeWidth = SIDE_HINT_SIZE.x - 2 * HINT_PADDING;
+    for (int line = 0; line < LevelHintBox::MAX_LINES; ++line) {
+        const Vector2 place{0, -LevelHintBox::PADDING - LevelHintBox::LINE_HEIGHT * line};
+        box->Lines[line] =
+            kit::Text("Line" + std::to_string(line + 1), hint->transform, kit::TOP_CENTER, place,
+                      {box->PortraitWidth, 62}, "", kit::BODY_SIZE, kit::TITLE_GOLD);
+        box->Lines[line]->bestFit = true;
+        kit::Landscape(canvas, box->Lines[line], kit::TOP_CENTER, place, 1,
+                       {box->LandscapeWidth, 62});
     }
     hint->gameObject->SetActive(false);
     hud.LevelHintObject = hint->gameObject;
+    hud.LevelHint = box;
 
     hud.VictoryCelebration = BuildCelebration(kit, canvas);
     hud.BossIntro = BuildBossIntro(kit, canvas, sprites, hud.BossIntroTitle);

@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "kit/LabelText.h"
+#include "screens/LevelHintBox.h"
 #include "text/Translation.h"
 
 namespace hexaflip {
@@ -39,10 +40,8 @@ void GameHud::ShowTotalScore(int64_t total) {
 void GameHud::ShowLevelHint(const std::string& hint) {
     if (!LevelHintObject)
         return;
-    const float width = LevelHintLines[0]->GetComponent<engine::ui::RectTransform>()->sizeDelta.x;
-    const kit::TwoLines lines = kit::BalancedInTwoLines(hint, LevelHintLines[0]->fontSize, width);
-    kit::SetLabelText(LevelHintLines[0], lines.first);
-    kit::SetLabelText(LevelHintLines[1], lines.second);
+    if (LevelHint)
+        LevelHint->Show(hint);
     LevelHintObject->SetActive(!hint.empty());
 }
 

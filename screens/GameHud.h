@@ -19,6 +19,8 @@ class Label;
 
 namespace hexaflip {
 
+class LevelHintBox;
+
 struct GameHud {
     engine::ui::Label* Player1Score = nullptr;
     engine::ui::Label* Player2Score = nullptr;
@@ -36,7 +38,7 @@ struct GameHud {
     engine::ui::Label* LevelTitle = nullptr;  // the level text's title, under the number
     // The level text's hint, over the board from the start of the level to its first move.
     engine::GameObject* LevelHintObject = nullptr;
-    engine::ui::Label* LevelHintLines[2] = {nullptr, nullptr};
+    LevelHintBox* LevelHint = nullptr;
     engine::ui::Label* ScoreNumber = nullptr;
     // The shower over the board when a game is won.
     Celebration* VictoryCelebration = nullptr;

@@ -154,6 +154,33 @@ TEST_P(EveryScreen, TheBoardIsWholeAndCentredBelowTheHeader) {
     }
 }
 
+// Level 1's hint shows until the first move; where the board takes the whole height (a
+// landscape window) it must not stand over the board's cells, in any language's length.
+TEST_P(EveryScreen, TheLevelsHintStandsClearOfTheBoard) {
+    const Screen screen = GetParam();
+    backend.SetScreenSize(screen.width, screen.height);
+    OpenScene(OpenLevel(1));
+    RunFrames(2);
+    engine::GameObject* hint = engine.FindObject("LevelHint");
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(hint->activeInHierarchy());
+    const Rect board = BoardOnScreen();
+    for (const char* text : {"Tap your piece, then a lit cell beside it: it clones",
+                             "Выбери фишку и светящуюся клетку рядом: фишка клонируется"}) {
+        SCOPED_TRACE(text);
+        Play().Hud.ShowLevelHint(text);
+        RunFrames(1);
+        for (const Rect& part : engine::ui::ShownGraphicRects(*hint->transform)) {
+            const bool overlaps = part.min.x < board.max.x && board.min.x < part.max.x &&
+                                  part.min.y < board.max.y && board.min.y < part.max.y;
+            EXPECT_FALSE(overlaps)
+                << "hint part " << part.min.x << "," << part.min.y << " - " << part.max.x << ","
+                << part.max.y << " over the board " << board.min.x << "," << board.min.y << " - "
+                << board.max.x << "," << board.max.y;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryScreen, testing::ValuesIn(SCREENS),
                          [](const testing::TestParamInfo<Screen>& shape) {
                              return std::to_string(shape.param.width) + "x" +

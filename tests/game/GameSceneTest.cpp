@@ -14,6 +14,7 @@
 #include "play/DestroySplatter.h"
 #include "progress/OleDate.h"
 #include "scenes/FlashText.h"
+#include "screens/LevelHintBox.h"
 
 namespace {
 
@@ -210,8 +211,8 @@ TEST_F(GameSceneTest, ALevelsHintStandsOverTheBoardUntilTheFirstMove) {
     ASSERT_NE(Play().Hud.LevelHintObject, nullptr);
     EXPECT_TRUE(Play().Hud.LevelHintObject->activeInHierarchy());
     // Too long for one legible line: broken at the space nearest its middle.
-    EXPECT_EQ(Text(Play().Hud.LevelHintLines[0]), "Tap your piece, then a lit");
-    EXPECT_EQ(Text(Play().Hud.LevelHintLines[1]), "cell beside it: it clones");
+    EXPECT_EQ(Text(Play().Hud.LevelHint->Lines[0]), "Tap your piece, then a lit");
+    EXPECT_EQ(Text(Play().Hud.LevelHint->Lines[1]), "cell beside it: it clones");
 
     Board().Click(2, 2, hexaflip::CellType::Player1);
     EXPECT_TRUE(Play().Hud.LevelHintObject->activeSelf());  // a selection is not a move

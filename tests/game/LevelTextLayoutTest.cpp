@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "screens/GameHud.h"
 #include "screens/LevelController.h"
+#include "screens/LevelHintBox.h"
 #include "screens/LevelItem.h"
 #include "session/GameManager.h"
 #include "session/LanguageChoice.h"
@@ -124,11 +125,7 @@ TEST_P(LevelTextLayout, EveryTitleAndHintFitsOverTheBoard) {
         if (hint.empty())
             continue;
         ++hints;
-        EXPECT_EQ(
-            hud.LevelHintLines[0]->text +
-                (hud.LevelHintLines[1]->text.empty() ? "" : " " + hud.LevelHintLines[1]->text),
-            hint)
-            << "the hint is shown whole";
+        EXPECT_EQ(hud.LevelHint->ShownText(), hint) << "the hint is shown whole";
     }
     EXPECT_GT(hints, 0) << "the campaign teaches with hints";
 }
