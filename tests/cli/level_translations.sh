@@ -6,6 +6,7 @@
 # card in the font the game draws with (no "…" where a title was too long for two lines).
 set -euo pipefail
 source "$(dirname "$0")/lib/harness.bash"
+source "$(dirname "$0")/lib/catalogue.bash"
 src=${HEXAFLIP_SOURCE_DIR:?}
 : "${HEXAFLIP_BIN:?}"
 
@@ -19,19 +20,7 @@ fi
 
 languages=$(grep -E '^[A-Za-z_]+$' "$src/po/LINGUAS")
 for language in $languages; do
-    po=$src/po/levels/$language.po
-    if [ ! -f "$po" ]; then
-        fail "po/LINGUAS names $language, but po/levels/$language.po is missing"
-        continue
-    fi
-    msgcmp "$po" "$src/po/levels/hexaflip-levels.pot" >"$work/cmp" 2>&1 || {
-        cat "$work/cmp"
-        fail "$language: level texts of the template are missing"
-    }
-    stats=$(msgfmt --check --statistics -o /dev/null "$po" 2>&1)
-    case $stats in
-    *untranslated* | *fuzzy*) fail "$language: $stats" ;;
-    esac
+    check_catalogue "$src/po/levels/$language.po" "$src/po/levels/hexaflip-levels.pot" "$language" || true
 done
 
 # Level 2's title over its board, in German and as written.

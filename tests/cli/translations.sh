@@ -4,6 +4,7 @@
 # each of them, none fuzzy, keeping the numbered places ({1}, {2}) of its English.
 set -euo pipefail
 source "$(dirname "$0")/lib/harness.bash"
+source "$(dirname "$0")/lib/catalogue.bash"
 src=${HEXAFLIP_SOURCE_DIR:?}
 
 "$src/scripts/update-translations.sh" --template-only "$work/current.pot" 2>/dev/null
@@ -37,18 +38,7 @@ for entry in sys.stdin.read().split("\n\n"):
 while read -r language; do
     [ -n "$language" ] || continue
     po=$src/po/$language.po
-    if [ ! -f "$po" ]; then
-        fail "po/LINGUAS names $language, but po/$language.po is missing"
-        continue
-    fi
-    msgcmp "$po" "$src/po/hexaflip.pot" >"$work/cmp" 2>&1 || {
-        cat "$work/cmp"
-        fail "$language: texts of the template are untranslated or missing"
-    }
-    stats=$(msgfmt --check --statistics -o /dev/null "$po" 2>&1)
-    case $stats in
-    *untranslated* | *fuzzy*) fail "$language: $stats" ;;
-    esac
+    check_catalogue "$po" "$src/po/hexaflip.pot" "$language" || continue
     differ=$(places_differ "$po")
     [ -z "$differ" ] || fail "$language: numbered places changed: $differ"
 done <"$src/po/LINGUAS"
