@@ -21,6 +21,13 @@
 
 namespace gametest {
 
+// Engine settings that find the assets the build made (the real font, the thumbnails).
+inline engine::EngineSettings BuiltAssets() {
+    engine::EngineSettings settings;
+    settings.assetsDir = std::string(HEXAFLIP_BINARY_DIR) + "/assets";
+    return settings;
+}
+
 class GameSceneTest : public ::testing::Test {
   protected:
     static constexpr float FRAME = 1.0f / 60;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameSceneTestFixture.h"
 #include "LayoutChecks.h"
 #include "LocalServicesTestFixture.h"
 #include "engine/ui/Button.h"
@@ -38,11 +39,7 @@ using gametest::PathOf;
 using gametest::PIXEL;
 using gametest::Window;
 
-engine::EngineSettings BuiltAssets() {
-    engine::EngineSettings settings;
-    settings.assetsDir = std::string(HEXAFLIP_BINARY_DIR) + "/assets";
-    return settings;
-}
+using gametest::BuiltAssets;
 
 class LayoutCheck : public gametest::LocalServicesTest,
                     public testing::WithParamInterface<std::tuple<Window, const char*>> {

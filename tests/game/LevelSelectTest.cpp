@@ -26,11 +26,7 @@ namespace {
 using hexaflip::LevelController;
 using hexaflip::LevelItem;
 
-engine::EngineSettings BuiltAssets() {
-    engine::EngineSettings settings;
-    settings.assetsDir = std::string(HEXAFLIP_BINARY_DIR) + "/assets";
-    return settings;
-}
+using gametest::BuiltAssets;
 
 class LevelSelectTest : public gametest::GameSceneTest {
   protected:

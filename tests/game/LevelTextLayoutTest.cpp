@@ -29,11 +29,7 @@ namespace {
 using gametest::Window;
 using hexaflip::LevelItem;
 
-engine::EngineSettings BuiltAssets() {
-    engine::EngineSettings settings;
-    settings.assetsDir = std::string(HEXAFLIP_BINARY_DIR) + "/assets";
-    return settings;
-}
+using gametest::BuiltAssets;
 
 class LevelTextLayout : public gametest::GameSceneTest,
                         public testing::WithParamInterface<std::tuple<Window, const char*>> {

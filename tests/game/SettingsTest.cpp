@@ -19,11 +19,7 @@ namespace {
 
 using hexaflip::SettingsPanel;
 
-engine::EngineSettings BuiltAssets() {
-    engine::EngineSettings settings;
-    settings.assetsDir = std::string(HEXAFLIP_BINARY_DIR) + "/assets";
-    return settings;
-}
+using gametest::BuiltAssets;
 
 class SettingsTest : public GameSceneTest {
   protected:
