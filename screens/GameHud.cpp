@@ -2,7 +2,6 @@
 
 #include "board/SideNames.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 #include "kit/LabelText.h"
 #include "screens/LevelHintBox.h"
 #include "text/Translation.h"
