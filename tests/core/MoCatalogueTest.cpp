@@ -104,8 +104,8 @@ TEST(MoCatalogueTest, EachContextHasItsOwnTranslation) {
     ASSERT_TRUE(SetLanguage("de", fixtureFolder));
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.context ? c.context : "(none)") + " / " + c.english);
-        const char* found = c.context ? catalogue->Find(c.context, c.english)
-                                      : catalogue->Find(c.english);
+        const char* found =
+            c.context ? catalogue->Find(c.context, c.english) : catalogue->Find(c.english);
         EXPECT_STREQ(found, c.shown);
         EXPECT_STREQ(c.context ? TrContext(c.context, c.english) : Tr(c.english),
                      c.shown ? c.shown : c.english);
