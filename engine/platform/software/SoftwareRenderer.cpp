@@ -8,7 +8,8 @@
 
 namespace engine {
 
-SoftwareRenderer::SoftwareRenderer(int width, int height) {
+SoftwareRenderer::SoftwareRenderer(int width, int height, int helpers)
+    : pool_(helpers), painters_(static_cast<size_t>(pool_.Workers())) {
     Resize(width, height);
 }
 
@@ -65,8 +66,16 @@ void SoftwareRenderer::DestroyTexture(TextureId texture) {
         return;
     }
     // A texture made later at the same address must not be drawn from this one's pictures.
-    rasterizer_.Forget(&found->second);
+    Forget(&found->second);
     textures_.erase(found);
+}
+
+void SoftwareRenderer::Forget(const SoftwareTexture* texture) {
+    pictures_.Forget(texture);
+    rasterizer_.Forget(texture);
+    for (BandPainter& painter : painters_) {
+        painter.Rasterizer().Forget(texture);
+    }
 }
 
 void SoftwareRenderer::BeginFrame(Color clear) {
@@ -75,13 +84,6 @@ void SoftwareRenderer::BeginFrame(Color clear) {
     inFrame_ = true;
 }
 
-namespace {
-
-// Covers too small to spare much are not worth their bands.
-constexpr long long SMALLEST_COVER = 1024;
-
-}  // namespace
-
 void SoftwareRenderer::FindCovers() {
     frameCovers_.clear();
     if (!skipHidden_) {
@@ -89,63 +91,10 @@ void SoftwareRenderer::FindCovers() {
     }
     for (size_t i = 0; i < held_.size(); ++i) {
         const PixelRect cover = rasterizer_.OpaqueCover(held_[i].quad, held_[i].texture);
-        if (cover.Area() >= SMALLEST_COVER) {
+        if (cover.Area() >= BandPainter::SMALLEST_COVER) {
             frameCovers_.push_back({cover, i});
         }
     }
-}
-
-void SoftwareRenderer::CoversOf(const PixelRect& part) {
-    covers_.clear();
-    for (const Cover& cover : frameCovers_) {
-        const PixelRect inside = cover.rect.Intersection(part);
-        if (inside.Area() >= SMALLEST_COVER) {
-            covers_.push_back({inside, cover.quad});
-        }
-    }
-}
-
-void SoftwareRenderer::ClearUncovered(Color clear) {
-    if (held_.empty() || !rasterizer_.CoversTarget(held_[0].quad, held_[0].texture)) {
-        hiding_.clear();
-        for (const Cover& cover : covers_) {
-            hiding_.push_back(cover.rect);
-        }
-        spans_.Set(rasterizer_.Clip(), hiding_);
-        rasterizer_.SetHidden(hiding_.empty() ? nullptr : &spans_);
-        rasterizer_.Clear(clear);
-        rasterizer_.SetHidden(nullptr);
-    }
-}
-
-bool SoftwareRenderer::HideUnderLaterCovers(const Held& held, size_t later) {
-    // Turned quads are drawn whole.
-    if (later == covers_.size() || std::fmod(held.quad.rotationDegrees, 360.0f) != 0) {
-        return true;
-    }
-    const std::optional<PixelRect> bounds = rasterizer_.Bounds(held.quad, held.texture);
-    if (!bounds) {
-        return false;
-    }
-    hiding_.clear();
-    long long hiddenArea = 0;  // counted twice where covers overlap: an estimate
-    for (size_t c = later; c < covers_.size(); ++c) {
-        const PixelRect& rect = covers_[c].rect;
-        if (!rect.Overlaps(*bounds)) {
-            continue;
-        }
-        if (rect.Contains(*bounds)) {
-            return false;
-        }
-        hiding_.push_back(rect);
-        hiddenArea += rect.Intersection(*bounds).Area();
-    }
-    // Leaving out a little costs more in split rows than it spares.
-    if (!hiding_.empty() && hiddenArea * 4 >= bounds->Area() && hiddenArea >= SMALLEST_COVER) {
-        spans_.Set(*bounds, hiding_);
-        rasterizer_.SetHidden(&spans_);
-    }
-    return true;
 }
 
 namespace {
@@ -248,45 +197,98 @@ void SoftwareRenderer::MergeChanges() {
     }
 }
 
-void SoftwareRenderer::DrawPart(const PixelRect& part, Color clear) {
-    rasterizer_.SetClip(part);
-    CoversOf(part);
-    ClearUncovered(clear);
-    size_t later = 0;  // the first cover of a quad after the current one
+bool SoftwareRenderer::HiddenWhole(size_t quad) const {
+    const PixelRect& reach = held_[quad].reach;
+    return std::any_of(frameCovers_.begin(), frameCovers_.end(), [&](const OpaqueCoverOf& cover) {
+        return cover.quad > quad && cover.rect.Contains(reach);
+    });
+}
+
+void SoftwareRenderer::KeepScaledPictures(bool shared) {
+    due_.clear();
     for (size_t i = 0; i < held_.size(); ++i) {
-        while (later < covers_.size() && covers_[later].quad <= i) {
-            ++later;
-        }
-        if (!held_[i].reach.Overlaps(part)) {
+        const HeldQuad& held = held_[i];
+        const bool drawn =
+            std::any_of(changed_.begin(), changed_.end(),
+                        [&](const PixelRect& part) { return held.reach.Overlaps(part); });
+        if (!drawn || HiddenWhole(i)) {
             continue;
         }
-        if (HideUnderLaterCovers(held_[i], later)) {
-            rasterizer_.Draw(held_[i].quad, held_[i].texture);
-            rasterizer_.SetHidden(nullptr);
+        const std::optional<ScaledPictureCache::Key> key =
+            rasterizer_.KeptKey(held.quad, held.texture);
+        if (key && pictures_.Note(*key).due) {
+            due_.push_back({*key, i});
         }
     }
+    made_.clear();
+    made_.resize(due_.size());
+    const auto make = [this](int worker, int index) {
+        const HeldQuad& held = held_[due_[index].quad];
+        made_[index] = painters_[worker].Rasterizer().MakeKept(held.quad, *held.texture);
+    };
+    if (shared) {
+        pool_.Run(static_cast<int>(due_.size()), make);
+    } else {
+        for (size_t i = 0; i < due_.size(); ++i) {
+            make(0, static_cast<int>(i));
+        }
+    }
+    for (size_t i = 0; i < due_.size(); ++i) {
+        pictures_.Keep(due_[i].key, std::move(*made_[i]));
+    }
+    made_.clear();
+}
+
+void SoftwareRenderer::DrawBands(Color clear, bool shared) {
+    // In bands of rows that stay in the processor's cache while every layer is drawn over
+    // them: a large part then goes out to memory once, not once a layer.
+    bands_.clear();
+    for (const PixelRect& part : changed_) {
+        const int rows = BandRows(part.x1 - part.x0);
+        for (int top = part.y0; top < part.y1; top += rows) {
+            bands_.push_back({part.x0, top, part.x1, std::min(top + rows, part.y1)});
+        }
+    }
+    for (BandPainter& painter : painters_) {
+        painter.SetTarget(pixels_, width_, height_, &pictures_);
+    }
+    const auto draw = [this, clear](int worker, size_t first, size_t last) {
+        for (size_t band = first; band < last; ++band) {
+            painters_[worker].Draw(bands_[band], clear, held_, frameCovers_);
+        }
+    };
+    if (!shared) {
+        draw(0, 0, bands_.size());
+        return;
+    }
+    // Runs of neighbouring bands, a few per worker: a painter carries a quad's filtered rows
+    // from one band to the next, and a worker left with the busy middle is helped out.
+    const size_t run = std::max<size_t>(1, bands_.size() / (painters_.size() * 4));
+    const auto runs = static_cast<int>((bands_.size() + run - 1) / run);
+    pool_.Run(runs, [&](int worker, int index) {
+        const size_t first = static_cast<size_t>(index) * run;
+        draw(worker, first, std::min(first + run, bands_.size()));
+    });
 }
 
 void SoftwareRenderer::Flush() {
     const Color clear = pendingClear_.value_or(Color{0, 0, 0, 1});
     pendingClear_.reset();
     rasterizer_.SetClip({0, 0, width_, height_});
-    for (Held& held : held_) {
+    for (HeldQuad& held : held_) {
         held.reach = rasterizer_.Reach(held.quad, held.texture).value_or(PixelRect{});
     }
     FindChanges(clear);
     FindCovers();
-    // In bands of rows that stay in the processor's cache while every layer is drawn over
-    // them: a large part then goes out to memory once, not once a layer.
+    long long area = 0;
     for (const PixelRect& part : changed_) {
-        const int rows = BandRows(part.x1 - part.x0);
-        for (int top = part.y0; top < part.y1; top += rows) {
-            DrawPart({part.x0, top, part.x1, std::min(top + rows, part.y1)}, clear);
-        }
+        area += part.Area();
     }
-    rasterizer_.SetClip({0, 0, width_, height_});
+    const bool shared = area >= SHARED_FROM;
+    KeepScaledPictures(shared);
+    DrawBands(clear, shared);
     drawn_.clear();
-    for (const Held& held : held_) {
+    for (const HeldQuad& held : held_) {
         drawn_.push_back({held.quad, held.reach});
     }
     drawnClear_ = clear;
@@ -315,10 +317,14 @@ void SoftwareRenderer::EndFrame() {
     }
     Flush();
     for (auto& texture : retired_) {
-        rasterizer_.Forget(&texture.mapped());
+        Forget(&texture.mapped());
     }
     retired_.clear();
+    pictures_.EndFrame();
     rasterizer_.EndFrame();
+    for (BandPainter& painter : painters_) {
+        painter.Rasterizer().EndFrame();
+    }
     inFrame_ = false;
     finished_ = true;
 }
