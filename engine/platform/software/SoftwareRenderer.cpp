@@ -8,8 +8,12 @@
 
 namespace engine {
 
-SoftwareRenderer::SoftwareRenderer(int width, int height) {
+SoftwareRenderer::SoftwareRenderer(int width, int height) : rasterizer_(ownRasterizer_) {
     Resize(width, height);
+}
+
+SoftwareRenderer::SoftwareRenderer(SoftwareRasterizer& shared) : rasterizer_(shared) {
+    Resize(1, 1);
 }
 
 void SoftwareRenderer::Resize(int width, int height) {
@@ -20,6 +24,7 @@ void SoftwareRenderer::Resize(int width, int height) {
     pixels_ = frame_.data();
     finished_ = false;
     kept_ = false;
+    layers_.clear();
     if (inFrame_) {
         rasterizer_.SetTarget(pixels_, width_, height_);
     }
@@ -106,7 +111,11 @@ void SoftwareRenderer::CoversOf(const PixelRect& part) {
 }
 
 void SoftwareRenderer::ClearUncovered(Color clear) {
-    if (held_.empty() || !rasterizer_.CoversTarget(held_[0].quad, held_[0].texture)) {
+    const bool covered =
+        !held_.empty() &&
+        (held_[0].layer >= 0 ? layers_[static_cast<size_t>(held_[0].layer)].whole
+                             : rasterizer_.CoversTarget(held_[0].quad, held_[0].texture));
+    if (!covered) {
         hiding_.clear();
         for (const Cover& cover : covers_) {
             hiding_.push_back(cover.rect);
@@ -248,6 +257,141 @@ void SoftwareRenderer::MergeChanges() {
     }
 }
 
+namespace {
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (a.Empty())
+        return b;
+    if (b.Empty())
+        return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+}  // namespace
+
+void SoftwareRenderer::ComposeLayers(Color clear) {
+    size_t kept = 0, layers = 0;
+    faded_.clear();
+    for (size_t i = 0; i < held_.size();) {
+        const DrawQuad& first = held_[i].quad;
+        const uint32_t group = first.layer;
+        const float alpha = first.layerAlpha;
+        size_t end = i + 1;
+        PixelRect rect = held_[i].reach;
+        for (; end < held_.size() && held_[end].quad.layer == group &&
+               held_[end].quad.layerAlpha == alpha;
+             ++end) {
+            rect = Union(rect, held_[end].reach);
+        }
+        const auto fade = static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
+        const bool handOver =
+            fade == 255 && group != 0 &&
+            std::find(lastFaded_.begin(), lastFaded_.end(), group) != lastFaded_.end();
+        if (fade == 255) {
+            for (size_t j = i; j < end; ++j) {
+                held_[j].quad.layerAlpha = 1;
+            }
+        }
+        if (fade == 255 && !handOver) {
+            for (; i < end; ++i) {
+                held_[kept++] = held_[i];
+            }
+            continue;
+        }
+        if (fade != 0 && !rect.Empty()) {
+            if (fade < 255 && group != 0) {
+                faded_.push_back(group);
+            }
+            held_[kept++] = ComposeLayer(layers++, i, end, rect, alpha, Color{0, 0, 0, 0});
+        }
+        i = end;
+    }
+    held_.resize(kept);
+    handingOver_ = layers > 0 && faded_.empty();
+    std::swap(faded_, lastFaded_);
+    // What lies below the first faded group stays as it is while the group fades.
+    size_t below = 0;
+    while (below < held_.size() && held_[below].layer < 0) {
+        ++below;
+    }
+    if (layers > 0 && below > 0) {
+        const Held under = ComposeLayer(layers, 0, below, {0, 0, width_, height_}, 1, clear);
+        layers_[layers++].whole = clear.a >= 1;
+        held_.erase(held_.begin() + 1, held_.begin() + static_cast<std::ptrdiff_t>(below));
+        held_[0] = under;
+    }
+    layers_.resize(layers);
+    rasterizer_.SetTarget(pixels_, width_, height_);
+}
+
+SoftwareRenderer::Held SoftwareRenderer::ComposeLayer(size_t index, size_t begin, size_t end,
+                                                      const PixelRect& rect, float alpha,
+                                                      Color clear) {
+    if (index == layers_.size()) {
+        layers_.push_back({std::unique_ptr<SoftwareRenderer>(new SoftwareRenderer(rasterizer_)),
+                           {},
+                           0,
+                           false,
+                           {}});
+    }
+    Layer& layer = layers_[index];
+    layer.picture->skipHidden_ = skipHidden_;
+    layer.picture->ComposeLayerPicture(held_.data() + begin, held_.data() + end, rect, clear);
+    layer.quads.clear();
+    for (size_t i = begin; i < end; ++i) {
+        layer.quads.push_back({held_[i].quad, held_[i].reach});
+    }
+    layer.rect = rect;
+    layer.alpha = static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
+    layer.whole = false;
+    // Stands for the group in the frame's list: it differs from the last frame's when the
+    // place or the fade does; what changed within the picture is added to the changes.
+    Held stand{{}, nullptr, rect, static_cast<int>(index)};
+    stand.quad.centerX = (rect.x0 + rect.x1) / 2.0f;
+    stand.quad.centerY = (rect.y0 + rect.y1) / 2.0f;
+    stand.quad.width = static_cast<float>(rect.x1 - rect.x0);
+    stand.quad.height = static_cast<float>(rect.y1 - rect.y0);
+    stand.quad.tint = {1, 1, 1, alpha};
+    stand.quad.layerAlpha = alpha;
+    stand.quad.u0 = -1;  // no plain rectangle is ever drawn with it
+    return stand;
+}
+
+void SoftwareRenderer::ComposeLayerPicture(const Held* begin, const Held* end,
+                                           const PixelRect& rect, Color clear) {
+    const int width = rect.x1 - rect.x0, height = rect.y1 - rect.y0;
+    if (width != width_ || height != height_) {
+        Resize(width, height);
+    }
+    rasterizer_.SetTarget(pixels_, width_, height_);
+    pendingClear_ = clear;
+    // Moved by whole pixels: every quad is sampled as it would be on the frame.
+    for (const Held* held = begin; held != end; ++held) {
+        Held moved = *held;
+        moved.quad.centerX -= static_cast<float>(rect.x0);
+        moved.quad.centerY -= static_cast<float>(rect.y0);
+        moved.quad.layerAlpha = 1;
+        held_.push_back(moved);
+    }
+    Flush();
+}
+
+void SoftwareRenderer::DrawLayer(const Layer& layer, const PixelRect& part) {
+    const PixelRect area = layer.rect.Intersection(part);
+    if (area.Empty()) {
+        return;
+    }
+    const SoftwareRenderer& picture = *layer.picture;
+    const PixelTint fade{255, 255, 255, layer.alpha};
+    for (int y = area.y0; y < area.y1; ++y) {
+        const uint32_t* source = picture.pixels_ +
+                                 static_cast<size_t>(y - layer.rect.y0) * picture.width_ +
+                                 (area.x0 - layer.rect.x0);
+        ComposeRow(pixels_ + static_cast<size_t>(y) * width_ + area.x0, source, area.x1 - area.x0,
+                   picture.opaque_ || layer.whole, fade);
+    }
+}
+
 void SoftwareRenderer::DrawPart(const PixelRect& part, Color clear) {
     rasterizer_.SetClip(part);
     CoversOf(part);
@@ -258,6 +402,10 @@ void SoftwareRenderer::DrawPart(const PixelRect& part, Color clear) {
             ++later;
         }
         if (!held_[i].reach.Overlaps(part)) {
+            continue;
+        }
+        if (held_[i].layer >= 0) {
+            DrawLayer(layers_[static_cast<size_t>(held_[i].layer)], part);
             continue;
         }
         if (HideUnderLaterCovers(held_[i], later)) {
@@ -274,7 +422,21 @@ void SoftwareRenderer::Flush() {
     for (Held& held : held_) {
         held.reach = rasterizer_.Reach(held.quad, held.texture).value_or(PixelRect{});
     }
+    ComposeLayers(clear);
+    rasterizer_.SetClip({0, 0, width_, height_});
+    opaque_ = !held_.empty() && rasterizer_.CoversTarget(held_[0].quad, held_[0].texture);
     FindChanges(clear);
+    const bool wholeChanged =
+        changed_.size() == 1 && changed_[0] == PixelRect{0, 0, width_, height_};
+    if (!layers_.empty() && !wholeChanged) {
+        for (const Layer& layer : layers_) {
+            for (const PixelRect& rect : layer.picture->Changed()) {
+                changed_.push_back({rect.x0 + layer.rect.x0, rect.y0 + layer.rect.y0,
+                                    rect.x1 + layer.rect.x0, rect.y1 + layer.rect.y0});
+            }
+        }
+        MergeChanges();
+    }
     FindCovers();
     // In bands of rows that stay in the processor's cache while every layer is drawn over
     // them: a large part then goes out to memory once, not once a layer.
@@ -287,6 +449,12 @@ void SoftwareRenderer::Flush() {
     rasterizer_.SetClip({0, 0, width_, height_});
     drawn_.clear();
     for (const Held& held : held_) {
+        if (held.layer >= 0 && handingOver_) {
+            // The frame holds what the group's quads draw: the next frame draws them alone.
+            const std::vector<Drawn>& quads = layers_[static_cast<size_t>(held.layer)].quads;
+            drawn_.insert(drawn_.end(), quads.begin(), quads.end());
+            continue;
+        }
         drawn_.push_back({held.quad, held.reach});
     }
     drawnClear_ = clear;

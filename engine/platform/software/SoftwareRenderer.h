@@ -11,8 +11,13 @@
 // The buffer keeps the last frame, so only what differs from it is drawn again: the places of
 // the quads that came, went or changed between the two frames' lists, each redrawn whole from
 // every quad that reaches it. A moving piece then costs its own rectangles, a still frame none.
+//
+// A run of quads of a faded group (DrawQuad::layerAlpha below 1) is composed into a picture of
+// its own, kept and redrawn in the same way, and that picture is put on the frame at the
+// group's opacity: a screen fading in costs one blend a frame, not every one of its pieces.
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +31,8 @@ namespace engine {
 class SoftwareRenderer {
   public:
     SoftwareRenderer(int width, int height);
+    SoftwareRenderer(const SoftwareRenderer&) = delete;
+    SoftwareRenderer& operator=(const SoftwareRenderer&) = delete;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -69,12 +76,35 @@ class SoftwareRenderer {
         DrawQuad quad;
         const SoftwareTexture* texture;
         PixelRect reach;  // the pixels it may change; empty when none
+        int layer = -1;   // which of layers_ it puts on the frame, or none
     };
+    // A faded group's picture: its quads composed where they reach, by a renderer of its own
+    // that shares this one's rasterizer (and so its kept pictures).
     struct Drawn {
         DrawQuad quad;
         PixelRect reach;
     };
-
+    struct Layer {
+        std::unique_ptr<SoftwareRenderer> picture;
+        PixelRect rect;
+        uint32_t alpha = 255;
+        bool whole = false;        // paints every pixel of the frame opaque
+        std::vector<Drawn> quads;  // as they came, for a frame that hands the group over
+    };
+    explicit SoftwareRenderer(SoftwareRasterizer& shared);
+    // Replaces each run of held quads of a faded group by one that puts its picture on the frame,
+    // and what lies below the first of them by one more: while a group fades, all that
+    // changes is its opacity.
+    void ComposeLayers(Color clear);
+    // Layer `index` of layers_ made from the held quads [begin, end) within `rect`, and the
+    // quad that stands for it in the frame's list.
+    Held ComposeLayer(size_t index, size_t begin, size_t end, const PixelRect& rect, float alpha,
+                      Color clear);
+    // Draws the quads, moved by -rect's corner, as this layer's picture over `clear`; its
+    // Changed() then holds what differs from the last one.
+    void ComposeLayerPicture(const Held* begin, const Held* end, const PixelRect& rect,
+                             Color clear);
+    void DrawLayer(const Layer& layer, const PixelRect& part);
     // Draws the quads held so far where they differ from the last frame's.
     void Flush();
     // Fills changed_ with what differs between drawn_ and held_.
@@ -116,7 +146,14 @@ class SoftwareRenderer {
     std::vector<Cover> frameCovers_, covers_;
     std::vector<PixelRect> hiding_;
     HiddenSpans spans_;
-    SoftwareRasterizer rasterizer_;
+    SoftwareRasterizer ownRasterizer_;
+    SoftwareRasterizer& rasterizer_;  // its own, or the one of the frame a layer is part of
+    std::vector<Layer> layers_;
+    // The groups faded in this frame and in the last: a group that has just reached its full
+    // opacity is composed once more, so that the frame it leaves behind is what its quads draw.
+    std::vector<uint32_t> faded_, lastFaded_;
+    bool handingOver_ = false;  // the frame's layers are all at full opacity
+    bool opaque_ = false;       // the first quad paints every pixel opaque
     std::unordered_map<TextureId, SoftwareTexture> textures_;
     // Destroyed while quads held for the frame may still draw with them.
     std::vector<std::unordered_map<TextureId, SoftwareTexture>::node_type> retired_;
