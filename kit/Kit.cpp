@@ -42,16 +42,9 @@ const BackdropImages& DrawnBackdropImages() {
 }
 
 // One texture per picture for the engine's life: a scene built again draws with the same
-// textures, and the offscreen renderer's scaled copies of them stay good. The pixels are drawn
-// only for a texture made, and not kept: the texture holds them.
+// textures, and the offscreen renderer's scaled copies of them stay good.
 engine::Sprite SpriteOf(const std::string& name, const std::function<Image()>& draw) {
-    engine::Engine* running = engine::Engine::current();
-    if (running == nullptr)
-        return {};
-    engine::Sprite& kept = running->keptSprites()["kit/" + name];
-    if (!kept.valid())
-        kept = engine::Sprite::FromImage(draw(), 100);
-    return kept;
+    return engine::KeptSprite("kit/" + name, draw);
 }
 
 Color Darker(Color c, float t) {

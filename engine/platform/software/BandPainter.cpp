@@ -9,6 +9,23 @@ void BandPainter::SetTarget(uint32_t* pixels, int width, int height,
                             const ScaledPictureCache* kept) {
     rasterizer_.SetTarget(pixels, width, height);
     rasterizer_.DrawFromKept(kept);
+    pixels_ = pixels;
+    width_ = width;
+}
+
+void BandPainter::DrawLayer(const LayerPicture& layer, const PixelRect& part) {
+    const PixelRect area = layer.rect.Intersection(part);
+    if (area.Empty()) {
+        return;
+    }
+    const PixelTint fade{255, 255, 255, layer.alpha};
+    for (int y = area.y0; y < area.y1; ++y) {
+        const uint32_t* source = layer.pixels +
+                                 static_cast<size_t>(y - layer.rect.y0) * layer.width +
+                                 (area.x0 - layer.rect.x0);
+        ComposeRow(pixels_ + static_cast<size_t>(y) * width_ + area.x0, source, area.x1 - area.x0,
+                   layer.opaque, fade);
+    }
 }
 
 void BandPainter::CoversOf(const PixelRect& part, std::span<const OpaqueCoverOf> covers) {
@@ -22,7 +39,11 @@ void BandPainter::CoversOf(const PixelRect& part, std::span<const OpaqueCoverOf>
 }
 
 void BandPainter::ClearUncovered(Color clear, std::span<const HeldQuad> quads) {
-    if (quads.empty() || !rasterizer_.CoversTarget(quads[0].quad, quads[0].texture)) {
+    const bool covered =
+        !quads.empty() &&
+        (quads[0].layer != nullptr ? quads[0].layer->covers
+                                   : rasterizer_.CoversTarget(quads[0].quad, quads[0].texture));
+    if (!covered) {
         hiding_.clear();
         for (const OpaqueCoverOf& cover : covers_) {
             hiding_.push_back(cover.rect);
@@ -75,6 +96,10 @@ void BandPainter::Draw(const PixelRect& part, Color clear, std::span<const HeldQ
             ++later;
         }
         if (!quads[i].reach.Overlaps(part)) {
+            continue;
+        }
+        if (quads[i].layer != nullptr) {
+            DrawLayer(*quads[i].layer, part);
             continue;
         }
         if (HideUnderLaterCovers(quads[i], later)) {
