@@ -30,10 +30,12 @@ double CpuSeconds() {
 }
 
 struct Game {
-    std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::CreateOffscreen(1080, 1920);
-    engine::Engine engine{*backend, Settings()};
+    std::unique_ptr<engine::SdlBackend> backend;
+    engine::Engine engine;
 
-    Game() {
+    explicit Game(int width = 1080, int height = 1920)
+        : backend(engine::SdlBackend::CreateOffscreen(width, height)),
+          engine(*backend, Settings()) {
         engine::Time::Reset();
         hexaflip::GameManager* manager = gamebench::MakeGameManager(gamebench::CampaignLevels());
         manager->GameState->UnlockedLevels = UNLOCKED;
@@ -97,11 +99,12 @@ BENCHMARK(BM_LevelSelectOpen)
 // frame, then the fade's, where the whole screen changes every frame. "slowest_ms" is the
 // median over the openings of each one's slowest frame in processor time (the helper threads'
 // included), "slowest_wall_ms" in time on the clock, "x_fill" the first over a fill of the
-// frame. With the argument 0 each piece of the fading screen is faded alone, as before the
-// screen was composed as one picture.
+// frame. The arguments: the frame's width and height, and 0 to fade each piece of the fading
+// screen alone, as before the screen was composed as one picture.
 void BM_LevelSelectOpening(benchmark::State& state) {
-    Game game;
-    game.backend->OffscreenRenderer()->SetComposeGroups(state.range(0) != 0);
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    Game game(width, height);
+    game.backend->OffscreenRenderer()->SetComposeGroups(state.range(2) != 0);
     constexpr int FRAMES = 16;  // the fade's 0.2 s at 60 a second, and a few still frames
     std::vector<double> slowest, slowestWall, opening, fading;
     for (auto _ : state) {
@@ -122,7 +125,7 @@ void BM_LevelSelectOpening(benchmark::State& state) {
         slowest.push_back(slowestFrame);
         slowestWall.push_back(slowestOnClock);
     }
-    const double fill = gamebench::FillSeconds(1080, 1920);
+    const double fill = gamebench::FillSeconds(width, height);
     state.counters["slowest_ms"] = gamebench::Median(slowest) * 1000;
     state.counters["slowest_wall_ms"] = gamebench::Median(slowestWall) * 1000;
     state.counters["open_ms"] = gamebench::Median(opening) * 1000;
@@ -130,8 +133,9 @@ void BM_LevelSelectOpening(benchmark::State& state) {
     state.counters["x_fill"] = gamebench::Median(slowest) / fill;
 }
 BENCHMARK(BM_LevelSelectOpening)
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgsProduct({{1080}, {1920}, {1, 0}})
+    ->ArgsProduct({{1920}, {1080}, {1, 0}})
+    ->ArgsProduct({{2560}, {1440}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->Iterations(10)
