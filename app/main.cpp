@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <system_error>
@@ -20,6 +21,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "engine/Worker.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/platform/sdl/SdlWindowIcon.h"
 #ifdef __EMSCRIPTEN__
@@ -196,9 +198,12 @@ int main(int argc, char** argv) {
             window.renderer = options.renderer == "gpu"        ? engine::RendererChoice::Gpu
                               : options.renderer == "software" ? engine::RendererChoice::Software
                                                                : engine::RendererChoice::Auto;
+            // Drawn while SDL opens the window.
+            std::future<engine::Image> icon =
+                engine::OnWorker([] { return GameIcon(WINDOW_ICON_SIZE); });
             backend = engine::SdlBackend::OpenWindow(window);
             std::cerr << "hexaflip: " << backend->DrawingChosen() << "\n";
-            engine::SetWindowIcon(backend->Window(), GameIcon(WINDOW_ICON_SIZE));
+            engine::SetWindowIcon(backend->Window(), icon.get());
         }
     } catch (const engine::NoDisplayError&) {
         std::cerr << "hexaflip: "

@@ -21,6 +21,8 @@ using namespace BoardColors;
 // Densities whose pixels are kept: the board widths of a run rarely give more.
 constexpr size_t KEPT_DENSITIES = 4;
 
+}  // namespace
+
 BoardImages DrawBoardImages(float pixelsPerUnit) {
     auto pixels = [pixelsPerUnit](float worldUnits) {
         return std::max(1, static_cast<int>(std::lround(worldUnits * pixelsPerUnit)));
@@ -48,8 +50,6 @@ BoardImages DrawBoardImages(float pixelsPerUnit) {
     }
     return drawn;
 }
-
-}  // namespace
 
 const BoardImages& DrawnBoardImages(float pixelsPerUnit) {
     static std::deque<BoardImages> kept;  // most recent first

@@ -18,7 +18,9 @@ struct BoardImages {
     std::array<engine::Image, 3> player1Splatters, player2Splatters;
 };
 
-// The board's pictures at `pixelsPerUnit`, drawn once and kept for the last few densities.
+// The board's pictures at `pixelsPerUnit`, drawn anew.
+BoardImages DrawBoardImages(float pixelsPerUnit);
+// The same, drawn once and kept for the last few densities (the thumbnails of many levels).
 const BoardImages& DrawnBoardImages(float pixelsPerUnit);
 
 // A board as the game draws it (tiles and pieces, no blockers), its played cells as large as

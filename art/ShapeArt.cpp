@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 #include "art/Paint.h"
+#include "engine/Worker.h"
 
 namespace hexaflip::ShapeArt {
 namespace {
@@ -13,6 +17,8 @@ namespace {
 using namespace paint;
 
 constexpr float PI = std::numbers::pi_v<float>;
+// A few bands are enough to hide the honeycomb's drawing behind the rest of the start-up.
+constexpr int MOST_HONEYCOMB_BANDS = 4;
 
 // The board tile scaled about its centre.
 std::array<Vec2, 6> HexTileVertices(float scale) {
@@ -456,68 +462,83 @@ Image Honeycomb(int width, int height, Color top, Color bottom, Color seam, floa
                 (std::abs(column.px - (column.firstCell + i) * 0.72f) - r) * normalX;
         }
     }
-    // Drawn straight into bytes, one pass a pixel: the picture fills the screen at start-up,
-    // before anything else can be shown.
-    for (int y = 0; y < height; ++y) {
-        const float py = (y + 0.5f - height * 0.5f) * unitsPerPixel;
-        const Color face = Mix(top, bottom, Clamp01(py / spanY + 0.5f));
-        const float faceAlpha = Clamp01(face.a);
-        const int firstRow = static_cast<int>(std::lround(py / 0.42f)) - 1;
-        std::array<float, 3> up{}, upSlant{};
-        for (int j = 0; j < 3; ++j) {
-            up[static_cast<size_t>(j)] = std::abs(py - (firstRow + j) * 0.42f);
-            upSlant[static_cast<size_t>(j)] = up[static_cast<size_t>(j)] * normalY;
-        }
-        const float vignetteY = py / spanY;
-        uint8_t* out = &image.rgba[static_cast<size_t>(y) * width * 4];
-        for (int x = 0; x < width; ++x, out += 4) {
-            const Column& column = columns[static_cast<size_t>(x)];
-            const float px = column.px;
-            // The cell holding the pixel and the distance to its edge (negative inside). The
-            // farthest edge plane is the exact distance inside a convex cell, and positive
-            // outside it, which is all the comparison between the cells around it needs.
-            float d = 1e9f;
-            int cx = 0, cy = 0;
-            for (int i = 0; i < 3; ++i) {
-                // Cells sit where column + row is even.
-                for (int j = (column.firstCell + i + firstRow) & 1; j < 3; j += 2) {
-                    const float e = std::max(
-                        up[static_cast<size_t>(j)] - h,
-                        column.across[static_cast<size_t>(i)] + upSlant[static_cast<size_t>(j)]);
-                    if (e < d) {
-                        d = e;
-                        cx = column.firstCell + i;
-                        cy = firstRow + j;
+    // Drawn straight into bytes, one pass a pixel, in bands side by side on worker threads: the
+    // picture fills the screen at start-up, before anything else can be shown.
+    const auto drawRows = [&](int firstY, int endY) {
+        for (int y = firstY; y < endY; ++y) {
+            const float py = (y + 0.5f - height * 0.5f) * unitsPerPixel;
+            const Color face = Mix(top, bottom, Clamp01(py / spanY + 0.5f));
+            const float faceAlpha = Clamp01(face.a);
+            const int firstRow = static_cast<int>(std::lround(py / 0.42f)) - 1;
+            std::array<float, 3> up{}, upSlant{};
+            for (int j = 0; j < 3; ++j) {
+                up[static_cast<size_t>(j)] = std::abs(py - (firstRow + j) * 0.42f);
+                upSlant[static_cast<size_t>(j)] = up[static_cast<size_t>(j)] * normalY;
+            }
+            const float vignetteY = py / spanY;
+            uint8_t* out = &image.rgba[static_cast<size_t>(y) * width * 4];
+            for (int x = 0; x < width; ++x, out += 4) {
+                const Column& column = columns[static_cast<size_t>(x)];
+                const float px = column.px;
+                // The cell holding the pixel and the distance to its edge (negative inside). The
+                // farthest edge plane is the exact distance inside a convex cell, and positive
+                // outside it, which is all the comparison between the cells around it needs.
+                float d = 1e9f;
+                int cx = 0, cy = 0;
+                for (int i = 0; i < 3; ++i) {
+                    // Cells sit where column + row is even.
+                    for (int j = (column.firstCell + i + firstRow) & 1; j < 3; j += 2) {
+                        const float e = std::max(up[static_cast<size_t>(j)] - h,
+                                                 column.across[static_cast<size_t>(i)] +
+                                                     upSlant[static_cast<size_t>(j)]);
+                        if (e < d) {
+                            d = e;
+                            cx = column.firstCell + i;
+                            cy = firstRow + j;
+                        }
                     }
                 }
+                // Each cell a shade lighter or darker, a soft light along its upper inside edge,
+                // and a gentle vignette that keeps the edges of the screen quieter than its middle.
+                const uint32_t hash =
+                    static_cast<uint32_t>(cx * 73856093) ^ static_cast<uint32_t>(cy * 19349663);
+                const float shade = ((hash >> 7) % 100) / 100.0f * 0.08f - 0.04f;
+                const float lighten = shade > 0 ? shade : 0,
+                            keep = shade > 0 ? 1 - shade : 1 + shade;
+                const float rim = Smoothstep(-0.08f, 0, d);
+                const float glow = 0.08f * rim * Clamp01(-(py - cy * 0.42f) / 0.42f);
+                const float vignetteX = px / spanX;
+                const float dim =
+                    1 - 0.35f * Clamp01((vignetteX * vignetteX + vignetteY * vignetteY) * 1.2f);
+                const float seamAlpha =
+                    seamAlpha0 * Clamp01(0.5f - (std::abs(d) - 0.025f) / unitsPerPixel);
+                const float alpha = seamAlpha + faceAlpha * (1 - seamAlpha);
+                const float faceShare = alpha > 0 ? faceAlpha * (1 - seamAlpha) / alpha : 0;
+                const auto channel = [&](float faceChannel, float seamChannel) {
+                    float c = faceChannel * keep + lighten;  // the cell's shade
+                    c += (1 - c) * glow;
+                    c *= dim;
+                    return static_cast<uint8_t>(
+                        Clamp01(seamChannel + (c - seamChannel) * faceShare) * 255 + 0.5f);
+                };
+                out[0] = channel(face.r, seam.r);
+                out[1] = channel(face.g, seam.g);
+                out[2] = channel(face.b, seam.b);
+                out[3] = static_cast<uint8_t>(alpha * 255 + 0.5f);
             }
-            // Each cell a shade lighter or darker, a soft light along its upper inside edge,
-            // and a gentle vignette that keeps the edges of the screen quieter than its middle.
-            const uint32_t hash =
-                static_cast<uint32_t>(cx * 73856093) ^ static_cast<uint32_t>(cy * 19349663);
-            const float shade = ((hash >> 7) % 100) / 100.0f * 0.08f - 0.04f;
-            const float lighten = shade > 0 ? shade : 0, keep = shade > 0 ? 1 - shade : 1 + shade;
-            const float rim = Smoothstep(-0.08f, 0, d);
-            const float glow = 0.08f * rim * Clamp01(-(py - cy * 0.42f) / 0.42f);
-            const float vignetteX = px / spanX;
-            const float dim =
-                1 - 0.35f * Clamp01((vignetteX * vignetteX + vignetteY * vignetteY) * 1.2f);
-            const float seamAlpha =
-                seamAlpha0 * Clamp01(0.5f - (std::abs(d) - 0.025f) / unitsPerPixel);
-            const float alpha = seamAlpha + faceAlpha * (1 - seamAlpha);
-            const float faceShare = alpha > 0 ? faceAlpha * (1 - seamAlpha) / alpha : 0;
-            const auto channel = [&](float faceChannel, float seamChannel) {
-                float c = faceChannel * keep + lighten;  // the cell's shade
-                c += (1 - c) * glow;
-                c *= dim;
-                return static_cast<uint8_t>(
-                    Clamp01(seamChannel + (c - seamChannel) * faceShare) * 255 + 0.5f);
-            };
-            out[0] = channel(face.r, seam.r);
-            out[1] = channel(face.g, seam.g);
-            out[2] = channel(face.b, seam.b);
-            out[3] = static_cast<uint8_t>(alpha * 255 + 0.5f);
         }
+        return true;
+    };
+    const int bands =
+        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MOST_HONEYCOMB_BANDS);
+    std::vector<std::future<bool>> others;
+    for (int band = 1; band < bands; ++band) {
+        others.push_back(engine::OnWorker(
+            [&, band] { return drawRows(height * band / bands, height * (band + 1) / bands); }));
+    }
+    drawRows(0, height / bands);
+    for (std::future<bool>& other : others) {
+        other.get();
     }
     return image;
 }

@@ -6,17 +6,13 @@
 #include <stdexcept>
 
 #include "board/GameRules.h"
-#include "board/SideNames.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/Screen.h"
 #include "engine/platform/Backend.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 #include "kit/SlicedImage.h"
 #include "levels/ComputerLevel.h"
 #include "levels/CustomLevelFile.h"
@@ -33,10 +29,6 @@ namespace hexaflip {
 
 namespace {
 
-constexpr float PANEL_MARGIN = 16;
-// In a landscape window the panel stands at the left with the board beside it, a little
-// smaller than in a tall one to leave the board room, its text still a comfortable size.
-constexpr float LANDSCAPE_SCALE = 0.9f;
 constexpr char CARET = '|';
 // An emptied level number field names no level.
 constexpr const char* NO_NUMBER = text::Mark("Type a level number first");
@@ -95,7 +87,6 @@ void EditorScreen::Start() {
 
 void EditorScreen::Update() {
     TakeTypedText();
-    FitPanel();
 }
 
 void EditorScreen::TakeTypedText() {
@@ -109,19 +100,6 @@ void EditorScreen::TakeTypedText() {
             draft.Type(character);
     }
     ShowDraft();
-}
-
-void EditorScreen::FitPanel() {
-    const bool wide = engine::Screen::width() > engine::Screen::height();
-    if (!Panel || wide == landscape)
-        return;
-    landscape = wide;
-    const kit::Vector2 anchor = wide ? kit::MIDDLE_LEFT : kit::TOP_CENTER;
-    Panel->anchorMin = Panel->anchorMax = Panel->pivot = anchor;
-    Panel->SetAnchoredPosition(wide ? kit::Vector2{PANEL_MARGIN, 0}
-                                    : kit::Vector2{0, -PANEL_MARGIN});
-    const float scale = wide ? LANDSCAPE_SCALE : 1.0f;
-    Panel->transform->localScale = {scale, scale, 1};
 }
 
 void EditorScreen::ShowDraft() {
@@ -378,141 +356,6 @@ void EditorScreen::UpdateCamera(int x, int y) {
 
 void EditorScreen::ShowBossLevel(bool) {
     // The boss flag shows on its own control.
-}
-
-namespace {
-
-using kit::Icon;
-using kit::Style;
-using kit::Vector2;
-
-constexpr float PANEL_WIDTH = 1048;
-constexpr float ROW_WIDTH = 1000;
-constexpr float ROW_HEIGHT = 96;
-constexpr float ROW_GAP = 10;
-constexpr int ROWS = 6;
-// The rows keep as far from the card's rim above and below as at its sides.
-constexpr float PANEL_INSET = (PANEL_WIDTH - ROW_WIDTH) / 2;
-constexpr float ARROW = 84;
-constexpr float CAPTION_SIZE = 40;
-constexpr float VALUE_SIZE = 44;
-
-engine::Transform* Row(engine::Transform* panel, const char* name, int index) {
-    return kit::Box(name, panel, kit::TOP_CENTER,
-                    {0, -(PANEL_INSET + index * (ROW_HEIGHT + ROW_GAP))}, {ROW_WIDTH, ROW_HEIGHT})
-        ->transform;
-}
-
-void Caption(engine::Transform* row, const char* text) {
-    kit::Text("Caption", row, kit::MIDDLE_LEFT, {0, 0}, {170, ROW_HEIGHT}, text, CAPTION_SIZE,
-              kit::TEXT_SOFT, engine::ui::TextAlignment::MiddleLeft);
-}
-
-// A button whose label changes between two texts is laid out for the wider, so that neither
-// takes a smaller font than the other.
-std::string WiderOf(const char* one, const char* other) {
-    const std::string a = text::Tr(one);
-    const std::string b = text::Tr(other);
-    return kit::TextWidth(a, CAPTION_SIZE) >= kit::TextWidth(b, CAPTION_SIZE) ? a : b;
-}
-
-// A press on a well gives its field the focus.
-void MakePressable(kit::SlicedImage* well, std::function<void()> onPress) {
-    well->gameObject->AddComponent<engine::ui::Button>()->AddListener(std::move(onPress));
-}
-
-// A value between a down and an up arrow, starting at x; returns the value's label.
-engine::ui::Label* Stepper(const kit::Kit& kit, engine::Transform* row, const std::string& name,
-                           float x, float width, std::function<void()> down,
-                           std::function<void()> up, float fontSize = VALUE_SIZE,
-                           kit::SlicedImage** wellOut = nullptr) {
-    kit::MakeRoundButton(kit, row, kit::MIDDLE_LEFT, {x, 0}, ARROW, name + "Down", Icon::ArrowLeft,
-                         Style::Neutral, std::move(down));
-    auto* well =
-        kit::Well(kit, name + "Well", row, kit::MIDDLE_LEFT, {x + ARROW + 8, 0}, {width, ARROW});
-    if (wellOut)
-        *wellOut = well;
-    auto* value =
-        kit::Text(name, well->transform, kit::CENTER, {0, 0}, {width - 16, ARROW}, "", fontSize);
-    kit::MakeRoundButton(kit, row, kit::MIDDLE_LEFT, {x + ARROW + 16 + width, 0}, ARROW,
-                         name + "Up", Icon::ArrowRight, Style::Neutral, std::move(up));
-    return value;
-}
-
-}  // namespace
-
-EditorScreen* BuildEditorScreen(const kit::Kit& kit, engine::Transform* canvas) {
-    auto* panel =
-        kit::Card(kit, "EditorPanel", canvas, kit::TOP_CENTER, {0, -PANEL_MARGIN},
-                  {PANEL_WIDTH, 2 * PANEL_INSET + ROWS * ROW_HEIGHT + (ROWS - 1) * ROW_GAP});
-    auto* screen = panel->gameObject->AddComponent<EditorScreen>();
-    screen->Panel = panel->gameObject->GetComponent<engine::ui::RectTransform>();
-    auto call = [screen](void (EditorScreen::*operation)()) {
-        return [screen, operation] { (screen->*operation)(); };
-    };
-
-    engine::Transform* level = Row(panel->transform, "LevelRow", 0);
-    Caption(level, text::Tr("Level"));
-    screen->EditModeLevelNumber =
-        Stepper(kit, level, "EditModeLevelNumber", 170, 170, call(&EditorScreen::OnClickLevelDown),
-                call(&EditorScreen::OnClickLevelUp), VALUE_SIZE, &screen->LevelNumberField);
-    MakePressable(screen->LevelNumberField, call(&EditorScreen::OnClickLevelNumber));
-    kit::MakeButton(kit, level, kit::MIDDLE_RIGHT, {-230, 0}, {220, ROW_HEIGHT}, "OpenLevel",
-                    text::Tr("Level"), Icon::Levels, Style::Neutral,
-                    call(&EditorScreen::OpenCampaignLevel));
-    kit::MakeButton(kit, level, kit::MIDDLE_RIGHT, {0, 0}, {220, ROW_HEIGHT}, "OpenFile",
-                    text::Tr("File"), Icon::Next, Style::Neutral,
-                    call(&EditorScreen::OpenCustomLevel));
-
-    engine::Transform* title = Row(panel->transform, "TitleRow", 1);
-    Caption(title, text::Tr("Title"));
-    screen->TitleField =
-        kit::Well(kit, "TitleWell", title, kit::MIDDLE_LEFT, {170, 0}, {ROW_WIDTH - 170, ARROW});
-    MakePressable(screen->TitleField, call(&EditorScreen::OnClickTitle));
-    screen->Title = kit::Text("Title", screen->TitleField->transform, kit::CENTER, {0, 0},
-                              {ROW_WIDTH - 170 - 32, ARROW}, "", VALUE_SIZE);
-    // The longest title of wide letters is wider than the field: smaller rather than cut off.
-    screen->Title->bestFit = true;
-
-    engine::Transform* computer = Row(panel->transform, "ComputerRow", 2);
-    Caption(computer, SideNamesFor(false).Player2);
-    screen->ComputerLevel =
-        Stepper(kit, computer, "ComputerLevel", 170, 380, call(&EditorScreen::OnClickWeaker),
-                call(&EditorScreen::OnClickStronger), kit::SMALL_SIZE);
-    auto* boss = kit::MakeButton(kit, computer, kit::MIDDLE_RIGHT, {0, 0}, {220, ROW_HEIGHT},
-                                 "Boss", WiderOf("Boss: no", "Boss: yes"), Icon::None,
-                                 Style::Neutral, call(&EditorScreen::OnClickBoss));
-    screen->BossFlag = boss->gameObject->GetComponentInChildren<engine::ui::Label>();
-
-    engine::Transform* shape = Row(panel->transform, "ShapeRow", 3);
-    Caption(shape, text::Tr("Shape"));
-    screen->ShapeSize =
-        Stepper(kit, shape, "ShapeSize", 170, 200, call(&EditorScreen::OnClickSizeDown),
-                call(&EditorScreen::OnClickSizeUp));
-    screen->ShapeStyle =
-        Stepper(kit, shape, "ShapeStyle", 170 + 2 * ARROW + 24 + 200 + 20, 234,
-                call(&EditorScreen::OnClickStyleDown), call(&EditorScreen::OnClickStyleUp));
-
-    engine::Transform* actions = Row(panel->transform, "ActionRow", 4);
-    kit::MakeButton(kit, actions, kit::MIDDLE_LEFT, {0, 0}, {320, ROW_HEIGHT}, "New",
-                    text::Tr("New"), Icon::Restart, Style::Neutral, call(&EditorScreen::NewBoard));
-    auto* play = kit::MakeButton(kit, actions, kit::CENTER, {0, 0}, {320, ROW_HEIGHT}, "Play",
-                                 WiderOf("Play", "Edit"), Icon::Play, Style::Main,
-                                 call(&EditorScreen::PlayOrEdit));
-    screen->PlayLabel = play->gameObject->GetComponentInChildren<engine::ui::Label>();
-    screen->PlayIcon = play->gameObject->GetComponentInChildren<engine::ui::Image>();
-    screen->PlaySprite = kit.Icon(Icon::Play);
-    // Back from the trial to the board as it was.
-    screen->EditSprite = kit.Icon(Icon::ArrowLeft);
-    kit::MakeButton(kit, actions, kit::MIDDLE_RIGHT, {0, 0}, {320, ROW_HEIGHT}, "Save",
-                    text::Tr("Save"), Icon::Check, Style::Accent, call(&EditorScreen::SaveBoard));
-
-    engine::Transform* status = Row(panel->transform, "StatusRow", 5);
-    screen->Status = kit::Text("Status", status, kit::CENTER, {0, 0}, {ROW_WIDTH, ROW_HEIGHT}, "",
-                               kit::SMALL_SIZE, kit::TEXT_SOFT);
-    // A save's problem can make a long line: smaller rather than cut off.
-    screen->Status->bestFit = true;
-    return screen;
 }
 
 }  // namespace hexaflip

@@ -100,13 +100,11 @@ class EditorScreen : public engine::Component, public BoardHost {
     void SetStatus(const std::string& text);
     // Said after opening a level whose title the title field could not hold whole.
     std::string TitleCutNote() const;
-    void FitPanel();
     void TakeTypedText();
 
     LevelDraft draft;
     bool trying = false;
     std::string editedText;  // the board of a trial, to go back to
-    bool landscape = false;
 };
 
 // The editor's panel on `canvas` (the header's, so that the board stays below it) and its

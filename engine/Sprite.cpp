@@ -42,4 +42,15 @@ Vector2 Sprite::boundsSize() const {
     return {width_ / pixelsPerUnit_, height_ / pixelsPerUnit_};
 }
 
+Sprite KeptSprite(const std::string& name, const std::function<Image()>& draw,
+                  float pixelsPerUnit) {
+    Engine* running = Engine::current();
+    if (running == nullptr)
+        return {};
+    Sprite& kept = running->keptSprites()[name];
+    if (!kept.valid())
+        kept = Sprite::FromImage(draw(), pixelsPerUnit);
+    return kept;
+}
+
 }  // namespace engine

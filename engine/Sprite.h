@@ -3,7 +3,9 @@
 // A picture for the renderers: a texture with its size in pixels and how many pixels make one
 // world unit. Copies share the texture, which is released with the last copy.
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/Math.h"
 #include "engine/platform/Backend.h"
@@ -36,5 +38,10 @@ class Sprite {
     float pixelsPerUnit_ = 100;
     bool opaque_ = false;
 };
+
+// The running engine's sprite kept under `name` for its life, made from `draw`'s pixels the
+// first time: a scene built again draws with the same texture, and the pixels are not kept.
+Sprite KeptSprite(const std::string& name, const std::function<Image()>& draw,
+                  float pixelsPerUnit = 100);
 
 }  // namespace engine

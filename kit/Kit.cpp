@@ -30,45 +30,21 @@ constexpr int SWITCH_PIXELS = 160;
 constexpr float LIP_DEPTH = 12;  // canvas units of the darker edge under a face
 constexpr Color RIBBON{0.40f, 0.29f, 0.78f, 1};
 
-struct KitImages {
-    std::array<Image, ICON_COUNT> icons;
-    Image face, roundFace, card, well, honeycomb, gradient, heartFull, heartEmpty, miniTile;
-    Image musicOn, musicOff, soundOn, soundOff;
+// The backdrop's layers, which the baker draws from whenever the window's size changes.
+struct BackdropImages {
+    Image honeycomb, gradient;
 };
 
-const KitImages& DrawnImages() {
-    static const KitImages images = [] {
-        KitImages drawn;
-        for (int i = 0; i < ICON_COUNT; ++i)
-            drawn.icons[i] = IconImage(static_cast<kit::Icon>(i), ICON_PIXELS);
-        drawn.face = ButtonFaceImage();
-        drawn.roundFace = ButtonFaceImage(FACE_SIZE / 2.0f);
-        drawn.card = CardImage();
-        drawn.well = WellImage();
-        drawn.honeycomb = HoneycombTileImage();
-        drawn.gradient = GradientImage(BACKDROP_TOP, BACKDROP_BOTTOM);
-        drawn.heartFull = HeartImage(true, ICON_PIXELS);
-        drawn.heartEmpty = HeartImage(false, ICON_PIXELS);
-        drawn.miniTile = MiniTileImage(64);
-        drawn.musicOn = SwitchImage(kit::Icon::Music, true, SWITCH_PIXELS);
-        drawn.musicOff = SwitchImage(kit::Icon::Music, false, SWITCH_PIXELS);
-        drawn.soundOn = SwitchImage(kit::Icon::Sound, true, SWITCH_PIXELS);
-        drawn.soundOff = SwitchImage(kit::Icon::Sound, false, SWITCH_PIXELS);
-        return drawn;
-    }();
+const BackdropImages& DrawnBackdropImages() {
+    static const BackdropImages images{HoneycombTileImage(),
+                                       GradientImage(BACKDROP_TOP, BACKDROP_BOTTOM)};
     return images;
 }
 
 // One texture per picture for the engine's life: a scene built again draws with the same
 // textures, and the offscreen renderer's scaled copies of them stay good.
-engine::Sprite SpriteOf(const std::string& name, const Image& image) {
-    engine::Engine* running = engine::Engine::current();
-    if (running == nullptr)
-        return {};
-    engine::Sprite& kept = running->keptSprites()["kit/" + name];
-    if (!kept.valid())
-        kept = engine::Sprite::FromImage(image, 100);
-    return kept;
+engine::Sprite SpriteOf(const std::string& name, const std::function<Image()>& draw) {
+    return engine::KeptSprite("kit/" + name, draw);
 }
 
 Color Darker(Color c, float t) {
@@ -118,23 +94,28 @@ Faced MakeFaced(const Kit& kit, const engine::Sprite& sprite, float borderPixels
 }  // namespace
 
 Kit Kit::Make() {
-    const KitImages& images = DrawnImages();
     Kit kit;
-    for (int i = 0; i < ICON_COUNT; ++i)
-        kit.icons[i] = SpriteOf("icon" + std::to_string(i), images.icons[i]);
-    kit.face = SpriteOf("face", images.face);
-    kit.card = SpriteOf("card", images.card);
-    kit.well = SpriteOf("well", images.well);
-    kit.honeycomb = SpriteOf("honeycomb", images.honeycomb);
-    kit.gradient = SpriteOf("gradient", images.gradient);
-    kit.heartFull = SpriteOf("heartFull", images.heartFull);
-    kit.heartEmpty = SpriteOf("heartEmpty", images.heartEmpty);
-    kit.miniTile = SpriteOf("miniTile", images.miniTile);
-    kit.musicOn = SpriteOf("musicOn", images.musicOn);
-    kit.musicOff = SpriteOf("musicOff", images.musicOff);
-    kit.soundOn = SpriteOf("soundOn", images.soundOn);
-    kit.soundOff = SpriteOf("soundOff", images.soundOff);
-    kit.roundFace = SpriteOf("roundFace", images.roundFace);
+    for (int i = 0; i < ICON_COUNT; ++i) {
+        kit.icons[i] = SpriteOf("icon" + std::to_string(i),
+                                [i] { return IconImage(static_cast<kit::Icon>(i), ICON_PIXELS); });
+    }
+    kit.face = SpriteOf("face", [] { return ButtonFaceImage(); });
+    kit.card = SpriteOf("card", CardImage);
+    kit.well = SpriteOf("well", WellImage);
+    kit.honeycomb = SpriteOf("honeycomb", [] { return DrawnBackdropImages().honeycomb; });
+    kit.gradient = SpriteOf("gradient", [] { return DrawnBackdropImages().gradient; });
+    kit.heartFull = SpriteOf("heartFull", [] { return HeartImage(true, ICON_PIXELS); });
+    kit.heartEmpty = SpriteOf("heartEmpty", [] { return HeartImage(false, ICON_PIXELS); });
+    kit.miniTile = SpriteOf("miniTile", [] { return MiniTileImage(64); });
+    kit.musicOn =
+        SpriteOf("musicOn", [] { return SwitchImage(kit::Icon::Music, true, SWITCH_PIXELS); });
+    kit.musicOff =
+        SpriteOf("musicOff", [] { return SwitchImage(kit::Icon::Music, false, SWITCH_PIXELS); });
+    kit.soundOn =
+        SpriteOf("soundOn", [] { return SwitchImage(kit::Icon::Sound, true, SWITCH_PIXELS); });
+    kit.soundOff =
+        SpriteOf("soundOff", [] { return SwitchImage(kit::Icon::Sound, false, SWITCH_PIXELS); });
+    kit.roundFace = SpriteOf("roundFace", [] { return ButtonFaceImage(FACE_SIZE / 2.0f); });
     return kit;
 }
 
@@ -409,8 +390,8 @@ void AddBackdrop(const Kit& kit, Transform* parent) {
     auto* picture = backdrop->AddComponent<ui::Image>();
     picture->sprite = kit.gradient;
     baker->target = picture;
-    baker->gradient = &DrawnImages().gradient;
-    baker->honeycomb = &DrawnImages().honeycomb;
+    baker->gradient = &DrawnBackdropImages().gradient;
+    baker->honeycomb = &DrawnBackdropImages().honeycomb;
     baker->tileUnits = {static_cast<float>(HONEYCOMB_TILE_WIDTH),
                         static_cast<float>(HONEYCOMB_TILE_HEIGHT)};
 }

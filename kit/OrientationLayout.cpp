@@ -15,7 +15,7 @@ bool IsLandscape() {
 void AspectLayout::Add(engine::ui::RectTransform* part, const Placement& landscape) {
     if (part == nullptr)
         return;
-    Entry entry{part, {}, {}, landscape.fit, landscape.onlyLandscape};
+    Entry entry{part, {}, {}, landscape.fit, landscape.onlyLandscape, landscape.widthShare};
     entry.portrait = {part->anchorMin, part->anchorMax,          part->pivot,
                       part->sizeDelta, part->anchoredPosition(), part->transform->localScale.x};
     const bool keepSize = !(landscape.size.x > 0 && landscape.size.y > 0);
@@ -67,8 +67,8 @@ void AspectLayout::Fit(const Entry& entry) {
     const engine::Vector2 size = entry.landscape.sizeDelta;
     float scale = entry.landscape.scale;
     if (size.x > 0 && size.y > 0) {
-        scale = std::min(
-            {scale, frame.local.width() * ROOM / size.x, frame.local.height() * ROOM / size.y});
+        scale = std::min({scale, frame.local.width() * ROOM * entry.widthShare / size.x,
+                          frame.local.height() * ROOM / size.y});
     }
     entry.part->transform->localScale = {scale, scale, 1};
 }

@@ -31,6 +31,9 @@ struct Placement {
     bool fit = false;
     // Shown in a landscape window only (a second column's heads).
     bool onlyLandscape = false;
+    // The share of its parent's width that a fitted part may take (a side panel leaves the rest
+    // to the board).
+    float widthShare = 1;
 };
 
 class AspectLayout : public engine::Component {
@@ -54,6 +57,7 @@ class AspectLayout : public engine::Component {
         Saved portrait, landscape;
         bool fit;
         bool onlyLandscape;
+        float widthShare;
         engine::Vector2 offset{0, 0};
     };
     static void PutLandscape(const Entry& entry);

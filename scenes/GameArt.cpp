@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "art/BoardColors.h"
 #include "art/BoardPicture.h"
@@ -22,43 +24,60 @@ using namespace BoardColors;
 
 constexpr float FALLBACK_PIXELS_PER_UNIT = 100;
 
-BoardSprites MakeBoardSprites(float pixelsPerUnit) {
-    const BoardImages& images = DrawnBoardImages(pixelsPerUnit);
-    auto sprite = [pixelsPerUnit](const Image& image) {
-        return engine::Sprite::FromImage(image, pixelsPerUnit);
-    };
-    BoardSprites sprites;
-    sprites.pixelsPerUnit = pixelsPerUnit;
-    sprites.tile = sprite(images.tile);
-    sprites.blocker = sprite(images.blocker);
-    sprites.player1 = sprite(images.player1);
-    sprites.player2 = sprite(images.player2);
-    sprites.player1Burst = sprite(images.player1Burst);
-    sprites.player2Burst = sprite(images.player2Burst);
-    sprites.selected = sprite(images.selected);
-    sprites.cursor = sprite(images.cursor);
-    sprites.cloneArea = sprite(images.cloneArea);
-    sprites.jumpArea = sprite(images.jumpArea);
-    sprites.player1LastMove = sprite(images.player1LastMove);
-    sprites.player2LastMove = sprite(images.player2LastMove);
-    for (size_t i = 0; i < images.player1Splatters.size(); ++i) {
-        sprites.player1Splatters[i] = sprite(images.player1Splatters[i]);
-        sprites.player2Splatters[i] = sprite(images.player2Splatters[i]);
-    }
-    return sprites;
-}
-
-struct UiImages {
-    Image bossEmblem;
+struct BoardPart {
+    const char* name;
+    Image BoardImages::*image;
+    engine::Sprite BoardSprites::*sprite;
 };
 
-const UiImages& DrawnUiImages() {
-    static const UiImages images = [] {
-        UiImages drawn;
-        drawn.bossEmblem = art::FacetedGem(256, BOSS_COLOR);
-        return drawn;
-    }();
-    return images;
+constexpr BoardPart BOARD_PARTS[] = {
+    {"tile", &BoardImages::tile, &BoardSprites::tile},
+    {"blocker", &BoardImages::blocker, &BoardSprites::blocker},
+    {"player1", &BoardImages::player1, &BoardSprites::player1},
+    {"player2", &BoardImages::player2, &BoardSprites::player2},
+    {"player1Burst", &BoardImages::player1Burst, &BoardSprites::player1Burst},
+    {"player2Burst", &BoardImages::player2Burst, &BoardSprites::player2Burst},
+    {"selected", &BoardImages::selected, &BoardSprites::selected},
+    {"cursor", &BoardImages::cursor, &BoardSprites::cursor},
+    {"cloneArea", &BoardImages::cloneArea, &BoardSprites::cloneArea},
+    {"jumpArea", &BoardImages::jumpArea, &BoardSprites::jumpArea},
+    {"player1LastMove", &BoardImages::player1LastMove, &BoardSprites::player1LastMove},
+    {"player2LastMove", &BoardImages::player2LastMove, &BoardSprites::player2LastMove},
+};
+
+// Kept by the engine for the density drawn last: the level played again, or the next one as
+// wide, draws with the same textures. Another density draws the pictures anew; their pixels
+// are not kept beside the textures.
+BoardSprites MakeBoardSprites(float pixelsPerUnit) {
+    BoardSprites sprites;
+    sprites.pixelsPerUnit = pixelsPerUnit;
+    engine::Engine* running = engine::Engine::current();
+    if (running == nullptr)
+        return sprites;
+    std::map<std::string, engine::Sprite>& kept = running->keptSprites();
+    const auto splatterName = [](int player, size_t i) {
+        return "board/player" + std::to_string(player) + "Splatter" + std::to_string(i);
+    };
+    const engine::Sprite& first = kept["board/tile"];
+    if (!first.valid() || first.pixelsPerUnit() != pixelsPerUnit) {
+        const BoardImages images = DrawBoardImages(pixelsPerUnit);
+        const auto sprite = [pixelsPerUnit](const Image& image) {
+            return engine::Sprite::FromImage(image, pixelsPerUnit);
+        };
+        for (const BoardPart& part : BOARD_PARTS)
+            kept[std::string("board/") + part.name] = sprite(images.*part.image);
+        for (size_t i = 0; i < images.player1Splatters.size(); ++i) {
+            kept[splatterName(1, i)] = sprite(images.player1Splatters[i]);
+            kept[splatterName(2, i)] = sprite(images.player2Splatters[i]);
+        }
+    }
+    for (const BoardPart& part : BOARD_PARTS)
+        sprites.*part.sprite = kept[std::string("board/") + part.name];
+    for (size_t i = 0; i < sprites.player1Splatters.size(); ++i) {
+        sprites.player1Splatters[i] = kept[splatterName(1, i)];
+        sprites.player2Splatters[i] = kept[splatterName(2, i)];
+    }
+    return sprites;
 }
 
 }  // namespace
@@ -104,10 +123,9 @@ engine::Sprite MakeBackgroundSprite(float aspect) {
 }
 
 UiSprites MakeUiSprites() {
-    const UiImages& images = DrawnUiImages();
-    auto sprite = [](const Image& image) { return engine::Sprite::FromImage(image, 100); };
     UiSprites sprites;
-    sprites.bossEmblem = sprite(images.bossEmblem);
+    sprites.bossEmblem =
+        engine::KeptSprite("scenes/bossEmblem", [] { return art::FacetedGem(256, BOSS_COLOR); });
     return sprites;
 }
 

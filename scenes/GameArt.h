@@ -1,8 +1,8 @@
 #pragma once
 
-// The pictures of the game scene, drawn by code. Pixels are drawn once per run (per drawing
-// density, for the board) and kept; each scene load only turns them into textures of the
-// running engine.
+// The pictures of the game scene, drawn by code. Their textures are kept by the engine (for
+// the board, at the density drawn last), so a scene built again draws with them; the pixels
+// are not kept beside them.
 
 #include <array>
 #include <memory>

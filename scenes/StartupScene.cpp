@@ -1,6 +1,7 @@
 #include "scenes/StartupScene.h"
 
 #include <algorithm>
+#include <future>
 
 #include "art/BoardColors.h"
 #include "art/ShapeArt.h"
@@ -10,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Worker.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -109,6 +111,13 @@ void BuildStartupScene() {
     camera->orthographicSize = CAMERA_SIZE;
     camera->backgroundColor = BoardColors::BACKDROP_BOTTOM;
     const float pixelsPerUnit = camera->pixelsPerUnit();
+    // The two sides' pieces are drawn on worker threads while the honeycomb is: together they
+    // are most of the work before the first picture.
+    const int gemPixels = std::max(8, static_cast<int>(pixelsPerUnit * 1.1f));
+    std::future<Image> player1 = OnWorker(
+        [gemPixels] { return ShapeArt::GlossyGem(gemPixels, BoardColors::PLAYER1_COLOR); });
+    std::future<Image> player2 = OnWorker(
+        [gemPixels] { return ShapeArt::FacetedGem(gemPixels, BoardColors::PLAYER2_COLOR); });
 
     // The game scene's honeycomb, drawn once for both.
     GameObject* backgroundObject = GameObject::Create("Background");
@@ -125,11 +134,8 @@ void BuildStartupScene() {
     AddTitle(canvas, "Title", {0, TITLE_Y}, TITLE_COLOR);
 
     // The two sides, below the title.
-    const int gemPixels = std::max(8, static_cast<int>(pixelsPerUnit * 1.1f));
-    AddSprite("Player1", ShapeArt::GlossyGem(gemPixels, BoardColors::PLAYER1_COLOR), pixelsPerUnit,
-              {-0.75f, -0.4f, 0});
-    AddSprite("Player2", ShapeArt::FacetedGem(gemPixels, BoardColors::PLAYER2_COLOR), pixelsPerUnit,
-              {0.75f, -0.4f, 0});
+    AddSprite("Player1", player1.get(), pixelsPerUnit, {-0.75f, -0.4f, 0});
+    AddSprite("Player2", player2.get(), pixelsPerUnit, {0.75f, -0.4f, 0});
 
     GameObject::Create("MusicPrefetch")->AddComponent<MusicPrefetch>();
     // Loads the record and the levels, then opens "Game"; it lives for the whole run.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,23 +43,19 @@ struct ExampleSprites {
 ExampleSprites MakeExampleSprites() {
     namespace art = ShapeArt;
     using namespace BoardColors;
-    struct Images {
-        engine::Image tile, player1, player2, selected, clone, jump;
+    const int w = static_cast<int>(std::lround(art::HEX_TILE_WIDTH * UNIT));
+    const int h = static_cast<int>(std::lround(art::HEX_TILE_HEIGHT * UNIT));
+    const int piece = static_cast<int>(std::lround(0.62f * UNIT));
+    const int ring = static_cast<int>(0.84f * UNIT);
+    const auto sprite = [](const char* name, const std::function<engine::Image()>& draw) {
+        return engine::KeptSprite(std::string("help/") + name, draw);
     };
-    static const Images images = [] {
-        const int w = static_cast<int>(std::lround(art::HEX_TILE_WIDTH * UNIT));
-        const int h = static_cast<int>(std::lround(art::HEX_TILE_HEIGHT * UNIT));
-        const int piece = static_cast<int>(std::lround(0.62f * UNIT));
-        return Images{art::HexTile(w, h, TILE_FILL, TILE_RIM),
-                      art::GlossyGem(piece, PLAYER1_COLOR),
-                      art::FacetedGem(piece, PLAYER2_COLOR),
-                      art::SelectionRing(static_cast<int>(0.84f * UNIT), SELECTED_COLOR),
-                      art::CloneMarker(w, h, CLONE_COLOR),
-                      art::JumpMarker(w, h, JUMP_COLOR)};
-    }();
-    auto sprite = [](const engine::Image& image) { return engine::Sprite::FromImage(image); };
-    return {sprite(images.tile),     sprite(images.player1), sprite(images.player2),
-            sprite(images.selected), sprite(images.clone),   sprite(images.jump)};
+    return {sprite("tile", [&] { return art::HexTile(w, h, TILE_FILL, TILE_RIM); }),
+            sprite("player1", [&] { return art::GlossyGem(piece, PLAYER1_COLOR); }),
+            sprite("player2", [&] { return art::FacetedGem(piece, PLAYER2_COLOR); }),
+            sprite("selected", [&] { return art::SelectionRing(ring, SELECTED_COLOR); }),
+            sprite("clone", [&] { return art::CloneMarker(w, h, CLONE_COLOR); }),
+            sprite("jump", [&] { return art::JumpMarker(w, h, JUMP_COLOR); })};
 }
 
 // One cell of an example: '1' or '2' for a piece; 's' selected, 'c' a clone destination, 'j' a

@@ -88,7 +88,8 @@ void LevelItem::InitData(const MapData& data) {
         LevelNumber->text = NumberText(data.Level);
     const GameState* state = GameManager::SavedRecord();
     if (LevelScore)
-        LevelScore->text = data.IsLock ? text::Tr(LOCKED_TEXT)
+        // TRANSLATORS: a level card's state, in place of its score (the level is locked).
+        LevelScore->text = data.IsLock ? text::TrContext("level card", "Locked")
                                        : ScoreText(state ? state->GetScore(data.Level) : 0);
     if (LevelTitle)
         ShowTitle(TitleOf(data.Level), data.IsLock);

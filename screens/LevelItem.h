@@ -10,7 +10,6 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "screens/MapData.h"
-#include "text/Translation.h"
 
 namespace engine::ui {
 class Image;
@@ -53,7 +52,6 @@ class LevelItem : public engine::Component {
     static std::string TitleOf(int level);
     // "Win level 6 to unlock" for level 7.
     static std::string UnlockText(int level);
-    static constexpr const char* LOCKED_TEXT = text::Mark("Locked");  // translated where shown
     // The opacity of a locked level's picture.
     static constexpr float LOCKED_PICTURE_ALPHA = 0.3f;
     // "★★☆": `stars` of the three lit; "" for none, so an unwon level shows no row.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes po/hexaflip.pot from the texts the sources mark (text::Tr, text::TrN, text::Mark) and
-# merges it into every catalogue of po/LINGUAS; a new text then shows in English in each until
+# Makes po/hexaflip.pot from the texts the sources mark (text::Tr, text::TrN, text::TrContext,
+# text::Mark) and merges it into every catalogue of po/LINGUAS; a new text then shows in English in each until
 # a translator fills it in (tests/cli/translations.sh fails until then).
 # Usage: scripts/update-translations.sh [--template-only OUT]   (the check writes OUT alone)
 set -euo pipefail
@@ -19,7 +19,7 @@ bugs=$(sed -n 's/^set(HEXAFLIP_BUGTRACKER "\([^"]*\)".*/\1/p' desktop/CMakeLists
 folders=(core kit screens services session play scenes art audio app editor)
 # shellcheck disable=SC2046
 xgettext --language=C++ --from-code=UTF-8 --keyword= --keyword=Tr --keyword=TrN:1,2 \
-  --keyword=Mark --add-comments=TRANSLATORS: --sort-by-file --package-name=hexaflip \
+  --keyword=TrContext:1c,2 --keyword=Mark --add-comments=TRANSLATORS: --sort-by-file --package-name=hexaflip \
   --copyright-holder="Hexaflip developers" --msgid-bugs-address="$bugs" --no-wrap \
   --output="$out" \
   $(find "${folders[@]}" \( -name '*.cpp' -o -name '*.h' \) | LC_ALL=C sort)

@@ -10,6 +10,7 @@
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "levels/LevelText.h"
 #include "progress/AtomicFile.h"
@@ -42,6 +43,13 @@ void GameManager::Start() {
         saveFile.emplace(dataFolder);
     }
     instance->Load();
+    // The levels are read in the next frame, once the start-up scene's first picture is out:
+    // nothing in it needs them.
+    startedAt_ = engine::Time::time;
+    levelsDueInFrame_ = engine::Time::frameCount + 1;
+}
+
+void GameManager::ReadLevelsAndScheduleMainScene() {
     try {
         LoadAllLevels();
     } catch (const std::exception& error) {
@@ -51,10 +59,16 @@ void GameManager::Start() {
     }
     // A save from a larger campaign, or edited by hand, names levels this one does not hold.
     GameState->ClampLoaded(static_cast<int>(Levels.size()));
-    Invoke([this] { LoadMainScene(); }, MAIN_SCENE_DELAY_SECONDS);
+    // Still two seconds after the scene started, not after this frame.
+    const auto waited = static_cast<float>(engine::Time::time - startedAt_);
+    Invoke([this] { LoadMainScene(); }, std::max(0.0f, MAIN_SCENE_DELAY_SECONDS - waited));
 }
 
 void GameManager::Update() {
+    if (levelsDueInFrame_ != 0 && engine::Time::frameCount >= levelsDueInFrame_) {
+        levelsDueInFrame_ = 0;
+        ReadLevelsAndScheduleMainScene();
+    }
     if (engine::Input::GetKeyUp('s') && !engine::Application::persistentDataPath().empty())
         engine::ScreenCapture::CaptureScreenshot(ScreenshotPath());
 }

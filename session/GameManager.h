@@ -93,10 +93,13 @@ class GameManager : public engine::Singleton<GameManager> {
     void Save();
     void ReportSaveFailure(const std::string& message, const std::string& reason);
     void LoadAllLevels();
+    void ReadLevelsAndScheduleMainScene();
     void ReadEveryLevel() const;
     void ShowDamagedData(const std::string& detail);
 
     std::optional<SaveFile> saveFile;
+    double startedAt_ = 0;          // game time when the start-up sequence began
+    int64_t levelsDueInFrame_ = 0;  // the frame that reads the levels; 0 once they are read
     bool levelDataDamaged_ = false;
     std::string damagedDataDetail_;
     std::string lastSaveError_;

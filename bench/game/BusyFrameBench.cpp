@@ -5,7 +5,8 @@
 //
 // BM_BusiestFrame draws that frame whole every time, as after a new window size; BM_BusiestMove
 // plays the move's frames one after another at 60 a second, each drawn where it differs from
-// the one before, as the game draws them ("slowest_ms" is its slowest frame).
+// the one before, as the game draws them ("slowest_ms" is its slowest frame). A large frame is
+// shared out among threads: "cpu_ms" is a frame's processor time, every thread's, on average.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,7 @@
 
 namespace {
 
+using gamebench::CpuSeconds;
 using gamebench::FillSeconds;
 using gamebench::Median;
 using gamebench::MedianSeconds;
@@ -50,8 +52,13 @@ void BM_BusiestFrame(benchmark::State& state) {
         renderer.RedrawWhole();
         engine.Frame(0);
     };
-    for (auto _ : state)
+    int64_t drawn = 0;
+    const double cpuBefore = CpuSeconds();
+    for (auto _ : state) {
         frame();
+        ++drawn;
+    }
+    state.counters["cpu_ms"] = (CpuSeconds() - cpuBefore) * 1000 / std::max<int64_t>(drawn, 1);
     // Frames and fills taken turn about, so a load that comes and goes weighs on both.
     double frames = 0, fills = 0;
     for (int round = 0; round < 5; ++round) {
@@ -69,6 +76,7 @@ void BM_BusiestMove(benchmark::State& state) {
     engine::Engine engine(*backend);
     engine::Time::Reset();
     std::vector<double> seconds;
+    double cpu = 0;
     int frame = gamebench::BUSY_MOVE_FRAMES;
     for (auto _ : state) {
         if (frame == gamebench::BUSY_MOVE_FRAMES) {
@@ -78,12 +86,15 @@ void BM_BusiestMove(benchmark::State& state) {
             frame = 0;
             state.ResumeTiming();
         }
+        const double cpuStart = CpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         engine.Frame(1.0f / 60);
         seconds.push_back(Seconds(start));
+        cpu += CpuSeconds() - cpuStart;
         ++frame;
     }
     state.counters["slowest_ms"] = *std::max_element(seconds.begin(), seconds.end()) * 1000;
+    state.counters["cpu_ms"] = cpu * 1000 / static_cast<double>(seconds.size());
     state.counters["x_fill"] = Median(seconds) / FillSeconds(width, height);
     engine::Time::Reset();
 }

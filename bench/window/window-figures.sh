@@ -9,8 +9,11 @@
 #
 # Usage: bench/window/window-figures.sh [BUILD_DIR] [--rounds N] [--seconds S]
 #            [--sizes WxH,...] [--level N] [--long MINUTES] [--game-seconds S] [--game PROGRAM]
+#            [--before PROGRAM] [--first-picture-only]
 # --game measures another build of the game (an older one, for a before and after) against
-# this build's bare window. --level picks the campaign level played (default a full 11 x 19
+# this build's bare window; --before measures an older build's first picture too, in the same
+# rounds, for a before and after that the machine's load cannot tilt. --first-picture-only stops
+# after the first picture. --level picks the campaign level played (default a full 11 x 19
 # board whose game lasts minutes). --long samples the memory of one auto-play run every half
 # minute for MINUTES minutes: games of --long-level (default 10) one after another, restarted
 # from the game-over dialog every --game-seconds (long enough for one game to end).
@@ -23,8 +26,10 @@ if [ $# -gt 0 ] && [[ $1 != --* ]]; then
     shift
 fi
 rounds=5 seconds=10 sizes=1080x1920,2560x1440 long=0 game= level=84 long_level=10 game_seconds=240
+first_only=0 before=
 while [ $# -gt 0 ]; do
     case $1 in
+    --first-picture-only) first_only=1 && shift && continue ;;
     --level) level=$2 ;;
     --long-level) long_level=$2 ;;
     --game-seconds) game_seconds=$2 ;;
@@ -33,6 +38,7 @@ while [ $# -gt 0 ]; do
     --sizes) sizes=$2 ;;
     --long) long=$2 ;;
     --game) game=$(realpath "$2") ;;
+    --before) before=$(realpath "$2") ;;
     *) echo "window-figures.sh: unknown option $1" >&2 && exit 2 ;;
     esac
     shift 2
@@ -42,10 +48,14 @@ bare=$build/bench/hexaflip-bare-window
 [ -x "$game" ] && [ -x "$bare" ] || { echo "build first: $game, $bare" >&2 && exit 1; }
 
 if [ -z "${WINDOW_FIGURES_INSIDE:-}" ]; then
+    passed=()
+    [ -z "$before" ] || passed+=(--before "$before")
+    [ "$first_only" = 0 ] || passed+=(--first-picture-only)
     WINDOW_FIGURES_INSIDE=1 VIRTUAL_SCREEN=2600x2600x24 exec bash \
         "$here/../../tests/cli/lib/with-virtual-display" bash "$0" "$build" --rounds "$rounds" \
         --seconds "$seconds" --sizes "$sizes" --long "$long" --game "$game" --level "$level" \
-        --long-level "$long_level" --game-seconds "$game_seconds"
+        --long-level "$long_level" --game-seconds "$game_seconds" \
+        "${passed[@]}"
 fi
 
 work=$(mktemp -d)
@@ -126,6 +136,7 @@ echo "== first picture at $size, $rounds rounds (ms)"
 : >"$work/bare.first"
 : >"$work/baregpu.first"
 : >"$work/game.first"
+: >"$work/before.first"
 : >"$work/gamesoftware.first"
 for _ in $(seq "$rounds"); do
     first_picture "$bare" --window "$size" >>"$work/bare.first"
@@ -137,6 +148,10 @@ for _ in $(seq "$rounds"); do
         first_picture "$game" --window "$size" --renderer software \
             --data-dir "$(mktemp -d -p "$work")" --script "$work/quit.txt" >>"$work/gamesoftware.first"
     fi
+    if [ -n "$before" ]; then
+        first_picture "$before" --window "$size" --data-dir "$(mktemp -d -p "$work")" \
+            --script "$work/quit.txt" >>"$work/before.first"
+    fi
 done
 bare_first=$(median <"$work/bare.first")
 baregpu_first=$(median <"$work/baregpu.first")
@@ -147,11 +162,17 @@ printf '  bare software  %s\n  bare gpu       %s\n  game (auto)    %s\n' \
 printf '  ratio          %.2f x the bare software window, %.2f x the bare GPU window\n' \
     "$(awk -v g="$game_first" -v b="$bare_first" 'BEGIN { print g / b }')" \
     "$(awk -v g="$game_first" -v b="$baregpu_first" 'BEGIN { print g / b }')"
+if [ -s "$work/before.first" ]; then
+    printf '  before (auto)  %s, %.2f x the bare software window\n' "$(summary <"$work/before.first")" \
+        "$(awk -v g="$(median <"$work/before.first")" -v b="$bare_first" 'BEGIN { print g / b }')"
+fi
 if [ -s "$work/gamesoftware.first" ]; then
     printf '  game software  %s, %.2f x the bare software window\n' \
         "$(summary <"$work/gamesoftware.first")" \
         "$(awk -v g="$(median <"$work/gamesoftware.first")" -v b="$bare_first" 'BEGIN { print g / b }')"
 fi
+
+[ "$first_only" = 0 ] || exit 0
 
 moves "$level" $((seconds + 10)) >"$work/play.txt"
 declare -A rss  # median resident MB by "bare:software", "game:auto", ...

@@ -173,6 +173,13 @@ unsigned long PluralRule::Form(unsigned long count) const {
     return form < forms_ ? form : forms_ - 1;
 }
 
+std::string ContextKey(std::string_view context, std::string_view english) {
+    std::string key;
+    key.reserve(context.size() + 1 + english.size());
+    key.append(context).append(1, '\x04').append(english);
+    return key;
+}
+
 std::optional<MoCatalogue> MoCatalogue::Read(std::string bytes) {
     MoCatalogue catalogue;
     catalogue.bytes_ = std::move(bytes);
@@ -223,6 +230,10 @@ const char* MoCatalogue::Find(std::string_view english) const {
     if (found == entries_.end() || found->second.empty())
         return nullptr;
     return found->second.data();  // ends at the file's 0 after it, or at the next form's
+}
+
+const char* MoCatalogue::Find(std::string_view context, std::string_view english) const {
+    return Find(ContextKey(context, english));
 }
 
 const char* MoCatalogue::FindPlural(std::string_view singular, unsigned long count) const {

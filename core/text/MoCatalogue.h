@@ -25,6 +25,10 @@ class PluralRule {
     unsigned long forms_ = 2;
 };
 
+// The key under which a catalogue keeps `english` of message context `context` (msgctxt):
+// the two joined by an EOT byte, as msgfmt writes them and gettext looks them up.
+std::string ContextKey(std::string_view context, std::string_view english);
+
 class MoCatalogue {
   public:
     // The catalogue in `bytes`; none for anything that is not a whole .mo file.
@@ -32,9 +36,13 @@ class MoCatalogue {
 
     // The translation of `english`; null when the catalogue lacks it or leaves it empty.
     const char* Find(std::string_view english) const;
+    // The translation of `english` in message context `context`; null when absent. An entry
+    // without a context does not stand in for it, as in gettext.
+    const char* Find(std::string_view context, std::string_view english) const;
     // The form for `count` of the entry whose singular is `singular`; null when absent.
     const char* FindPlural(std::string_view singular, unsigned long count) const;
-    // The singular of every entry but the header, in the file's (sorted) order.
+    // The singular of every entry but the header, in the file's (sorted) order; an entry of a
+    // context under its ContextKey.
     std::map<std::string_view, std::string_view> const& Entries() const { return entries_; }
 
   private:

@@ -91,6 +91,21 @@ const char* Tr(const char* english) {
 #endif
 }
 
+const char* TrContext(const char* context, const char* english) {
+    if (Current() == "en")
+        return english;
+#ifdef __GLIBC__
+    // A .mo file keys an entry of a context as "context\4english", which is what gettext's own
+    // pgettext looks up; an answer that is that key itself means the entry is missing.
+    const std::string key = ContextKey(context, english);
+    const char* translated = dgettext(DOMAIN, key.c_str());
+    return translated == key.c_str() ? english : translated;
+#else
+    const char* translated = Catalogue() ? Catalogue()->Find(context, english) : nullptr;
+    return translated ? translated : english;
+#endif
+}
+
 std::string Tr(std::string_view english) {
     return Tr(std::string(english).c_str());
 }

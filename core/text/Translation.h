@@ -5,6 +5,7 @@
 // translation shows in English.
 //
 //   label->text = text::Tr("Resume");
+//   status = text::TrContext("level card", "Locked");  // one English word, two translations
 //   caption = text::Fill(text::TrN("{1} heart", "{1} hearts", count), {std::to_string(count)});
 //   constexpr const char* NAMES[] = {text::Mark("Easy"), ...};  // translated where shown
 
@@ -24,6 +25,9 @@ inline constexpr const char* LEVEL_DOMAIN = "hexaflip-levels";
 // `english` in the current language.
 const char* Tr(const char* english);
 std::string Tr(std::string_view english);  // for texts kept as views (tables of the core)
+// `english` as the catalogue translates it in `context` (gettext's msgctxt): the same English
+// text may need another word or gender where it stands. English when that entry is missing.
+const char* TrContext(const char* context, const char* english);
 // The form of the current language for `count`: English has "one" and "other", Polish and
 // Russian three forms, as the catalogue's Plural-Forms header says.
 const char* TrN(const char* singular, const char* plural, unsigned long count);

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# The catalogues keep up with the sources: po/hexaflip.pot holds exactly the texts the sources
-# mark (scripts/update-translations.sh makes it), and every catalogue of po/LINGUAS translates
-# each of them, none fuzzy, keeping the numbered places ({1}, {2}) of its English.
+# The catalogues keep up with the sources: po/hexaflip.pot holds exactly the texts, with their
+# contexts, that the sources mark (scripts/update-translations.sh makes it), and every catalogue
+# of po/LINGUAS translates each of them, none fuzzy, keeping the numbered places ({1}, {2}) of
+# its English.
 set -euo pipefail
 source "$(dirname "$0")/lib/harness.bash"
 source "$(dirname "$0")/lib/catalogue.bash"
 src=${HEXAFLIP_SOURCE_DIR:?}
 
 "$src/scripts/update-translations.sh" --template-only "$work/current.pot" 2>/dev/null
-msgids() { msgcat --no-location --no-wrap --sort-output "$1" | grep -E '^msgid(_plural)? '; }
+# An entry is its context (where it has one) with its English.
+msgids() {
+    msgcat --no-location --no-wrap --sort-output "$1" | grep -E '^(msgctxt|msgid|msgid_plural) '
+}
 if ! diff <(msgids "$src/po/hexaflip.pot") <(msgids "$work/current.pot") >"$work/diff"; then
     cat "$work/diff"
     fail "po/hexaflip.pot is behind the sources: run scripts/update-translations.sh"

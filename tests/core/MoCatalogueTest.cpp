@@ -77,6 +77,42 @@ TEST(MoCatalogueTest, AnythingButAWholeCatalogueIsRefused) {
         EXPECT_FALSE(MoCatalogue::Read(bytes).has_value()) << bytes.size() << " bytes";
 }
 
+// One English text in two contexts and none (tests/data/catalogue/contexts.po), through the
+// reader and through glibc's gettext: each context has its own word, and a missing one falls
+// back to the English, never to the entry of another context or of none.
+TEST(MoCatalogueTest, EachContextHasItsOwnTranslation) {
+    const std::string fixtureFolder = std::string(HEXAFLIP_BINARY_DIR) + "/tests/locale";
+    const struct {
+        const char* context;  // nullptr: none
+        const char* english;
+        const char* shown;  // nullptr: the English
+    } cases[] = {
+        {nullptr, "Locked", "plain locked"},
+        {"level card", "Locked", "card locked"},
+        {"achievement", "Locked", "achievement locked"},
+        {"achievement", "Only in a context", "in a context"},
+        {nullptr, "Only in a context", nullptr},
+        {"level", "Locked", nullptr},  // a context's prefix is not that context
+        {"level card ", "Locked", nullptr},
+        {"", "Locked", nullptr},  // an empty context is one, not none
+        {"menu", "Locked", nullptr},
+        {"achievement", "Left untranslated", nullptr},
+        {"achievement", "Lock", nullptr},
+    };
+    const auto catalogue = MoCatalogue::Read(Bytes(fixtureFolder + "/de/LC_MESSAGES/hexaflip.mo"));
+    ASSERT_TRUE(catalogue.has_value());
+    ASSERT_TRUE(SetLanguage("de", fixtureFolder));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.context ? c.context : "(none)") + " / " + c.english);
+        const char* found =
+            c.context ? catalogue->Find(c.context, c.english) : catalogue->Find(c.english);
+        EXPECT_STREQ(found, c.shown);
+        EXPECT_STREQ(c.context ? TrContext(c.context, c.english) : Tr(c.english),
+                     c.shown ? c.shown : c.english);
+    }
+    SetLanguage("en", LOCALE_FOLDER);
+}
+
 // Every entry of every shipped catalogue, through glibc's gettext and through the reader: the
 // same text, and the same form for counts that cover each language's rule.
 TEST(MoCatalogueTest, EveryShippedTextReadsAsGettextReadsIt) {

@@ -97,6 +97,26 @@ TEST_F(TranslationTest, AMissingOrUnshippedLanguageFallsBackToEnglish) {
     EXPECT_EQ(CurrentLanguage(), "en");
 }
 
+// "Locked" on a level card and on an achievement: one English word, and in each language the
+// form its noun takes (Polish poziom and Russian уровень are masculine, their words for an
+// achievement neuter; in Brazilian Portuguese both fase and conquista are feminine).
+TEST_F(TranslationTest, TheLevelCardAndTheAchievementEachGetTheirLocked) {
+    const struct {
+        const char* language;
+        const char* levelCard;
+        const char* achievement;
+    } cases[] = {
+        {"pl", "Zablokowany", "Zablokowane"}, {"ru", "Закрыт", "Закрыто"},
+        {"pt_BR", "Bloqueada", "Bloqueada"},  {"de", "Gesperrt", "Gesperrt"},
+        {"fr", "Verrouillé", "Verrouillé"},   {"en", "Locked", "Locked"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SetLanguage(c.language, LOCALE_FOLDER)) << c.language;
+        EXPECT_STREQ(TrContext("level card", "Locked"), c.levelCard) << c.language;
+        EXPECT_STREQ(TrContext("achievement", "Locked"), c.achievement) << c.language;
+    }
+}
+
 // Each language's plural form for a count, through the rule of its catalogue's header.
 TEST_F(TranslationTest, PluralFormsFollowEachLanguagesRule) {
     const struct {

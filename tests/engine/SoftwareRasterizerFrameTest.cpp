@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "SoftwareRasterizerFixture.h"
 #include "engine/platform/software/SoftwareRasterizer.h"
 #include "engine/platform/software/SoftwareRenderer.h"
 #include "engine/platform/software/SoftwareTexture.h"
@@ -21,13 +22,7 @@ Image Filled(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a) 
 }
 
 DrawQuad Covering(TextureId texture, float x, float y, float width, float height) {
-    DrawQuad quad;
-    quad.texture = texture;
-    quad.centerX = x + width / 2;
-    quad.centerY = y + height / 2;
-    quad.width = width;
-    quad.height = height;
-    return quad;
+    return testing_support::QuadAt(texture, x, y, width, height);
 }
 
 const uint8_t* PixelOf(const Image& image, int x, int y) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "GameSceneTestFixture.h"
+#include "LayoutChecks.h"
 #include "OffscreenDrawing.h"
 #include "SpritesOnScreen.h"
 #include "TemporaryFolder.h"
@@ -510,6 +511,12 @@ TEST_P(EditorWindowTest, ThePanelLeavesTheBoardWholeAndStaysLegible) {
             << panel.max.y;
         // A third of the window's height at least: the board is still the thing being edited.
         EXPECT_GE(cells.height(), window.height / 3.0f);
+        // Beside the board the panel stands in one column that takes most of a wide window's
+        // height, rather than a short block with empty bands above and below it.
+        if (window.width * 9 >= window.height * 16) {
+            EXPECT_GE(panel.height(), 0.75f * window.height);
+        }
+        gametest::CheckShownLayout(window.width, window.height);
     }
     // The smallest text of the panel, at least as tall as at 480 x 800.
     EXPECT_GE(Editor().Status->renderedSize().y, 18.0f);
@@ -517,7 +524,8 @@ TEST_P(EditorWindowTest, ThePanelLeavesTheBoardWholeAndStaysLegible) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, EditorWindowTest,
                          testing::Values(Window{480, 800}, Window{1080, 1920}, Window{1280, 720},
-                                         Window{1920, 1080}, Window{800, 800}),
+                                         Window{1920, 1080}, Window{800, 800}, Window{1000, 900},
+                                         Window{1280, 1024}),
                          [](const auto& test) {
                              return std::to_string(test.param.width) + "x" +
                                     std::to_string(test.param.height);

@@ -21,6 +21,9 @@ TEST_F(GameManagerTest, FirstStartHasAFreshRecordAndWritesNothingUntilPaused) {
     EXPECT_EQ(Manager().GameState->Hearts, 3);
     EXPECT_EQ(Manager().GameState->MaxHearts, 3);
     EXPECT_EQ(Manager().GameState->UnlockedLevels, 1);
+    // The first picture does not wait for the levels: they are read in the next frame.
+    EXPECT_TRUE(Manager().Levels.empty());
+    RunFrames(1);
     EXPECT_EQ(Manager().Levels, LEVEL_TEXTS);
     EXPECT_FALSE(fs::exists(dataDir / "userData"));
 
@@ -121,10 +124,21 @@ TEST_F(GameManagerTest, GameSceneOpensTwoSecondsAfterStartWithTheRecordLoaded) {
     EXPECT_EQ(Manager().Levels.size(), LEVEL_TEXTS.size());
 }
 
+TEST_F(GameManagerTest, TheTwoSecondsCountFromTheSceneStartWhenTheLevelsComeAFrameLater) {
+    StartApplication();
+    RunFrames(1, 0.1f);
+    RunFrames(1, 1.0f);  // reads the levels; a second of the two has gone by
+    ASSERT_EQ(Manager().Levels, LEVEL_TEXTS);
+    RunFrames(1, 0.9f);
+    EXPECT_EQ(engine->activeScene(), "Startup");
+    RunFrames(1, 0.1f);
+    EXPECT_EQ(engine->activeScene(), "Game");
+}
+
 TEST_F(GameManagerTest, EmptyLinesOfTheLevelResourceAreNoLevels) {
     WriteLevelResource("\n" + hexaflip::BuildLevelResource(LEVEL_TEXTS) + "\n\n");
     StartApplication();
-    RunFrames(1);
+    RunFrames(2);
     EXPECT_EQ(Manager().Levels, LEVEL_TEXTS);
 }
 

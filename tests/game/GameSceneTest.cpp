@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
 #include "GameSceneTestFixture.h"
 #include "app/HeadlessPlay.h"
+#include "art/ShapeArt.h"
 #include "audio/SoundManager.h"
 #include "engine/AudioSource.h"
+#include "engine/Camera.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -315,6 +321,35 @@ TEST_F(GameSceneTest, EditModeShowsTheExportLevelNumber) {
     EXPECT_TRUE(Board().EditMode);
     EXPECT_TRUE(Play().Hud.EditModeLevelNumber->gameObject->activeInHierarchy());
     EXPECT_EQ(Text(Play().Hud.EditModeLevelNumber), "2");
+}
+
+// The board's textures stay with the engine for the density drawn last: the scene built again
+// draws with them, a board of another width gets pictures of its own density.
+TEST_F(GameSceneTest, TheBoardsPicturesAreKeptForTheDensityDrawnLast) {
+    const auto tileSprite = [this] {
+        engine::GameObject* tile = engine::Instantiate(Board().TileTemplate);
+        const engine::Sprite sprite = tile->GetComponent<CellController>()->DefaultArea->sprite;
+        engine::Destroy(tile);
+        return sprite;
+    };
+    OpenScene(OpenLevel(1));
+    const engine::Sprite first = tileSprite();
+    ASSERT_TRUE(first.valid());
+    engine::SceneManager::LoadScene(hexaflip::GAME_SCENE);
+    RunFrames(2);
+    Play().LoadLevel(1);
+    RunFrames(1);
+    EXPECT_TRUE(tileSprite() == first) << "a scene built again uploads nothing anew";
+    std::ifstream wider(std::filesystem::path(HEXAFLIP_SOURCE_DIR) / "assets/levels/level011.txt");
+    gameManager->Levels[1].assign(std::istreambuf_iterator<char>(wider), {});  // 9 x 17, not 7 x 13
+    Play().LoadLevel(2);
+    RunFrames(1);
+    const engine::Sprite other = tileSprite();
+    const float density = engine::Camera::main()->pixelsPerUnit();
+    ASSERT_NE(density, first.pixelsPerUnit());
+    EXPECT_FALSE(other == first);
+    EXPECT_EQ(other.pixelsPerUnit(), density);
+    EXPECT_EQ(other.width(), std::lround(hexaflip::ShapeArt::HEX_TILE_WIDTH * density));
 }
 
 TEST_F(GameSceneTest, TheHoneycombCoversTheViewWhateverTheBoardsWidth) {

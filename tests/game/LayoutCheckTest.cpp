@@ -86,6 +86,21 @@ class LayoutCheck : public gametest::LocalServicesTest,
             << what << ": an empty band across " << PathOf(root.gameObject);
     }
 
+    // Every label and picture of `panel` lies inside the window, not only its buttons.
+    static void ExpectInsideTheWindow(const std::string& what, const GameObject& panel) {
+        const Window window = Shape();
+        for (const UiElement& element : engine::ui::ShownElements()) {
+            if (element.kind == ElementKind::PanelKind ||
+                !element.object->transform->IsChildOf(panel.transform))
+                continue;
+            const Rect& r = element.screenRect;
+            EXPECT_TRUE(r.min.x >= -PIXEL && r.min.y >= -PIXEL && r.max.x <= window.width + PIXEL &&
+                        r.max.y <= window.height + PIXEL)
+                << what << ": " << PathOf(element.object) << " at " << Describe(r)
+                << " leaves the window";
+        }
+    }
+
     void CheckScreen(const std::string& what) {
         SCOPED_TRACE(what);
         gametest::CheckShownLayout(Shape().width, Shape().height);
@@ -138,6 +153,7 @@ TEST_P(LayoutCheck, EveryServicePanelFitsTheWindow) {
         engine::GameObject* panel = engine.FindObject(name);
         ASSERT_NE(panel, nullptr) << what;
         CheckScreen(what);
+        ExpectInsideTheWindow(what, *panel);
         if (fitsItsContent)
             ExpectNoEmptyBand(what, *CardOf(*panel));
         engine::Destroy(panel);
@@ -225,16 +241,26 @@ std::vector<const char*> LanguageCodes() {
     return codes;
 }
 
+std::string WindowAndLanguage(
+    const testing::TestParamInfo<std::tuple<Window, const char*>>& shape) {
+    const Window window = std::get<0>(shape.param);
+    return std::to_string(window.width) + "x" + std::to_string(window.height) + "_" +
+           std::get<1>(shape.param);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Windows, LayoutCheck,
     testing::Combine(testing::Values(Window{480, 800}, Window{1080, 1920}, Window{1080, 2400},
                                      Window{1440, 2560}, Window{1280, 720}, Window{1366, 768},
                                      Window{1920, 1080}, Window{2560, 1440}, Window{3840, 2160}),
                      testing::ValuesIn(LanguageCodes())),
-    [](const testing::TestParamInfo<std::tuple<Window, const char*>>& shape) {
-        const Window window = std::get<0>(shape.param);
-        return std::to_string(window.width) + "x" + std::to_string(window.height) + "_" +
-               std::get<1>(shape.param);
-    });
+    WindowAndLanguage);
+
+// Windows barely wider than tall (an old monitor, a window the player made so), in the
+// languages of the longest texts: the landscape arrangements must shrink to them, not run off.
+INSTANTIATE_TEST_SUITE_P(NearSquareWindows, LayoutCheck,
+                         testing::Combine(testing::Values(Window{1000, 900}, Window{1280, 1024}),
+                                          testing::Values("en", "de", "ru")),
+                         WindowAndLanguage);
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(SaveFailureTest, LevelsBeyondTheCampaignAreBroughtWithinItOnLoad) {
     fs::create_directories(saveFilePath.parent_path());
     std::ofstream(saveFilePath) << R"({"UnlockedLevels":12,"CurrentLevel":11,"Hearts":2})";
     StartApplication();
-    RunFrames(1);
+    RunFrames(2);  // the levels come in the frame after the first picture
     EXPECT_EQ(Manager().GameState->CurrentLevel, 2);
     EXPECT_EQ(Manager().GameState->UnlockedLevels, 2);
     EXPECT_EQ(Manager().GameState->Hearts, 2);

@@ -8,6 +8,7 @@ Serves build-web/site on 127.0.0.1 and checks, as a player would see it:
   - after the page is hidden and reloaded, the save holds level 2 unlocked;
   - the sound starts with the first press, not before; "More games" opens a new tab;
   - a second tab says the game is open in another tab;
+  - a browser set to German shows the start screen in German;
   - on a phone's screen (touch, 2.625 pixels a point) the canvas is sharp and a move is made by
     taps.
 
@@ -39,6 +40,9 @@ OTHER_TAB = "Hexaflip is already open in another tab."
 SAVE_FILE = "/libsdl/Hexaflip/userData/data0.dat"
 # The address the test's page gives "More games" (the site's own page gives none).
 MORE_GAMES_URL = "https://games.example/more"
+# The start screen's two buttons as the German catalogue words them (the English says "Play
+# level 1" and "Two players").
+GERMAN_BUTTONS = ['button Play "Level 1 spielen"', 'button TwoPlayers "Zwei Spieler"']
 # hexaflip-tool ai-move's status when the side has no move.
 NO_MOVE_STATUS = 3
 
@@ -86,8 +90,12 @@ def start_server(site):
     return server, line.rsplit(" at ", 1)[1].strip()
 
 
-def start_browser(profile, width, height, touch=False, scale=1):
+def start_browser(profile, width, height, touch=False, scale=1, languages=None):
+    """`languages`, as the browser's settings list them ("de-DE,de"), is what the page reads
+    from navigator.languages; by default the browser's own."""
     options = webdriver.ChromeOptions()
+    if languages:
+        options.add_experimental_option("prefs", {"intl.accept_languages": languages})
     options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
     for argument in ["--headless", "--disable-gpu", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update",
@@ -361,6 +369,25 @@ def touch_move(url, tool, profile, shots):
         driver.quit()
 
 
+def check_german(url, profile):
+    """A browser set to German: the start screen's buttons speak German."""
+    driver = start_browser(profile, 540, 960, languages="de-DE,de")
+    try:
+        driver.get(url)
+        wait_running(driver)
+        wait_for("a screen", lambda: "StartPanel" in (page(driver, "ui()") or ""), 30)
+        try:
+            wait_for("German buttons", lambda: all(button in page(driver, "ui()")
+                                                   for button in GERMAN_BUTTONS), 10)
+        except Failure:
+            shown = [line.strip() for line in page(driver, "ui()").splitlines()
+                     if line.strip().startswith("button ")]
+            raise Failure(f"a browser set to German shows the buttons {shown}, "
+                          f"not {GERMAN_BUTTONS}")
+    finally:
+        driver.quit()
+
+
 def desktop_pictures(url, tool, profile, shots):
     """A desktop's screen, 1920 x 1080: the start screen, the board and the game-over dialog."""
     driver = start_browser(profile, 1920, 1080)
@@ -427,6 +454,8 @@ def main():
             desktop_pictures(url, args.tool, os.path.join(profile, "desktop"), args.screenshots)
         touch_move(url, args.tool, os.path.join(profile, "phone"), args.screenshots)
         print("browser: a phone's screen plays by touch")
+        check_german(url, os.path.join(profile, "german"))
+        print("browser: a browser set to German shows the game in German")
     except Failure as failure:
         print(f"browser: FAILED: {failure}", file=sys.stderr)
         if driver is not None:

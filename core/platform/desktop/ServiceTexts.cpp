@@ -41,7 +41,8 @@ std::string AchievementStatus(const AchievementInfo& info, const AchievementStat
                                     static_cast<unsigned long>(stepsToUnlock)),
                           {std::to_string(steps), std::to_string(stepsToUnlock)});
     }
-    return text::Tr("Locked");
+    // TRANSLATORS: an achievement's state, not yet unlocked.
+    return text::TrContext("achievement", "Locked");
 }
 
 std::string UnlockedSummary(const GameServiceRecord& record) {

@@ -265,11 +265,11 @@ bool SdlBackend::FrameUnchanged() {
 
 void SdlBackend::Draw(const DrawQuad& quad) {
     if (offscreen_) {
-        offscreen_->Draw(quad);
+        offscreen_->Draw(InLayer(quad));
         return;
     }
     if (inFrame_) {
-        frameQuads_.push_back(quad);
+        frameQuads_.push_back(InLayer(quad));
     }
 }
 

@@ -93,8 +93,8 @@ void SdlFontCache::SetFontPath(std::string path) {
 }
 
 void SdlFontCache::CloseAll() {
-    for (auto& [size, font] : fonts_) {
-        TTF_CloseFont(font);
+    for (const Open& open : fonts_) {
+        TTF_CloseFont(open.font);
     }
     fonts_.clear();
 }
@@ -104,16 +104,16 @@ TTF_Font* SdlFontCache::Get(int pixelSize) {
         return nullptr;
     }
     const int size = std::clamp(pixelSize, 1, MAX_FONT_SIZE);
-    if (const auto found = fonts_.find(size); found != fonts_.end()) {
-        return found->second;
+    const auto found = std::find_if(fonts_.begin(), fonts_.end(),
+                                    [size](const Open& open) { return open.size == size; });
+    if (found != fonts_.end()) {
+        found->lastUsed = ++uses_;
+        return found->font;
     }
     // Every size comes from the file the first one came from.
     if (!chosen_.empty()) {
         TTF_Font* font = TTF_OpenFont(chosen_.c_str(), size);
-        if (font != nullptr) {
-            fonts_.emplace(size, font);
-        }
-        return font;
+        return font != nullptr ? Keep(size, font) : nullptr;
     }
     std::vector<std::string> candidates;
     if (!overridePath_.empty()) {
@@ -123,15 +123,26 @@ TTF_Font* SdlFontCache::Get(int pixelSize) {
     for (int round = 0; round < 2; ++round) {
         for (const std::string& path : candidates) {
             if (TTF_Font* font = TTF_OpenFont(path.c_str(), size)) {
-                fonts_.emplace(size, font);
                 chosen_ = path;
-                return font;
+                return Keep(size, font);
             }
         }
         // Only when the usual places hold nothing: asking fontconfig costs a scan of the fonts.
         candidates = FontconfigPaths();
     }
     return nullptr;
+}
+
+TTF_Font* SdlFontCache::Keep(int size, TTF_Font* font) {
+    if (fonts_.size() >= MAX_OPEN_SIZES) {
+        const auto oldest =
+            std::min_element(fonts_.begin(), fonts_.end(),
+                             [](const Open& a, const Open& b) { return a.lastUsed < b.lastUsed; });
+        TTF_CloseFont(oldest->font);
+        fonts_.erase(oldest);
+    }
+    fonts_.push_back({size, font, ++uses_});
+    return font;
 }
 
 }  // namespace engine

@@ -33,18 +33,35 @@ size_t ScaledPictureCache::PixelsOf(const Entry& entry) {
 
 const SoftwareTexture* ScaledPictureCache::Find(const Key& key,
                                                 const std::function<SoftwareTexture()>& make) {
+    const Use use = Note(key);
+    return use.due ? Keep(key, make()) : use.picture;
+}
+
+ScaledPictureCache::Use ScaledPictureCache::Note(const Key& key) {
     const auto [found, added] = entries_.try_emplace(key);
     Entry& entry = found->second;
     const bool seenBefore = !added && entry.lastUsed != frame_;  // in an earlier frame
     entry.lastUsed = frame_;
     if (added)
         ++seen_;
-    if (entry.picture == nullptr && seenBefore) {
-        entry.picture = std::make_unique<SoftwareTexture>(make());
-        keptPixels_ += PixelsOf(entry);
+    return {entry.picture.get(), entry.picture == nullptr && seenBefore};
+}
+
+const SoftwareTexture* ScaledPictureCache::Keep(const Key& key, SoftwareTexture picture) {
+    const auto [found, added] = entries_.try_emplace(key);
+    Entry& entry = found->second;
+    if (!added && entry.picture == nullptr)
         --seen_;
-    }
+    keptPixels_ -= PixelsOf(entry);
+    entry.lastUsed = frame_;
+    entry.picture = std::make_unique<SoftwareTexture>(std::move(picture));
+    keptPixels_ += PixelsOf(entry);
     return entry.picture.get();
+}
+
+const SoftwareTexture* ScaledPictureCache::Kept(const Key& key) const {
+    const auto found = entries_.find(key);
+    return found == entries_.end() ? nullptr : found->second.picture.get();
 }
 
 void ScaledPictureCache::EndFrame() {

@@ -42,6 +42,16 @@ class ScaledPictureCache {
     // The kept picture for `key`, made by `make` when the key was also asked for in an earlier
     // frame; null while it is not worth keeping.
     const SoftwareTexture* Find(const Key& key, const std::function<SoftwareTexture()>& make);
+    // Find in two steps, so that the pictures a frame needs can be made side by side: Note notes
+    // the key as Find does and says whether its picture is due (it makes none); Keep stores it.
+    struct Use {
+        const SoftwareTexture* picture;
+        bool due;
+    };
+    Use Note(const Key& key);
+    const SoftwareTexture* Keep(const Key& key, SoftwareTexture picture);
+    // The kept picture for `key`, if any, changing nothing: safe from several threads at once.
+    const SoftwareTexture* Kept(const Key& key) const;
     // Ends a frame: drops the least recently used past the bounds, never what this frame used.
     void EndFrame();
     void Forget(const SoftwareTexture* texture);

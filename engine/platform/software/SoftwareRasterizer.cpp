@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -273,8 +274,9 @@ void SoftwareRasterizer::Draw(const DrawQuad& quad, const SoftwareTexture* textu
     }
 }
 
-void SoftwareRasterizer::DrawScaled(const Placement& at, const SoftwareTexture& texture,
-                                    const SourceRect& source, const PixelTint& tint) {
+std::optional<SoftwareRasterizer::KeptPlace> SoftwareRasterizer::KeptPlaceOf(
+    const Placement& at, const SourceRect& source, const SoftwareTexture& texture,
+    const PixelTint& tint) const {
     // The whole quad, unclipped: the kept picture covers exactly these pixels.
     const int left = FirstPixel(at.left), right = FirstPixel(at.left + at.width);
     const int top = FirstPixel(at.top), bottom = FirstPixel(at.top + at.height);
@@ -284,43 +286,97 @@ void SoftwareRasterizer::DrawScaled(const Placement& at, const SoftwareTexture& 
     constexpr int64_t LARGEST_KEPT = 4 << 20;
     const int64_t screen = static_cast<int64_t>(width_) * height_;
     if (area <= 0 || area > LARGEST_KEPT || area * 2 > screen) {
-        DrawFiltered(at, texture, source, tint);
-        return;
+        return std::nullopt;
     }
     // The tint's colour goes into the kept picture, its alpha is applied as it is drawn: a
     // picture fading in is kept once, and drawing it is a copy or a blend.
-    const PixelTint colour = tint.Colour();
     const uint32_t tintKey = tint.r << 24 | tint.g << 16 | tint.b << 8;
-    const ScaledPictureCache::Key key{&texture,      source.left, source.top, source.right,
-                                      source.bottom, at.width,    at.height,  at.left - left,
-                                      at.top - top,  at.flipX,    at.flipY,   tintKey};
-    const SoftwareTexture* picture = scaled_.Find(key, [&] {
-        std::vector<uint32_t> pixels(static_cast<size_t>(area), 0);
-        // The kept picture is the whole quad, hidden parts and all.
-        const HiddenSpans* const hidden = std::exchange(hidden_, nullptr);
-        uint32_t* const target = pixels_;
-        const int width = width_, height = height_;
-        const PixelRect clip = clip_;
-        SetTarget(pixels.data(), right - left, bottom - top);
-        Placement inside = at;
-        inside.left -= left;
-        inside.top -= top;
-        inside.x0 = inside.y0 = inside.originX = inside.originY = 0;
-        inside.x1 = right - left;
-        inside.y1 = bottom - top;
-        DrawFiltered(inside, texture, source, colour);
-        SetTarget(target, width, height);
-        clip_ = clip;
-        hidden_ = hidden;
-        return SoftwareTexture(right - left, bottom - top, std::move(pixels));
-    });
+    return KeptPlace{{&texture, source.left, source.top, source.right, source.bottom, at.width,
+                      at.height, at.left - left, at.top - top, at.flipX, at.flipY, tintKey},
+                     left,
+                     top,
+                     right,
+                     bottom};
+}
+
+std::optional<SoftwareRasterizer::ScaledQuad> SoftwareRasterizer::ScaledQuadOf(
+    const DrawQuad& quad, const SoftwareTexture* texture) const {
+    const PixelTint tint = ToTint(quad.tint);
+    if (texture == nullptr || texture->Width() == 0 || tint.a == 0 || !(std::abs(quad.width) > 0) ||
+        !(std::abs(quad.height) > 0) || std::fmod(quad.rotationDegrees, 360.0f) != 0) {
+        return std::nullopt;
+    }
+    const SourceRect source = SourceOf(quad, *texture);
+    const std::optional<Placement> at = Place(quad, source);
+    if (!at || (at->ownSize && !at->flipX)) {
+        return std::nullopt;
+    }
+    const std::optional<KeptPlace> kept = KeptPlaceOf(*at, source, *texture, tint);
+    if (!kept) {
+        return std::nullopt;
+    }
+    return ScaledQuad{*at, source, tint, *kept};
+}
+
+std::optional<ScaledPictureCache::Key> SoftwareRasterizer::KeptKey(
+    const DrawQuad& quad, const SoftwareTexture* texture) const {
+    const std::optional<ScaledQuad> scaled = ScaledQuadOf(quad, texture);
+    return scaled ? std::optional(scaled->kept.key) : std::nullopt;
+}
+
+SoftwareTexture SoftwareRasterizer::MakeKept(const DrawQuad& quad, const SoftwareTexture& texture) {
+    // Placed within the whole target, whatever the clip: the picture is the whole quad.
+    const PixelRect clip = std::exchange(clip_, PixelRect{0, 0, width_, height_});
+    const std::optional<ScaledQuad> scaled = ScaledQuadOf(quad, &texture);
+    clip_ = clip;
+    if (!scaled) {
+        return SoftwareTexture(Image{});
+    }
+    return MakeKept(scaled->at, texture, scaled->source, scaled->tint, scaled->kept);
+}
+
+SoftwareTexture SoftwareRasterizer::MakeKept(const Placement& at, const SoftwareTexture& texture,
+                                             const SourceRect& source, const PixelTint& tint,
+                                             const KeptPlace& kept) {
+    const int width = kept.right - kept.left, height = kept.bottom - kept.top;
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0);
+    // The kept picture is the whole quad, hidden parts and all.
+    const HiddenSpans* const hidden = std::exchange(hidden_, nullptr);
+    uint32_t* const target = pixels_;
+    const int targetWidth = width_, targetHeight = height_;
+    const PixelRect clip = clip_;
+    SetTarget(pixels.data(), width, height);
+    Placement inside = at;
+    inside.left -= kept.left;
+    inside.top -= kept.top;
+    inside.x0 = inside.y0 = inside.originX = inside.originY = 0;
+    inside.x1 = width;
+    inside.y1 = height;
+    DrawFiltered(inside, texture, source, tint.Colour());
+    SetTarget(target, targetWidth, targetHeight);
+    clip_ = clip;
+    hidden_ = hidden;
+    return SoftwareTexture(width, height, std::move(pixels));
+}
+
+void SoftwareRasterizer::DrawScaled(const Placement& at, const SoftwareTexture& texture,
+                                    const SourceRect& source, const PixelTint& tint) {
+    const std::optional<KeptPlace> kept = KeptPlaceOf(at, source, texture, tint);
+    if (!kept) {
+        DrawFiltered(at, texture, source, tint);
+        return;
+    }
+    const SoftwareTexture* picture =
+        shared_ != nullptr
+            ? shared_->Kept(kept->key)
+            : scaled_.Find(kept->key, [&] { return MakeKept(at, texture, source, tint, *kept); });
     if (picture == nullptr || picture->Width() == 0) {
         DrawFiltered(at, texture, source, tint);
         return;
     }
     Placement whole = at;
-    whole.left = static_cast<float>(left);
-    whole.top = static_cast<float>(top);
+    whole.left = static_cast<float>(kept->left);
+    whole.top = static_cast<float>(kept->top);
     whole.width = static_cast<float>(picture->Width());
     whole.height = static_cast<float>(picture->Height());
     whole.flipX = whole.flipY = false;

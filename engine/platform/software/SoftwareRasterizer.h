@@ -54,6 +54,16 @@ class SoftwareRasterizer {
     void Forget(const SoftwareTexture* texture);
     // The pixels of the scaled pictures kept now.
     size_t KeptPixels() const { return scaled_.keptPixels(); }
+    // Until reset with null, scaled quads are drawn from the pictures kept in `kept`, and no
+    // picture is made or noted here: several rasterizers then draw parts of one frame at once
+    // while their owner keeps the pictures (KeptKey, MakeKept).
+    void DrawFromKept(const ScaledPictureCache* kept) { shared_ = kept; }
+    // The key of the kept picture a quad is drawn from once one is kept; nothing for a quad
+    // drawn otherwise (texel for pixel, turned, a plain colour, as large as half the target).
+    std::optional<ScaledPictureCache::Key> KeptKey(const DrawQuad& quad,
+                                                   const SoftwareTexture* texture) const;
+    // That kept picture, filtered whole; empty for a quad without a key.
+    SoftwareTexture MakeKept(const DrawQuad& quad, const SoftwareTexture& texture);
 
     // 0xAARRGGBB premultiplied, rounded as the rasterizer rounds.
     static uint32_t PremultipliedPixel(Color color);
@@ -91,6 +101,27 @@ class SoftwareRasterizer {
     // A scaled quad: through a kept picture at the target's size when there is one.
     void DrawScaled(const Placement& at, const SoftwareTexture& texture, const SourceRect& source,
                     const PixelTint& tint);
+    // Where a scaled quad's kept picture lands on the target, whole, and its key.
+    struct KeptPlace {
+        ScaledPictureCache::Key key;
+        int left, top, right, bottom;
+    };
+    // Nothing for a quad too large to keep.
+    std::optional<KeptPlace> KeptPlaceOf(const Placement& at, const SourceRect& source,
+                                         const SoftwareTexture& texture,
+                                         const PixelTint& tint) const;
+    struct ScaledQuad {
+        Placement at;
+        SourceRect source;
+        PixelTint tint;
+        KeptPlace kept;
+    };
+    // A quad drawn scaled through a kept picture; nothing for any other.
+    std::optional<ScaledQuad> ScaledQuadOf(const DrawQuad& quad,
+                                           const SoftwareTexture* texture) const;
+    SoftwareTexture MakeKept(const Placement& at, const SoftwareTexture& texture,
+                             const SourceRect& source, const PixelTint& tint,
+                             const KeptPlace& kept);
     void DrawFiltered(const Placement& at, const SoftwareTexture& texture, const SourceRect& source,
                       const PixelTint& tint);
     void DrawRotated(const DrawQuad& quad, const SoftwareTexture* texture, const SourceRect& source,
@@ -150,6 +181,7 @@ class SoftwareRasterizer {
     ColumnFilter columnFilters_[COLUMN_FILTERS];
     uint64_t filterUses_ = 0;
     ScaledPictureCache scaled_;
+    const ScaledPictureCache* shared_ = nullptr;
 };
 
 }  // namespace engine

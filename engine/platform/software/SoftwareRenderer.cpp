@@ -8,8 +8,23 @@
 
 namespace engine {
 
-SoftwareRenderer::SoftwareRenderer(int width, int height) {
+SoftwareRenderer::SoftwareRenderer(int width, int height, int helpers)
+    : ownTools_(std::make_unique<Tools>(helpers)),
+      tools_(*ownTools_),
+      rasterizer_(ownTools_->rasterizer),
+      pictures_(ownTools_->pictures),
+      pool_(ownTools_->pool),
+      painters_(ownTools_->painters) {
     Resize(width, height);
+}
+
+SoftwareRenderer::SoftwareRenderer(Tools& shared)
+    : tools_(shared),
+      rasterizer_(shared.rasterizer),
+      pictures_(shared.pictures),
+      pool_(shared.pool),
+      painters_(shared.painters) {
+    Resize(1, 1);
 }
 
 void SoftwareRenderer::Resize(int width, int height) {
@@ -20,6 +35,7 @@ void SoftwareRenderer::Resize(int width, int height) {
     pixels_ = frame_.data();
     finished_ = false;
     kept_ = false;
+    layers_.clear();
     if (inFrame_) {
         rasterizer_.SetTarget(pixels_, width_, height_);
     }
@@ -65,8 +81,16 @@ void SoftwareRenderer::DestroyTexture(TextureId texture) {
         return;
     }
     // A texture made later at the same address must not be drawn from this one's pictures.
-    rasterizer_.Forget(&found->second);
+    Forget(&found->second);
     textures_.erase(found);
+}
+
+void SoftwareRenderer::Forget(const SoftwareTexture* texture) {
+    pictures_.Forget(texture);
+    rasterizer_.Forget(texture);
+    for (BandPainter& painter : painters_) {
+        painter.Rasterizer().Forget(texture);
+    }
 }
 
 void SoftwareRenderer::BeginFrame(Color clear) {
@@ -75,77 +99,21 @@ void SoftwareRenderer::BeginFrame(Color clear) {
     inFrame_ = true;
 }
 
-namespace {
-
-// Covers too small to spare much are not worth their bands.
-constexpr long long SMALLEST_COVER = 1024;
-
-}  // namespace
-
 void SoftwareRenderer::FindCovers() {
     frameCovers_.clear();
     if (!skipHidden_) {
         return;
     }
     for (size_t i = 0; i < held_.size(); ++i) {
-        const PixelRect cover = rasterizer_.OpaqueCover(held_[i].quad, held_[i].texture);
-        if (cover.Area() >= SMALLEST_COVER) {
+        const LayerPicture* layer = held_[i].layer;
+        const PixelRect cover = layer == nullptr
+                                    ? rasterizer_.OpaqueCover(held_[i].quad, held_[i].texture)
+                                : layer->opaque && layer->alpha == 255 ? layer->rect
+                                                                       : PixelRect{};
+        if (cover.Area() >= BandPainter::SMALLEST_COVER) {
             frameCovers_.push_back({cover, i});
         }
     }
-}
-
-void SoftwareRenderer::CoversOf(const PixelRect& part) {
-    covers_.clear();
-    for (const Cover& cover : frameCovers_) {
-        const PixelRect inside = cover.rect.Intersection(part);
-        if (inside.Area() >= SMALLEST_COVER) {
-            covers_.push_back({inside, cover.quad});
-        }
-    }
-}
-
-void SoftwareRenderer::ClearUncovered(Color clear) {
-    if (held_.empty() || !rasterizer_.CoversTarget(held_[0].quad, held_[0].texture)) {
-        hiding_.clear();
-        for (const Cover& cover : covers_) {
-            hiding_.push_back(cover.rect);
-        }
-        spans_.Set(rasterizer_.Clip(), hiding_);
-        rasterizer_.SetHidden(hiding_.empty() ? nullptr : &spans_);
-        rasterizer_.Clear(clear);
-        rasterizer_.SetHidden(nullptr);
-    }
-}
-
-bool SoftwareRenderer::HideUnderLaterCovers(const Held& held, size_t later) {
-    // Turned quads are drawn whole.
-    if (later == covers_.size() || std::fmod(held.quad.rotationDegrees, 360.0f) != 0) {
-        return true;
-    }
-    const std::optional<PixelRect> bounds = rasterizer_.Bounds(held.quad, held.texture);
-    if (!bounds) {
-        return false;
-    }
-    hiding_.clear();
-    long long hiddenArea = 0;  // counted twice where covers overlap: an estimate
-    for (size_t c = later; c < covers_.size(); ++c) {
-        const PixelRect& rect = covers_[c].rect;
-        if (!rect.Overlaps(*bounds)) {
-            continue;
-        }
-        if (rect.Contains(*bounds)) {
-            return false;
-        }
-        hiding_.push_back(rect);
-        hiddenArea += rect.Intersection(*bounds).Area();
-    }
-    // Leaving out a little costs more in split rows than it spares.
-    if (!hiding_.empty() && hiddenArea * 4 >= bounds->Area() && hiddenArea >= SMALLEST_COVER) {
-        spans_.Set(*bounds, hiding_);
-        rasterizer_.SetHidden(&spans_);
-    }
-    return true;
 }
 
 namespace {
@@ -248,45 +216,242 @@ void SoftwareRenderer::MergeChanges() {
     }
 }
 
-void SoftwareRenderer::DrawPart(const PixelRect& part, Color clear) {
-    rasterizer_.SetClip(part);
-    CoversOf(part);
-    ClearUncovered(clear);
-    size_t later = 0;  // the first cover of a quad after the current one
+bool SoftwareRenderer::HiddenWhole(size_t quad) const {
+    const PixelRect& reach = held_[quad].reach;
+    return std::any_of(frameCovers_.begin(), frameCovers_.end(), [&](const OpaqueCoverOf& cover) {
+        return cover.quad > quad && cover.rect.Contains(reach);
+    });
+}
+
+void SoftwareRenderer::KeepScaledPictures(bool shared) {
+    due_.clear();
     for (size_t i = 0; i < held_.size(); ++i) {
-        while (later < covers_.size() && covers_[later].quad <= i) {
-            ++later;
-        }
-        if (!held_[i].reach.Overlaps(part)) {
+        const HeldQuad& held = held_[i];
+        const bool drawn =
+            std::any_of(changed_.begin(), changed_.end(),
+                        [&](const PixelRect& part) { return held.reach.Overlaps(part); });
+        if (!drawn || HiddenWhole(i)) {
             continue;
         }
-        if (HideUnderLaterCovers(held_[i], later)) {
-            rasterizer_.Draw(held_[i].quad, held_[i].texture);
-            rasterizer_.SetHidden(nullptr);
+        const std::optional<ScaledPictureCache::Key> key =
+            rasterizer_.KeptKey(held.quad, held.texture);
+        if (key && pictures_.Note(*key).due) {
+            due_.push_back({*key, i});
         }
     }
+    made_.clear();
+    made_.resize(due_.size());
+    const auto make = [this](int worker, int index) {
+        const HeldQuad& held = held_[due_[index].quad];
+        made_[index] = painters_[worker].Rasterizer().MakeKept(held.quad, *held.texture);
+    };
+    if (shared) {
+        pool_.Run(static_cast<int>(due_.size()), make);
+    } else {
+        for (size_t i = 0; i < due_.size(); ++i) {
+            make(0, static_cast<int>(i));
+        }
+    }
+    for (size_t i = 0; i < due_.size(); ++i) {
+        pictures_.Keep(due_[i].key, std::move(*made_[i]));
+    }
+    made_.clear();
+}
+
+void SoftwareRenderer::DrawBands(Color clear, bool shared) {
+    // In bands of rows that stay in the processor's cache while every layer is drawn over
+    // them: a large part then goes out to memory once, not once a layer.
+    bands_.clear();
+    for (const PixelRect& part : changed_) {
+        const int rows = BandRows(part.x1 - part.x0);
+        for (int top = part.y0; top < part.y1; top += rows) {
+            bands_.push_back({part.x0, top, part.x1, std::min(top + rows, part.y1)});
+        }
+    }
+    for (BandPainter& painter : painters_) {
+        painter.SetTarget(pixels_, width_, height_, &pictures_);
+    }
+    const auto draw = [this, clear](int worker, size_t first, size_t last) {
+        for (size_t band = first; band < last; ++band) {
+            painters_[worker].Draw(bands_[band], clear, held_, frameCovers_);
+        }
+    };
+    if (!shared) {
+        draw(0, 0, bands_.size());
+        return;
+    }
+    // Runs of neighbouring bands, a few per worker: a painter carries a quad's filtered rows
+    // from one band to the next, and a worker left with the busy middle is helped out.
+    const size_t run = std::max<size_t>(1, bands_.size() / (painters_.size() * 4));
+    const auto runs = static_cast<int>((bands_.size() + run - 1) / run);
+    pool_.Run(runs, [&](int worker, int index) {
+        const size_t first = static_cast<size_t>(index) * run;
+        draw(worker, first, std::min(first + run, bands_.size()));
+    });
+}
+
+namespace {
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (a.Empty())
+        return b;
+    if (b.Empty())
+        return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+uint32_t FadeOf(float alpha) {
+    return static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
+}
+
+}  // namespace
+
+void SoftwareRenderer::ComposeLayers(Color clear) {
+    size_t kept = 0, layers = 0;
+    faded_.clear();
+    for (size_t i = 0; i < held_.size();) {
+        const uint32_t group = held_[i].quad.layer;
+        const float alpha = held_[i].quad.layerAlpha;
+        size_t end = i + 1;
+        PixelRect rect = held_[i].reach;
+        for (; end < held_.size() && held_[end].quad.layer == group &&
+               held_[end].quad.layerAlpha == alpha;
+             ++end) {
+            rect = Union(rect, held_[end].reach);
+        }
+        const uint32_t fade = FadeOf(alpha);
+        const bool handOver =
+            fade == 255 && group != 0 &&
+            std::find(lastFaded_.begin(), lastFaded_.end(), group) != lastFaded_.end();
+        if (fade == 255) {
+            for (size_t j = i; j < end; ++j) {
+                held_[j].quad.layerAlpha = 1;
+            }
+        }
+        if (fade == 255 && !handOver) {
+            for (; i < end; ++i) {
+                held_[kept++] = held_[i];
+            }
+            continue;
+        }
+        if (fade != 0 && !rect.Empty()) {
+            if (fade < 255 && group != 0) {
+                faded_.push_back(group);
+            }
+            held_[kept++] = ComposeLayer(layers++, i, end, rect, alpha, Color{0, 0, 0, 0});
+        }
+        i = end;
+    }
+    held_.resize(kept);
+    handingOver_ = layers > 0 && faded_.empty();
+    std::swap(faded_, lastFaded_);
+    // What lies below the first faded group stays as it is while the group fades.
+    size_t below = 0;
+    while (below < held_.size() && held_[below].layer == nullptr) {
+        ++below;
+    }
+    if (layers > 0 && below > 0) {
+        const HeldQuad under = ComposeLayer(layers, 0, below, {0, 0, width_, height_}, 1, clear);
+        layers_[layers]->picture.covers = clear.a >= 1;
+        layers_[layers]->picture.opaque = clear.a >= 1;
+        ++layers;
+        held_.erase(held_.begin() + 1, held_.begin() + static_cast<std::ptrdiff_t>(below));
+        held_[0] = under;
+    }
+    layers_.resize(layers);
+    rasterizer_.SetTarget(pixels_, width_, height_);
+}
+
+HeldQuad SoftwareRenderer::ComposeLayer(size_t index, size_t begin, size_t end,
+                                        const PixelRect& rect, float alpha, Color clear) {
+    if (index == layers_.size()) {
+        layers_.push_back(std::make_unique<Layer>());
+        layers_.back()->renderer.reset(new SoftwareRenderer(tools_));
+    }
+    Layer& layer = *layers_[index];
+    SoftwareRenderer& drawing = *layer.renderer;
+    drawing.skipHidden_ = skipHidden_;
+    drawing.ComposeLayerPicture(held_.data() + begin, held_.data() + end, rect, clear);
+    layer.quads.clear();
+    for (size_t i = begin; i < end; ++i) {
+        layer.quads.push_back({held_[i].quad, held_[i].reach});
+    }
+    layer.picture = {drawing.pixels_, drawing.width_, rect, FadeOf(alpha), drawing.opaque_, false};
+    // Stands for the group in the frame's list: it differs from the last frame's when the
+    // place or the fade does; what changed within the picture is added to the changes.
+    HeldQuad stand{{}, nullptr, rect, &layer.picture};
+    stand.quad.centerX = (rect.x0 + rect.x1) / 2.0f;
+    stand.quad.centerY = (rect.y0 + rect.y1) / 2.0f;
+    stand.quad.width = static_cast<float>(rect.x1 - rect.x0);
+    stand.quad.height = static_cast<float>(rect.y1 - rect.y0);
+    stand.quad.tint = {1, 1, 1, alpha};
+    stand.quad.layerAlpha = alpha;
+    stand.quad.u0 = -1;  // no quad that draws is ever the same
+    return stand;
+}
+
+void SoftwareRenderer::ComposeLayerPicture(const HeldQuad* begin, const HeldQuad* end,
+                                           const PixelRect& rect, Color clear) {
+    const int width = rect.x1 - rect.x0, height = rect.y1 - rect.y0;
+    if (width != width_ || height != height_) {
+        Resize(width, height);
+    }
+    rasterizer_.SetTarget(pixels_, width_, height_);
+    pendingClear_ = clear;
+    // Moved by whole pixels: every quad is sampled as it would be on the frame.
+    for (const HeldQuad* held = begin; held != end; ++held) {
+        HeldQuad moved = *held;
+        moved.quad.centerX -= static_cast<float>(rect.x0);
+        moved.quad.centerY -= static_cast<float>(rect.y0);
+        moved.quad.layerAlpha = 1;
+        held_.push_back(moved);
+    }
+    Flush();
 }
 
 void SoftwareRenderer::Flush() {
     const Color clear = pendingClear_.value_or(Color{0, 0, 0, 1});
     pendingClear_.reset();
     rasterizer_.SetClip({0, 0, width_, height_});
-    for (Held& held : held_) {
+    for (HeldQuad& held : held_) {
         held.reach = rasterizer_.Reach(held.quad, held.texture).value_or(PixelRect{});
     }
-    FindChanges(clear);
-    FindCovers();
-    // In bands of rows that stay in the processor's cache while every layer is drawn over
-    // them: a large part then goes out to memory once, not once a layer.
-    for (const PixelRect& part : changed_) {
-        const int rows = BandRows(part.x1 - part.x0);
-        for (int top = part.y0; top < part.y1; top += rows) {
-            DrawPart({part.x0, top, part.x1, std::min(top + rows, part.y1)}, clear);
-        }
-    }
+    ComposeLayers(clear);
     rasterizer_.SetClip({0, 0, width_, height_});
+    opaque_ = !held_.empty() && held_[0].layer == nullptr &&
+              rasterizer_.CoversTarget(held_[0].quad, held_[0].texture);
+    FindChanges(clear);
+    const bool wholeChanged =
+        changed_.size() == 1 && changed_[0] == PixelRect{0, 0, width_, height_};
+    if (!layers_.empty() && !wholeChanged) {
+        for (const std::unique_ptr<Layer>& layer : layers_) {
+            const PixelRect& at = layer->picture.rect;
+            for (const PixelRect& rect : layer->renderer->Changed()) {
+                changed_.push_back(
+                    {rect.x0 + at.x0, rect.y0 + at.y0, rect.x1 + at.x0, rect.y1 + at.y0});
+            }
+        }
+        MergeChanges();
+    }
+    FindCovers();
+    long long area = 0;
+    for (const PixelRect& part : changed_) {
+        area += part.Area();
+    }
+    const bool shared = area >= SHARED_FROM;
+    KeepScaledPictures(shared);
+    DrawBands(clear, shared);
     drawn_.clear();
-    for (const Held& held : held_) {
+    for (const HeldQuad& held : held_) {
+        if (held.layer != nullptr && handingOver_) {
+            // The frame holds what the group's quads draw: the next frame draws them alone.
+            for (const std::unique_ptr<Layer>& layer : layers_) {
+                if (&layer->picture == held.layer) {
+                    drawn_.insert(drawn_.end(), layer->quads.begin(), layer->quads.end());
+                }
+            }
+            continue;
+        }
         drawn_.push_back({held.quad, held.reach});
     }
     drawnClear_ = clear;
@@ -306,7 +471,7 @@ void SoftwareRenderer::Draw(const DrawQuad& quad) {
         }
         texture = &found->second;
     }
-    held_.push_back({quad, texture, {}});
+    held_.push_back({quad, texture, {}, nullptr});
 }
 
 void SoftwareRenderer::EndFrame() {
@@ -315,10 +480,14 @@ void SoftwareRenderer::EndFrame() {
     }
     Flush();
     for (auto& texture : retired_) {
-        rasterizer_.Forget(&texture.mapped());
+        Forget(&texture.mapped());
     }
     retired_.clear();
+    pictures_.EndFrame();
     rasterizer_.EndFrame();
+    for (BandPainter& painter : painters_) {
+        painter.Rasterizer().EndFrame();
+    }
     inFrame_ = false;
     finished_ = true;
 }

@@ -11,13 +11,25 @@
 // The buffer keeps the last frame, so only what differs from it is drawn again: the places of
 // the quads that came, went or changed between the two frames' lists, each redrawn whole from
 // every quad that reaches it. A moving piece then costs its own rectangles, a still frame none.
+//
+// A large redraw is shared out band by band among a few threads; every band is drawn as it
+// would be alone, so the picture is the same with any number of them.
+//
+// A run of quads of a faded group (DrawQuad::layerAlpha below 1) is composed into a picture of
+// its own, kept and redrawn in the same way, and that picture is put on the frame at the
+// group's opacity; what lies below the first such group is kept as one more picture. A screen
+// fading in then costs a copy and a blend a frame, not every one of its pieces.
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/WorkerPool.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/software/BandPainter.h"
+#include "engine/platform/software/ScaledPictureCache.h"
 #include "engine/platform/software/SoftwareRasterizer.h"
 #include "engine/platform/software/SoftwareTexture.h"
 
@@ -25,7 +37,10 @@ namespace engine {
 
 class SoftwareRenderer {
   public:
-    SoftwareRenderer(int width, int height);
+    // Large redraws take up to `helpers` threads beside the caller's.
+    SoftwareRenderer(int width, int height, int helpers = WorkerPool::HelpersForThisMachine());
+    SoftwareRenderer(const SoftwareRenderer&) = delete;
+    SoftwareRenderer& operator=(const SoftwareRenderer&) = delete;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -54,6 +69,8 @@ class SoftwareRenderer {
     static constexpr int BandRows(int width) {
         return std::max(16, (128 << 10) / std::max(width, 1));
     }
+    // Below this many pixels a redraw is not worth waking a thread for.
+    static constexpr long long SHARED_FROM = 1 << 18;
     // The rectangles the last finished frame drew, disjoint; empty when it looked as the one
     // before.
     const std::vector<PixelRect>& Changed() const { return changed_; }
@@ -65,15 +82,39 @@ class SoftwareRenderer {
     std::optional<Image> FinishedFrame() const;
 
   private:
-    struct Held {
-        DrawQuad quad;
-        const SoftwareTexture* texture;
-        PixelRect reach;  // the pixels it may change; empty when none
-    };
     struct Drawn {
         DrawQuad quad;
         PixelRect reach;
     };
+    // What draws; the renderer of a layer shares its frame's, and so its kept pictures.
+    struct Tools {
+        explicit Tools(int helpers)
+            : pool(helpers), painters(static_cast<size_t>(pool.Workers())) {}
+        SoftwareRasterizer rasterizer;  // answers where quads land; the painters draw
+        ScaledPictureCache pictures;
+        WorkerPool pool;
+        std::vector<BandPainter> painters;  // one per worker of the pool
+    };
+    // A faded group's picture, or what lies below the first one, drawn by a renderer of its
+    // own that keeps it between frames.
+    struct Layer {
+        std::unique_ptr<SoftwareRenderer> renderer;
+        LayerPicture picture;
+        std::vector<Drawn> quads;  // as they came, for a frame that hands the group over
+    };
+    explicit SoftwareRenderer(Tools& shared);
+    // Replaces each run of held quads of a faded group by one that puts its picture on the
+    // frame, and what lies below the first of them by one more: while a group fades, all that
+    // changes is its opacity.
+    void ComposeLayers(Color clear);
+    // Layer `index` of layers_ made from the held quads [begin, end) within `rect`, and the
+    // quad that stands for it in the frame's list.
+    HeldQuad ComposeLayer(size_t index, size_t begin, size_t end, const PixelRect& rect,
+                          float alpha, Color clear);
+    // Draws the quads, moved by -rect's corner, as this layer's picture over `clear`; its
+    // Changed() then holds what differs from the last one.
+    void ComposeLayerPicture(const HeldQuad* begin, const HeldQuad* end, const PixelRect& rect,
+                             Color clear);
 
     // Draws the quads held so far where they differ from the last frame's.
     void Flush();
@@ -81,21 +122,16 @@ class SoftwareRenderer {
     void FindChanges(Color clear);
     // Joins overlapping and nearby rectangles of changed_, so no pixel is drawn twice.
     void MergeChanges();
-    // Draws the held quads into `part` of the frame.
-    void DrawPart(const PixelRect& part, Color clear);
     // The pixels each held quad is sure to paint opaque, where that is worth knowing.
     void FindCovers();
-    // The frame's covers within `part`.
-    void CoversOf(const PixelRect& part);
-    // The frame's clear, leaving out what the covers paint.
-    void ClearUncovered(Color clear);
-    // Sets the rasterizer to leave out what the covers from `later` on hide of the quad, when
-    // that is worth it; false when they hide all of it, or it draws nothing.
-    bool HideUnderLaterCovers(const Held& held, size_t later);
-    struct Cover {
-        PixelRect rect;
-        size_t quad;
-    };
+    // Notes the kept pictures of the quads to be drawn, and makes the ones now due, side by
+    // side: the painters then only read them.
+    void KeepScaledPictures(bool shared);
+    // Whether some later quad's cover hides all the quad reaches.
+    bool HiddenWhole(size_t quad) const;
+    // Draws the changed rectangles in bands.
+    void DrawBands(Color clear, bool shared);
+    void Forget(const SoftwareTexture* texture);
 
     int width_, height_;
     std::vector<uint32_t> frame_;  // empty while drawing into someone else's pixels
@@ -111,12 +147,28 @@ class SoftwareRenderer {
     // The clear waits for the first quad: a full-screen opaque background makes it needless.
     std::optional<Color> pendingClear_;
     bool skipHidden_ = true;
-    std::vector<Held> held_;
+    std::vector<HeldQuad> held_;
     // Scratch for Flush, kept to spare allocations.
-    std::vector<Cover> frameCovers_, covers_;
-    std::vector<PixelRect> hiding_;
-    HiddenSpans spans_;
-    SoftwareRasterizer rasterizer_;
+    std::vector<OpaqueCoverOf> frameCovers_;
+    std::vector<PixelRect> bands_;
+    struct Due {
+        ScaledPictureCache::Key key;
+        size_t quad;
+    };
+    std::vector<Due> due_;
+    std::vector<std::optional<SoftwareTexture>> made_;
+    std::unique_ptr<Tools> ownTools_;  // none in a layer's renderer
+    Tools& tools_;
+    SoftwareRasterizer& rasterizer_;
+    ScaledPictureCache& pictures_;
+    WorkerPool& pool_;
+    std::vector<BandPainter>& painters_;
+    std::vector<std::unique_ptr<Layer>> layers_;
+    // The groups faded in this frame and in the last: a group that has just reached its full
+    // opacity is composed once more, so that the frame it leaves behind is what its quads draw.
+    std::vector<uint32_t> faded_, lastFaded_;
+    bool handingOver_ = false;  // the frame's layers are all at full opacity
+    bool opaque_ = false;       // the first quad paints every pixel opaque
     std::unordered_map<TextureId, SoftwareTexture> textures_;
     // Destroyed while quads held for the frame may still draw with them.
     std::vector<std::unordered_map<TextureId, SoftwareTexture>::node_type> retired_;

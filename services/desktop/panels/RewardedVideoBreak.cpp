@@ -40,6 +40,9 @@ constexpr float BOARD_Y = 220;
 constexpr float LANDSCAPE_HALF = 720;  // from the middle to the middle of a side
 constexpr float LANDSCAPE_BOARD_SCALE = 1.7f;
 constexpr float LANDSCAPE_TIP_SCALE = 1.2f;
+// The landscape row that holds both, with the room between them: it shrinks as one where the
+// window is barely wider than tall, so neither side runs off the edge.
+constexpr Vector2 LANDSCAPE_ROW{2720, 700};
 constexpr int ART_PIXELS = 200;
 
 engine::Sprite Drawn(const engine::Image& image) {
@@ -92,8 +95,10 @@ RewardedVideoBreak* RewardedVideoBreak::Open(engine::Transform& canvas, float se
     const engine::Sprite other =
         Drawn(ShapeArt::FacetedGem(ART_PIXELS, BoardColors::PLAYER2_COLOR));
     // A wide window shows the little board on the left and the tip on the right, both larger.
-    engine::ui::RectTransform* boardBox =
-        kit::Box("Board", root, kit::CENTER, {0, BOARD_Y}, {2 * TILE_STEP + TILE_SIZE.x, 260});
+    engine::ui::RectTransform* row = kit::Box("Row", root, kit::CENTER, {0, 0}, LANDSCAPE_ROW);
+    kit::LandscapeFitted(root, row, LANDSCAPE_ROW, 1);
+    engine::ui::RectTransform* boardBox = kit::Box(
+        "Board", row->transform, kit::CENTER, {0, BOARD_Y}, {2 * TILE_STEP + TILE_SIZE.x, 260});
     kit::Landscape(root, boardBox, kit::CENTER, {-LANDSCAPE_HALF, 0}, LANDSCAPE_BOARD_SCALE);
     engine::Transform* board = boardBox->transform;
     const Vector2 gem{150, 150};
@@ -104,7 +109,8 @@ RewardedVideoBreak* RewardedVideoBreak::Open(engine::Transform& canvas, float se
     view->enemy = AddPicture("Enemy", board, TILE_STEP, gem, other);
     view->captured = AddPicture("Captured", board, TILE_STEP, gem, own);
 
-    kit::SlicedImage* tipCard = kit::Well(look, "Tip", root, kit::CENTER, {0, -190}, {1000, 260});
+    kit::SlicedImage* tipCard =
+        kit::Well(look, "Tip", row->transform, kit::CENTER, {0, -190}, {1000, 260});
     kit::Landscape(root, tipCard, kit::CENTER, {LANDSCAPE_HALF, 0}, LANDSCAPE_TIP_SCALE);
     view->tipGroup = tipCard->gameObject->AddComponent<engine::ui::CanvasGroup>();
     for (int line = 0; line < 2; ++line) {
