@@ -471,7 +471,7 @@ void SoftwareRenderer::Draw(const DrawQuad& quad) {
         }
         texture = &found->second;
     }
-    held_.push_back({quad, texture, {}, nullptr});
+    held_.push_back({composeGroups_ ? quad : quad.FadedAlone(), texture, {}, nullptr});
 }
 
 void SoftwareRenderer::EndFrame() {

@@ -60,6 +60,8 @@ class SoftwareRenderer {
 
     // Off draws every pixel of every quad, for comparison.
     void SetSkipHidden(bool skip) { skipHidden_ = skip; }
+    // Off fades each quad of a faded group alone, as SDL's renderer does, for comparison.
+    void SetComposeGroups(bool compose) { composeGroups_ = compose; }
     // The next frame is drawn whole, whatever the last one was (a picture lost, a measurement).
     void RedrawWhole() { kept_ = false; }
     // A large part of a frame is drawn in bands of this many rows, each with every quad that
@@ -147,6 +149,7 @@ class SoftwareRenderer {
     // The clear waits for the first quad: a full-screen opaque background makes it needless.
     std::optional<Color> pendingClear_;
     bool skipHidden_ = true;
+    bool composeGroups_ = true;
     std::vector<HeldQuad> held_;
     // Scratch for Flush, kept to spare allocations.
     std::vector<OpaqueCoverOf> frameCovers_;
