@@ -154,6 +154,45 @@ TEST(SoftwareRasterizerFrame, ANewTextureIsNotDrawnFromAnOldOnesKeptPicture) {
         EXPECT_EQ(drawScaled(green), (std::vector<int>{0, 150, 0, 255})) << "frame " << frame;
 }
 
+// Thirty scaled pictures, all due at once in the second frame, are made a few a frame, each
+// frame looking exactly as the first, filtered straight onto the frame.
+TEST(SoftwareRasterizerFrame, DuePicturesAreMadeAFewAFrameAndLookTheSame) {
+    SoftwareRenderer renderer(1200, 800);
+    std::vector<TextureId> textures;
+    for (int i = 0; i < 30; ++i) {
+        Image gradient = Filled(37, 37, 0, 0, 0, 255);
+        for (size_t texel = 0; texel < gradient.rgba.size() / 4; ++texel) {
+            gradient.rgba[texel * 4] = static_cast<uint8_t>(texel * 7 + i * 13);
+            gradient.rgba[texel * 4 + 1] = static_cast<uint8_t>(texel / 37 * 6);
+        }
+        textures.push_back(renderer.CreateTexture(gradient));
+    }
+    const auto frame = [&] {
+        renderer.RedrawWhole();
+        renderer.BeginFrame({0, 0, 0, 1});
+        for (size_t i = 0; i < textures.size(); ++i)
+            renderer.Draw(
+                Covering(textures[i], 10.25f + 160 * (i % 7), 10.5f + 160 * (i / 7), 150, 150));
+        renderer.EndFrame();
+        return *renderer.FinishedFrame();
+    };
+    const Image first = frame();
+    EXPECT_EQ(renderer.KeptPixels(), 0u) << "seen once: nothing kept yet";
+    size_t kept = 0;
+    int frames = 1;
+    for (; kept < 30 * 150 * 150 && frames < 40; ++frames) {
+        const Image next = frame();
+        ASSERT_EQ(next.rgba, first.rgba) << "frame " << frames;
+        const size_t now = renderer.KeptPixels();
+        EXPECT_GT(now, kept) << "frame " << frames << " made nothing";
+        EXPECT_LE(now - kept, static_cast<size_t>(SoftwareRenderer::PICTURES_MADE_PER_FRAME))
+            << "frame " << frames;
+        kept = now;
+    }
+    EXPECT_GE(frames, 5) << "all made at once";
+    EXPECT_EQ(kept, 30u * 150 * 150) << "every picture kept in the end";
+}
+
 struct RunCase {
     const char* row;  // '#' opaque, '.' transparent, '5' half
     std::vector<TexelRun> runs;

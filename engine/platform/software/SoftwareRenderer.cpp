@@ -240,6 +240,7 @@ bool SoftwareRenderer::HiddenWhole(size_t quad) const {
 
 void SoftwareRenderer::KeepScaledPictures(bool shared) {
     due_.clear();
+    long long making = 0;  // pixels
     for (size_t i = 0; i < held_.size(); ++i) {
         const HeldQuad& held = held_[i];
         const bool drawn =
@@ -250,8 +251,13 @@ void SoftwareRenderer::KeepScaledPictures(bool shared) {
         }
         const std::optional<ScaledPictureCache::Key> key =
             rasterizer_.KeptKey(held.quad, held.texture);
-        if (key && pictures_.Note(*key).due) {
+        if (!key || !pictures_.Note(*key).due) {
+            continue;
+        }
+        const auto pixels = static_cast<long long>(std::ceil(key->width) * std::ceil(key->height));
+        if (due_.empty() || making + pixels <= PICTURES_MADE_PER_FRAME) {
             due_.push_back({*key, i});
+            making += pixels;
         }
     }
     made_.clear();
@@ -456,7 +462,7 @@ void SoftwareRenderer::Flush() {
     for (const PixelRect& part : changed_) {
         area += part.Area();
     }
-    const bool shared = area >= SHARED_FROM;
+    const bool shared = area >= sharedFrom_;
     KeepScaledPictures(shared);
     DrawBands(clear, shared);
     drawn_.clear();

@@ -71,8 +71,18 @@ class SoftwareRenderer {
     static constexpr int BandRows(int width) {
         return std::max(16, (128 << 10) / std::max(width, 1));
     }
-    // Below this many pixels a redraw is not worth waking a thread for.
-    static constexpr long long SHARED_FROM = 1 << 18;
+    // Below this many pixels (half a phone screen) a redraw is drawn by the caller alone: threads
+    // gain little there, and on a busy machine a helper not given a core at once would hold the
+    // frame up.
+    static constexpr long long SHARED_FROM = 1 << 20;
+    // A new screen's scaled pictures all fall due in its second frame, dozens of them: made in
+    // one frame they would make it a slow one. Past this many pixels of them a frame, the rest
+    // wait for the next, drawn filtered meanwhile (the first is made whatever its size).
+    static constexpr long long PICTURES_MADE_PER_FRAME = 1 << 17;
+    // The pixels of the scaled pictures kept now.
+    size_t KeptPixels() const { return pictures_.keptPixels(); }
+    // Redraws of at least `pixels` are shared out (SHARED_FROM unless set), for comparison.
+    void ShareFrom(long long pixels) { sharedFrom_ = pixels; }
     // The rectangles the last finished frame drew, disjoint; empty when it looked as the one
     // before.
     const std::vector<PixelRect>& Changed() const { return changed_; }
@@ -151,6 +161,7 @@ class SoftwareRenderer {
     // The clear waits for the first quad: a full-screen opaque background makes it needless.
     std::optional<Color> pendingClear_;
     bool skipHidden_ = true;
+    long long sharedFrom_ = SHARED_FROM;
     bool composeGroups_ = true;
     std::vector<HeldQuad> held_;
     // Scratch for Flush, kept to spare allocations.
