@@ -392,6 +392,7 @@ HeldQuad SoftwareRenderer::ComposeLayer(size_t index, size_t begin, size_t end,
     Layer& layer = *layers_[index];
     SoftwareRenderer& drawing = *layer.renderer;
     drawing.skipHidden_ = skipHidden_;
+    drawing.sharedFrom_ = sharedFrom_;
     drawing.ComposeLayerPicture(held_.data() + begin, held_.data() + end, rect, clear);
     layer.quads.clear();
     for (size_t i = begin; i < end; ++i) {
