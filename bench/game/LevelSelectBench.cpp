@@ -50,12 +50,14 @@ struct Game {
         return settings;
     }
 
-    // The start screen, as a return to the main menu leaves it, with nothing loaded yet.
+    // The start screen, as a return to the main menu leaves it, with nothing loaded yet, and
+    // still: its fade-in over, as it is when the player presses a button on it.
     void OpenStartScreen() {
         engine::Resources::ClearCache();
         engine.LoadSceneNow(hexaflip::GAME_SCENE);
-        engine.Frame(1.0f / 60);
-        engine.Frame(1.0f / 60);
+        for (int frame = 0; frame < 30; ++frame) {
+            engine.Frame(1.0f / 60);
+        }
     }
 };
 

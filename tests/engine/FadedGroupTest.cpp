@@ -151,6 +151,26 @@ TEST(FadedGroupFrames, EachFrameOfAFadeMatchesTheSameFrameDrawnWhole) {
     }
 }
 
+// A group whose picture changes size gets a new picture, not cleared first: what its pieces
+// leave see-through or uncovered shows what lies below, never the last picture's pixels.
+TEST(FadedGroupFrames, APictureOfANewSizeShowsNothingOfTheLastOne) {
+    Scene scene;
+    const std::vector<DrawQuad> whole = scene.Quads(0.5f);
+    // Two pieces with a gap between them that neither covers, moved apart from frame to frame.
+    const auto apart = [&](float x, float y) {
+        return std::vector<DrawQuad>{whole[0], whole[1],
+                                     InGroup(At(scene.card, 2, 3, 10, 14), 0.5f),
+                                     InGroup(At(scene.glyphs, x, y, 20, 12), 0.5f)};
+    };
+    const std::vector<std::vector<DrawQuad>> frames = {whole, apart(30, 22), apart(42, 34),
+                                                       apart(30, 22), whole};
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const std::vector<uint8_t> kept = Drawn(scene.renderer, frames[i]);
+        Scene fresh;
+        EXPECT_LE(LargestDifference(kept, Drawn(fresh.renderer, frames[i])), 1) << "frame " << i;
+    }
+}
+
 // Pieces that do not overlap fade as one picture exactly as each alone, whether they cover the
 // frame side by side (the picture is then opaque) or leave a gap to see through.
 TEST(FadedGroupFrames, PiecesSideBySideFadeAsEachAlone) {

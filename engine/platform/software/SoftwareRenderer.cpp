@@ -28,11 +28,19 @@ SoftwareRenderer::SoftwareRenderer(Tools& shared)
 }
 
 void SoftwareRenderer::Resize(int width, int height) {
+    Reallocate(width, height, true);
+}
+
+void SoftwareRenderer::Reallocate(int width, int height, bool cleared) {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
-    frame_.assign(static_cast<size_t>(width_) * height_, 0);
-    frame_.shrink_to_fit();
-    pixels_ = frame_.data();
+    const size_t count = static_cast<size_t>(width_) * height_;
+    frame_.reset();  // the old buffer goes before the new one comes
+    frame_ = AllocatePixels(count);
+    if (cleared) {
+        std::fill_n(frame_.get(), count, 0u);
+    }
+    pixels_ = frame_.get();
     finished_ = false;
     kept_ = false;
     layers_.clear();
@@ -49,7 +57,7 @@ void SoftwareRenderer::DrawInto(uint32_t* pixels, int width, int height) {
         Resize(width, height);
         return;
     }
-    std::vector<uint32_t>().swap(frame_);
+    frame_.reset();
     pixels_ = pixels;
     width_ = width;
     height_ = height;
@@ -416,7 +424,9 @@ void SoftwareRenderer::ComposeLayerPicture(const HeldQuad* begin, const HeldQuad
                                            const PixelRect& rect, Color clear) {
     const int width = rect.x1 - rect.x0, height = rect.y1 - rect.y0;
     if (width != width_ || height != height_) {
-        Resize(width, height);
+        // The flush below draws a new picture whole (nothing of it is kept yet): it needs
+        // no clearing first.
+        Reallocate(width, height, false);
     }
     rasterizer_.SetTarget(pixels_, width_, height_);
     pendingClear_ = clear;

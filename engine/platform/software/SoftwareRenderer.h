@@ -29,6 +29,7 @@
 #include "engine/WorkerPool.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/software/BandPainter.h"
+#include "engine/platform/software/PixelBuffer.h"
 #include "engine/platform/software/ScaledPictureCache.h"
 #include "engine/platform/software/SoftwareRasterizer.h"
 #include "engine/platform/software/SoftwareTexture.h"
@@ -51,7 +52,7 @@ class SoftwareRenderer {
     // alive by the caller, a window's surface), not a buffer of its own. Other pixels than the
     // ones drawn into so far hold nothing of the last frame.
     void DrawInto(uint32_t* pixels, int width, int height);
-    bool DrawsIntoItsOwn() const { return pixels_ == frame_.data(); }
+    bool DrawsIntoItsOwn() const { return pixels_ == frame_.get(); }
     // The finished frame's pixels as drawn: premultiplied 0xAARRGGBB, Width() a row.
     const uint32_t* Pixels() const { return pixels_; }
 
@@ -141,6 +142,9 @@ class SoftwareRenderer {
     void KeepScaledPictures(bool shared);
     // Whether the covers together paint every pixel opaque (a backdrop drawn in pieces).
     bool CoversWhole() const;
+    // Resize's work; a buffer that is `cleared` starts transparent, otherwise it holds
+    // anything until the next frame draws it whole.
+    void Reallocate(int width, int height, bool cleared);
     // Whether some later quad's cover hides all the quad reaches.
     bool HiddenWhole(size_t quad) const;
     // Draws the changed rectangles in bands.
@@ -148,7 +152,8 @@ class SoftwareRenderer {
     void Forget(const SoftwareTexture* texture);
 
     int width_, height_;
-    std::vector<uint32_t> frame_;  // empty while drawing into someone else's pixels
+    // Empty while drawing into someone else's pixels.
+    PixelBuffer frame_;
     uint32_t* pixels_ = nullptr;
     // What the frame's pixels show: the quads and the clear they were drawn from.
     bool kept_ = false;
