@@ -151,6 +151,23 @@ TEST(FadedGroupFrames, EachFrameOfAFadeMatchesTheSameFrameDrawnWhole) {
     }
 }
 
+// Pieces that do not overlap fade as one picture exactly as each alone, whether they cover the
+// frame side by side (the picture is then opaque) or leave a gap to see through.
+TEST(FadedGroupFrames, PiecesSideBySideFadeAsEachAlone) {
+    for (const int gap : {0, 5}) {
+        Scene scene;
+        const float half = WIDTH / 2.0f;
+        std::vector<DrawQuad> quads = {
+            At(scene.ground, 0, 0, WIDTH, HEIGHT), At(scene.label, 8, 4, 20, 6),
+            InGroup(At(scene.panel, 0, 0, half, HEIGHT), 0.4f),
+            InGroup(At(scene.panel, half + gap, 0, half - gap, HEIGHT), 0.4f)};
+        const std::vector<uint8_t> composed = Drawn(scene.renderer, quads);
+        Scene reference;
+        EXPECT_LE(LargestDifference(composed, Drawn(reference.renderer, EachFadedAlone(quads))), 1)
+            << "gap " << gap;
+    }
+}
+
 // A group fading over another fading group: each is its own picture, put on the frame in the
 // order of their quads.
 TEST(FadedGroupFrames, TwoGroupsFadeEachAsOnePictureInTheirOrder) {

@@ -37,6 +37,9 @@ class RendererProbe {
     RendererProbe(const RendererProbe&) = delete;
     ~RendererProbe();
 
+    // Whether a child is still to answer; otherwise Wait returns at once.
+    bool Asking() const { return answer_ >= 0; }
+
     // The child's answer, waiting for it; nothing when there was no child or it said nothing
     // in time. A child that ended without an answer found no renderer that works.
     std::optional<RendererFound> Wait();

@@ -83,8 +83,9 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
            });
 }
 
-// The drawing `options` ask for. Auto's waits for the probe's answer, so it is chosen with the
-// first frame: the probe's child runs beside the start-up until then.
+// The drawing `options` ask for. Where auto's waits for the probe's child, it is chosen with
+// the first frame: the child runs beside the start-up until then. Otherwise at once, so that the
+// window's surface is made while the start-up goes on (the first present is slower without).
 std::unique_ptr<WindowDrawing> ChooseDrawing(SDL_Window* window, const WindowOptions& options,
                                              RendererProbe probe, std::string& chosen) {
     const auto tell = [&chosen, told = options.drawingChosen](const std::string& line) {
@@ -93,7 +94,7 @@ std::unique_ptr<WindowDrawing> ChooseDrawing(SDL_Window* window, const WindowOpt
             told(line);
         }
     };
-    if (options.renderer != RendererChoice::Auto) {
+    if (options.renderer != RendererChoice::Auto || !probe.Asking()) {
         std::string line;
         auto drawing = StartWindowDrawing(window, options.renderer, probe, line);
         tell(line);

@@ -28,6 +28,28 @@ void BandPainter::DrawLayer(const LayerPicture& layer, const PixelRect& part) {
     }
 }
 
+void BandPainter::DrawLayerOver(const LayerPicture& below, const LayerPicture& layer,
+                                const PixelRect& part) {
+    const PixelRect area = layer.rect.Intersection(part);
+    const PixelTint copy{255, 255, 255, 255};
+    for (int y = part.y0; y < part.y1; ++y) {
+        // The picture below covers the frame: its rows are the frame's.
+        const uint32_t* under = below.pixels + static_cast<size_t>(y) * below.width;
+        uint32_t* target = pixels_ + static_cast<size_t>(y) * width_;
+        if (area.Empty() || y < area.y0 || y >= area.y1) {
+            ComposeRow(target + part.x0, under + part.x0, part.x1 - part.x0, true, copy);
+            continue;
+        }
+        ComposeRow(target + part.x0, under + part.x0, area.x0 - part.x0, true, copy);
+        const uint32_t* source = layer.pixels +
+                                 static_cast<size_t>(y - layer.rect.y0) * layer.width +
+                                 (area.x0 - layer.rect.x0);
+        FadeOverRow(target + area.x0, under + area.x0, source, area.x1 - area.x0, layer.alpha,
+                    layer.opaque);
+        ComposeRow(target + area.x1, under + area.x1, part.x1 - area.x1, true, copy);
+    }
+}
+
 void BandPainter::CoversOf(const PixelRect& part, std::span<const OpaqueCoverOf> covers) {
     covers_.clear();
     for (const OpaqueCoverOf& cover : covers) {
@@ -99,7 +121,14 @@ void BandPainter::Draw(const PixelRect& part, Color clear, std::span<const HeldQ
             continue;
         }
         if (quads[i].layer != nullptr) {
-            DrawLayer(*quads[i].layer, part);
+            const LayerPicture& layer = *quads[i].layer;
+            // What lies below a fading screen and the screen itself, one pass for the two.
+            if (layer.covers && layer.alpha == 255 && i + 1 < quads.size() &&
+                quads[i + 1].layer != nullptr && quads[i + 1].reach.Overlaps(part)) {
+                DrawLayerOver(layer, *quads[++i].layer, part);
+            } else {
+                DrawLayer(layer, part);
+            }
             continue;
         }
         if (HideUnderLaterCovers(quads[i], later)) {

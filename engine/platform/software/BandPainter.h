@@ -56,6 +56,9 @@ class BandPainter {
     SoftwareRasterizer& Rasterizer() { return rasterizer_; }
     // The picture's pixels within `part`, over what is there.
     void DrawLayer(const LayerPicture& layer, const PixelRect& part);
+    // `layer` over `below`, a picture that covers the frame, within `part`: the two drawn one
+    // after the other, in one pass where they meet.
+    void DrawLayerOver(const LayerPicture& below, const LayerPicture& layer, const PixelRect& part);
 
   private:
     // The frame's covers within `part`.

@@ -216,6 +216,21 @@ void SoftwareRenderer::MergeChanges() {
     }
 }
 
+bool SoftwareRenderer::CoversWhole() const {
+    std::vector<PixelRect> rects;
+    for (const OpaqueCoverOf& cover : frameCovers_) {
+        rects.push_back(cover.rect);
+    }
+    HiddenSpans covered;
+    covered.Set({0, 0, width_, height_}, rects);
+    for (int y = 0; y < height_; ++y) {
+        if (!covered.RowAt(y).Hides(0, width_)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool SoftwareRenderer::HiddenWhole(size_t quad) const {
     const PixelRect& reach = held_[quad].reach;
     return std::any_of(frameCovers_.begin(), frameCovers_.end(), [&](const OpaqueCoverOf& cover) {
@@ -377,6 +392,7 @@ HeldQuad SoftwareRenderer::ComposeLayer(size_t index, size_t begin, size_t end,
     Layer& layer = *layers_[index];
     SoftwareRenderer& drawing = *layer.renderer;
     drawing.skipHidden_ = skipHidden_;
+    drawing.sharedFrom_ = sharedFrom_;
     drawing.ComposeLayerPicture(held_.data() + begin, held_.data() + end, rect, clear);
     layer.quads.clear();
     for (size_t i = begin; i < end; ++i) {
@@ -440,6 +456,9 @@ void SoftwareRenderer::Flush() {
         MergeChanges();
     }
     FindCovers();
+    if (ownTools_ == nullptr && !opaque_) {
+        opaque_ = CoversWhole();
+    }
     long long area = 0;
     for (const PixelRect& part : changed_) {
         area += part.Area();

@@ -139,6 +139,8 @@ class SoftwareRenderer {
     // Notes the kept pictures of the quads to be drawn, and makes the ones now due, side by
     // side: the painters then only read them.
     void KeepScaledPictures(bool shared);
+    // Whether the covers together paint every pixel opaque (a backdrop drawn in pieces).
+    bool CoversWhole() const;
     // Whether some later quad's cover hides all the quad reaches.
     bool HiddenWhole(size_t quad) const;
     // Draws the changed rectangles in bands.
