@@ -58,7 +58,7 @@ int RunGameLoop(engine::Engine& engine, engine::SdlBackend& backend,
         if (options.quitOnGameOver && !resultPrinted) {
             if (const auto report = gameOver.Check()) {
                 resultPrinted = true;
-                std::cout << FormatGameOver(*report) << std::endl;
+                PrintGameOver(*report, std::cout, std::cerr);
                 backend.RequestQuit();
             }
         }

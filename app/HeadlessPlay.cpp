@@ -94,7 +94,7 @@ std::optional<GameOverReport> ReadGameOver() {
         return std::nullopt;
     const GameResult& result = *rules->Result();
     return GameOverReport{result.Counts.Player1, result.Counts.Player2, result.Winner,
-                          rules->NumberOfMoves()};
+                          rules->NumberOfMoves(), result.ByRepetition};
 }
 
 GameOverWatch::~GameOverWatch() {
@@ -136,6 +136,13 @@ std::string FormatGameOver(const GameOverReport& report) {
            std::to_string(report.Moves);
 }
 
+void PrintGameOver(const GameOverReport& report, std::ostream& out, std::ostream& err) {
+    // Standard output keeps its one result line; the note is for whoever reads the counts.
+    if (report.ByRepetition)
+        err << "hexaflip: the game ended by repetition, with empty cells left\n";
+    out << FormatGameOver(report) << std::endl;
+}
+
 int PlayHeadlessGame(engine::Engine& engine, std::ostream& out, std::ostream& err) {
     for (int64_t frame = 0; frame < START_FRAMES && !BoardReady(); ++frame)
         engine.Frame(FRAME_SECONDS);
@@ -152,7 +159,7 @@ int PlayHeadlessGame(engine::Engine& engine, std::ostream& out, std::ostream& er
         err << "hexaflip: " << outcome.failure << "\n";
         return 1;
     }
-    out << FormatGameOver(*outcome.report) << "\n" << std::flush;
+    PrintGameOver(*outcome.report, out, err);
     return 0;
 }
 

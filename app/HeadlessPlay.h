@@ -21,6 +21,8 @@ struct GameOverReport {
     int Player2 = 0;
     WinType Winner = WinType::Draw;
     int Moves = 0;
+    // The same position came back a third time: the board need not be full.
+    bool ByRepetition = false;
 };
 
 // Presses a piece of Player1 and then an empty neighbour of it, a legal clone, or where no piece
@@ -64,6 +66,8 @@ PlayOutcome RunUntilGameOver(engine::Engine& engine, float frameSeconds, int64_t
 
 // "game over: player1 P1 player2 P2 winner Draw|Player1|Player2 moves M"
 std::string FormatGameOver(const GameOverReport& report);
+// Writes that line to `out`, and to `err` a note when the game ended by repetition.
+void PrintGameOver(const GameOverReport& report, std::ostream& out, std::ostream& err);
 
 // The whole headless game: waits for the game scene's board, presses the first move, plays to
 // the end and writes the result line to `out`. Returns 0, or 1 with one line on `err` when the

@@ -201,8 +201,10 @@ int main(int argc, char** argv) {
             // Drawn while SDL opens the window.
             std::future<engine::Image> icon =
                 engine::OnWorker([] { return GameIcon(WINDOW_ICON_SIZE); });
+            window.drawingChosen = [](const std::string& line) {
+                std::cerr << "hexaflip: " << line << "\n";
+            };
             backend = engine::SdlBackend::OpenWindow(window);
-            std::cerr << "hexaflip: " << backend->DrawingChosen() << "\n";
             engine::SetWindowIcon(backend->Window(), icon.get());
         }
     } catch (const engine::NoDisplayError&) {

@@ -1,5 +1,10 @@
 #include "art/Paint.h"
 
+#include <future>
+#include <thread>
+
+#include "engine/Worker.h"
+
 namespace hexaflip::paint {
 
 Image Pixels::ToImage() const {
@@ -14,6 +19,45 @@ Image Pixels::ToImage() const {
         image.rgba[i + 3] = ToByte(a);
     }
     return image;
+}
+
+namespace {
+
+// A few bands hide the drawing of the start-up's pictures behind the rest of the start-up; a
+// band is worth a thread from this many rows on.
+constexpr int MOST_BANDS = 4;
+constexpr int ROWS_WORTH_A_BAND = 48;
+
+}  // namespace
+
+void InBands(int rows, const std::function<void(int firstRow, int endRow)>& draw) {
+    const int threads = static_cast<int>(std::thread::hardware_concurrency());
+    const int bands = std::clamp(std::min(threads, rows / ROWS_WORTH_A_BAND), 1, MOST_BANDS);
+    std::vector<std::future<bool>> others;
+    for (int band = 1; band < bands; ++band) {
+        others.push_back(engine::OnWorker([&draw, rows, band, bands] {
+            draw(rows * band / bands, rows * (band + 1) / bands);
+            return true;
+        }));
+    }
+    draw(0, rows / bands);
+    for (std::future<bool>& other : others) {
+        other.get();
+    }
+}
+
+Image PaintInBands(int width, int height, float unitsWide, float unitsHigh,
+                   const std::function<void(Canvas&)>& paint) {
+    Image picture = BlankImage(width, height);
+    const size_t rowBytes = static_cast<size_t>(picture.width) * 4;
+    InBands(picture.height, [&](int firstRow, int endRow) {
+        Canvas band(width, height, unitsWide, unitsHigh, firstRow, endRow);
+        paint(band);
+        const Image rows = band.ToImage();
+        std::copy(rows.rgba.begin(), rows.rgba.end(),
+                  picture.rgba.begin() + static_cast<std::ptrdiff_t>(firstRow * rowBytes));
+    });
+    return picture;
 }
 
 Image BlankImage(int width, int height) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -140,7 +141,12 @@ class Pixels {
 class Canvas {
   public:
     Canvas(int width, int height, float unitsWide, float unitsHigh)
-        : pixels_(width, height),
+        : Canvas(width, height, unitsWide, unitsHigh, 0, height) {}
+    // Only the rows firstRow ... endRow - 1 of such a canvas: a band of it, painted apart.
+    Canvas(int width, int height, float unitsWide, float unitsHigh, int firstRow, int endRow)
+        : pixels_(width, std::max(endRow - firstRow, 0)),
+          fullHeight_(std::max(height, 0)),
+          firstRow_(firstRow),
           unitsPerPixelX_(width > 0 ? unitsWide / width : 1),
           unitsPerPixelY_(height > 0 ? unitsHigh / height : 1) {}
 
@@ -151,26 +157,39 @@ class Canvas {
     template <typename Paint>
     void Layer(Paint paint) {
         const int width = pixels_.width();
-        const int height = pixels_.height();
-        for (int y = 0; y < height; ++y) {
+        for (int row = 0; row < pixels_.height(); ++row) {
+            const int y = firstRow_ + row;
             for (int x = 0; x < width; ++x) {
                 const Vec2 p{(x + 0.5f - width * 0.5f) * unitsPerPixelX_,
-                             (y + 0.5f - height * 0.5f) * unitsPerPixelY_};
+                             (y + 0.5f - fullHeight_ * 0.5f) * unitsPerPixelY_};
                 const Color c = paint(p);
                 const float a = Clamp01(c.a);
                 if (a > 0)
-                    pixels_.Over(static_cast<size_t>(y) * width + x, c, a);
+                    pixels_.Over(static_cast<size_t>(row) * width + x, c, a);
             }
         }
     }
 
+    // The canvas's rows (the band's alone, for a band).
     Image ToImage() const { return pixels_.ToImage(); }
 
   private:
     Pixels pixels_;
+    int fullHeight_;
+    int firstRow_;
     float unitsPerPixelX_;
     float unitsPerPixelY_;
 };
+
+// Runs `draw` over the rows 0 ... rows - 1 in a few bands side by side on worker threads (one
+// after another where there are none); `draw` gets a band's first row and the row after its
+// last. For pictures whose every pixel depends on nothing but its place.
+void InBands(int rows, const std::function<void(int firstRow, int endRow)>& draw);
+
+// What `paint` paints on a canvas of these measures, painted in bands (InBands), each on a
+// canvas of its own rows: layers decide each pixel alone, so the picture is the same.
+Image PaintInBands(int width, int height, float unitsWide, float unitsHigh,
+                   const std::function<void(Canvas&)>& paint);
 
 // A transparent picture.
 Image BlankImage(int width, int height);

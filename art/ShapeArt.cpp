@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <future>
 #include <numbers>
-#include <thread>
 #include <vector>
 
 #include "art/Paint.h"
-#include "engine/Worker.h"
 
 namespace hexaflip::ShapeArt {
 namespace {
@@ -17,8 +14,6 @@ namespace {
 using namespace paint;
 
 constexpr float PI = std::numbers::pi_v<float>;
-// A few bands are enough to hide the honeycomb's drawing behind the rest of the start-up.
-constexpr int MOST_HONEYCOMB_BANDS = 4;
 
 // The board tile scaled about its centre.
 std::array<Vec2, 6> HexTileVertices(float scale) {
@@ -54,6 +49,11 @@ float SdHeart(Vec2 p) {
 // Square pictures span -1..1 in both directions.
 Canvas SquareCanvas(int size) {
     return Canvas(size, size, 2, 2);
+}
+// The same, painted in bands side by side (PaintInBands): for the large pictures of the
+// start-up screen.
+Image PaintSquare(int size, const std::function<void(Canvas&)>& paint) {
+    return PaintInBands(size, size, 2, 2, paint);
 }
 Canvas TileCanvas(int width, int height) {
     return Canvas(width, height, HEX_TILE_WIDTH, HEX_TILE_HEIGHT);
@@ -143,83 +143,84 @@ Image BlockerTile(int width, int height, Color fill, Color rim) {
 }
 
 Image GlossyGem(int size, Color base) {
-    Canvas canvas = SquareCanvas(size);
-    const float radius = 0.84f;
-    PaintShadow(canvas, {0.04f, 0.09f}, 0.86f, 0.35f);
-    canvas.Layer([&](Vec2 p) {
-        const float t = Clamp01(Length(p - Vec2{-0.3f, -0.35f}) / 1.45f);
-        const Color body = Mix(Lighten(base, 0.4f), Darken(base, 0.28f), t);
-        return WithAlpha(body, base.a * canvas.Coverage(SdCircle(p, radius)));
+    return PaintSquare(size, [&](Canvas& canvas) {
+        const float radius = 0.84f;
+        PaintShadow(canvas, {0.04f, 0.09f}, 0.86f, 0.35f);
+        canvas.Layer([&](Vec2 p) {
+            const float t = Clamp01(Length(p - Vec2{-0.3f, -0.35f}) / 1.45f);
+            const Color body = Mix(Lighten(base, 0.4f), Darken(base, 0.28f), t);
+            return WithAlpha(body, base.a * canvas.Coverage(SdCircle(p, radius)));
+        });
+        canvas.Layer([&](Vec2 p) {
+            const float d = std::abs(Length(p) - (radius - 0.03f)) - 0.03f;
+            return WithAlpha(Darken(base, 0.55f), canvas.Coverage(d));
+        });
+        // The engraved ring: a dark groove with a light lip on its lower side.
+        canvas.Layer([&](Vec2 p) {
+            const float d = std::abs(Length(p - Vec2{0, 0.025f}) - 0.5f) - 0.025f;
+            return WithAlpha(Lighten(base, 0.45f), 0.55f * canvas.Coverage(d));
+        });
+        canvas.Layer([&](Vec2 p) {
+            const float d = std::abs(Length(p) - 0.5f) - 0.035f;
+            return WithAlpha(Darken(base, 0.35f), 0.85f * canvas.Coverage(d));
+        });
+        // Gloss: a tilted ellipse of light near the top left, and a faint reflection bottom right.
+        canvas.Layer([&](Vec2 p) {
+            const Vec2 q = p - Vec2{-0.26f, -0.42f};
+            const float c = std::cos(-0.5f), s = std::sin(-0.5f);
+            const Vec2 r{(q.x * c - q.y * s) / 0.36f, (q.x * s + q.y * c) / 0.17f};
+            const float d = (Length(r) - 1) * 0.17f;
+            const float fade = 0.55f + 0.4f * Clamp01(-r.y);
+            return WithAlpha(WHITE, fade * canvas.Coverage(d));
+        });
+        canvas.Layer([&](Vec2 p) {
+            const float d = SdCircle(p - Vec2{0.38f, 0.4f}, 0.08f);
+            return WithAlpha(WHITE, 0.3f * canvas.Coverage(d));
+        });
     });
-    canvas.Layer([&](Vec2 p) {
-        const float d = std::abs(Length(p) - (radius - 0.03f)) - 0.03f;
-        return WithAlpha(Darken(base, 0.55f), canvas.Coverage(d));
-    });
-    // The engraved ring: a dark groove with a light lip on its lower side.
-    canvas.Layer([&](Vec2 p) {
-        const float d = std::abs(Length(p - Vec2{0, 0.025f}) - 0.5f) - 0.025f;
-        return WithAlpha(Lighten(base, 0.45f), 0.55f * canvas.Coverage(d));
-    });
-    canvas.Layer([&](Vec2 p) {
-        const float d = std::abs(Length(p) - 0.5f) - 0.035f;
-        return WithAlpha(Darken(base, 0.35f), 0.85f * canvas.Coverage(d));
-    });
-    // Gloss: a tilted ellipse of light near the top left, and a faint reflection bottom right.
-    canvas.Layer([&](Vec2 p) {
-        const Vec2 q = p - Vec2{-0.26f, -0.42f};
-        const float c = std::cos(-0.5f), s = std::sin(-0.5f);
-        const Vec2 r{(q.x * c - q.y * s) / 0.36f, (q.x * s + q.y * c) / 0.17f};
-        const float d = (Length(r) - 1) * 0.17f;
-        const float fade = 0.55f + 0.4f * Clamp01(-r.y);
-        return WithAlpha(WHITE, fade * canvas.Coverage(d));
-    });
-    canvas.Layer([&](Vec2 p) {
-        const float d = SdCircle(p - Vec2{0.38f, 0.4f}, 0.08f);
-        return WithAlpha(WHITE, 0.3f * canvas.Coverage(d));
-    });
-    return canvas.ToImage();
 }
 
 Image FacetedGem(int size, Color base) {
-    Canvas canvas = SquareCanvas(size);
-    const auto outer = PointyHexVertices(0.86f);
-    const auto table = PointyHexVertices(0.46f);
-    const Vec2 light = Vec2{-0.45f, -0.9f} * (1 / Length(Vec2{-0.45f, -0.9f}));
-    PaintShadow(canvas, {0.04f, 0.09f}, 0.82f, 0.35f);
-    // Crown facets: each of the six lit by how much it faces the light.
-    canvas.Layer([&](Vec2 p) {
-        const float angle = std::atan2(p.y, p.x) + PI / 2;
-        const int sector = static_cast<int>(std::floor(angle / (PI / 3) + 6)) % 6;
-        const float middle = -PI / 2 + (sector + 0.5f) * PI / 3;
-        const float facing = Dot({std::cos(middle), std::sin(middle)}, light);
-        const Color facet = Mix(Darken(base, 0.38f), Lighten(base, 0.38f), 0.5f + 0.5f * facing);
-        return WithAlpha(facet, base.a * canvas.Coverage(SdPolygon(p, outer)));
+    return PaintSquare(size, [&](Canvas& canvas) {
+        const auto outer = PointyHexVertices(0.86f);
+        const auto table = PointyHexVertices(0.46f);
+        const Vec2 light = Vec2{-0.45f, -0.9f} * (1 / Length(Vec2{-0.45f, -0.9f}));
+        PaintShadow(canvas, {0.04f, 0.09f}, 0.82f, 0.35f);
+        // Crown facets: each of the six lit by how much it faces the light.
+        canvas.Layer([&](Vec2 p) {
+            const float angle = std::atan2(p.y, p.x) + PI / 2;
+            const int sector = static_cast<int>(std::floor(angle / (PI / 3) + 6)) % 6;
+            const float middle = -PI / 2 + (sector + 0.5f) * PI / 3;
+            const float facing = Dot({std::cos(middle), std::sin(middle)}, light);
+            const Color facet =
+                Mix(Darken(base, 0.38f), Lighten(base, 0.38f), 0.5f + 0.5f * facing);
+            return WithAlpha(facet, base.a * canvas.Coverage(SdPolygon(p, outer)));
+        });
+        canvas.Layer([&](Vec2 p) {
+            const float t = Clamp01((p.x + p.y) / 1.3f + 0.5f);
+            const Color top = Mix(Lighten(base, 0.3f), base, t);
+            return WithAlpha(top, canvas.Coverage(SdPolygon(p, table)));
+        });
+        // Facet edges from the table's corners to the girdle, and the table's outline.
+        canvas.Layer([&](Vec2 p) {
+            float d = std::abs(SdPolygon(p, table)) - 0.012f;
+            for (size_t k = 0; k < 6; ++k) {
+                d = std::min(d, SdSegment(p, table[k], outer[k]) - 0.01f);
+            }
+            return WithAlpha(Lighten(base, 0.6f), 0.7f * canvas.Coverage(d));
+        });
+        canvas.Layer([&](Vec2 p) {
+            const float d = std::abs(SdPolygon(p, outer) + 0.02f) - 0.025f;
+            return WithAlpha(Darken(base, 0.55f), canvas.Coverage(d));
+        });
+        // A four-pointed sparkle on the table.
+        canvas.Layer([&](Vec2 p) {
+            const Vec2 q = p - Vec2{-0.2f, -0.22f};
+            const float ax = std::abs(q.x), ay = std::abs(q.y);
+            const float d = std::min(ax / 0.26f + ay / 0.045f, ax / 0.045f + ay / 0.26f) - 1;
+            return WithAlpha(WHITE, 0.85f * canvas.Coverage(d * 0.045f));
+        });
     });
-    canvas.Layer([&](Vec2 p) {
-        const float t = Clamp01((p.x + p.y) / 1.3f + 0.5f);
-        const Color top = Mix(Lighten(base, 0.3f), base, t);
-        return WithAlpha(top, canvas.Coverage(SdPolygon(p, table)));
-    });
-    // Facet edges from the table's corners to the girdle, and the table's outline.
-    canvas.Layer([&](Vec2 p) {
-        float d = std::abs(SdPolygon(p, table)) - 0.012f;
-        for (size_t k = 0; k < 6; ++k) {
-            d = std::min(d, SdSegment(p, table[k], outer[k]) - 0.01f);
-        }
-        return WithAlpha(Lighten(base, 0.6f), 0.7f * canvas.Coverage(d));
-    });
-    canvas.Layer([&](Vec2 p) {
-        const float d = std::abs(SdPolygon(p, outer) + 0.02f) - 0.025f;
-        return WithAlpha(Darken(base, 0.55f), canvas.Coverage(d));
-    });
-    // A four-pointed sparkle on the table.
-    canvas.Layer([&](Vec2 p) {
-        const Vec2 q = p - Vec2{-0.2f, -0.22f};
-        const float ax = std::abs(q.x), ay = std::abs(q.y);
-        const float d = std::min(ax / 0.26f + ay / 0.045f, ax / 0.045f + ay / 0.26f) - 1;
-        return WithAlpha(WHITE, 0.85f * canvas.Coverage(d * 0.045f));
-    });
-    return canvas.ToImage();
 }
 
 Image SelectionRing(int size, Color color) {
@@ -462,8 +463,8 @@ Image Honeycomb(int width, int height, Color top, Color bottom, Color seam, floa
                 (std::abs(column.px - (column.firstCell + i) * 0.72f) - r) * normalX;
         }
     }
-    // Drawn straight into bytes, one pass a pixel, in bands side by side on worker threads: the
-    // picture fills the screen at start-up, before anything else can be shown.
+    // Drawn straight into bytes, one pass a pixel, in bands side by side (InBands): the picture
+    // fills the screen at start-up, before anything else can be shown.
     const auto drawRows = [&](int firstY, int endY) {
         for (int y = firstY; y < endY; ++y) {
             const float py = (y + 0.5f - height * 0.5f) * unitsPerPixel;
@@ -527,19 +528,8 @@ Image Honeycomb(int width, int height, Color top, Color bottom, Color seam, floa
                 out[3] = static_cast<uint8_t>(alpha * 255 + 0.5f);
             }
         }
-        return true;
     };
-    const int bands =
-        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MOST_HONEYCOMB_BANDS);
-    std::vector<std::future<bool>> others;
-    for (int band = 1; band < bands; ++band) {
-        others.push_back(engine::OnWorker(
-            [&, band] { return drawRows(height * band / bands, height * (band + 1) / bands); }));
-    }
-    drawRows(0, height / bands);
-    for (std::future<bool>& other : others) {
-        other.get();
-    }
+    InBands(height, drawRows);
     return image;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <system_error>
-#include <utility>
 
 #include "engine/Worker.h"
 
@@ -45,34 +44,36 @@ void WorkerPool::Run(int count, const std::function<void(int worker, int index)>
     if (count <= 0) {
         return;
     }
+    auto job = std::make_shared<Job>();
+    job->part = &part;
+    job->count = count;
     if (count == 1 || helpers_ == 0 || !Start()) {
-        for (int i = 0; i < count; ++i) {
-            part(0, i);
-        }
-        return;
+        Take(*job, 0);
+    } else {
+        Share(job);
     }
+    if (job->failure) {
+        std::rethrow_exception(job->failure);
+    }
+}
+
+void WorkerPool::Share(const std::shared_ptr<Job>& job) {
     {
         const std::lock_guard lock(mutex_);
-        part_ = &part;
-        count_ = count;
-        next_.store(0, std::memory_order_relaxed);
-        busy_ = helpers_;
-        failure_ = nullptr;
+        job_ = job;
         ++generation_;
     }
     wake_.notify_all();
-    Take(0);
+    Take(*job, 0);
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return busy_ == 0; });
-    part_ = nullptr;
-    if (failure_) {
-        std::rethrow_exception(std::exchange(failure_, nullptr));
-    }
+    done_.wait(lock, [&] { return job->done.load() == job->count; });
+    job_.reset();
 }
 
 void WorkerPool::Serve(int worker) {
     uint64_t served = 0;
     for (;;) {
+        std::shared_ptr<Job> job;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [&] { return stopping_ || generation_ != served; });
@@ -80,25 +81,28 @@ void WorkerPool::Serve(int worker) {
                 return;
             }
             served = generation_;
+            job = job_;
         }
-        Take(worker);
-        const std::lock_guard lock(mutex_);
-        if (--busy_ == 0) {
-            done_.notify_one();
+        if (job != nullptr) {
+            Take(*job, worker);
         }
     }
 }
 
-void WorkerPool::Take(int worker) {
-    for (int i = next_.fetch_add(1, std::memory_order_relaxed); i < count_;
-         i = next_.fetch_add(1, std::memory_order_relaxed)) {
+void WorkerPool::Take(Job& job, int worker) {
+    for (int i = job.next.fetch_add(1); i < job.count; i = job.next.fetch_add(1)) {
         try {
-            (*part_)(worker, i);
+            (*job.part)(worker, i);
         } catch (...) {
             const std::lock_guard lock(mutex_);
-            if (!failure_) {
-                failure_ = std::current_exception();
+            if (!job.failure) {
+                job.failure = std::current_exception();
             }
+        }
+        if (job.done.fetch_add(1) + 1 == job.count) {
+            // Under the lock, so that the caller cannot miss it between its check and its wait.
+            const std::lock_guard lock(mutex_);
+            done_.notify_all();
         }
     }
 }

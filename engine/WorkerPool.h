@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -32,29 +33,35 @@ class WorkerPool {
     // is below it, for scratch of its own.
     int Workers() const { return helpers_ + 1; }
     // Runs part(worker, index) for every index in [0, count), each exactly once, the caller
-    // among the workers; returns when all have run. A part that throws has the first such
-    // exception thrown here, once the others are done.
+    // among the workers; returns when all have run, without waiting for a helper that took
+    // none. A part that throws has the first such exception thrown here, once the others are
+    // done.
     void Run(int count, const std::function<void(int worker, int index)>& part);
 
   private:
+    // One Run's parts. A helper that wakes late may still hold it after Run has returned: by then
+    // every index is taken, and it runs none.
+    struct Job {
+        const std::function<void(int, int)>* part;
+        int count;
+        std::atomic<int> next{0}, done{0};
+        std::exception_ptr failure;  // under the pool's lock
+    };
     // False when no thread could be started: the caller then works alone.
     bool Start();
+    // Wakes the helpers for the job, takes parts too, and waits until all are done.
+    void Share(const std::shared_ptr<Job>& job);
     void Serve(int worker);
-    // Runs parts until none is left.
-    void Take(int worker);
+    // Runs the job's parts until none is left.
+    void Take(Job& job, int worker);
 
     int helpers_;
     std::vector<std::thread> threads_;
     std::mutex mutex_;
     std::condition_variable wake_, done_;
-    // The job in hand: set under the lock before the generation changes.
-    const std::function<void(int, int)>* part_ = nullptr;
-    int count_ = 0;
-    std::atomic<int> next_{0};
+    std::shared_ptr<Job> job_;  // the latest, set before the generation changes
     uint64_t generation_ = 0;
-    int busy_ = 0;  // helpers not yet done with the job
     bool stopping_ = false;
-    std::exception_ptr failure_;
 };
 
 }  // namespace engine

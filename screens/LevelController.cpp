@@ -1,6 +1,7 @@
 #include "screens/LevelController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/Input.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiLayout.h"
 #include "screens/LevelItem.h"
 #include "session/GameManager.h"
 #include "text/Translation.h"
@@ -241,12 +243,24 @@ engine::Sequence LevelController::Slide(float target, float duration,
     while (elapsed < duration) {
         elapsed += engine::Time::deltaTime;
         const float t = std::min(elapsed / duration, 1.0f);
+        const float x = source.x + (target - source.x) * t;
         if (ScrollView)
-            ScrollView->transform->localPosition = {source.x + (target - source.x) * t, source.y,
+            ScrollView->transform->localPosition = {t < 1 ? OnWholePixels(x) : x, source.y,
                                                     source.z};
         co_await engine::NextFrame{};
     }
     (this->*complete)();
+}
+
+float LevelController::OnWholePixels(float x) const {
+    engine::ui::UiFrame frame;
+    const engine::ui::Canvas* canvas = nullptr;
+    if (!ScrollView || !(ScrollView->sizeDelta.x > 0) ||
+        !engine::ui::FrameOf(*ScrollView->transform, frame, &canvas) || canvas == nullptr)
+        return x;
+    const float pixels =
+        engine::ui::ToScreen(*canvas, frame.CanvasRect()).width() / ScrollView->sizeDelta.x;
+    return pixels > 0 ? std::round(x * pixels) / pixels : x;
 }
 
 void LevelController::OnMoveLeftComplete() {

@@ -82,6 +82,9 @@ class LevelController : public engine::Component {
     engine::Sequence MoveLeft(float duration);
     engine::Sequence MoveRight(float duration);
     engine::Sequence Slide(float target, float duration, void (LevelController::*complete)());
+    // The content's place moved to whole pixels of the screen: every card then keeps its place
+    // within a pixel as it slides, and is drawn from the picture kept of it, not filtered anew.
+    float OnWholePixels(float x) const;
     void OnMoveLeftComplete();
     void OnMoveRightComplete();
     void OnMoveBackComplete();

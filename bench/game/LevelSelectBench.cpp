@@ -30,10 +30,12 @@ double CpuSeconds() {
 }
 
 struct Game {
-    std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::CreateOffscreen(1080, 1920);
-    engine::Engine engine{*backend, Settings()};
+    std::unique_ptr<engine::SdlBackend> backend;
+    engine::Engine engine;
 
-    Game() {
+    explicit Game(int width = 1080, int height = 1920)
+        : backend(engine::SdlBackend::CreateOffscreen(width, height)),
+          engine(*backend, Settings()) {
         engine::Time::Reset();
         hexaflip::GameManager* manager = gamebench::MakeGameManager(gamebench::CampaignLevels());
         manager->GameState->UnlockedLevels = UNLOCKED;
@@ -95,33 +97,45 @@ BENCHMARK(BM_LevelSelectOpen)
 
 // The frames from the press to the end of the screen's fade-in, each timed alone: the opening
 // frame, then the fade's, where the whole screen changes every frame. "slowest_ms" is the
-// median over the openings of each one's slowest frame, "x_fill" that over a fill of the frame.
+// median over the openings of each one's slowest frame in processor time (the helper threads'
+// included), "slowest_wall_ms" in time on the clock, "x_fill" the first over a fill of the
+// frame. The arguments: the frame's width and height, and 0 to fade each piece of the fading
+// screen alone, as before the screen was composed as one picture.
 void BM_LevelSelectOpening(benchmark::State& state) {
-    Game game;
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    Game game(width, height);
+    game.backend->OffscreenRenderer()->SetComposeGroups(state.range(2) != 0);
     constexpr int FRAMES = 16;  // the fade's 0.2 s at 60 a second, and a few still frames
-    std::vector<double> slowest, opening, fading;
+    std::vector<double> slowest, slowestWall, opening, fading;
     for (auto _ : state) {
         state.PauseTiming();
         game.OpenStartScreen();
         state.ResumeTiming();
         hexaflip::GamePlayManager::instance->ShowLevelSelect();
-        double slowestFrame = 0;
+        double slowestFrame = 0, slowestOnClock = 0;
         for (int frame = 0; frame < FRAMES; ++frame) {
             const double start = CpuSeconds();
+            const auto clock = std::chrono::steady_clock::now();
             MeasuredFrame(game.engine);
             const double seconds = CpuSeconds() - start;
+            slowestOnClock = std::max(slowestOnClock, gamebench::Seconds(clock));
             slowestFrame = std::max(slowestFrame, seconds);
             (frame == 0 ? opening : fading).push_back(seconds);
         }
         slowest.push_back(slowestFrame);
+        slowestWall.push_back(slowestOnClock);
     }
-    const double fill = gamebench::FillSeconds(1080, 1920);
+    const double fill = gamebench::FillSeconds(width, height);
     state.counters["slowest_ms"] = gamebench::Median(slowest) * 1000;
+    state.counters["slowest_wall_ms"] = gamebench::Median(slowestWall) * 1000;
     state.counters["open_ms"] = gamebench::Median(opening) * 1000;
     state.counters["fade_ms"] = gamebench::Median(fading) * 1000;
     state.counters["x_fill"] = gamebench::Median(slowest) / fill;
 }
 BENCHMARK(BM_LevelSelectOpening)
+    ->ArgsProduct({{1080}, {1920}, {1, 0}})
+    ->ArgsProduct({{1920}, {1080}, {1, 0}})
+    ->ArgsProduct({{2560}, {1440}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->Iterations(10)
@@ -140,7 +154,7 @@ void BM_LevelSelectSlidingFrame(benchmark::State& state) {
     }
     bool forward = true;
     int turns = 0;
-    double slowest = 0;
+    double slowest = 0, slowestWall = 0;
     for (auto _ : state) {
         // Back and forth over four pages, so that every turn refills a container.
         if (!select->Sliding()) {
@@ -150,10 +164,14 @@ void BM_LevelSelectSlidingFrame(benchmark::State& state) {
             forward ? select->OnClickLeft() : select->OnClickRight();
         }
         const double start = CpuSeconds();
+        const auto clock = std::chrono::steady_clock::now();
         MeasuredFrame(game.engine);
+        slowestWall = std::max(slowestWall, gamebench::Seconds(clock));
         slowest = std::max(slowest, CpuSeconds() - start);
     }
     state.counters["slowest_ms"] = slowest * 1000;
+    state.counters["slowest_wall_ms"] = slowestWall * 1000;
+    state.counters["x_fill"] = slowest / gamebench::FillSeconds(1080, 1920);
     state.counters["turns"] = turns;
 }
 BENCHMARK(BM_LevelSelectSlidingFrame)

@@ -27,8 +27,21 @@ struct DrawQuad {
     // The part of the texture to use, in 0..1 texture coordinates; the rectangle above is the
     // part's size on screen (used for an image's fill amount).
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    // The opacity of the UI group the quad belongs to, faded as a whole: a run of quads of one
+    // group is composed at their own tints and put on the frame at this opacity. A drawing
+    // that composes no groups multiplies it into the tint, each quad faded alone.
+    float layerAlpha = 1;
+    uint32_t layer = 0;  // the group, 0 for none
 
     bool operator==(const DrawQuad&) const = default;
+    // The quad's own opacity times its group's, as drawn when it is faded alone.
+    DrawQuad FadedAlone() const {
+        DrawQuad alone = *this;
+        alone.tint.a *= layerAlpha;
+        alone.layerAlpha = 1;
+        alone.layer = 0;
+        return alone;
+    }
 };
 
 enum class InputEventType {
@@ -120,6 +133,12 @@ class Backend {
     }
 
     virtual void BeginFrame(Color clear) = 0;
+    // The quads drawn from now on belong to UI group `layer` (0 for none), faded to `alpha` as
+    // a whole: Draw stamps each with them (DrawQuad::layer, DrawQuad::layerAlpha).
+    void SetLayer(uint32_t layer, float alpha) {
+        layer_ = layer;
+        layerAlpha_ = alpha;
+    }
     virtual void Draw(const DrawQuad& quad) = 0;
     virtual void EndFrame() = 0;  // presents the frame (or keeps it offscreen)
     // Saves the last finished frame as PNG; false when it could not be written.
@@ -141,6 +160,18 @@ class Backend {
     // The player's languages as locale names ("de_DE", "pt_BR", "fr"), most wanted first; none
     // where the system does not say.
     virtual std::vector<std::string> PreferredLocales() { return {}; }
+
+  protected:
+    DrawQuad InLayer(const DrawQuad& quad) const {
+        DrawQuad stamped = quad;
+        stamped.layer = layer_;
+        stamped.layerAlpha = layerAlpha_;
+        return stamped;
+    }
+
+  private:
+    uint32_t layer_ = 0;
+    float layerAlpha_ = 1;
 };
 
 }  // namespace engine

@@ -113,6 +113,10 @@ void Visit(const UiNode& node, const std::function<void(const UiNode&)>& visit) 
         next.clip = clip;
         if (auto* group = c->GetComponent<CanvasGroup>()) {
             next.alpha *= group->alpha;
+            if (next.layer == nullptr) {
+                next.layer = group;
+                next.layerAlpha = next.alpha;
+            }
             next.interactable = next.interactable && group->interactable;
             next.blocksRaycasts = next.blocksRaycasts && group->blocksRaycasts;
         }
@@ -141,7 +145,8 @@ void Walk(const std::function<void(const UiNode&)>& visit) {
         UiNode root{canvas->gameObject,        RootFrame(*canvas), canvas, 1, true, true,
                     {{-BIG, -BIG}, {BIG, BIG}}};
         if (auto* group = canvas->gameObject->GetComponent<CanvasGroup>()) {
-            root.alpha = group->alpha;
+            root.alpha = root.layerAlpha = group->alpha;
+            root.layer = group;
             root.interactable = group->interactable;
             root.blocksRaycasts = group->blocksRaycasts;
         }

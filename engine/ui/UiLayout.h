@@ -15,6 +15,7 @@ class Transform;
 namespace engine::ui {
 
 class Canvas;
+class CanvasGroup;
 
 // Where an object's rectangle lies on its canvas: canvas point = origin + scale * local, with
 // the local rectangle measured from the pivot.
@@ -33,6 +34,10 @@ struct UiNode {
     bool interactable;  // no canvas group above turns interaction off
     bool blocksRaycasts;
     Rect clip;  // screen rectangle that clips the node (scroll views)
+    // The outermost canvas group above, whose subtree fades as one picture, and the product of
+    // the groups down to it: alpha / layerAlpha is the node's within that picture.
+    const CanvasGroup* layer = nullptr;
+    float layerAlpha = 1;
 };
 
 UiFrame RootFrame(const Canvas& canvas);

@@ -6,6 +6,7 @@
 #include "engine/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -91,18 +92,23 @@ void Collect(DrawList& list) {
 }
 
 void Draw(const DrawList& list) {
+    Backend& backend = Engine::current()->backend();
     for (size_t i = static_cast<size_t>(std::max(list.cover, 0)); i < list.nodes.size(); ++i) {
         const UiNode& node = list.nodes[i];
         const Color look = LookOf(node);
+        // A faded group's quads go at their opacity within it, the group's fade beside them.
+        const float withinLayer = node.layerAlpha > 0 ? node.alpha / node.layerAlpha : 0;
+        backend.SetLayer(node.layer != nullptr ? node.layer->id : 0, node.layerAlpha);
         for (const auto& c : node.object->components()) {
             auto* graphic = c->AsGraphic();
             if (!graphic || graphic->IsDestroyed() || !graphic->enabled)
                 continue;
             Color tint = Multiply(graphic->color, look);
-            tint.a *= node.alpha;
+            tint.a *= withinLayer;
             graphic->Draw(node, tint);
         }
     }
+    backend.SetLayer(0, 1);
 }
 
 std::vector<UiTarget> Targets() {

@@ -36,17 +36,19 @@ run_game() {
 }
 
 # play NAME ARGS...: runs one game; sets $line to its only line of output and $data to its
-# data folder. A generated board (seeded from the clock) can, rarely, leave a few pieces that
-# only jump and capture each other back forever; the program then gives up after its move
-# limit, and another board is tried.
+# data folder. On a generated board (seeded from the clock) the two computer sides can, rarely,
+# jump and capture each other back and forth: the game then ends by repetition with most of the
+# board empty (about 1 game in 30), or the program gives up after its move limit. Another board
+# is tried then.
 play() {
     local name="$1"
     shift
     local attempt
-    for attempt in 1 2 3; do
+    for attempt in 1 2 3 4; do
         run_game "$name" "$@"
         local status=$?
         [ "$status" -eq 1 ] && grep -q "did not end within" "$work/$name.err" && continue
+        [ "$status" -eq 0 ] && grep -q "ended by repetition" "$work/$name.err" && continue
         break
     done
     line=""
@@ -84,10 +86,10 @@ for level in 1 7 10; do
 done
 
 # A two-player game on a generated board (9 or 11 columns, 17 or 19 rows; about half of the
-# cells are playable), played out by the computer for both sides.
+# cells are playable, fewer where many blockers fall), played out by the computer for both sides.
 if play two-player --two-player; then
     total=$((p1 + p2))
-    { [ "$total" -ge 40 ] && [ "$total" -le 105 ]; } ||
+    { [ "$total" -ge 20 ] && [ "$total" -le 105 ]; } ||
         fail "two-player: $p1 + $p2 is not the size of a generated board"
 fi
 

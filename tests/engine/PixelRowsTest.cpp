@@ -102,6 +102,25 @@ TEST(PixelRows, ComposeRowMatchesThePlainModel) {
     }
 }
 
+TEST(PixelRows, FadeOverRowIsACopyAndAFadeInOne) {
+    std::mt19937 random(13);
+    for (const bool opaque : {false, true}) {
+        for (const uint32_t alpha : {0u, 1u, 77u, 254u}) {
+            for (const int length : LENGTHS) {
+                const std::vector<uint32_t> source = Pixels(length, random, opaque);
+                const std::vector<uint32_t> below = Pixels(length, random, true);
+                std::vector<uint32_t> fused(length + 1, 0xdeadbeefu), twice = below;
+                FadeOverRow(fused.data(), below.data(), source.data(), length, alpha, opaque);
+                ComposeRow(twice.data(), source.data(), length, opaque, {255, 255, 255, alpha});
+                for (int i = 0; i < length; ++i)
+                    ASSERT_EQ(fused[i], twice[i])
+                        << length << " pixels, alpha " << alpha << ", " << i;
+                EXPECT_EQ(fused[length], 0xdeadbeefu) << "past the row";
+            }
+        }
+    }
+}
+
 TEST(PixelRows, LerpAndFilterRowsMatchThePlainModel) {
     std::mt19937 random(12);
     for (const int length : LENGTHS) {

@@ -43,6 +43,17 @@ inline Pixel PlacedTexel(int x, int y) {
     return {x * 16, y * 16, 99, 255};
 }
 
+// A quad of `texture` (0: a plain rectangle) by its top left corner and size.
+inline DrawQuad QuadAt(TextureId texture, float left, float top, float width, float height) {
+    DrawQuad quad;
+    quad.texture = texture;
+    quad.centerX = left + width / 2;
+    quad.centerY = top + height / 2;
+    quad.width = width;
+    quad.height = height;
+    return quad;
+}
+
 // A small frame with a rasterizer drawing into it.
 class RasterizerTest : public ::testing::Test {
   protected:
@@ -75,12 +86,7 @@ class RasterizerTest : public ::testing::Test {
     }
 
     static DrawQuad Quad(float left, float top, float width, float height) {
-        DrawQuad quad;
-        quad.centerX = left + width / 2;
-        quad.centerY = top + height / 2;
-        quad.width = width;
-        quad.height = height;
-        return quad;
+        return QuadAt(0, left, top, width, height);
     }
 
     std::vector<uint32_t> frame_;

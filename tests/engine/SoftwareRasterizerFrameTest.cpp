@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "SoftwareRasterizerFixture.h"
 #include "engine/platform/software/SoftwareRasterizer.h"
 #include "engine/platform/software/SoftwareRenderer.h"
 #include "engine/platform/software/SoftwareTexture.h"
@@ -21,13 +22,7 @@ Image Filled(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a) 
 }
 
 DrawQuad Covering(TextureId texture, float x, float y, float width, float height) {
-    DrawQuad quad;
-    quad.texture = texture;
-    quad.centerX = x + width / 2;
-    quad.centerY = y + height / 2;
-    quad.width = width;
-    quad.height = height;
-    return quad;
+    return testing_support::QuadAt(texture, x, y, width, height);
 }
 
 const uint8_t* PixelOf(const Image& image, int x, int y) {
@@ -157,6 +152,45 @@ TEST(SoftwareRasterizerFrame, ANewTextureIsNotDrawnFromAnOldOnesKeptPicture) {
     const TextureId green = renderer.CreateTexture(Filled(4, 4, 0, 150, 0, 255));
     for (int frame = 0; frame < 3; ++frame)
         EXPECT_EQ(drawScaled(green), (std::vector<int>{0, 150, 0, 255})) << "frame " << frame;
+}
+
+// Thirty scaled pictures, all due at once in the second frame, are made a few a frame, each
+// frame looking exactly as the first, filtered straight onto the frame.
+TEST(SoftwareRasterizerFrame, DuePicturesAreMadeAFewAFrameAndLookTheSame) {
+    SoftwareRenderer renderer(1200, 800);
+    std::vector<TextureId> textures;
+    for (int i = 0; i < 30; ++i) {
+        Image gradient = Filled(37, 37, 0, 0, 0, 255);
+        for (size_t texel = 0; texel < gradient.rgba.size() / 4; ++texel) {
+            gradient.rgba[texel * 4] = static_cast<uint8_t>(texel * 7 + i * 13);
+            gradient.rgba[texel * 4 + 1] = static_cast<uint8_t>(texel / 37 * 6);
+        }
+        textures.push_back(renderer.CreateTexture(gradient));
+    }
+    const auto frame = [&] {
+        renderer.RedrawWhole();
+        renderer.BeginFrame({0, 0, 0, 1});
+        for (size_t i = 0; i < textures.size(); ++i)
+            renderer.Draw(
+                Covering(textures[i], 10.25f + 160 * (i % 7), 10.5f + 160 * (i / 7), 150, 150));
+        renderer.EndFrame();
+        return *renderer.FinishedFrame();
+    };
+    const Image first = frame();
+    EXPECT_EQ(renderer.KeptPixels(), 0u) << "seen once: nothing kept yet";
+    size_t kept = 0;
+    int frames = 1;
+    for (; kept < 30 * 150 * 150 && frames < 40; ++frames) {
+        const Image next = frame();
+        ASSERT_EQ(next.rgba, first.rgba) << "frame " << frames;
+        const size_t now = renderer.KeptPixels();
+        EXPECT_GT(now, kept) << "frame " << frames << " made nothing";
+        EXPECT_LE(now - kept, static_cast<size_t>(SoftwareRenderer::PICTURES_MADE_PER_FRAME))
+            << "frame " << frames;
+        kept = now;
+    }
+    EXPECT_GE(frames, 5) << "all made at once";
+    EXPECT_EQ(kept, 30u * 150 * 150) << "every picture kept in the end";
 }
 
 struct RunCase {

@@ -155,9 +155,14 @@ TEST_F(UiTest, CanvasGroupsMultiplyOpacityDownTheTree) {
     auto* sibling = MakeImage("Sibling", outer->transform, {100, 100});
     RunFrames(1);
     ASSERT_EQ(backend.lastFrame().size(), 2u);
-    EXPECT_FLOAT_EQ(backend.lastFrame()[0].tint.a, 0.2f);
+    // Both fade with the outer group as one picture, each at its own opacity within it.
+    for (const engine::DrawQuad& quad : backend.lastFrame()) {
+        EXPECT_EQ(quad.layer, outer->gameObject->GetComponent<engine::ui::CanvasGroup>()->id);
+        EXPECT_FLOAT_EQ(quad.layerAlpha, 0.5f);
+    }
+    EXPECT_FLOAT_EQ(backend.lastFrame()[0].FadedAlone().tint.a, 0.2f);
     EXPECT_FLOAT_EQ(backend.lastFrame()[0].tint.r, 1);
-    EXPECT_FLOAT_EQ(backend.lastFrame()[1].tint.a, 0.5f);
+    EXPECT_FLOAT_EQ(backend.lastFrame()[1].FadedAlone().tint.a, 0.5f);
     (void)sibling;
 }
 

@@ -202,6 +202,7 @@ TEST_P(BoardShare, TheBoardSpansMostOfItsLimitingDimension) {
     struct Game {
         const char* what;
         hexaflip::GameSceneSettings settings;
+        bool generated = false;
     };
     std::vector<Game> games;
     const std::vector<std::string> boards = SmallestAndLargestBoards();
@@ -211,15 +212,22 @@ TEST_P(BoardShare, TheBoardSpansMostOfItsLimitingDimension) {
     }
     hexaflip::GameSceneSettings twoPlayers;
     twoPlayers.Opening = hexaflip::Opening::TwoPlayers;
-    games.push_back({"two players", twoPlayers});
+    games.push_back({"two players", twoPlayers, true});
     for (const Game& game : games) {
         SCOPED_TRACE(game.what);
         OpenScene(game.settings);
         RunFrames(1);
         const Rect board = BoardOnScreen();
         const float share = std::max(board.width() / screen.width, board.height() / screen.height);
-        EXPECT_GE(share, 0.85f) << board.width() << " x " << board.height() << " of "
-                                << screen.width << " x " << screen.height;
+        // In portrait a board never grows past its design size, and a generated board whose
+        // outer columns all fell to blockers is narrower than that (about 1 board in 30).
+        const bool narrowAtDesignSize =
+            game.generated && screen.height > screen.width &&
+            engine.FindObject("BoardView")->transform->localScale.x >= 1.0f - 1e-4f;
+        if (!narrowAtDesignSize) {
+            EXPECT_GE(share, 0.85f) << board.width() << " x " << board.height() << " of "
+                                    << screen.width << " x " << screen.height;
+        }
         ExpectWholeAndCentred(screen);
     }
 }

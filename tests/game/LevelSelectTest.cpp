@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiQuery.h"
 #include "kit/Kit.h"
 #include "screens/LevelController.h"
@@ -195,6 +196,26 @@ TEST_F(LevelSelectTest, TheArrowsTurnPagesInAFifthOfASecondAndTheContainersRotat
     EXPECT_EQ(LevelsIn(select, InView(select)), Range(1, 20));
     EXPECT_EQ(Alpha(select, InView(select) == 0 ? 2 : (InView(select) + 2) % 3), 0)
         << "no page before the first";
+}
+
+// Between its ends a slide moves the cards by whole pixels of the screen, so each keeps its
+// place within a pixel (and its kept picture) all the way.
+TEST_F(LevelSelectTest, ASlideMovesThePagesByWholePixels) {
+    LevelController& select = Open(45, 1);
+    const auto screenLeft = [&] {
+        engine::ui::UiFrame frame;
+        const engine::ui::Canvas* canvas = nullptr;
+        EXPECT_TRUE(engine::ui::FrameOf(*select.ScrollView->transform, frame, &canvas));
+        return engine::ui::ToScreen(*canvas, frame.CanvasRect()).min.x;
+    };
+    const float atRest = screenLeft();
+    Press("ArrowRight");
+    for (int frame = 0; frame < 9; ++frame) {
+        RunFrames(1);
+        const float moved = screenLeft() - atRest;
+        EXPECT_LT(moved, 0) << "frame " << frame;
+        EXPECT_NEAR(moved, std::round(moved), 0.01f) << "frame " << frame;
+    }
 }
 
 TEST_F(LevelSelectTest, ThePageTakesAsManyColumnsAsFitWithTheArrowsBelow) {

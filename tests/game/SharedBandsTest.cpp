@@ -1,11 +1,12 @@
 // A frame shared out among threads band by band is the frame one thread draws, bit for bit: the
 // game scene at its busiest (a full board, a jump that captures six, their new colours growing
 // over the splatters), drawn whole and then frame after frame where it changed, at several
-// sizes (so several counts and widths of bands) and with one to four workers.
+// sizes (so several counts and widths of bands) and with two to four workers.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -98,11 +99,14 @@ TEST_P(SharedBands, AnyNumberOfWorkersDrawsTheSamePicture) {
     ASSERT_NE(hexaflip::BoardManager::instance, nullptr);
     hexaflip::BoardManager::instance->MakeMove(5, 5, 5, 9, hexaflip::CellType::Player1);
 
+    // The first draws alone; the others share out every redraw, however small.
     std::vector<Drawing> drawings;
-    for (int helpers = 0; helpers < 4; ++helpers)
-        drawings.push_back({std::make_unique<engine::SoftwareRenderer>(GetParam().width,
-                                                                       GetParam().height, helpers),
-                            {}});
+    for (int helpers = 0; helpers < 4; ++helpers) {
+        auto renderer = std::make_unique<engine::SoftwareRenderer>(GetParam().width,
+                                                                   GetParam().height, helpers);
+        renderer->ShareFrom(helpers == 0 ? std::numeric_limits<long long>::max() : 0);
+        drawings.push_back({std::move(renderer), {}});
+    }
     // From the first frame of the move (drawn whole) on, through the captures.
     size_t splatters = 0;
     for (int frame = 0; frame < 90; ++frame) {

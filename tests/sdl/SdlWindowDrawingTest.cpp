@@ -1,5 +1,8 @@
 #include <SDL.h>
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <cstring>
 
 #include "engine/platform/sdl/RendererProbe.h"
@@ -30,9 +33,12 @@ class SdlWindowDrawing : public testing::TestWithParam<DrawingCase> {
 };
 
 // The virtual driver has no GPU: left to choose, the window draws with the game's own
-// rasterizer; asked for the GPU path, it gets SDL's renderer all the same.
+// rasterizer; asked for the GPU path, it gets SDL's renderer all the same. Left to choose, the
+// window says so with its first frame.
 TEST_P(SdlWindowDrawing, SaysWhichDrawingItUses) {
     const auto backend = Open();
+    backend->BeginFrame({0, 0, 0, 1});
+    backend->EndFrame();
     EXPECT_NE(backend->DrawingChosen().find(GetParam().saysPart), std::string::npos)
         << backend->DrawingChosen();
 }
@@ -114,6 +120,51 @@ TEST(SdlRendererProbe, AChildAnswersWhatRendererTheDisplayHas) {
     EXPECT_FALSE(found->noGpuDevice);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
     EXPECT_FALSE(probe.Wait()) << "a second wait has no child to ask";
+}
+
+// A probe's child that answers once the test lets it, or after a few seconds.
+RendererProbe ProbeAnsweringWhenReleased(int release, const std::string& answer) {
+    return RendererProbe::StartChild([release, answer] {
+        pollfd waiting{release, POLLIN, 0};
+        poll(&waiting, 1, 5000);
+        return answer;
+    });
+}
+
+// Left to choose, the window opens and takes textures while the probe's child is still asking,
+// and the first frame draws with what the child answered.
+TEST(SdlRendererProbe, TheWindowOpensWithoutWaitingForTheAnswer) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    int release[2];
+    ASSERT_EQ(pipe(release), 0);
+    WindowOptions options;
+    options.width = 32;
+    options.height = 32;
+    std::vector<std::string> told;
+    options.drawingChosen = [&told](const std::string& line) { told.push_back(line); };
+    options.startProbe = [&] { return ProbeAnsweringWhenReleased(release[0], "software\n\n"); };
+    const auto backend = SdlBackend::OpenWindow(options);
+    const TextureId red = backend->CreateTexture({1, 1, {255, 0, 0, 255}});
+    EXPECT_TRUE(told.empty()) << "chosen before the first frame: " << told.front();
+    EXPECT_EQ(backend->DrawingChosen(), "");
+
+    ASSERT_EQ(write(release[1], "go", 2), 2);
+    backend->BeginFrame({0, 0, 1, 1});
+    DrawQuad quad;
+    quad.texture = red;
+    quad.centerX = quad.centerY = 16;
+    quad.width = quad.height = 32;
+    backend->Draw(quad);
+    backend->EndFrame();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("SDL's renderer is software"), std::string::npos) << told[0];
+    EXPECT_EQ(backend->DrawingChosen(), told[0]);
+    const std::optional<Image> frame = backend->FrameImage();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(testing_support::Near(testing_support::PixelAt(*frame, 16, 16), {255, 0, 0, 255}));
+    close(release[0]);
+    close(release[1]);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ class HeadlessBackend : public Backend {
     // About 0.55 of the size per character wide and 1.2 of it high.
     Image RenderText(const std::string& utf8, int pixelSize) override;
     void BeginFrame(Color clear) override;
-    void Draw(const DrawQuad& quad) override { current_.push_back(quad); }
+    void Draw(const DrawQuad& quad) override { current_.push_back(InLayer(quad)); }
     void EndFrame() override;
     bool SaveFrame(const std::string& path) override;
     void PollEvents(std::vector<InputEvent>& events) override;

@@ -153,7 +153,9 @@ void GpuWindowDrawing::ClearUnlessCovered(const DrawQuad* first, bool opaque) {
     }
 }
 
-void GpuWindowDrawing::DrawNow(const DrawQuad& quad) {
+void GpuWindowDrawing::DrawNow(const DrawQuad& layered) {
+    // SDL's renderer composes no groups: a faded group's quads are each faded alone.
+    const DrawQuad quad = layered.FadedAlone();
     SDL_Texture* texture = white_;
     if (quad.texture != 0) {
         const auto found = textures_.find(quad.texture);

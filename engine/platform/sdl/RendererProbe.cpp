@@ -19,24 +19,15 @@ namespace {
 // then is given up on, and the renderer is tried here instead.
 constexpr int ANSWER_TIMEOUT_MS = 20000;
 
-// In the child: finds the renderer and writes "sdlName\nglRenderer\n" to `out`.
-[[noreturn]] void Answer(int out) {
+// In the child: writes what `ask` finds to `out`.
+[[noreturn]] void Answer(int out, const RendererProbe::Ask& ask) {
     // The drivers' own complaints are not the game's to show.
     const int quiet = open("/dev/null", O_WRONLY);
     if (quiet >= 0) {
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
     }
-    std::string answer = "\n\n";
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-        SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
-        SDL_Renderer* renderer =
-            window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-        SDL_RendererInfo info;
-        if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0) {
-            answer = std::string(info.name) + "\n" + GlRendererName(info.name) + "\n";
-        }
-    }
+    const std::string answer = ask();
     const char* next = answer.data();
     size_t left = answer.size();
     while (left > 0) {
@@ -81,6 +72,20 @@ std::string GlRendererName(const std::string& sdlName) {
     return name != nullptr ? reinterpret_cast<const char*>(name) : "";
 }
 
+std::string RendererProbe::AskSdl() {
+    std::string answer = "\n\n";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
+        SDL_Renderer* renderer =
+            window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        SDL_RendererInfo info;
+        if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0) {
+            answer = std::string(info.name) + "\n" + GlRendererName(info.name) + "\n";
+        }
+    }
+    return answer;
+}
+
 RendererProbe RendererProbe::Start() {
     if (!MayHaveAGpu()) {
         RendererProbe probe;
@@ -90,7 +95,7 @@ RendererProbe RendererProbe::Start() {
     return StartChild();
 }
 
-RendererProbe RendererProbe::StartChild() {
+RendererProbe RendererProbe::StartChild(const Ask& ask) {
     RendererProbe probe;
     // A child of a process whose video is running would share its display connection.
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
@@ -103,7 +108,7 @@ RendererProbe RendererProbe::StartChild() {
     const pid_t child = fork();
     if (child == 0) {
         close(ends[0]);
-        Answer(ends[1]);
+        Answer(ends[1], ask);
     }
     close(ends[1]);
     if (child < 0) {

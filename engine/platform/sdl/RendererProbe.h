@@ -5,6 +5,7 @@
 // even once its renderer is gone; a child takes them with it when it ends. A driver that
 // crashes takes only the child.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,14 +23,22 @@ class RendererProbe {
     // child must not share. Where there is no child to be had, the probe knows nothing. On a
     // system without a GPU device GL can only draw on the CPU: that is known at once.
     static RendererProbe Start();
-    // The child alone, whatever the devices.
-    static RendererProbe StartChild();
+    // What the child answers: "sdlName\nglRenderer\n", or nothing when it found no renderer.
+    using Ask = std::function<std::string()>;
+    // The child alone, whatever the devices. `ask` runs in the child: SDL's own answer
+    // (AskSdl) unless a test gives another.
+    static RendererProbe StartChild(const Ask& ask = AskSdl);
+    // Starts SDL's video and tries its accelerated renderer on a hidden window; in the child.
+    static std::string AskSdl();
     // A probe that knows nothing, where none is wanted.
     static RendererProbe Nothing() { return {}; }
     RendererProbe(RendererProbe&& other) noexcept;
     RendererProbe& operator=(RendererProbe&&) = delete;
     RendererProbe(const RendererProbe&) = delete;
     ~RendererProbe();
+
+    // Whether a child is still to answer; otherwise Wait returns at once.
+    bool Asking() const { return answer_ >= 0; }
 
     // The child's answer, waiting for it; nothing when there was no child or it said nothing
     // in time. A child that ended without an answer found no renderer that works.

@@ -1,4 +1,5 @@
 #include "engine/platform/sdl/SdlBackend.h"
+#include "engine/platform/sdl/DeferredWindowDrawing.h"
 #include "engine/platform/sdl/FirstPictureReport.h"
 #include "engine/platform/sdl/PngFile.h"
 #include "engine/platform/sdl/QuietStandardError.h"
@@ -82,6 +83,37 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
            });
 }
 
+// The drawing `options` ask for. Where auto's waits for the probe's child, it is chosen with
+// the first frame: the child runs beside the start-up until then. Otherwise at once, so that the
+// window's surface is made while the start-up goes on (the first present is slower without).
+std::unique_ptr<WindowDrawing> ChooseDrawing(SDL_Window* window, const WindowOptions& options,
+                                             RendererProbe probe, std::string& chosen) {
+    const auto tell = [&chosen, told = options.drawingChosen](const std::string& line) {
+        chosen = line;
+        if (told) {
+            told(line);
+        }
+    };
+    if (options.renderer != RendererChoice::Auto || !probe.Asking()) {
+        std::string line;
+        auto drawing = StartWindowDrawing(window, options.renderer, probe, line);
+        tell(line);
+        return drawing;
+    }
+    const auto size = [window](int& width, int& height) {
+        SDL_GetWindowSizeInPixels(window, &width, &height);
+        return width > 0 && height > 0;
+    };
+    // Shared: the choice is a copyable function, and the probe's child ends with the last copy.
+    auto waiting = std::make_shared<RendererProbe>(std::move(probe));
+    return std::make_unique<DeferredWindowDrawing>(size, [window, waiting, tell] {
+        std::string line;
+        auto drawing = StartWindowDrawing(window, RendererChoice::Auto, *waiting, line);
+        tell(line);
+        return drawing;
+    });
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowOptions& options) {
@@ -94,8 +126,9 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowOptions& options)
         SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
     }
     // Asked before the video starts here, so the child has a display connection of its own.
-    RendererProbe probe = options.renderer == RendererChoice::Auto ? RendererProbe::Start()
-                                                                   : RendererProbe::Nothing();
+    RendererProbe probe = options.renderer == RendererChoice::Auto && options.startProbe
+                              ? options.startProbe()
+                              : RendererProbe::Nothing();
     int started = 0;
     {
         QuietStandardError quiet;
@@ -138,7 +171,7 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowOptions& options)
     }
     backend->AllowScreenSaver(true);
     backend->drawing_ =
-        StartWindowDrawing(backend->window_, options.renderer, probe, backend->drawingChosen_);
+        ChooseDrawing(backend->window_, options, std::move(probe), backend->drawingChosen_);
     IMG_Init(IMG_INIT_PNG);
     backend->UpdateDrawableSize();
     backend->lastPresent_ = SDL_GetPerformanceCounter();
@@ -265,11 +298,11 @@ bool SdlBackend::FrameUnchanged() {
 
 void SdlBackend::Draw(const DrawQuad& quad) {
     if (offscreen_) {
-        offscreen_->Draw(quad);
+        offscreen_->Draw(InLayer(quad));
         return;
     }
     if (inFrame_) {
-        frameQuads_.push_back(quad);
+        frameQuads_.push_back(InLayer(quad));
     }
 }
 

@@ -5,6 +5,7 @@
 // by our own rasterizer, that needs no display at all. The last finished frame can always be
 // read back for a screenshot, even in the middle of the next one.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "engine/WindowPlacement.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/sdl/RendererProbe.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlError.h"
 #include "engine/platform/sdl/SdlFontCache.h"
@@ -38,6 +40,11 @@ struct WindowOptions {
     int height = 0;
     bool fullscreen = false;  // asked for: wins over the remembered state
     RendererChoice renderer = RendererChoice::Auto;
+    // Told the one line that says which drawing the window uses and why, once it is chosen: when
+    // the window opens for gpu and software, with the first frame for auto.
+    std::function<void(const std::string& line)> drawingChosen;
+    // Starts what auto's choice asks (RendererProbe::Start); a test gives a fake child.
+    std::function<RendererProbe()> startProbe = RendererProbe::Start;
 };
 
 class SdlBackend final : public Backend {
@@ -72,7 +79,8 @@ class SdlBackend final : public Backend {
     // Makes the next PollEvents report Quit, as closing the window would: the game gets its
     // orderly quit (and its save) when the program decides to end by itself.
     void RequestQuit() { quitRequested_ = true; }
-    // Which drawing the window uses and why, in one line; empty offscreen.
+    // Which drawing the window uses and why, in one line; empty offscreen, and before the first
+    // frame where the choice waits for it (WindowOptions::drawingChosen).
     const std::string& DrawingChosen() const { return drawingChosen_; }
 
     int ScreenWidth() const override { return width_; }

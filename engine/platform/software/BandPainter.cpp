@@ -9,6 +9,45 @@ void BandPainter::SetTarget(uint32_t* pixels, int width, int height,
                             const ScaledPictureCache* kept) {
     rasterizer_.SetTarget(pixels, width, height);
     rasterizer_.DrawFromKept(kept);
+    pixels_ = pixels;
+    width_ = width;
+}
+
+void BandPainter::DrawLayer(const LayerPicture& layer, const PixelRect& part) {
+    const PixelRect area = layer.rect.Intersection(part);
+    if (area.Empty()) {
+        return;
+    }
+    const PixelTint fade{255, 255, 255, layer.alpha};
+    for (int y = area.y0; y < area.y1; ++y) {
+        const uint32_t* source = layer.pixels +
+                                 static_cast<size_t>(y - layer.rect.y0) * layer.width +
+                                 (area.x0 - layer.rect.x0);
+        ComposeRow(pixels_ + static_cast<size_t>(y) * width_ + area.x0, source, area.x1 - area.x0,
+                   layer.opaque, fade);
+    }
+}
+
+void BandPainter::DrawLayerOver(const LayerPicture& below, const LayerPicture& layer,
+                                const PixelRect& part) {
+    const PixelRect area = layer.rect.Intersection(part);
+    const PixelTint copy{255, 255, 255, 255};
+    for (int y = part.y0; y < part.y1; ++y) {
+        // The picture below covers the frame: its rows are the frame's.
+        const uint32_t* under = below.pixels + static_cast<size_t>(y) * below.width;
+        uint32_t* target = pixels_ + static_cast<size_t>(y) * width_;
+        if (area.Empty() || y < area.y0 || y >= area.y1) {
+            ComposeRow(target + part.x0, under + part.x0, part.x1 - part.x0, true, copy);
+            continue;
+        }
+        ComposeRow(target + part.x0, under + part.x0, area.x0 - part.x0, true, copy);
+        const uint32_t* source = layer.pixels +
+                                 static_cast<size_t>(y - layer.rect.y0) * layer.width +
+                                 (area.x0 - layer.rect.x0);
+        FadeOverRow(target + area.x0, under + area.x0, source, area.x1 - area.x0, layer.alpha,
+                    layer.opaque);
+        ComposeRow(target + area.x1, under + area.x1, part.x1 - area.x1, true, copy);
+    }
 }
 
 void BandPainter::CoversOf(const PixelRect& part, std::span<const OpaqueCoverOf> covers) {
@@ -22,7 +61,11 @@ void BandPainter::CoversOf(const PixelRect& part, std::span<const OpaqueCoverOf>
 }
 
 void BandPainter::ClearUncovered(Color clear, std::span<const HeldQuad> quads) {
-    if (quads.empty() || !rasterizer_.CoversTarget(quads[0].quad, quads[0].texture)) {
+    const bool covered =
+        !quads.empty() &&
+        (quads[0].layer != nullptr ? quads[0].layer->covers
+                                   : rasterizer_.CoversTarget(quads[0].quad, quads[0].texture));
+    if (!covered) {
         hiding_.clear();
         for (const OpaqueCoverOf& cover : covers_) {
             hiding_.push_back(cover.rect);
@@ -75,6 +118,17 @@ void BandPainter::Draw(const PixelRect& part, Color clear, std::span<const HeldQ
             ++later;
         }
         if (!quads[i].reach.Overlaps(part)) {
+            continue;
+        }
+        if (quads[i].layer != nullptr) {
+            const LayerPicture& layer = *quads[i].layer;
+            // What lies below a fading screen and the screen itself, one pass for the two.
+            if (layer.covers && layer.alpha == 255 && i + 1 < quads.size() &&
+                quads[i + 1].layer != nullptr && quads[i + 1].reach.Overlaps(part)) {
+                DrawLayerOver(layer, *quads[++i].layer, part);
+            } else {
+                DrawLayer(layer, part);
+            }
             continue;
         }
         if (HideUnderLaterCovers(quads[i], later)) {

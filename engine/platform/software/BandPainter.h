@@ -17,11 +17,23 @@
 
 namespace engine {
 
+// A picture composed apart (a faded group's, or what lies below it) that one held quad puts on
+// the frame as it is, at an opacity.
+struct LayerPicture {
+    const uint32_t* pixels = nullptr;
+    int width = 0;   // pixels a row
+    PixelRect rect;  // its place on the frame
+    uint32_t alpha = 255;
+    bool opaque = false;  // every pixel of it
+    bool covers = false;  // paints every pixel of the frame opaque
+};
+
 // A quad of the frame being drawn, with its texture found.
 struct HeldQuad {
     DrawQuad quad;
     const SoftwareTexture* texture;
-    PixelRect reach;  // the pixels it may change; empty when none
+    PixelRect reach;                      // the pixels it may change; empty when none
+    const LayerPicture* layer = nullptr;  // the picture it stands for, if any
 };
 
 // The pixels a held quad is sure to paint opaque.
@@ -42,6 +54,11 @@ class BandPainter {
     void Draw(const PixelRect& part, Color clear, std::span<const HeldQuad> quads,
               std::span<const OpaqueCoverOf> covers);
     SoftwareRasterizer& Rasterizer() { return rasterizer_; }
+    // The picture's pixels within `part`, over what is there.
+    void DrawLayer(const LayerPicture& layer, const PixelRect& part);
+    // `layer` over `below`, a picture that covers the frame, within `part`: the two drawn one
+    // after the other, in one pass where they meet.
+    void DrawLayerOver(const LayerPicture& below, const LayerPicture& layer, const PixelRect& part);
 
   private:
     // The frame's covers within `part`.
@@ -53,6 +70,8 @@ class BandPainter {
     bool HideUnderLaterCovers(const HeldQuad& held, size_t later);
 
     SoftwareRasterizer rasterizer_;
+    uint32_t* pixels_ = nullptr;
+    int width_ = 0;
     // Scratch, kept to spare allocations.
     std::vector<OpaqueCoverOf> covers_;
     std::vector<PixelRect> hiding_;

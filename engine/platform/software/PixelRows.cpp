@@ -96,6 +96,21 @@ void ComposeRow(uint32_t* target, const uint32_t* source, int count, bool opaque
 }
 
 ROW_KERNEL
+void FadeOverRow(uint32_t* __restrict target, const uint32_t* __restrict below,
+                 const uint32_t* __restrict source, int count, uint32_t alpha, bool opaque) {
+    if (opaque) {
+        const uint32_t keep = 255 - alpha;
+        for (int i = 0; i < count; ++i) {
+            target[i] = ScalePixel(source[i], alpha) + ScalePixel(below[i], keep);
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        target[i] = Over(ScalePixel(source[i], alpha), below[i]);
+    }
+}
+
+ROW_KERNEL
 void LerpRow(uint32_t* __restrict out, const uint32_t* __restrict a, const uint32_t* __restrict b,
              const uint32_t* __restrict weights, int count) {
     for (int i = 0; i < count; ++i) {

@@ -62,6 +62,10 @@ inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t weight) {
 // tinted and blended otherwise.
 void ComposeRow(uint32_t* target, const uint32_t* source, int count, bool opaque,
                 const PixelTint& tint);
+// `source` faded to `alpha` over `below` into `target`: the pixels of copying `below` to
+// `target` and composing the faded source over them, in one pass.
+void FadeOverRow(uint32_t* target, const uint32_t* below, const uint32_t* source, int count,
+                 uint32_t alpha, bool opaque);
 // out[i] = Lerp(a[i], b[i], weights[i]) and out[i] = Lerp(a[i], b[i], weight): the two halves of
 // bilinear filtering, along a row and between rows.
 void LerpRow(uint32_t* out, const uint32_t* a, const uint32_t* b, const uint32_t* weights,

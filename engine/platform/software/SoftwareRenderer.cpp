@@ -9,8 +9,22 @@
 namespace engine {
 
 SoftwareRenderer::SoftwareRenderer(int width, int height, int helpers)
-    : pool_(helpers), painters_(static_cast<size_t>(pool_.Workers())) {
+    : ownTools_(std::make_unique<Tools>(helpers)),
+      tools_(*ownTools_),
+      rasterizer_(ownTools_->rasterizer),
+      pictures_(ownTools_->pictures),
+      pool_(ownTools_->pool),
+      painters_(ownTools_->painters) {
     Resize(width, height);
+}
+
+SoftwareRenderer::SoftwareRenderer(Tools& shared)
+    : tools_(shared),
+      rasterizer_(shared.rasterizer),
+      pictures_(shared.pictures),
+      pool_(shared.pool),
+      painters_(shared.painters) {
+    Resize(1, 1);
 }
 
 void SoftwareRenderer::Resize(int width, int height) {
@@ -21,6 +35,7 @@ void SoftwareRenderer::Resize(int width, int height) {
     pixels_ = frame_.data();
     finished_ = false;
     kept_ = false;
+    layers_.clear();
     if (inFrame_) {
         rasterizer_.SetTarget(pixels_, width_, height_);
     }
@@ -90,7 +105,11 @@ void SoftwareRenderer::FindCovers() {
         return;
     }
     for (size_t i = 0; i < held_.size(); ++i) {
-        const PixelRect cover = rasterizer_.OpaqueCover(held_[i].quad, held_[i].texture);
+        const LayerPicture* layer = held_[i].layer;
+        const PixelRect cover = layer == nullptr
+                                    ? rasterizer_.OpaqueCover(held_[i].quad, held_[i].texture)
+                                : layer->opaque && layer->alpha == 255 ? layer->rect
+                                                                       : PixelRect{};
         if (cover.Area() >= BandPainter::SMALLEST_COVER) {
             frameCovers_.push_back({cover, i});
         }
@@ -197,6 +216,21 @@ void SoftwareRenderer::MergeChanges() {
     }
 }
 
+bool SoftwareRenderer::CoversWhole() const {
+    std::vector<PixelRect> rects;
+    for (const OpaqueCoverOf& cover : frameCovers_) {
+        rects.push_back(cover.rect);
+    }
+    HiddenSpans covered;
+    covered.Set({0, 0, width_, height_}, rects);
+    for (int y = 0; y < height_; ++y) {
+        if (!covered.RowAt(y).Hides(0, width_)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool SoftwareRenderer::HiddenWhole(size_t quad) const {
     const PixelRect& reach = held_[quad].reach;
     return std::any_of(frameCovers_.begin(), frameCovers_.end(), [&](const OpaqueCoverOf& cover) {
@@ -206,6 +240,7 @@ bool SoftwareRenderer::HiddenWhole(size_t quad) const {
 
 void SoftwareRenderer::KeepScaledPictures(bool shared) {
     due_.clear();
+    long long making = 0;  // pixels
     for (size_t i = 0; i < held_.size(); ++i) {
         const HeldQuad& held = held_[i];
         const bool drawn =
@@ -216,8 +251,13 @@ void SoftwareRenderer::KeepScaledPictures(bool shared) {
         }
         const std::optional<ScaledPictureCache::Key> key =
             rasterizer_.KeptKey(held.quad, held.texture);
-        if (key && pictures_.Note(*key).due) {
+        if (!key || !pictures_.Note(*key).due) {
+            continue;
+        }
+        const auto pixels = static_cast<long long>(std::ceil(key->width) * std::ceil(key->height));
+        if (due_.empty() || making + pixels <= PICTURES_MADE_PER_FRAME) {
             due_.push_back({*key, i});
+            making += pixels;
         }
     }
     made_.clear();
@@ -271,6 +311,126 @@ void SoftwareRenderer::DrawBands(Color clear, bool shared) {
     });
 }
 
+namespace {
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (a.Empty())
+        return b;
+    if (b.Empty())
+        return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+uint32_t FadeOf(float alpha) {
+    return static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
+}
+
+}  // namespace
+
+void SoftwareRenderer::ComposeLayers(Color clear) {
+    size_t kept = 0, layers = 0;
+    faded_.clear();
+    for (size_t i = 0; i < held_.size();) {
+        const uint32_t group = held_[i].quad.layer;
+        const float alpha = held_[i].quad.layerAlpha;
+        size_t end = i + 1;
+        PixelRect rect = held_[i].reach;
+        for (; end < held_.size() && held_[end].quad.layer == group &&
+               held_[end].quad.layerAlpha == alpha;
+             ++end) {
+            rect = Union(rect, held_[end].reach);
+        }
+        const uint32_t fade = FadeOf(alpha);
+        const bool handOver =
+            fade == 255 && group != 0 &&
+            std::find(lastFaded_.begin(), lastFaded_.end(), group) != lastFaded_.end();
+        if (fade == 255) {
+            for (size_t j = i; j < end; ++j) {
+                held_[j].quad.layerAlpha = 1;
+            }
+        }
+        if (fade == 255 && !handOver) {
+            for (; i < end; ++i) {
+                held_[kept++] = held_[i];
+            }
+            continue;
+        }
+        if (fade != 0 && !rect.Empty()) {
+            if (fade < 255 && group != 0) {
+                faded_.push_back(group);
+            }
+            held_[kept++] = ComposeLayer(layers++, i, end, rect, alpha, Color{0, 0, 0, 0});
+        }
+        i = end;
+    }
+    held_.resize(kept);
+    handingOver_ = layers > 0 && faded_.empty();
+    std::swap(faded_, lastFaded_);
+    // What lies below the first faded group stays as it is while the group fades.
+    size_t below = 0;
+    while (below < held_.size() && held_[below].layer == nullptr) {
+        ++below;
+    }
+    if (layers > 0 && below > 0) {
+        const HeldQuad under = ComposeLayer(layers, 0, below, {0, 0, width_, height_}, 1, clear);
+        layers_[layers]->picture.covers = clear.a >= 1;
+        layers_[layers]->picture.opaque = clear.a >= 1;
+        ++layers;
+        held_.erase(held_.begin() + 1, held_.begin() + static_cast<std::ptrdiff_t>(below));
+        held_[0] = under;
+    }
+    layers_.resize(layers);
+    rasterizer_.SetTarget(pixels_, width_, height_);
+}
+
+HeldQuad SoftwareRenderer::ComposeLayer(size_t index, size_t begin, size_t end,
+                                        const PixelRect& rect, float alpha, Color clear) {
+    if (index == layers_.size()) {
+        layers_.push_back(std::make_unique<Layer>());
+        layers_.back()->renderer.reset(new SoftwareRenderer(tools_));
+    }
+    Layer& layer = *layers_[index];
+    SoftwareRenderer& drawing = *layer.renderer;
+    drawing.skipHidden_ = skipHidden_;
+    drawing.sharedFrom_ = sharedFrom_;
+    drawing.ComposeLayerPicture(held_.data() + begin, held_.data() + end, rect, clear);
+    layer.quads.clear();
+    for (size_t i = begin; i < end; ++i) {
+        layer.quads.push_back({held_[i].quad, held_[i].reach});
+    }
+    layer.picture = {drawing.pixels_, drawing.width_, rect, FadeOf(alpha), drawing.opaque_, false};
+    // Stands for the group in the frame's list: it differs from the last frame's when the
+    // place or the fade does; what changed within the picture is added to the changes.
+    HeldQuad stand{{}, nullptr, rect, &layer.picture};
+    stand.quad.centerX = (rect.x0 + rect.x1) / 2.0f;
+    stand.quad.centerY = (rect.y0 + rect.y1) / 2.0f;
+    stand.quad.width = static_cast<float>(rect.x1 - rect.x0);
+    stand.quad.height = static_cast<float>(rect.y1 - rect.y0);
+    stand.quad.tint = {1, 1, 1, alpha};
+    stand.quad.layerAlpha = alpha;
+    stand.quad.u0 = -1;  // no quad that draws is ever the same
+    return stand;
+}
+
+void SoftwareRenderer::ComposeLayerPicture(const HeldQuad* begin, const HeldQuad* end,
+                                           const PixelRect& rect, Color clear) {
+    const int width = rect.x1 - rect.x0, height = rect.y1 - rect.y0;
+    if (width != width_ || height != height_) {
+        Resize(width, height);
+    }
+    rasterizer_.SetTarget(pixels_, width_, height_);
+    pendingClear_ = clear;
+    // Moved by whole pixels: every quad is sampled as it would be on the frame.
+    for (const HeldQuad* held = begin; held != end; ++held) {
+        HeldQuad moved = *held;
+        moved.quad.centerX -= static_cast<float>(rect.x0);
+        moved.quad.centerY -= static_cast<float>(rect.y0);
+        moved.quad.layerAlpha = 1;
+        held_.push_back(moved);
+    }
+    Flush();
+}
+
 void SoftwareRenderer::Flush() {
     const Color clear = pendingClear_.value_or(Color{0, 0, 0, 1});
     pendingClear_.reset();
@@ -278,17 +438,45 @@ void SoftwareRenderer::Flush() {
     for (HeldQuad& held : held_) {
         held.reach = rasterizer_.Reach(held.quad, held.texture).value_or(PixelRect{});
     }
+    ComposeLayers(clear);
+    rasterizer_.SetClip({0, 0, width_, height_});
+    opaque_ = !held_.empty() && held_[0].layer == nullptr &&
+              rasterizer_.CoversTarget(held_[0].quad, held_[0].texture);
     FindChanges(clear);
+    const bool wholeChanged =
+        changed_.size() == 1 && changed_[0] == PixelRect{0, 0, width_, height_};
+    if (!layers_.empty() && !wholeChanged) {
+        for (const std::unique_ptr<Layer>& layer : layers_) {
+            const PixelRect& at = layer->picture.rect;
+            for (const PixelRect& rect : layer->renderer->Changed()) {
+                changed_.push_back(
+                    {rect.x0 + at.x0, rect.y0 + at.y0, rect.x1 + at.x0, rect.y1 + at.y0});
+            }
+        }
+        MergeChanges();
+    }
     FindCovers();
+    if (ownTools_ == nullptr && !opaque_) {
+        opaque_ = CoversWhole();
+    }
     long long area = 0;
     for (const PixelRect& part : changed_) {
         area += part.Area();
     }
-    const bool shared = area >= SHARED_FROM;
+    const bool shared = area >= sharedFrom_;
     KeepScaledPictures(shared);
     DrawBands(clear, shared);
     drawn_.clear();
     for (const HeldQuad& held : held_) {
+        if (held.layer != nullptr && handingOver_) {
+            // The frame holds what the group's quads draw: the next frame draws them alone.
+            for (const std::unique_ptr<Layer>& layer : layers_) {
+                if (&layer->picture == held.layer) {
+                    drawn_.insert(drawn_.end(), layer->quads.begin(), layer->quads.end());
+                }
+            }
+            continue;
+        }
         drawn_.push_back({held.quad, held.reach});
     }
     drawnClear_ = clear;
@@ -308,7 +496,7 @@ void SoftwareRenderer::Draw(const DrawQuad& quad) {
         }
         texture = &found->second;
     }
-    held_.push_back({quad, texture, {}});
+    held_.push_back({composeGroups_ ? quad : quad.FadedAlone(), texture, {}, nullptr});
 }
 
 void SoftwareRenderer::EndFrame() {

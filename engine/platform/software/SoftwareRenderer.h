@@ -14,8 +14,14 @@
 //
 // A large redraw is shared out band by band among a few threads; every band is drawn as it
 // would be alone, so the picture is the same with any number of them.
+//
+// A run of quads of a faded group (DrawQuad::layerAlpha below 1) is composed into a picture of
+// its own, kept and redrawn in the same way, and that picture is put on the frame at the
+// group's opacity; what lies below the first such group is kept as one more picture. A screen
+// fading in then costs a copy and a blend a frame, not every one of its pieces.
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +39,8 @@ class SoftwareRenderer {
   public:
     // Large redraws take up to `helpers` threads beside the caller's.
     SoftwareRenderer(int width, int height, int helpers = WorkerPool::HelpersForThisMachine());
+    SoftwareRenderer(const SoftwareRenderer&) = delete;
+    SoftwareRenderer& operator=(const SoftwareRenderer&) = delete;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -52,6 +60,8 @@ class SoftwareRenderer {
 
     // Off draws every pixel of every quad, for comparison.
     void SetSkipHidden(bool skip) { skipHidden_ = skip; }
+    // Off fades each quad of a faded group alone, as SDL's renderer does, for comparison.
+    void SetComposeGroups(bool compose) { composeGroups_ = compose; }
     // The next frame is drawn whole, whatever the last one was (a picture lost, a measurement).
     void RedrawWhole() { kept_ = false; }
     // A large part of a frame is drawn in bands of this many rows, each with every quad that
@@ -61,8 +71,18 @@ class SoftwareRenderer {
     static constexpr int BandRows(int width) {
         return std::max(16, (128 << 10) / std::max(width, 1));
     }
-    // Below this many pixels a redraw is not worth waking a thread for.
-    static constexpr long long SHARED_FROM = 1 << 18;
+    // Below this many pixels (half a phone screen) a redraw is drawn by the caller alone: threads
+    // gain little there, and on a busy machine a helper not given a core at once would hold the
+    // frame up.
+    static constexpr long long SHARED_FROM = 1 << 20;
+    // A new screen's scaled pictures all fall due in its second frame, dozens of them: made in
+    // one frame they would make it a slow one. Past this many pixels of them a frame, the rest
+    // wait for the next, drawn filtered meanwhile (the first is made whatever its size).
+    static constexpr long long PICTURES_MADE_PER_FRAME = 1 << 17;
+    // The pixels of the scaled pictures kept now.
+    size_t KeptPixels() const { return pictures_.keptPixels(); }
+    // Redraws of at least `pixels` are shared out (SHARED_FROM unless set), for comparison.
+    void ShareFrom(long long pixels) { sharedFrom_ = pixels; }
     // The rectangles the last finished frame drew, disjoint; empty when it looked as the one
     // before.
     const std::vector<PixelRect>& Changed() const { return changed_; }
@@ -78,6 +98,35 @@ class SoftwareRenderer {
         DrawQuad quad;
         PixelRect reach;
     };
+    // What draws; the renderer of a layer shares its frame's, and so its kept pictures.
+    struct Tools {
+        explicit Tools(int helpers)
+            : pool(helpers), painters(static_cast<size_t>(pool.Workers())) {}
+        SoftwareRasterizer rasterizer;  // answers where quads land; the painters draw
+        ScaledPictureCache pictures;
+        WorkerPool pool;
+        std::vector<BandPainter> painters;  // one per worker of the pool
+    };
+    // A faded group's picture, or what lies below the first one, drawn by a renderer of its
+    // own that keeps it between frames.
+    struct Layer {
+        std::unique_ptr<SoftwareRenderer> renderer;
+        LayerPicture picture;
+        std::vector<Drawn> quads;  // as they came, for a frame that hands the group over
+    };
+    explicit SoftwareRenderer(Tools& shared);
+    // Replaces each run of held quads of a faded group by one that puts its picture on the
+    // frame, and what lies below the first of them by one more: while a group fades, all that
+    // changes is its opacity.
+    void ComposeLayers(Color clear);
+    // Layer `index` of layers_ made from the held quads [begin, end) within `rect`, and the
+    // quad that stands for it in the frame's list.
+    HeldQuad ComposeLayer(size_t index, size_t begin, size_t end, const PixelRect& rect,
+                          float alpha, Color clear);
+    // Draws the quads, moved by -rect's corner, as this layer's picture over `clear`; its
+    // Changed() then holds what differs from the last one.
+    void ComposeLayerPicture(const HeldQuad* begin, const HeldQuad* end, const PixelRect& rect,
+                             Color clear);
 
     // Draws the quads held so far where they differ from the last frame's.
     void Flush();
@@ -90,6 +139,8 @@ class SoftwareRenderer {
     // Notes the kept pictures of the quads to be drawn, and makes the ones now due, side by
     // side: the painters then only read them.
     void KeepScaledPictures(bool shared);
+    // Whether the covers together paint every pixel opaque (a backdrop drawn in pieces).
+    bool CoversWhole() const;
     // Whether some later quad's cover hides all the quad reaches.
     bool HiddenWhole(size_t quad) const;
     // Draws the changed rectangles in bands.
@@ -110,6 +161,8 @@ class SoftwareRenderer {
     // The clear waits for the first quad: a full-screen opaque background makes it needless.
     std::optional<Color> pendingClear_;
     bool skipHidden_ = true;
+    long long sharedFrom_ = SHARED_FROM;
+    bool composeGroups_ = true;
     std::vector<HeldQuad> held_;
     // Scratch for Flush, kept to spare allocations.
     std::vector<OpaqueCoverOf> frameCovers_;
@@ -120,11 +173,18 @@ class SoftwareRenderer {
     };
     std::vector<Due> due_;
     std::vector<std::optional<SoftwareTexture>> made_;
-    // Answers where quads land; the painters draw.
-    SoftwareRasterizer rasterizer_;
-    ScaledPictureCache pictures_;
-    WorkerPool pool_;
-    std::vector<BandPainter> painters_;  // one per worker of the pool
+    std::unique_ptr<Tools> ownTools_;  // none in a layer's renderer
+    Tools& tools_;
+    SoftwareRasterizer& rasterizer_;
+    ScaledPictureCache& pictures_;
+    WorkerPool& pool_;
+    std::vector<BandPainter>& painters_;
+    std::vector<std::unique_ptr<Layer>> layers_;
+    // The groups faded in this frame and in the last: a group that has just reached its full
+    // opacity is composed once more, so that the frame it leaves behind is what its quads draw.
+    std::vector<uint32_t> faded_, lastFaded_;
+    bool handingOver_ = false;  // the frame's layers are all at full opacity
+    bool opaque_ = false;       // the first quad paints every pixel opaque
     std::unordered_map<TextureId, SoftwareTexture> textures_;
     // Destroyed while quads held for the frame may still draw with them.
     std::vector<std::unordered_map<TextureId, SoftwareTexture>::node_type> retired_;
