@@ -15,6 +15,10 @@ void ReturnLargeBlocksToTheSystem() {
     constexpr int LARGE_BLOCK = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
     mallopt(M_TRIM_THRESHOLD, LARGE_BLOCK);
+    // The drawing's helper threads and the music's worker allocate little and seldom (scratch
+    // kept from frame to frame, a tune now and then): one heap for all of them keeps no
+    // half-used heap per thread.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

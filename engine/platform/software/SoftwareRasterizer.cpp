@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -674,24 +675,39 @@ void SoftwareRasterizer::DrawRotated(const DrawQuad& quad, const SoftwareTexture
         const auto dv = static_cast<int64_t>(-sine * scaleV);
         u += du * (x0 - origin);
         v += dv * (x0 - origin);
+        if (texture == nullptr) {
+            for (int x = x0; x < x1; ++x) {
+                target[x] = Over(plain, target[x]);
+            }
+            continue;
+        }
         const int64_t lastU = static_cast<int64_t>(sourceWidth - 1) << 16;
         const int64_t lastV = static_cast<int64_t>(sourceHeight - 1) << 16;
-        for (int x = x0; x < x1; ++x, u += du, v += dv) {
-            uint32_t texel = plain;
-            if (texture != nullptr) {
-                const int s = static_cast<int>(std::clamp<int64_t>(u, 0, lastU) >> 16);
-                const int t = static_cast<int>(std::clamp<int64_t>(v, 0, lastV) >> 16);
-                texel = texture->Row(flipY ? source.bottom - 1 - t
-                                           : source.top +
-                                                 t)[flipX ? source.right - 1 - s : source.left + s];
-                if ((texel >> 24) == 0) {
-                    continue;
-                }
-                if (!white) {
-                    texel = Tinted(texel, tint);
+        // Texel (s, t) of the source rectangle, mirrored where the quad is, is first[t * down +
+        // s * across]: no choice left for each pixel but whether to tint.
+        const uint32_t* const first = texture->Row(flipY ? source.bottom - 1 : source.top) +
+                                      (flipX ? source.right - 1 : source.left);
+        const ptrdiff_t down = flipY ? -ptrdiff_t{texture->Width()} : ptrdiff_t{texture->Width()};
+        const ptrdiff_t across = flipX ? -1 : 1;
+        const auto fetch = [&](int64_t atU, int64_t atV) {
+            const auto texelS = static_cast<ptrdiff_t>(std::clamp<int64_t>(atU, 0, lastU) >> 16);
+            const auto texelT = static_cast<ptrdiff_t>(std::clamp<int64_t>(atV, 0, lastV) >> 16);
+            return first[texelT * down + texelS * across];
+        };
+        if (white) {
+            for (int x = x0; x < x1; ++x, u += du, v += dv) {
+                const uint32_t texel = fetch(u, v);
+                if ((texel >> 24) != 0) {
+                    target[x] = Over(texel, target[x]);
                 }
             }
-            target[x] = Over(texel, target[x]);
+        } else {
+            for (int x = x0; x < x1; ++x, u += du, v += dv) {
+                const uint32_t texel = fetch(u, v);
+                if ((texel >> 24) != 0) {
+                    target[x] = Over(Tinted(texel, tint), target[x]);
+                }
+            }
         }
     }
 }

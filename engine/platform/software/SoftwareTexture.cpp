@@ -89,6 +89,7 @@ void SoftwareTexture::BuildRuns() {
         }
     }
     rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
+    runs_.shrink_to_fit();  // kept as long as the picture: no room left to grow into
     FindCores();
 }
 

@@ -13,9 +13,11 @@
 
 namespace engine {
 
+// Eight bytes: a picture of text holds a few runs a row for every row.
 struct TexelRun {
-    int begin = 0, end = 0;  // columns [begin, end)
-    bool opaque = false;     // every texel has alpha 255: copied rather than blended
+    int begin = 0;            // columns [begin, end)
+    int end : 31 = 0;         // pictures are far narrower than 2^30 texels
+    bool opaque : 1 = false;  // every texel has alpha 255: copied rather than blended
 };
 
 class SoftwareTexture {
